@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite with CTest.
+# A Firebird server on 127.0.0.1 is started for the multi-connection tests when
+# none is running, and stopped again afterwards.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${WX_BUILD_DIR:-$root/build}"
+
+"$root/scripts/install-deps.sh"
+WX_BUILD_DIR="$build" "$root/scripts/build.sh"
+
+source "$root/scripts/firebird-server.sh"
+start_firebird_server
+trap stop_firebird_server EXIT
+
+export QT_QPA_PLATFORM=offscreen
+cd "$build"
+ctest --output-on-failure -j "$(nproc)" "$@"
