@@ -1,0 +1,74 @@
+#pragma once
+// A Windows-style ini file: "[Section]" headers and "Key=Value" lines, kept in
+// code page 1250 on disk. Section and key names compare without regard to letter
+// case; values are raw text (no quoting or escapes), trimmed of surrounding blanks.
+// Lines starting with ";" or "#" are comments and are kept on save.
+//
+// The file is read once on construction; writes change the memory copy and reach
+// the disk only through save(), which replaces the file in one step.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace wx {
+
+class IniFile {
+public:
+    // Reads the file when it exists; a missing file gives an empty ini.
+    explicit IniFile(QString path);
+
+    const QString &path() const { return m_path; }
+
+    QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
+    // Decimal integer; the default when absent or not a number.
+    int readInteger(const QString &section, const QString &key, int defaultValue) const;
+    // An integer value: 0 is false, any other number true; the default when absent
+    // or not a number.
+    bool readBool(const QString &section, const QString &key, bool defaultValue) const;
+    // "." or "," as decimal separator; the default when absent or not a number.
+    double readFloat(const QString &section, const QString &key, double defaultValue) const;
+
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void writeInteger(const QString &section, const QString &key, int value);
+    // Written as "1" or "0".
+    void writeBool(const QString &section, const QString &key, bool value);
+
+    bool sectionExists(const QString &section) const;
+    bool valueExists(const QString &section, const QString &key) const;
+    QStringList sections() const;
+    // Key names of a section in file order.
+    QStringList keys(const QString &section) const;
+    void eraseSection(const QString &section);
+    void deleteKey(const QString &section, const QString &key);
+
+    // Writes the whole file (creating its folder when missing). Returns false when
+    // the file cannot be written; the old file then stays as it was.
+    bool save() const;
+
+    // The text the file would hold (without the code page conversion).
+    QString toText() const;
+    // Replaces the contents with the given text.
+    void parse(const QString &text);
+
+private:
+    struct Line {
+        QString key;   // empty for comments and blank lines
+        QString value; // the raw line for comments
+    };
+    struct Section {
+        QString name;
+        std::vector<Line> lines;
+    };
+
+    const Section *findSection(const QString &name) const;
+    Section *findSection(const QString &name);
+    const Line *findLine(const QString &section, const QString &key) const;
+
+    QString m_path;
+    std::vector<Line> m_preamble; // lines before the first section
+    std::vector<Section> m_sections;
+};
+
+} // namespace wx
