@@ -1,0 +1,991 @@
+/*
+ * The stock and cash engine.
+ *
+ * How the office keeps its books
+ * ------------------------------
+ * STANY holds, per working day and foreign currency, the office's stock as a
+ * quantity and a PLN value, kept by the weighted average cost of the day:
+ *
+ *   available   = opening + purchases + supplies          (quantity and value)
+ *   average     = available value / available quantity
+ *   closing qty = available quantity - sales - outflows
+ *   closing val = closing qty x average, rounded to 4 places
+ *                 (0 when nothing or less than nothing is left)
+ *   cost        = available value - closing value, shared between sales and
+ *                 outflows in proportion to their quantities
+ *   commission  = sales value - cost of sales   (likewise for outflows)
+ *   KURS_SREDNI = closing value / closing quantity (0 for an empty stock)
+ *
+ * So closing = opening + purchases + supplies - sales - outflows holds
+ * exactly, for the quantity and for the value (costs being the value taken
+ * out). Everything a sale or an outflow takes out of the stock is valued at
+ * the average of its day; the order of the operations within a day does not
+ * matter, which keeps concurrent desks, back-dated bookings and cancellations
+ * exact.
+ *
+ * SRODKI holds the office's PLN funds per day:
+ *   BZ = BO - purchases paid + sales received + KP documents - KW documents.
+ *
+ * A day's opening is the closing of the previous day that has a row, except
+ * on the first day of a year for which the stocktaking table REMAN holds rows:
+ * there REMAN gives the opening (0 for a currency it does not list).
+ *
+ * The movement columns (ZAK, SPR, PRZ, ROZ and their values) are the sums of
+ * the active transactions and documents of the day. The booking procedures add
+ * to them (or take away, when reversing) and then carry the new closing into
+ * every later day, stopping at the first day whose opening is unchanged. The
+ * recalculation procedures rebuild the same sums from the stored rows for a
+ * period and carry them on the same way, so both roads give the same state and
+ * the work grows with the days touched, never with the whole history.
+ * The triggers on STANY and SRODKI derive the closing columns from the opening
+ * and the movements on every insert and update, so a row can never hold
+ * figures that disagree with each other.
+ *
+ * STANY_KASY holds each desk's turnovers per day and currency; its closing
+ * (BZ) and difference (ROZNICA) are computed columns. The desk's opening (BO)
+ * is taken once when the desk's day is opened and is not carried afterwards.
+ */
+
+create exception DAY_NOT_EMPTY 'Ostatni dzień roboczy zawiera transakcje, dokumenty kasowe lub transfery - nie można go usunąć.';
+create exception NO_WORKING_DAY 'Brak dnia roboczego do usunięcia.';
+create exception LINK_ACTIVE 'Transakcja nie jest anulowana - usunąć można tylko anulowaną transakcję.';
+
+set term ^ ;
+
+/* The local currency: the currency flagged as local, PLN when there is none. */
+create function N_LOKALNA returns char(3)
+as
+begin
+  return coalesce((select first 1 WALUTA from WALUTY where LOKALNA = 1 order by WALUTA), 'PLN');
+end^
+
+/* The opening of a day for one currency (or the local currency), given the
+   closing of the previous day that has a row (POPRZ_DZIEN null: none). */
+create procedure N_STAN_OTWARCIA (
+  WALUTA char(3),
+  DZIEN date,
+  POPRZ_DZIEN date,
+  POPRZ_ILOSC D_MONEY,
+  POPRZ_WARTOSC D_MONEY)
+returns (
+  ILOSC D_MONEY,
+  WARTOSC D_MONEY)
+as
+declare variable R smallint;
+begin
+  R = extract(year from DZIEN);
+  ILOSC = 0;
+  WARTOSC = 0;
+  if ((POPRZ_DZIEN is null or extract(year from POPRZ_DZIEN) < R)
+      and exists(select 1 from REMAN where ROK = :R)) then
+  begin
+    -- first day of a year with a stocktaking: the stocktaking decides
+    select ILOSC, WARTOSC from REMAN where ROK = :R and WALUTA = :WALUTA
+      into ILOSC, WARTOSC;
+  end
+  else if (POPRZ_DZIEN is not null) then
+  begin
+    ILOSC = coalesce(POPRZ_ILOSC, 0);
+    WARTOSC = coalesce(POPRZ_WARTOSC, 0);
+  end
+end^
+
+/* ---- office stock (STANY) ---------------------------------------------- */
+
+/* Carries the closing of day OD into the following days of one currency,
+   until a day's opening is already right. */
+create procedure N_STANY_DALEJ (
+  WALUTA char(3),
+  OD date)
+as
+declare variable PD date;
+declare variable PQ D_MONEY = 0;
+declare variable PV D_MONEY = 0;
+declare variable D date;
+declare variable BO D_MONEY;
+declare variable BOW D_MONEY;
+declare variable NQ D_MONEY;
+declare variable NV D_MONEY;
+begin
+  select first 1 DATA, BZ_CALC, BZW_CALC from STANY
+    where WALUTA = :WALUTA and DATA <= :OD
+    order by DATA desc
+    into PD, PQ, PV;
+  for select DATA, BO, BOW from STANY
+      where WALUTA = :WALUTA and DATA > :OD
+      order by DATA
+      into D, BO, BOW do
+  begin
+    execute procedure N_STAN_OTWARCIA(WALUTA, D, PD, PQ, PV) returning_values NQ, NV;
+    if (NQ = BO and NV = BOW) then
+      exit;
+    update STANY set BO = :NQ, BOW = :NV
+      where DATA = :D and WALUTA = :WALUTA
+      returning BZ_CALC, BZW_CALC into PQ, PV;
+    PD = D;
+  end
+end^
+
+/* Derives the closing columns of a stock row; a new row also takes its
+   opening from the previous day. See the method at the top. */
+create trigger STANY_WYLICZ for STANY
+active before insert or update position 0
+as
+declare variable PD date;
+declare variable PQ D_MONEY = 0;
+declare variable PV D_MONEY = 0;
+declare variable DOSTEPNE_Q D_MONEY;
+declare variable DOSTEPNE_V D_MONEY;
+declare variable WYDANE_Q D_MONEY;
+declare variable KOSZT D_MONEY;
+begin
+  if (inserting) then
+  begin
+    select first 1 DATA, BZ_CALC, BZW_CALC from STANY
+      where WALUTA = new.WALUTA and DATA < new.DATA
+      order by DATA desc
+      into PD, PQ, PV;
+    execute procedure N_STAN_OTWARCIA(new.WALUTA, new.DATA, PD, PQ, PV)
+      returning_values new.BO, new.BOW;
+  end
+  new.BO = coalesce(new.BO, 0);
+  new.BOW = coalesce(new.BOW, 0);
+  new.ZAK = coalesce(new.ZAK, 0);
+  new.ZAKW = coalesce(new.ZAKW, 0);
+  new.SPR = coalesce(new.SPR, 0);
+  new.SPRW = coalesce(new.SPRW, 0);
+  new.PRZ = coalesce(new.PRZ, 0);
+  new.PRZW = coalesce(new.PRZW, 0);
+  new.ROZ = coalesce(new.ROZ, 0);
+  new.ROZW = coalesce(new.ROZW, 0);
+
+  DOSTEPNE_Q = new.BO + new.ZAK + new.PRZ;
+  DOSTEPNE_V = new.BOW + new.ZAKW + new.PRZW;
+  WYDANE_Q = new.SPR + new.ROZ;
+  new.BZ_CALC = DOSTEPNE_Q - WYDANE_Q;
+
+  if (WYDANE_Q = 0) then
+  begin
+    KOSZT = 0;
+    new.BZW_CALC = DOSTEPNE_V;
+  end
+  else
+  begin
+    -- the value is rounded to 4 places, half away from zero, on assignment
+    if (new.BZ_CALC > 0 and DOSTEPNE_Q > 0) then
+      new.BZW_CALC = cast(new.BZ_CALC as double precision) * DOSTEPNE_V / DOSTEPNE_Q;
+    else
+      new.BZW_CALC = 0;
+    KOSZT = DOSTEPNE_V - new.BZW_CALC;
+  end
+
+  if (new.ROZ = 0) then
+    new.KOSZT_SPRZEDAZ = KOSZT;
+  else if (new.SPR = 0) then
+    new.KOSZT_SPRZEDAZ = 0;
+  else
+    new.KOSZT_SPRZEDAZ = KOSZT * cast(new.SPR as double precision) / WYDANE_Q;
+  new.KOSZT_INNE = KOSZT - new.KOSZT_SPRZEDAZ;
+  new.PROWIZJA_SPRZEDAZ = new.SPRW - new.KOSZT_SPRZEDAZ;
+  new.PROWIZJA_INNE = new.ROZW - new.KOSZT_INNE;
+
+  if (new.BZ_CALC > 0) then
+    new.KURS_SREDNI = cast(new.BZW_CALC as double precision) / new.BZ_CALC;
+  else
+    new.KURS_SREDNI = 0;
+end^
+
+/* A row put in between existing days passes its closing on. */
+create trigger STANY_DALEJ for STANY
+active after insert position 0
+as
+begin
+  execute procedure N_STANY_DALEJ(new.WALUTA, new.DATA);
+end^
+
+create procedure N_STANY_ZAPEWNIJ (
+  DZIEN date,
+  WALUTA char(3))
+as
+begin
+  if (not exists(select 1 from STANY where DATA = :DZIEN and WALUTA = :WALUTA)) then
+    insert into STANY (DATA, WALUTA) values (:DZIEN, :WALUTA);
+end^
+
+/* Adds one movement of a transaction kind (1 purchase, 2 sale, 5 supply,
+   6 outflow) to a day's stock and carries it into the later days.
+   Negative figures take a movement back. */
+create procedure N_STANY_RUCH (
+  DZIEN date,
+  WALUTA char(3),
+  RODZAJ smallint,
+  ILOSC D_MONEY,
+  WARTOSC D_MONEY)
+as
+begin
+  if (RODZAJ not in (1, 2, 5, 6)) then
+    exit;
+  execute procedure N_STANY_ZAPEWNIJ(DZIEN, WALUTA);
+  if (RODZAJ = 1) then
+    update STANY set ZAK = ZAK + :ILOSC, ZAKW = ZAKW + :WARTOSC
+      where DATA = :DZIEN and WALUTA = :WALUTA;
+  else if (RODZAJ = 2) then
+    update STANY set SPR = SPR + :ILOSC, SPRW = SPRW + :WARTOSC
+      where DATA = :DZIEN and WALUTA = :WALUTA;
+  else if (RODZAJ = 5) then
+    update STANY set PRZ = PRZ + :ILOSC, PRZW = PRZW + :WARTOSC
+      where DATA = :DZIEN and WALUTA = :WALUTA;
+  else
+    update STANY set ROZ = ROZ + :ILOSC, ROZW = ROZW + :WARTOSC
+      where DATA = :DZIEN and WALUTA = :WALUTA;
+  execute procedure N_STANY_DALEJ(WALUTA, DZIEN);
+end^
+
+/* ---- office PLN funds (SRODKI) ------------------------------------------ */
+
+create procedure N_SRODKI_DALEJ (
+  OD date)
+as
+declare variable PD date;
+declare variable PB D_MONEY = 0;
+declare variable D date;
+declare variable W char(3);
+declare variable BO D_MONEY;
+declare variable NB D_MONEY;
+declare variable NV D_MONEY;
+begin
+  select first 1 DATA, BZ from SRODKI
+    where DATA <= :OD
+    order by DATA desc
+    into PD, PB;
+  for select DATA, WALUTA, BO from SRODKI
+      where DATA > :OD
+      order by DATA
+      into D, W, BO do
+  begin
+    execute procedure N_STAN_OTWARCIA(W, D, PD, PB, PB) returning_values NB, NV;
+    if (NB = BO) then
+      exit;
+    update SRODKI set BO = :NB where DATA = :D
+      returning BZ into PB;
+    PD = D;
+  end
+end^
+
+create trigger SRODKI_WYLICZ for SRODKI
+active before insert or update position 0
+as
+declare variable PD date;
+declare variable PB D_MONEY = 0;
+declare variable NV D_MONEY;
+begin
+  if (inserting) then
+  begin
+    select first 1 DATA, BZ from SRODKI
+      where DATA < new.DATA
+      order by DATA desc
+      into PD, PB;
+    execute procedure N_STAN_OTWARCIA(new.WALUTA, new.DATA, PD, PB, PB)
+      returning_values new.BO, NV;
+  end
+  new.BO = coalesce(new.BO, 0);
+  new.ZAK = coalesce(new.ZAK, 0);
+  new.SPR = coalesce(new.SPR, 0);
+  new.PRZ = coalesce(new.PRZ, 0);
+  new.ROZ = coalesce(new.ROZ, 0);
+  new.BZ = new.BO - new.ZAK + new.SPR + new.PRZ - new.ROZ;
+end^
+
+create trigger SRODKI_DALEJ for SRODKI
+active after insert position 0
+as
+begin
+  execute procedure N_SRODKI_DALEJ(new.DATA);
+end^
+
+create procedure N_SRODKI_ZAPEWNIJ (
+  DZIEN date,
+  LOKALNA char(3))
+as
+begin
+  if (not exists(select 1 from SRODKI where DATA = :DZIEN)) then
+    insert into SRODKI (DATA, WALUTA) values (:DZIEN, coalesce(:LOKALNA, N_LOKALNA()));
+end^
+
+/* Adds PLN movements to a day's funds and carries them into the later days:
+   ZAK paid for purchases, SPR taken for sales, PRZ KP documents, ROZ KW
+   documents. Negative figures take a movement back. */
+create procedure N_SRODKI_RUCH (
+  DZIEN date,
+  LOKALNA char(3),
+  ZAK D_MONEY,
+  SPR D_MONEY,
+  PRZ D_MONEY,
+  ROZ D_MONEY)
+as
+begin
+  execute procedure N_SRODKI_ZAPEWNIJ(DZIEN, LOKALNA);
+  update SRODKI set
+      ZAK = ZAK + :ZAK,
+      SPR = SPR + :SPR,
+      PRZ = PRZ + :PRZ,
+      ROZ = ROZ + :ROZ
+    where DATA = :DZIEN;
+  execute procedure N_SRODKI_DALEJ(DZIEN);
+end^
+
+/* ---- desks (STANY_KASY) ------------------------------------------------- */
+
+create procedure N_KASA_ZAPEWNIJ (
+  NRKASY integer,
+  DZIEN date,
+  WALUTA char(3))
+as
+begin
+  if (not exists(select 1 from STANY_KASY
+                 where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :WALUTA)) then
+    insert into STANY_KASY (NRKASY, DATA, WALUTA) values (:NRKASY, :DZIEN, :WALUTA);
+end^
+
+/* Rebuilds one desk row's turnovers from the stored rows: transactions are
+   counted by the desk whose stock they move (NRKASY2), cash documents by
+   their desk; only active rows count. BO and STAN_FAKT are left alone. */
+create procedure N_KASA_PRZELICZ_WIERSZ (
+  NRKASY integer,
+  DZIEN date,
+  WALUTA char(3),
+  LOKALNA char(3))
+as
+declare variable ZAK D_MONEY;
+declare variable SPR D_MONEY;
+declare variable KP D_MONEY;
+declare variable KW D_MONEY;
+declare variable TRP D_MONEY;
+declare variable TRW D_MONEY;
+begin
+  if (WALUTA = LOKALNA) then
+  begin
+    select coalesce(sum(iif(RODZAJ = 1, WARTOSC, 0)), 0),
+           coalesce(sum(iif(RODZAJ = 2, WARTOSC, 0)), 0)
+      from TRANSAKCJE
+      where NRKASY2 = :NRKASY and DATA = :DZIEN and STATUS = 1 and RODZAJ in (1, 2)
+      into ZAK, SPR;
+    select coalesce(sum(iif(RODZAJ = 1, KWOTA, 0)), 0),
+           coalesce(sum(iif(RODZAJ = 2, KWOTA, 0)), 0)
+      from KASA
+      where NRKASY = :NRKASY and DATA = :DZIEN and STATUS = 1
+      into KP, KW;
+  end
+  else
+    select coalesce(sum(iif(RODZAJ = 1, ILOSC, 0)), 0),
+           coalesce(sum(iif(RODZAJ = 2, ILOSC, 0)), 0),
+           coalesce(sum(iif(RODZAJ = 5, ILOSC, 0)), 0),
+           coalesce(sum(iif(RODZAJ = 6, ILOSC, 0)), 0)
+      from TRANSAKCJE
+      where NRKASY2 = :NRKASY and DATA = :DZIEN and WALUTA = :WALUTA and STATUS = 1
+      into ZAK, SPR, KP, KW;
+  select coalesce(sum(iif(NRKASY2 = :NRKASY, KWOTA, 0)), 0),
+         coalesce(sum(iif(NRKASY1 = :NRKASY, KWOTA, 0)), 0)
+    from TRANSFERY
+    where DATA = :DZIEN and WALUTA = :WALUTA
+    into TRP, TRW;
+  update STANY_KASY set ZAK = :ZAK, SPR = :SPR, KP = :KP, KW = :KW, TRP = :TRP, TRW = :TRW
+    where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :WALUTA;
+end^
+
+/* Rebuilds the turnovers of every desk row of a period, of one currency or
+   (WALUTA null) of all. */
+create procedure N_KASY_PRZELICZ_OKRES (
+  DATA1 date,
+  DATA2 date,
+  WALUTA char(3),
+  LOKALNA char(3))
+as
+declare variable K integer;
+declare variable D date;
+declare variable W char(3);
+begin
+  for select NRKASY, DATA, WALUTA from STANY_KASY
+      where DATA between :DATA1 and :DATA2 and (:WALUTA is null or WALUTA = :WALUTA)
+      into K, D, W do
+    execute procedure N_KASA_PRZELICZ_WIERSZ(K, D, W, LOKALNA);
+end^
+
+/* Books one line into a desk's day: the currency row and, for purchases and
+   sales, the PLN row. OK = 1 books, any other value takes the booking back.
+   A row the desk's day does not have yet is created. */
+create procedure TRANSAKCJA_KASJERA (
+  OK smallint,
+  DATA date,
+  NRKASY integer,
+  RODZAJ smallint,
+  WALUTA char(3),
+  ILOSC numeric(18,6),
+  WARTOSC numeric(18,6),
+  DEPOZYT smallint = 0)
+as
+declare variable Q D_MONEY;
+declare variable V D_MONEY;
+declare variable LOK char(3);
+begin
+  if (RODZAJ not in (1, 2, 5, 6)) then
+    exit;
+  Q = coalesce(ILOSC, 0);
+  V = coalesce(WARTOSC, 0);
+  if (OK is distinct from 1) then
+  begin
+    Q = -Q;
+    V = -V;
+  end
+  execute procedure N_KASA_ZAPEWNIJ(NRKASY, DATA, WALUTA);
+  if (RODZAJ = 1) then
+    update STANY_KASY set ZAK = ZAK + :Q
+      where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
+  else if (RODZAJ = 2) then
+    update STANY_KASY set SPR = SPR + :Q
+      where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
+  else if (RODZAJ = 5) then
+    update STANY_KASY set KP = KP + :Q
+      where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
+  else
+    update STANY_KASY set KW = KW + :Q
+      where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
+
+  if (RODZAJ in (1, 2)) then
+  begin
+    LOK = N_LOKALNA();
+    execute procedure N_KASA_ZAPEWNIJ(NRKASY, DATA, LOK);
+    if (RODZAJ = 1) then
+      update STANY_KASY set ZAK = ZAK + :V
+        where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :LOK;
+    else
+      update STANY_KASY set SPR = SPR + :V
+        where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :LOK;
+  end
+end^
+
+/* Transfers between desks move the desks' states at once, so that what a
+   desk may still send is always right. */
+create trigger TRANSFERY_KASY for TRANSFERY
+active after insert or update or delete position 0
+as
+begin
+  if (updating or deleting) then
+  begin
+    update STANY_KASY set TRW = TRW - old.KWOTA
+      where NRKASY = old.NRKASY1 and DATA = old.DATA and WALUTA = old.WALUTA;
+    update STANY_KASY set TRP = TRP - old.KWOTA
+      where NRKASY = old.NRKASY2 and DATA = old.DATA and WALUTA = old.WALUTA;
+  end
+  if (inserting or updating) then
+  begin
+    execute procedure N_KASA_ZAPEWNIJ(new.NRKASY1, new.DATA, new.WALUTA);
+    execute procedure N_KASA_ZAPEWNIJ(new.NRKASY2, new.DATA, new.WALUTA);
+    update STANY_KASY set TRW = TRW + new.KWOTA
+      where NRKASY = new.NRKASY1 and DATA = new.DATA and WALUTA = new.WALUTA;
+    update STANY_KASY set TRP = TRP + new.KWOTA
+      where NRKASY = new.NRKASY2 and DATA = new.DATA and WALUTA = new.WALUTA;
+  end
+end^
+
+/* Creates and opens a desk's day. Running it again is harmless: rows that
+   exist are kept, an open day is left as it is unless AKTUALIZACJA = 1, which
+   takes the openings again from the desk's previous day. */
+create procedure UTWORZ_DZIEN_KASY (
+  DZIEN date,
+  NRKASY integer,
+  IDKASJERA integer,
+  ZAWSZE smallint = 0,
+  AKTUALIZACJA smallint = 0)
+as
+declare variable LOK char(3);
+declare variable W char(3);
+declare variable STAN smallint;
+declare variable PD date;
+declare variable PS smallint;
+declare variable B D_MONEY;
+begin
+  LOK = N_LOKALNA();
+  if (not exists(select 1 from DNI_KASY where DATA = :DZIEN and NRKASY = :NRKASY)) then
+  begin
+    insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN, OTWARCIE)
+      values (:DZIEN, :NRKASY, :IDKASJERA, 0, current_timestamp);
+    for select WALUTA from STANY where DATA = :DZIEN into W do
+      execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, W);
+    execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, LOK);
+  end
+
+  select STAN from DNI_KASY where DATA = :DZIEN and NRKASY = :NRKASY into STAN;
+  if (STAN = 0 or AKTUALIZACJA = 1) then
+  begin
+    select first 1 DATA, STAN from DNI_KASY
+      where NRKASY = :NRKASY and DATA < :DZIEN
+      order by DATA desc
+      into PD, PS;
+    if (PD is not null and (PS = 2 or ZAWSZE = 1)) then
+      for select WALUTA, coalesce(STAN_FAKT, BZ) from STANY_KASY
+          where NRKASY = :NRKASY and DATA = :PD
+          into W, B do
+      begin
+        execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, W);
+        update STANY_KASY set BO = :B
+          where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :W;
+      end
+    update DNI_KASY set STAN = 1, OTWARCIE = current_timestamp, IDKASJERA = :IDKASJERA
+      where DATA = :DZIEN and NRKASY = :NRKASY;
+  end
+end^
+
+/* ---- bookings called by the program ------------------------------------- */
+
+/* Figures come with up to six decimals; they are rounded half away from zero
+   to the four places of money on assignment. */
+
+create procedure N_ZAKUP_DEWIZ (
+  DATA date,
+  WALUTA char(3),
+  ILOSC numeric(18,6),
+  WARTOSC numeric(18,6),
+  TRID bigint = null)
+as
+declare variable Q D_MONEY;
+declare variable V D_MONEY;
+begin
+  Q = coalesce(ILOSC, 0);
+  V = coalesce(WARTOSC, 0);
+  execute procedure N_STANY_RUCH(DATA, WALUTA, 1, Q, V);
+  execute procedure N_SRODKI_RUCH(DATA, N_LOKALNA(), V, 0, 0, 0);
+end^
+
+create procedure N_SPRZEDAZ_DEWIZ (
+  TRID bigint,
+  DATA date,
+  WALUTA char(3),
+  ILOSC numeric(18,6),
+  WARTOSC numeric(18,6))
+as
+declare variable Q D_MONEY;
+declare variable V D_MONEY;
+begin
+  Q = coalesce(ILOSC, 0);
+  V = coalesce(WARTOSC, 0);
+  execute procedure N_STANY_RUCH(DATA, WALUTA, 2, Q, V);
+  execute procedure N_SRODKI_RUCH(DATA, N_LOKALNA(), 0, V, 0, 0);
+end^
+
+/* A supply of currency into the office (kind 5); its PLN side, if any, is a
+   cash document or a bank operation of its own. */
+create procedure N_WPLATA_DEWIZ (
+  DATA date,
+  WALUTA char(3),
+  ILOSC numeric(18,6),
+  WARTOSC numeric(18,6))
+as
+declare variable Q D_MONEY;
+declare variable V D_MONEY;
+begin
+  Q = coalesce(ILOSC, 0);
+  V = coalesce(WARTOSC, 0);
+  execute procedure N_STANY_RUCH(DATA, WALUTA, 5, Q, V);
+end^
+
+/* An outflow of currency from the office (kind 6). */
+create procedure N_WYPLATA_DEWIZ (
+  TRID bigint,
+  DATA date,
+  WALUTA char(3),
+  ILOSC numeric(18,6),
+  WARTOSC numeric(18,6))
+as
+declare variable Q D_MONEY;
+declare variable V D_MONEY;
+begin
+  Q = coalesce(ILOSC, 0);
+  V = coalesce(WARTOSC, 0);
+  execute procedure N_STANY_RUCH(DATA, WALUTA, 6, Q, V);
+end^
+
+/* A KP document adds to the PLN funds from its day on; OK <> 1 takes it back. */
+create procedure N_PRZYCHOD (
+  OK smallint,
+  DATA date,
+  KWOTA numeric(18,6))
+as
+declare variable K D_MONEY;
+begin
+  K = coalesce(KWOTA, 0);
+  if (OK is distinct from 1) then
+    K = -K;
+  execute procedure N_SRODKI_RUCH(DATA, N_LOKALNA(), 0, 0, K, 0);
+end^
+
+/* A KW document takes from the PLN funds from its day on; OK <> 1 takes it back. */
+create procedure N_ROZCHOD (
+  OK smallint,
+  DATA date,
+  KWOTA numeric(18,6))
+as
+declare variable K D_MONEY;
+begin
+  K = coalesce(KWOTA, 0);
+  if (OK is distinct from 1) then
+    K = -K;
+  execute procedure N_SRODKI_RUCH(DATA, N_LOKALNA(), 0, 0, 0, K);
+end^
+
+/* ---- recalculation from the stored rows --------------------------------- */
+
+/* Rebuilds the stock of one currency for the days DATA1..DATA2 from the active
+   transactions, then carries the result into the later days. */
+create procedure N_STANY_PRZELICZ_OKRES (
+  DATA1 date,
+  DATA2 date,
+  WALUTA char(3))
+as
+declare variable D date;
+declare variable PD date;
+declare variable PQ D_MONEY = 0;
+declare variable PV D_MONEY = 0;
+declare variable BO D_MONEY;
+declare variable BOW D_MONEY;
+declare variable ZAK D_MONEY;
+declare variable ZAKW D_MONEY;
+declare variable SPR D_MONEY;
+declare variable SPRW D_MONEY;
+declare variable PRZ D_MONEY;
+declare variable PRZW D_MONEY;
+declare variable ROZ D_MONEY;
+declare variable ROZW D_MONEY;
+begin
+  -- a day with operations gets its row first
+  for select distinct DATA from TRANSAKCJE
+      where DATA between :DATA1 and :DATA2 and WALUTA = :WALUTA
+        and STATUS = 1 and RODZAJ in (1, 2, 5, 6)
+      into D do
+    execute procedure N_STANY_ZAPEWNIJ(D, WALUTA);
+
+  select first 1 DATA, BZ_CALC, BZW_CALC from STANY
+    where WALUTA = :WALUTA and DATA < :DATA1
+    order by DATA desc
+    into PD, PQ, PV;
+
+  for select DATA from STANY
+      where WALUTA = :WALUTA and DATA between :DATA1 and :DATA2
+      order by DATA
+      into D do
+  begin
+    select coalesce(sum(iif(RODZAJ = 1, ILOSC, 0)), 0), coalesce(sum(iif(RODZAJ = 1, WARTOSC, 0)), 0),
+           coalesce(sum(iif(RODZAJ = 2, ILOSC, 0)), 0), coalesce(sum(iif(RODZAJ = 2, WARTOSC, 0)), 0),
+           coalesce(sum(iif(RODZAJ = 5, ILOSC, 0)), 0), coalesce(sum(iif(RODZAJ = 5, WARTOSC, 0)), 0),
+           coalesce(sum(iif(RODZAJ = 6, ILOSC, 0)), 0), coalesce(sum(iif(RODZAJ = 6, WARTOSC, 0)), 0)
+      from TRANSAKCJE
+      where DATA = :D and WALUTA = :WALUTA and STATUS = 1
+      into ZAK, ZAKW, SPR, SPRW, PRZ, PRZW, ROZ, ROZW;
+    execute procedure N_STAN_OTWARCIA(WALUTA, D, PD, PQ, PV) returning_values BO, BOW;
+    update STANY set
+        BO = :BO, BOW = :BOW,
+        ZAK = :ZAK, ZAKW = :ZAKW, SPR = :SPR, SPRW = :SPRW,
+        PRZ = :PRZ, PRZW = :PRZW, ROZ = :ROZ, ROZW = :ROZW
+      where DATA = :D and WALUTA = :WALUTA
+      returning BZ_CALC, BZW_CALC into PQ, PV;
+    PD = D;
+  end
+  execute procedure N_STANY_DALEJ(WALUTA, DATA2);
+end^
+
+/* Rebuilds the PLN funds of the days DATA1..DATA2 from the active purchases,
+   sales and cash documents, then carries the result into the later days. */
+create procedure N_SRODKI_PRZELICZ_OKRES (
+  DATA1 date,
+  DATA2 date,
+  LOKALNA char(3))
+as
+declare variable D date;
+declare variable PD date;
+declare variable PB D_MONEY = 0;
+declare variable BO D_MONEY;
+declare variable NV D_MONEY;
+declare variable ZAK D_MONEY;
+declare variable SPR D_MONEY;
+declare variable PRZ D_MONEY;
+declare variable ROZ D_MONEY;
+begin
+  for select distinct DATA from TRANSAKCJE
+      where DATA between :DATA1 and :DATA2 and STATUS = 1 and RODZAJ in (1, 2)
+      into D do
+    execute procedure N_SRODKI_ZAPEWNIJ(D, LOKALNA);
+  for select distinct DATA from KASA
+      where DATA between :DATA1 and :DATA2 and STATUS = 1
+      into D do
+    execute procedure N_SRODKI_ZAPEWNIJ(D, LOKALNA);
+
+  select first 1 DATA, BZ from SRODKI
+    where DATA < :DATA1
+    order by DATA desc
+    into PD, PB;
+
+  for select DATA from SRODKI
+      where DATA between :DATA1 and :DATA2
+      order by DATA
+      into D do
+  begin
+    select coalesce(sum(iif(RODZAJ = 1, WARTOSC, 0)), 0), coalesce(sum(iif(RODZAJ = 2, WARTOSC, 0)), 0)
+      from TRANSAKCJE
+      where DATA = :D and STATUS = 1 and RODZAJ in (1, 2)
+      into ZAK, SPR;
+    -- every document that is not a KP is a KW, as when it was booked
+    select coalesce(sum(iif(RODZAJ = 1, KWOTA, 0)), 0), coalesce(sum(iif(RODZAJ = 1, 0, KWOTA)), 0)
+      from KASA
+      where DATA = :D and STATUS = 1
+      into PRZ, ROZ;
+    execute procedure N_STAN_OTWARCIA(LOKALNA, D, PD, PB, PB) returning_values BO, NV;
+    update SRODKI set BO = :BO, ZAK = :ZAK, SPR = :SPR, PRZ = :PRZ, ROZ = :ROZ
+      where DATA = :D
+      returning BZ into PB;
+    PD = D;
+  end
+  execute procedure N_SRODKI_DALEJ(DATA2);
+end^
+
+/* The PLN funds and the desks' PLN rows of a period. */
+create procedure N_AKTUALIZUJ_KASE_OKRES (
+  DATA1 date,
+  DATA2 date,
+  LOKALNA char(3) = 'PLN')
+as
+declare variable D1 date;
+declare variable D2 date;
+declare variable LOK char(3);
+begin
+  D1 = coalesce(DATA1, date '1900-01-01');
+  D2 = coalesce(DATA2, date '9999-12-31');
+  LOK = coalesce(LOKALNA, N_LOKALNA());
+  execute procedure N_SRODKI_PRZELICZ_OKRES(D1, D2, LOK);
+  execute procedure N_KASY_PRZELICZ_OKRES(D1, D2, LOK, LOK);
+end^
+
+/* One currency's stock and desk rows of a period (the local currency: its
+   funds). */
+create procedure N_AKTUALIZUJ_OKRES_WALUTY (
+  DATA1 date,
+  DATA2 date,
+  WALUTA char(3),
+  LOKALNA char(3) = 'PLN')
+as
+declare variable D1 date;
+declare variable D2 date;
+declare variable LOK char(3);
+begin
+  D1 = coalesce(DATA1, date '1900-01-01');
+  D2 = coalesce(DATA2, date '9999-12-31');
+  LOK = coalesce(LOKALNA, N_LOKALNA());
+  if (WALUTA = LOK) then
+  begin
+    execute procedure N_AKTUALIZUJ_KASE_OKRES(D1, D2, LOK);
+    exit;
+  end
+  execute procedure N_STANY_PRZELICZ_OKRES(D1, D2, WALUTA);
+  execute procedure N_KASY_PRZELICZ_OKRES(D1, D2, WALUTA, LOK);
+end^
+
+/* Every stock, the funds and every desk row of a period. */
+create procedure N_AKTUALIZUJ_OKRES (
+  DATA1 date,
+  DATA2 date,
+  LOKALNA char(3) = 'PLN')
+as
+declare variable D1 date;
+declare variable D2 date;
+declare variable LOK char(3);
+declare variable W char(3);
+begin
+  D1 = coalesce(DATA1, date '1900-01-01');
+  D2 = coalesce(DATA2, date '9999-12-31');
+  LOK = coalesce(LOKALNA, N_LOKALNA());
+  for select WALUTA from STANY where DATA between :D1 and :D2 and WALUTA <> :LOK
+      union
+      select WALUTA from TRANSAKCJE
+        where DATA between :D1 and :D2 and STATUS = 1 and RODZAJ in (1, 2, 5, 6) and WALUTA <> :LOK
+      into W do
+    execute procedure N_STANY_PRZELICZ_OKRES(D1, D2, W);
+  execute procedure N_SRODKI_PRZELICZ_OKRES(D1, D2, LOK);
+  execute procedure N_KASY_PRZELICZ_OKRES(D1, D2, null, LOK);
+end^
+
+/* ---- cancelling and removing a transaction ------------------------------ */
+
+/* Cancels every active line of a link number (status 0) and takes back all
+   it booked: the stock, the PLN funds, the desk rows and the cash documents
+   paid with its lines (those outside a settlement's link group). RESULT is the
+   number of lines cancelled; a second call finds none and changes nothing. */
+create procedure N_ANULUJ_TRANS (
+  LINKID bigint,
+  LOKALNA char(3) = 'PLN')
+returns (
+  RESULT integer)
+as
+declare variable LOK char(3);
+declare variable TRID bigint;
+declare variable D date;
+declare variable W char(3);
+declare variable RODZAJ smallint;
+declare variable Q D_MONEY;
+declare variable V D_MONEY;
+declare variable K integer;
+declare variable KID bigint;
+declare variable KD date;
+declare variable KR smallint;
+declare variable KK integer;
+declare variable KV D_MONEY;
+begin
+  RESULT = 0;
+  LOK = coalesce(LOKALNA, N_LOKALNA());
+  for select TRID, DATA, WALUTA, RODZAJ, ILOSC, WARTOSC, NRKASY2 from TRANSAKCJE
+      where LINKID = :LINKID and STATUS = 1
+      into TRID, D, W, RODZAJ, Q, V, K do
+  begin
+    update TRANSAKCJE set STATUS = 0 where TRID = :TRID;
+    execute procedure N_STANY_RUCH(D, W, RODZAJ, -Q, -V);
+    if (RODZAJ = 1) then
+      execute procedure N_SRODKI_RUCH(D, LOK, -V, 0, 0, 0);
+    else if (RODZAJ = 2) then
+      execute procedure N_SRODKI_RUCH(D, LOK, 0, -V, 0, 0);
+
+    for select k.ID, k.DATA, k.RODZAJ, k.NRKASY, k.KWOTA from KASA k
+        where k.TRID = :TRID and k.STATUS = 1
+          and not exists(select 1 from POWIAZANE_POZYCJE p
+                         where p.TABELA = 'KASA' and p.ITEM_ID = k.ID)
+        into KID, KD, KR, KK, KV do
+    begin
+      update KASA set STATUS = 0 where ID = :KID;
+      if (KR = 1) then
+        execute procedure N_SRODKI_RUCH(KD, LOK, 0, 0, -KV, 0);
+      else
+        execute procedure N_SRODKI_RUCH(KD, LOK, 0, 0, 0, -KV);
+      execute procedure N_KASA_PRZELICZ_WIERSZ(KK, KD, LOK, LOK);
+    end
+
+    -- the desk rows follow what is still active
+    execute procedure N_KASA_PRZELICZ_WIERSZ(K, D, W, LOK);
+    if (RODZAJ in (1, 2)) then
+      execute procedure N_KASA_PRZELICZ_WIERSZ(K, D, LOK, LOK);
+    RESULT = RESULT + 1;
+  end
+  update TRANSAKCJA_KLIENT set STATUS = 0 where LINKID = :LINKID and STATUS is distinct from 0;
+end^
+
+/* Removes the rows of a cancelled link number: its lines, header and GIIF
+   register rows, the cash documents the cancel switched off and the
+   settlements of its lines. An active link is refused. */
+create procedure N_USUN_TRANS (
+  LINKID bigint)
+as
+declare variable TRID bigint;
+declare variable RID bigint;
+begin
+  if (exists(select 1 from TRANSAKCJE where LINKID = :LINKID and STATUS = 1)) then
+    exception LINK_ACTIVE;
+  for select TRID from TRANSAKCJE where LINKID = :LINKID into TRID do
+  begin
+    delete from KASA k
+      where k.TRID = :TRID and k.STATUS <> 1
+        and not exists(select 1 from POWIAZANE_POZYCJE p
+                       where p.TABELA = 'KASA' and p.ITEM_ID = k.ID);
+    for select ID from ROZLICZENIA where TRID = :TRID into RID do
+    begin
+      delete from POWIAZANE_POZYCJE where TABELA = 'ROZLICZENIA' and ITEM_ID = :RID;
+      delete from ROZLICZENIA where ID = :RID;
+    end
+  end
+  delete from TRANSAKCJE where LINKID = :LINKID;
+  delete from TRANSAKCJA_KLIENT where LINKID = :LINKID;
+  delete from GIIF_REJESTR where LINKID = :LINKID;
+end^
+
+/* ---- working days -------------------------------------------------------- */
+
+/* Completes a working day's rows; running it again adds nothing:
+   - KURSY: every non-local currency, rates carried from its latest earlier
+     day (0 when it has none);
+   - STANY: every non-local currency, every currency still held at the
+     previous day and every currency of the year's stocktaking;
+   - SRODKI: the day's funds. */
+create procedure N_UTWORZ_DZIEN (
+  DZIEN date)
+as
+declare variable LOK char(3);
+declare variable W char(3);
+declare variable KZ numeric(18,6);
+declare variable KS numeric(18,6);
+declare variable KZB numeric(18,6);
+declare variable KSB numeric(18,6);
+declare variable KZH numeric(15,6);
+declare variable KSH numeric(15,6);
+declare variable DZM timestamp;
+declare variable NKZ integer;
+begin
+  LOK = N_LOKALNA();
+  for select WALUTA from WALUTY where coalesce(LOKALNA, 0) = 0 into W do
+  begin
+    if (not exists(select 1 from KURSY where DATA = :DZIEN and WALUTA = :W)) then
+    begin
+      KZ = 0; KS = 0; KZB = 0; KSB = 0; KZH = 0; KSH = 0;
+      DZM = null; NKZ = null;
+      select first 1 KURSZ, KURSS, KURSZB, KURSSB, KURSZ_HURT, KURSS_HURT, DATAZM, NRKASJERAZ
+        from KURSY
+        where WALUTA = :W and DATA < :DZIEN
+        order by DATA desc
+        into KZ, KS, KZB, KSB, KZH, KSH, DZM, NKZ;
+      insert into KURSY (DATA, WALUTA, NRKASY, KURSZ, KURSS, KURSZB, KURSSB,
+                         KURSZ_HURT, KURSS_HURT, DATAZM, NRKASJERAZ)
+        values (:DZIEN, :W, 0, :KZ, :KS, :KZB, :KSB, :KZH, :KSH, :DZM, :NKZ);
+    end
+  end
+
+  for select WALUTA from WALUTY where coalesce(LOKALNA, 0) = 0
+      union
+      select s.WALUTA from STANY s
+        where s.DATA = (select first 1 p.DATA from STANY p where p.DATA < :DZIEN order by p.DATA desc)
+          and (s.BZ_CALC <> 0 or s.BZW_CALC <> 0)
+      union
+      select r.WALUTA from REMAN r
+        where r.ROK = extract(year from cast(:DZIEN as date)) and r.WALUTA <> :LOK
+      into W do
+    execute procedure N_STANY_ZAPEWNIJ(DZIEN, W);
+
+  execute procedure N_SRODKI_ZAPEWNIJ(DZIEN, LOK);
+end^
+
+/* A new working day brings its rows with it. */
+create trigger DNI_UTWORZ for DNI
+active after insert position 0
+as
+begin
+  execute procedure N_UTWORZ_DZIEN(new.DATA);
+end^
+
+/* Removes the last working day with its day rows. Only an empty day goes: a
+   day that holds transactions (cancelled ones too), cash documents or
+   transfers is refused. */
+create procedure REMOVE_LASTDAY
+as
+declare variable D date;
+begin
+  select max(DATA) from DNI into D;
+  if (D is null) then
+    exception NO_WORKING_DAY;
+  if (exists(select 1 from TRANSAKCJE where DATA = :D)
+      or exists(select 1 from KASA where DATA = :D)
+      or exists(select 1 from TRANSFERY where DATA = :D)) then
+    exception DAY_NOT_EMPTY;
+  delete from KURSY where DATA = :D;
+  delete from STANY where DATA = :D;
+  delete from SRODKI where DATA = :D;
+  delete from STANY_KASY where DATA = :D;
+  delete from DNI_KASY where DATA = :D;
+  delete from DNI where DATA = :D;
+end^
+
+set term ; ^
+
+commit;
