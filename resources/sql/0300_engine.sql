@@ -9,8 +9,10 @@
  *   available   = opening + purchases + supplies          (quantity and value)
  *   average     = available value / available quantity
  *   closing qty = available quantity - sales - outflows
- *   closing val = closing qty x average, rounded to 4 places
- *                 (0 when nothing or less than nothing is left)
+ *   closing val = closing qty x available value / available quantity,
+ *                 rounded half away from zero to 4 places (0 when nothing or
+ *                 less than nothing is left; the available value when
+ *                 nothing went out)
  *   cost        = available value - closing value, shared between sales and
  *                 outflows in proportion to their quantities
  *   commission  = sales value - cost of sales   (likewise for outflows)
@@ -44,6 +46,14 @@
  * STANY_KASY holds each desk's turnovers per day and currency; its closing
  * (BZ) and difference (ROZNICA) are computed columns. The desk's opening (BO)
  * is taken once when the desk's day is opened and is not carried afterwards.
+ * The turnovers are the sums of the desk's active transactions (counted by
+ * NRKASY2, the desk whose stock they move), cash documents and transfers; a
+ * row the engine creates starts from those sums, and bookings add to it.
+ *
+ * Products and quotients of money (closing values, the share of the cost,
+ * average rates) are computed from whole ten-thousandths as doubles and
+ * rounded half away from zero (N_PROPORCJA, N_KURS), so that any other
+ * computation of the same rule reaches the same figures to the last place.
  */
 
 create exception DAY_NOT_EMPTY 'Ostatni dzień roboczy zawiera transakcje, dokumenty kasowe lub transfery - nie można go usunąć.';
@@ -57,6 +67,38 @@ create function N_LOKALNA returns char(3)
 as
 begin
   return coalesce((select first 1 WALUTA from WALUTY where LOKALNA = 1 order by WALUTA), 'PLN');
+end^
+
+/* X x LICZNIK / MIANOWNIK rounded half away from zero to four places. The
+   figures are taken as whole ten-thousandths and multiplied and divided as
+   doubles, so the result is the same wherever the same rule is computed. */
+create function N_PROPORCJA (
+  X D_MONEY,
+  LICZNIK D_MONEY,
+  MIANOWNIK D_MONEY)
+returns D_MONEY
+as
+declare variable R double precision;
+begin
+  R = round(cast(X as double precision) * 10000, 0)
+      * round(cast(LICZNIK as double precision) * 10000, 0)
+      / round(cast(MIANOWNIK as double precision) * 10000, 0);
+  if (R >= 0) then
+    R = floor(R + 0.5);
+  else
+    R = -floor(-R + 0.5);
+  return cast(R as bigint) * 0.0001;
+end^
+
+/* A value per unit: WARTOSC / ILOSC, computed the same way. */
+create function N_KURS (
+  WARTOSC D_MONEY,
+  ILOSC D_MONEY)
+returns double precision
+as
+begin
+  return round(cast(WARTOSC as double precision) * 10000, 0)
+         / round(cast(ILOSC as double precision) * 10000, 0);
 end^
 
 /* The opening of a day for one currency (or the local currency), given the
@@ -171,9 +213,8 @@ begin
   end
   else
   begin
-    -- the value is rounded to 4 places, half away from zero, on assignment
     if (new.BZ_CALC > 0 and DOSTEPNE_Q > 0) then
-      new.BZW_CALC = cast(new.BZ_CALC as double precision) * DOSTEPNE_V / DOSTEPNE_Q;
+      new.BZW_CALC = N_PROPORCJA(new.BZ_CALC, DOSTEPNE_V, DOSTEPNE_Q);
     else
       new.BZW_CALC = 0;
     KOSZT = DOSTEPNE_V - new.BZW_CALC;
@@ -184,13 +225,13 @@ begin
   else if (new.SPR = 0) then
     new.KOSZT_SPRZEDAZ = 0;
   else
-    new.KOSZT_SPRZEDAZ = KOSZT * cast(new.SPR as double precision) / WYDANE_Q;
+    new.KOSZT_SPRZEDAZ = N_PROPORCJA(KOSZT, new.SPR, WYDANE_Q);
   new.KOSZT_INNE = KOSZT - new.KOSZT_SPRZEDAZ;
   new.PROWIZJA_SPRZEDAZ = new.SPRW - new.KOSZT_SPRZEDAZ;
   new.PROWIZJA_INNE = new.ROZW - new.KOSZT_INNE;
 
   if (new.BZ_CALC > 0) then
-    new.KURS_SREDNI = cast(new.BZW_CALC as double precision) / new.BZ_CALC;
+    new.KURS_SREDNI = N_KURS(new.BZW_CALC, new.BZ_CALC);
   else
     new.KURS_SREDNI = 0;
 end^
@@ -336,17 +377,6 @@ end^
 
 /* ---- desks (STANY_KASY) ------------------------------------------------- */
 
-create procedure N_KASA_ZAPEWNIJ (
-  NRKASY integer,
-  DZIEN date,
-  WALUTA char(3))
-as
-begin
-  if (not exists(select 1 from STANY_KASY
-                 where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :WALUTA)) then
-    insert into STANY_KASY (NRKASY, DATA, WALUTA) values (:NRKASY, :DZIEN, :WALUTA);
-end^
-
 /* Rebuilds one desk row's turnovers from the stored rows: transactions are
    counted by the desk whose stock they move (NRKASY2), cash documents by
    their desk; only active rows count. BO and STAN_FAKT are left alone. */
@@ -370,8 +400,9 @@ begin
       from TRANSAKCJE
       where NRKASY2 = :NRKASY and DATA = :DZIEN and STATUS = 1 and RODZAJ in (1, 2)
       into ZAK, SPR;
+    -- every document that is not a KP is a KW, as when it was booked
     select coalesce(sum(iif(RODZAJ = 1, KWOTA, 0)), 0),
-           coalesce(sum(iif(RODZAJ = 2, KWOTA, 0)), 0)
+           coalesce(sum(iif(RODZAJ = 1, 0, KWOTA)), 0)
       from KASA
       where NRKASY = :NRKASY and DATA = :DZIEN and STATUS = 1
       into KP, KW;
@@ -391,6 +422,28 @@ begin
     into TRP, TRW;
   update STANY_KASY set ZAK = :ZAK, SPR = :SPR, KP = :KP, KW = :KW, TRP = :TRP, TRW = :TRW
     where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :WALUTA;
+end^
+
+/* Makes sure a desk has a row for the day and currency. A row created here
+   starts from what the stored rows already say (UTWORZONY = 1), so a caller
+   that would add an operation already stored must not add it again. */
+create procedure N_KASA_ZAPEWNIJ (
+  NRKASY integer,
+  DZIEN date,
+  WALUTA char(3),
+  LOKALNA char(3))
+returns (
+  UTWORZONY smallint)
+as
+begin
+  UTWORZONY = 0;
+  if (not exists(select 1 from STANY_KASY
+                 where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :WALUTA)) then
+  begin
+    insert into STANY_KASY (NRKASY, DATA, WALUTA) values (:NRKASY, :DZIEN, :WALUTA);
+    execute procedure N_KASA_PRZELICZ_WIERSZ(NRKASY, DZIEN, WALUTA, LOKALNA);
+    UTWORZONY = 1;
+  end
 end^
 
 /* Rebuilds the turnovers of every desk row of a period, of one currency or
@@ -413,7 +466,8 @@ end^
 
 /* Books one line into a desk's day: the currency row and, for purchases and
    sales, the PLN row. OK = 1 books, any other value takes the booking back.
-   A row the desk's day does not have yet is created. */
+   A row the desk's day does not have yet is made from the stored rows, which
+   already hold this line. */
 create procedure TRANSAKCJA_KASJERA (
   OK smallint,
   DATA date,
@@ -427,9 +481,11 @@ as
 declare variable Q D_MONEY;
 declare variable V D_MONEY;
 declare variable LOK char(3);
+declare variable NOWY smallint;
 begin
   if (RODZAJ not in (1, 2, 5, 6)) then
     exit;
+  LOK = N_LOKALNA();
   Q = coalesce(ILOSC, 0);
   V = coalesce(WARTOSC, 0);
   if (OK is distinct from 1) then
@@ -437,30 +493,35 @@ begin
     Q = -Q;
     V = -V;
   end
-  execute procedure N_KASA_ZAPEWNIJ(NRKASY, DATA, WALUTA);
-  if (RODZAJ = 1) then
-    update STANY_KASY set ZAK = ZAK + :Q
-      where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
-  else if (RODZAJ = 2) then
-    update STANY_KASY set SPR = SPR + :Q
-      where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
-  else if (RODZAJ = 5) then
-    update STANY_KASY set KP = KP + :Q
-      where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
-  else
-    update STANY_KASY set KW = KW + :Q
-      where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
+  execute procedure N_KASA_ZAPEWNIJ(NRKASY, DATA, WALUTA, LOK) returning_values NOWY;
+  if (NOWY = 0) then
+  begin
+    if (RODZAJ = 1) then
+      update STANY_KASY set ZAK = ZAK + :Q
+        where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
+    else if (RODZAJ = 2) then
+      update STANY_KASY set SPR = SPR + :Q
+        where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
+    else if (RODZAJ = 5) then
+      update STANY_KASY set KP = KP + :Q
+        where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
+    else
+      update STANY_KASY set KW = KW + :Q
+        where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
+  end
 
   if (RODZAJ in (1, 2)) then
   begin
-    LOK = N_LOKALNA();
-    execute procedure N_KASA_ZAPEWNIJ(NRKASY, DATA, LOK);
-    if (RODZAJ = 1) then
-      update STANY_KASY set ZAK = ZAK + :V
-        where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :LOK;
-    else
-      update STANY_KASY set SPR = SPR + :V
-        where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :LOK;
+    execute procedure N_KASA_ZAPEWNIJ(NRKASY, DATA, LOK, LOK) returning_values NOWY;
+    if (NOWY = 0) then
+    begin
+      if (RODZAJ = 1) then
+        update STANY_KASY set ZAK = ZAK + :V
+          where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :LOK;
+      else
+        update STANY_KASY set SPR = SPR + :V
+          where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :LOK;
+    end
   end
 end^
 
@@ -469,6 +530,8 @@ end^
 create trigger TRANSFERY_KASY for TRANSFERY
 active after insert or update or delete position 0
 as
+declare variable LOK char(3);
+declare variable NOWY smallint;
 begin
   if (updating or deleting) then
   begin
@@ -479,18 +542,23 @@ begin
   end
   if (inserting or updating) then
   begin
-    execute procedure N_KASA_ZAPEWNIJ(new.NRKASY1, new.DATA, new.WALUTA);
-    execute procedure N_KASA_ZAPEWNIJ(new.NRKASY2, new.DATA, new.WALUTA);
-    update STANY_KASY set TRW = TRW + new.KWOTA
-      where NRKASY = new.NRKASY1 and DATA = new.DATA and WALUTA = new.WALUTA;
-    update STANY_KASY set TRP = TRP + new.KWOTA
-      where NRKASY = new.NRKASY2 and DATA = new.DATA and WALUTA = new.WALUTA;
+    LOK = N_LOKALNA();
+    execute procedure N_KASA_ZAPEWNIJ(new.NRKASY1, new.DATA, new.WALUTA, LOK) returning_values NOWY;
+    if (NOWY = 0) then
+      update STANY_KASY set TRW = TRW + new.KWOTA
+        where NRKASY = new.NRKASY1 and DATA = new.DATA and WALUTA = new.WALUTA;
+    execute procedure N_KASA_ZAPEWNIJ(new.NRKASY2, new.DATA, new.WALUTA, LOK) returning_values NOWY;
+    if (NOWY = 0) then
+      update STANY_KASY set TRP = TRP + new.KWOTA
+        where NRKASY = new.NRKASY2 and DATA = new.DATA and WALUTA = new.WALUTA;
   end
 end^
 
-/* Creates and opens a desk's day. Running it again is harmless: rows that
-   exist are kept, an open day is left as it is unless AKTUALIZACJA = 1, which
-   takes the openings again from the desk's previous day. */
+/* Creates and opens a desk's day: a row per currency the office holds that
+   day and one for PLN, each starting from the stored rows (nothing on a new
+   day). Running it again is harmless: rows that exist are kept, an open day is
+   left as it is unless AKTUALIZACJA = 1, which takes the openings again from
+   the desk's previous day. */
 create procedure UTWORZ_DZIEN_KASY (
   DZIEN date,
   NRKASY integer,
@@ -504,6 +572,7 @@ declare variable STAN smallint;
 declare variable PD date;
 declare variable PS smallint;
 declare variable B D_MONEY;
+declare variable NOWY smallint;
 begin
   LOK = N_LOKALNA();
   if (not exists(select 1 from DNI_KASY where DATA = :DZIEN and NRKASY = :NRKASY)) then
@@ -511,8 +580,8 @@ begin
     insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN, OTWARCIE)
       values (:DZIEN, :NRKASY, :IDKASJERA, 0, current_timestamp);
     for select WALUTA from STANY where DATA = :DZIEN into W do
-      execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, W);
-    execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, LOK);
+      execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, W, LOK) returning_values NOWY;
+    execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, LOK, LOK) returning_values NOWY;
   end
 
   select STAN from DNI_KASY where DATA = :DZIEN and NRKASY = :NRKASY into STAN;
@@ -527,7 +596,7 @@ begin
           where NRKASY = :NRKASY and DATA = :PD
           into W, B do
       begin
-        execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, W);
+        execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, W, LOK) returning_values NOWY;
         update STANY_KASY set BO = :B
           where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :W;
       end
