@@ -1,0 +1,53 @@
+#include "lib/ExceptionGuard.h"
+
+#include "lib/AppLog.h"
+#include "lib/Exceptions.h"
+
+#include <QtGlobal>
+
+namespace wx {
+
+namespace {
+
+// Before the log exists (or after it is gone) the exception still goes somewhere.
+void logWithoutAppLog(const QObject *sender, const QString &kind, const QString &message, const QString &context)
+{
+    qWarning("Unhandled exception %s in %s: %s (%s)", qUtf8Printable(kind),
+             sender ? sender->metaObject()->className() : "-", qUtf8Printable(message), qUtf8Printable(context));
+}
+
+void logException(const QObject *sender, const QString &kind, const QString &message, const QString &context)
+{
+    if (AppLog())
+        LogException(sender, kind, message, context);
+    else
+        logWithoutAppLog(sender, kind, message, context);
+}
+
+} // namespace
+
+void handleApplicationException(const QObject *sender, const QString &context)
+{
+    try {
+        throw;
+    } catch (const SilentAbort &) {
+        // The check that aborted has told the user already.
+    } catch (const std::exception &e) {
+        logException(sender, exceptionClassName(e), exceptionMessage(e), context);
+    } catch (...) {
+        logException(sender, QStringLiteral("unknown exception"), QString(), context);
+    }
+}
+
+bool guardedCall(const QObject *sender, const QString &context, const std::function<void()> &fn)
+{
+    try {
+        fn();
+        return true;
+    } catch (...) {
+        handleApplicationException(sender, context);
+        return false;
+    }
+}
+
+} // namespace wx

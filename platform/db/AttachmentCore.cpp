@@ -1,0 +1,53 @@
+#include "platform/db/AttachmentCore.h"
+
+#include "platform/db/TransactionCore.h"
+
+#include <algorithm>
+
+namespace wx::db::fb {
+
+AttachmentCore::AttachmentCore(ConnectionParams params, Ref<Firebird::IAttachment> handle)
+    : m_params(std::move(params))
+    , m_handle(std::move(handle))
+{
+}
+
+AttachmentCore::~AttachmentCore()
+{
+    try {
+        close();
+    } catch (const DbError &) {
+        // A destructor cannot report; the handle is released in any case.
+    }
+}
+
+Firebird::IAttachment *AttachmentCore::handle() const
+{
+    if (!m_handle)
+        throw DbError(QStringLiteral("The database attachment is closed"));
+    return m_handle.get();
+}
+
+void AttachmentCore::close()
+{
+    for (const auto &weak : m_transactions) {
+        if (auto transaction = weak.lock())
+            transaction->rollbackQuietly();
+    }
+    m_transactions.clear();
+    m_procedures.clear();
+    if (!m_handle)
+        return;
+    Ref<Firebird::IAttachment> handle = std::move(m_handle);
+    Status status;
+    handle->detach(&status);
+    handle.release(); // detach() released the interface
+}
+
+void AttachmentCore::track(const std::shared_ptr<TransactionCore> &transaction)
+{
+    std::erase_if(m_transactions, [](const std::weak_ptr<TransactionCore> &w) { return w.expired(); });
+    m_transactions.push_back(transaction);
+}
+
+} // namespace wx::db::fb

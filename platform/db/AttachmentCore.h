@@ -1,0 +1,47 @@
+#pragma once
+// Internal to platform/db: the attachment handle shared by everything created on
+// it. Transactions and statements keep the core alive; closing it ends the
+// transactions still running on it and detaches.
+
+#include "platform/db/ConnectionParams.h"
+#include "platform/db/FbApi.h"
+#include "platform/db/ProcedureInfo.h"
+
+#include <QHash>
+
+#include <memory>
+#include <vector>
+
+namespace wx::db::fb {
+
+class TransactionCore;
+
+class AttachmentCore {
+public:
+    AttachmentCore(ConnectionParams params, Ref<Firebird::IAttachment> handle);
+    ~AttachmentCore();
+    AttachmentCore(const AttachmentCore &) = delete;
+    AttachmentCore &operator=(const AttachmentCore &) = delete;
+
+    bool isOpen() const { return bool(m_handle); }
+    // DbError when the attachment was closed.
+    Firebird::IAttachment *handle() const;
+    const ConnectionParams &params() const { return m_params; }
+
+    // Rolls back every transaction still active on the attachment, then detaches.
+    void close();
+
+    void track(const std::shared_ptr<TransactionCore> &transaction);
+
+    std::shared_ptr<const ProcedureInfo> cachedProcedure(const QString &name) const { return m_procedures.value(name); }
+    void cacheProcedure(std::shared_ptr<const ProcedureInfo> info) { m_procedures.insert(info->name, std::move(info)); }
+    void clearProcedureCache() { m_procedures.clear(); }
+
+private:
+    ConnectionParams m_params;
+    Ref<Firebird::IAttachment> m_handle;
+    std::vector<std::weak_ptr<TransactionCore>> m_transactions;
+    QHash<QString, std::shared_ptr<const ProcedureInfo>> m_procedures;
+};
+
+} // namespace wx::db::fb

@@ -1,0 +1,14 @@
+#include "platform/db/DbError.h"
+
+namespace wx::db {
+
+DbError::DbError(QString message, int sqlCode, QString sqlState, QList<qint64> codes)
+    : m_message(std::move(message))
+    , m_sqlCode(sqlCode)
+    , m_sqlState(std::move(sqlState))
+    , m_codes(std::move(codes))
+    , m_what(m_message.toStdString())
+{
+}
+
+} // namespace wx::db

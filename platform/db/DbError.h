@@ -1,0 +1,39 @@
+#pragma once
+// The one exception type of the data-access layer. Errors reported by Firebird
+// keep everything the server said: the SQL code, the SQLSTATE, every ISC error
+// code of the status vector and the formatted message. Misuse of the layer
+// (an unknown parameter name, a value that does not fit its column) raises the
+// same type with only a message, so callers catch one thing.
+
+#include <QList>
+#include <QString>
+
+#include <exception>
+#include <string>
+
+namespace wx::db {
+
+class DbError : public std::exception {
+public:
+    explicit DbError(QString message, int sqlCode = 0, QString sqlState = {}, QList<qint64> codes = {});
+
+    const char *what() const noexcept override { return m_what.c_str(); }
+
+    const QString &message() const { return m_message; }
+    // isc_sqlcode of the status vector; 0 for errors raised by the layer itself.
+    int sqlCode() const { return m_sqlCode; }
+    // Five-character SQLSTATE; empty for errors raised by the layer itself.
+    const QString &sqlState() const { return m_sqlState; }
+    // The ISC error codes of the status vector in the order the server sent them.
+    const QList<qint64> &codes() const { return m_codes; }
+    bool hasCode(qint64 code) const { return m_codes.contains(code); }
+
+private:
+    QString m_message;
+    int m_sqlCode = 0;
+    QString m_sqlState;
+    QList<qint64> m_codes;
+    std::string m_what;
+};
+
+} // namespace wx::db

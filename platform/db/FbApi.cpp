@@ -1,0 +1,58 @@
+#include "platform/db/FbApi.h"
+
+#include <QList>
+#include <QString>
+
+namespace wx::db::fb {
+
+Firebird::IMaster *master()
+{
+    static Firebird::IMaster *const instance = Firebird::fb_get_master_interface();
+    return instance;
+}
+
+Firebird::IUtil *util()
+{
+    static Firebird::IUtil *const instance = master()->getUtilInterface();
+    return instance;
+}
+
+DbError errorFromStatus(Firebird::IStatus *status)
+{
+    const intptr_t *vector = status->getErrors();
+
+    QList<qint64> codes;
+    for (const intptr_t *p = vector; *p != isc_arg_end;) {
+        const intptr_t kind = *p++;
+        if (kind == isc_arg_gds)
+            codes << static_cast<qint64>(*p);
+        // isc_arg_cstring carries a length and a pointer; every other kind one value.
+        p += kind == isc_arg_cstring ? 2 : 1;
+    }
+
+    char sqlState[6] = {};
+    fb_sqlstate(sqlState, vector);
+    const int sqlCode = static_cast<int>(isc_sqlcode(vector));
+
+    char text[4096];
+    const unsigned length = util()->formatStatus(text, sizeof text, status);
+    QString message = QString::fromUtf8(text, qsizetype(qMin<unsigned>(length, sizeof text - 1))).trimmed();
+    if (message.isEmpty())
+        message = QStringLiteral("Firebird error");
+    return DbError(std::move(message), sqlCode, QString::fromLatin1(sqlState), std::move(codes));
+}
+
+Status::Status() : BaseStatusWrapper(master()->getStatus()) {}
+
+Status::~Status()
+{
+    dispose();
+}
+
+void Status::checkException(Status *status)
+{
+    if (status->dirty && (status->getState() & Firebird::IStatus::STATE_ERRORS))
+        throw errorFromStatus(status->status);
+}
+
+} // namespace wx::db::fb

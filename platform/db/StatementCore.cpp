@@ -1,0 +1,164 @@
+#include "platform/db/StatementCore.h"
+
+#include "platform/db/AttachmentCore.h"
+#include "platform/db/TransactionCore.h"
+
+namespace wx::db::fb {
+
+namespace {
+
+constexpr unsigned kSqlDialect = 3;
+
+QString parameterLabel(const RewrittenSql &sql, qsizetype index)
+{
+    const QString &name = sql.names.at(index);
+    return QStringLiteral("parameter %1").arg(name.isEmpty() ? QString::number(index + 1) : name);
+}
+
+} // namespace
+
+StatementCore::StatementCore(std::shared_ptr<AttachmentCore> attachment, const QString &sql, TransactionCore &transaction)
+    : m_attachment(std::move(attachment))
+    , m_sql(sql)
+    , m_rewritten(ParameterRewriter::rewrite(sql))
+{
+    checkTransaction(transaction);
+    const QByteArray text = m_rewritten.sql.toUtf8();
+    Status &status = m_status;
+    m_statement = Ref<Firebird::IStatement>(m_attachment->handle()->prepare(
+        &status, transaction.handle(), unsigned(text.size()), text.constData(), kSqlDialect,
+        Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+    m_type = m_statement->getType(&status);
+
+    m_inMetadata = Ref<Firebird::IMessageMetadata>(m_statement->getInputMetadata(&status));
+    m_inFields = describeMessage(m_inMetadata.get());
+    if (m_inFields.size() != size_t(m_rewritten.names.size()))
+        throw DbError(QStringLiteral("The statement has %1 parameters but its text marks %2: %3")
+                          .arg(m_inFields.size()).arg(m_rewritten.names.size()).arg(sql));
+    m_inBuffer.resize(m_inMetadata->getMessageLength(&status));
+    m_values.resize(qsizetype(m_inFields.size()));
+    for (qsizetype i = 0; i < m_values.size(); ++i)
+        m_labels << parameterLabel(m_rewritten, i);
+
+    m_outMetadata = Ref<Firebird::IMessageMetadata>(m_statement->getOutputMetadata(&status));
+    m_outFields = describeMessage(m_outMetadata.get());
+    m_outBuffer.resize(m_outMetadata->getMessageLength(&status));
+    FieldList fields;
+    for (const FieldLayout &f : m_outFields)
+        fields.append(fieldInfoOf(f));
+    m_fields = std::make_shared<const FieldList>(std::move(fields));
+}
+
+StatementCore::~StatementCore()
+{
+    closeCursorQuietly();
+    if (m_statement) {
+        try {
+            m_statement->free(&m_status);
+            m_statement.release(); // free() released the interface
+        } catch (const DbError &) {
+            // The attachment is gone; releasing the handle below is all there is to do.
+        }
+    }
+}
+
+bool StatementCore::returnsRows() const
+{
+    return m_type == isc_info_sql_stmt_select || m_type == isc_info_sql_stmt_select_for_upd;
+}
+
+void StatementCore::checkTransaction(const TransactionCore &transaction) const
+{
+    if (&transaction.attachment() != m_attachment.get())
+        throw DbError(QStringLiteral("The transaction belongs to another attachment"));
+}
+
+void StatementCore::encodeParameters(TransactionCore &transaction)
+{
+    const BlobContext blobs{m_attachment->handle(), transaction.handle()};
+    for (size_t i = 0; i < m_inFields.size(); ++i)
+        writeValue(m_inFields[i], m_inBuffer.data(), m_values[qsizetype(i)], m_labels[qsizetype(i)], blobs);
+}
+
+QList<QVariant> StatementCore::decodeRow(TransactionCore &transaction) const
+{
+    const BlobContext blobs{m_attachment->handle(), transaction.isActive() ? transaction.handle() : nullptr};
+    QList<QVariant> row;
+    row.reserve(qsizetype(m_outFields.size()));
+    for (const FieldLayout &f : m_outFields)
+        row << readValue(f, m_outBuffer.data(), blobs);
+    return row;
+}
+
+qint64 StatementCore::execute(const std::shared_ptr<TransactionCore> &transaction)
+{
+    if (returnsRows())
+        throw DbError(QStringLiteral("The statement returns rows; open it as a cursor: %1").arg(m_sql));
+    checkTransaction(*transaction);
+    encodeParameters(*transaction);
+    const bool hasOutput = !m_outFields.empty();
+    m_statement->execute(&m_status, transaction->handle(),
+                         m_inFields.empty() ? nullptr : m_inMetadata.get(), m_inBuffer.data(),
+                         hasOutput ? m_outMetadata.get() : nullptr, hasOutput ? m_outBuffer.data() : nullptr);
+    m_output = hasOutput ? decodeRow(*transaction) : QList<QVariant>();
+    return qint64(m_statement->getAffectedRecords(&m_status));
+}
+
+quint64 StatementCore::openCursor(const std::shared_ptr<TransactionCore> &transaction)
+{
+    checkTransaction(*transaction);
+    closeCursorQuietly();
+    encodeParameters(*transaction);
+    m_cursor = Ref<Firebird::IResultSet>(m_statement->openCursor(
+        &m_status, transaction->handle(), m_inFields.empty() ? nullptr : m_inMetadata.get(), m_inBuffer.data(),
+        m_outMetadata.get(), 0));
+    m_cursorTransaction = transaction;
+    return ++m_generation;
+}
+
+bool StatementCore::fetch(quint64 generation)
+{
+    if (!isCursorOpen(generation))
+        throw DbError(QStringLiteral("The cursor is closed"));
+    if (m_cursor->fetchNext(&m_status, m_outBuffer.data()) == Firebird::IStatus::RESULT_OK)
+        return true;
+    closeCursorQuietly();
+    return false;
+}
+
+void StatementCore::closeCursor(quint64 generation) noexcept
+{
+    if (isCursorOpen(generation))
+        closeCursorQuietly();
+}
+
+void StatementCore::closeCursorQuietly() noexcept
+{
+    if (m_cursor) {
+        try {
+            m_cursor->close(&m_status);
+            m_cursor.release(); // close() released the interface
+        } catch (const DbError &) {
+            m_cursor.reset(); // the transaction ended under the cursor
+        }
+    }
+    m_cursorTransaction.reset();
+}
+
+QVariant StatementCore::cursorValue(int index) const
+{
+    const BlobContext blobs{m_attachment->handle(),
+                            m_cursorTransaction && m_cursorTransaction->isActive() ? m_cursorTransaction->handle() : nullptr};
+    return readValue(m_outFields.at(size_t(index)), m_outBuffer.data(), blobs);
+}
+
+QList<QVariant> StatementCore::cursorRow() const
+{
+    QList<QVariant> row;
+    row.reserve(qsizetype(m_outFields.size()));
+    for (int i = 0; i < int(m_outFields.size()); ++i)
+        row << cursorValue(i);
+    return row;
+}
+
+} // namespace wx::db::fb

@@ -1,0 +1,68 @@
+#include "platform/db/TransactionCore.h"
+
+#include "platform/db/AttachmentCore.h"
+
+namespace wx::db::fb {
+
+TransactionCore::TransactionCore(std::shared_ptr<AttachmentCore> attachment, TransactionOptions options)
+    : m_attachment(std::move(attachment))
+    , m_options(options)
+    , m_tpb(options.toTpb())
+{
+}
+
+TransactionCore::~TransactionCore()
+{
+    rollbackQuietly();
+}
+
+void TransactionCore::start()
+{
+    if (m_handle)
+        throw DbError(QStringLiteral("The transaction is already active"));
+    m_handle = Ref<Firebird::ITransaction>(m_attachment->handle()->startTransaction(
+        &m_status, unsigned(m_tpb.size()), reinterpret_cast<const unsigned char *>(m_tpb.constData())));
+}
+
+void TransactionCore::commit()
+{
+    handle()->commit(&m_status);
+    m_handle.release(); // commit() released the interface
+}
+
+void TransactionCore::rollback()
+{
+    handle()->rollback(&m_status);
+    m_handle.release();
+}
+
+void TransactionCore::commitRetaining()
+{
+    handle()->commitRetaining(&m_status);
+}
+
+void TransactionCore::rollbackRetaining()
+{
+    handle()->rollbackRetaining(&m_status);
+}
+
+void TransactionCore::rollbackQuietly() noexcept
+{
+    if (!m_handle)
+        return;
+    try {
+        m_handle->rollback(&m_status);
+        m_handle.release();
+    } catch (const DbError &) {
+        m_handle.reset(); // the attachment is gone or broken: just let go of the handle
+    }
+}
+
+Firebird::ITransaction *TransactionCore::handle() const
+{
+    if (!m_handle)
+        throw DbError(QStringLiteral("The transaction is not active"));
+    return m_handle.get();
+}
+
+} // namespace wx::db::fb

@@ -1,0 +1,44 @@
+#include "support/ModalWindows.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+int withModalWindow(const std::function<void(QWidget *window)> &act, const std::function<int()> &open)
+{
+    constexpr int kGiveUpMs = 5000;
+    QTimer poll;
+    poll.setInterval(5);
+    QPointer<QWidget> acted;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *window = QApplication::activeModalWidget();
+        if (!window || window == acted)
+            return;
+        acted = window;
+        poll.stop();
+        act(window);
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] {
+        if (QWidget *window = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "the modal window " << qPrintable(window->windowTitle()) << " was left open";
+            window->close();
+        }
+    });
+    poll.start();
+    giveUp.start(kGiveUpMs);
+    return open();
+}
+
+void pressKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = widget->focusWidget() ? widget->focusWidget() : widget;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(target, &release);
+}
