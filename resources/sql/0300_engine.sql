@@ -834,7 +834,8 @@ begin
 end^
 
 /* One currency's stock and desk rows of a period (the local currency: its
-   funds). */
+   funds). The funds and the desks' PLN rows are rebuilt too: correcting a
+   line's price or currency also changes the cash document that paid for it. */
 create procedure N_AKTUALIZUJ_OKRES_WALUTY (
   DATA1 date,
   DATA2 date,
@@ -855,6 +856,7 @@ begin
   end
   execute procedure N_STANY_PRZELICZ_OKRES(D1, D2, WALUTA);
   execute procedure N_KASY_PRZELICZ_OKRES(D1, D2, WALUTA, LOK);
+  execute procedure N_AKTUALIZUJ_KASE_OKRES(D1, D2, LOK);
 end^
 
 /* Every stock, the funds and every desk row of a period. */
