@@ -11,7 +11,7 @@ Money proportion(Money x, Money num, Money den)
     double r = static_cast<double>(x.scaled()) * static_cast<double>(num.scaled())
                / static_cast<double>(den.scaled());
     r = r >= 0 ? std::floor(r + 0.5) : -std::floor(-r + 0.5);
-    return Money::fromScaled(static_cast<std::int64_t>(r));
+    return Money::fromScaled(static_cast<qint64>(r));
 }
 
 double unitValue(Money value, Money quantity)
@@ -68,9 +68,9 @@ void LedgerModel::setStocktaking(int year, const QString &currency, Money quanti
     m_stocktaking[year][currency] = {quantity, value};
 }
 
-int LedgerModel::cancelLink(std::int64_t linkId)
+int LedgerModel::cancelLink(qint64 linkId)
 {
-    std::set<std::int64_t> trids;
+    std::set<qint64> trids;
     for (auto &l : lines) {
         if (l.linkId == linkId && l.active) {
             l.active = false;
@@ -83,9 +83,9 @@ int LedgerModel::cancelLink(std::int64_t linkId)
     return static_cast<int>(trids.size());
 }
 
-void LedgerModel::removeLink(std::int64_t linkId)
+void LedgerModel::removeLink(qint64 linkId)
 {
-    std::set<std::int64_t> trids;
+    std::set<qint64> trids;
     for (const auto &l : lines)
         if (l.linkId == linkId)
             trids.insert(l.trid);
@@ -213,6 +213,17 @@ DeskTurnovers LedgerModel::desk(int desk, const QDate &day, const QString &curre
             t.trw += tr.amount;
     }
     return t;
+}
+
+Money LedgerModel::deskOpening(int desk, const QDate &day, const QString &currency) const
+{
+    const auto it = deskOpenings.find({desk, day, currency});
+    return it == deskOpenings.end() ? Money() : it->second;
+}
+
+Money LedgerModel::deskBalance(int desk, const QDate &day, const QString &currency) const
+{
+    return deskClosing(currency == m_local, deskOpening(desk, day, currency), this->desk(desk, day, currency));
 }
 
 } // namespace wx::test

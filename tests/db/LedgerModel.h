@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace wx::test {
@@ -23,8 +24,8 @@ enum LineKind : int { kPurchase = 1, kSale = 2, kSupply = 5, kOutflow = 6 };
 
 // One line of TRANSAKCJE as the test stored it.
 struct LedgerLine {
-    std::int64_t trid = 0;
-    std::int64_t linkId = 0;
+    qint64 trid = 0;
+    qint64 linkId = 0;
     QDate day;
     int desk = 0; // NRKASY2: the desk whose stock the line moves
     int kind = kPurchase;
@@ -36,12 +37,12 @@ struct LedgerLine {
 
 // One KASA document: kind 1 is a KP, any other kind a KW.
 struct LedgerCashDoc {
-    std::int64_t id = 0;
+    qint64 id = 0;
     QDate day;
     int desk = 0;
     int kind = 1;
     Money amount;
-    std::int64_t trid = 0; // the line the document paid for, 0 for none
+    qint64 trid = 0; // the line the document paid for, 0 for none
     bool active = true;
 };
 
@@ -94,6 +95,8 @@ public:
     std::vector<LedgerLine> lines;
     std::vector<LedgerCashDoc> docs;
     std::vector<LedgerTransfer> transfers;
+    // A desk row's opening (BO), fixed when the desk's day was opened.
+    std::map<std::tuple<int, QDate, QString>, Money> deskOpenings;
 
     // The stocktaking of a year (REMAN): once a year has any row, its first day
     // opens from them, 0 for a currency without a row.
@@ -101,9 +104,9 @@ public:
 
     // Cancels every active line of a link number and the documents that paid
     // for them; returns the number of lines cancelled.
-    int cancelLink(std::int64_t linkId);
+    int cancelLink(qint64 linkId);
     // Forgets the rows of a (cancelled) link number.
-    void removeLink(std::int64_t linkId);
+    void removeLink(qint64 linkId);
 
     // The stock rows of one currency on the given days (the days that have a
     // row, in any order), each computed from the first of them.
@@ -112,6 +115,9 @@ public:
     std::map<QDate, FundsFigures> funds(std::vector<QDate> days) const;
     // A desk's turnovers of a day and currency from the active rows.
     DeskTurnovers desk(int desk, const QDate &day, const QString &currency) const;
+    Money deskOpening(int desk, const QDate &day, const QString &currency) const;
+    // BZ of a desk row: its opening and the turnovers of the active rows.
+    Money deskBalance(int desk, const QDate &day, const QString &currency) const;
 
     const QString &localCurrency() const { return m_local; }
 

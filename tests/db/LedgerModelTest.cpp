@@ -14,7 +14,7 @@ const QDate kMon(2024, 3, 4);
 const QDate kTue(2024, 3, 5);
 const QDate kWed(2024, 3, 6);
 
-LedgerLine line(std::int64_t trid, const QDate &day, int kind, const char *currency,
+LedgerLine line(qint64 trid, const QDate &day, int kind, const char *currency,
                 const char *quantity, const char *value, int desk = 1)
 {
     LedgerLine l;
