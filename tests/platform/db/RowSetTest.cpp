@@ -80,13 +80,13 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        exec(QStringLiteral("create table DNI (DATA date, NRKASY integer, KWOTA numeric(18,4), OPIS varchar(10))"));
-        exec(QStringLiteral("insert into DNI values ('2024-01-02', 1, 10.5, 'a')"));
-        exec(QStringLiteral("insert into DNI values ('2024-01-03', 2, -1.25, null)"));
+        exec(QStringLiteral("create table ROWSET_DAYS (DATA date, NRKASY integer, KWOTA numeric(18,4), OPIS varchar(10))"));
+        exec(QStringLiteral("insert into ROWSET_DAYS values ('2024-01-02', 1, 10.5, 'a')"));
+        exec(QStringLiteral("insert into ROWSET_DAYS values ('2024-01-03', 2, -1.25, null)"));
         tx = attachment.startTransaction(TransactionOptions::forReading());
     }
 
-    ResultSet query() { return attachment.prepare(tx, QStringLiteral("select * from DNI order by DATA")).open(tx); }
+    ResultSet query() { return attachment.prepare(tx, QStringLiteral("select * from ROWSET_DAYS order by DATA")).open(tx); }
 
     Transaction tx;
 };
