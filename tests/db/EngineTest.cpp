@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace wx;
 using namespace wx::test;
 
@@ -369,6 +371,13 @@ TEST_F(EngineTest, YearWithoutStocktakingCarriesTheLastDayOver)
 // What the last day holds when its removal is asked for.
 enum class LastDayContent { Nothing, Transaction, CancelledTransaction, CashDocument, Transfer };
 
+std::string lastDayName(const ::testing::TestParamInfo<LastDayContent> &info)
+{
+    static const char *const names[] = {"Empty", "WithTransaction", "WithCancelledTransaction", "WithCashDocument",
+                                        "WithTransfer"};
+    return names[int(info.param)];
+}
+
 class RemoveLastDayTest : public EngineTest, public ::testing::WithParamInterface<LastDayContent> {};
 
 TEST_P(RemoveLastDayTest, TakesOnlyAnEmptyDay)
@@ -400,7 +409,8 @@ TEST_P(RemoveLastDayTest, TakesOnlyAnEmptyDay)
 INSTANTIATE_TEST_SUITE_P(EngineTest, RemoveLastDayTest,
                          ::testing::Values(LastDayContent::Nothing, LastDayContent::Transaction,
                                            LastDayContent::CancelledTransaction, LastDayContent::CashDocument,
-                                           LastDayContent::Transfer));
+                                           LastDayContent::Transfer),
+                         lastDayName);
 
 TEST_F(EngineTest, RemoveLastDayWithoutAnyDayIsRefused)
 {
