@@ -51,7 +51,7 @@ protected:
     QString someCurrency() { return kCurrencies[uniform(0, int(kCurrencies.size()) - 1)]; }
     // Mostly whole grosze, now and then the full four places.
     Money someQuantity() { return Money::fromScaled(qint64(uniform(1, 300000)) * (chance(0.8) ? 100 : 1)); }
-    LineSpec someLine(int kind)
+    LineInput someLine(int kind)
     {
         const Money quantity = someQuantity();
         const double rate = uniform(5000, 500000) / 10000.0;
@@ -98,7 +98,7 @@ protected:
             return QStringLiteral("new day %1").arg(workingDay().toString(Qt::ISODate));
         }
         if (choice < 40) {
-            std::vector<LineSpec> lines;
+            std::vector<LineInput> lines;
             for (int i = uniform(1, 3); i > 0; --i)
                 lines.push_back(someLine(chance(0.5) ? kPurchase : kSale));
             const QDate day = someDay();
@@ -106,7 +106,7 @@ protected:
             return QStringLiteral("transaction of %1 lines on %2").arg(lines.size()).arg(day.toString(Qt::ISODate));
         }
         if (choice < 50) {
-            const LineSpec line = someLine(chance(0.5) ? kSupply : kOutflow);
+            const LineInput line = someLine(chance(0.5) ? kSupply : kOutflow);
             const QDate day = someDay();
             links.push_back(office.saveTransaction(day, someDesk(), {line}));
             return QStringLiteral("%1 on %2").arg(line.kind == kSupply ? "supply" : "outflow", day.toString(Qt::ISODate));

@@ -173,7 +173,7 @@ TEST_F(EngineTest, CancelRestoresTheStateBeforeTheTransaction)
     office.saveCashDocument(kDay2, 2, 1, M("700"), kDay2);
     office.saveTransaction(kDay2, 2, {{kSale, kUsd, M("120"), M("492")}});
 
-    struct Case { const char *name; QDate day; int desk; std::vector<LineSpec> lines; };
+    struct Case { const char *name; QDate day; int desk; std::vector<LineInput> lines; };
     const Case cases[] = {
         {"purchase on the working day", kDay2, 1, {{kPurchase, kUsd, M("55.55"), M("230.53")}}},
         {"sale and purchase in one transaction", kDay2, 2,

@@ -355,7 +355,7 @@ void OfficeDriver::openDeskDay(const QDate &day, int desk, int cashier)
             m_model.deskOpenings[{desk, day, currency}] = m_model.deskBalance(desk, previous, currency);
 }
 
-qint64 OfficeDriver::saveTransaction(const QDate &day, int desk, const std::vector<LineSpec> &lines)
+qint64 OfficeDriver::saveTransaction(const QDate &day, int desk, const std::vector<LineInput> &lines)
 {
     qint64 link = 0;
     std::vector<LedgerLine> stored;
@@ -371,35 +371,35 @@ qint64 OfficeDriver::saveTransaction(const QDate &day, int desk, const std::vect
                                " PRZELEW, LINKID, GIIF) values (:D, :K, :N, 'OKAZICIEL', null, 0, 0, :L, 0)"),
                 {{"D", day}, {"K", desk}, {"N", number}, {"L", link}});
         int lp = 0;
-        for (const LineSpec &spec : lines) {
+        for (const LineInput &input : lines) {
             LedgerLine l;
             l.trid = m_attachment.genId(tx, QStringLiteral("GEN_TRID"));
             l.linkId = link;
             l.day = day;
             l.desk = desk;
-            l.kind = spec.kind;
-            l.currency = spec.currency;
-            l.quantity = spec.quantity;
-            l.value = spec.value;
-            const double rate = spec.quantity.isZero() ? 0.0 : spec.value.toDouble() / spec.quantity.toDouble();
+            l.kind = input.kind;
+            l.currency = input.currency;
+            l.quantity = input.quantity;
+            l.value = input.value;
+            const double rate = input.quantity.isZero() ? 0.0 : input.value.toDouble() / input.quantity.toDouble();
             execute(m_attachment, tx,
                     QStringLiteral("insert into TRANSAKCJE (DATA, NRKASY, NRTRANS, LP, RODZAJ, WALUTA, CENA1, ILOSC,"
                                    " WARTOSC, STATUS, NRKASJERA, TRID, BANK, NRKASY2, KOSZT2, KSR, LINKID)"
                                    " values (:D, :K, :N, :LP, :R, :W, :C, :I, :V, 1, 1, :T, 0, :K, 0, 0, :L)"),
-                    {{"D", day}, {"K", desk}, {"N", number}, {"LP", ++lp}, {"R", spec.kind}, {"W", spec.currency},
-                     {"C", rate}, {"I", money(spec.quantity)}, {"V", money(spec.value)}, {"T", l.trid}, {"L", link}});
-            const char *booking = spec.kind == kPurchase ? "N_ZAKUP_DEWIZ"
-                                  : spec.kind == kSale   ? "N_SPRZEDAZ_DEWIZ"
-                                  : spec.kind == kSupply ? "N_WPLATA_DEWIZ"
+                    {{"D", day}, {"K", desk}, {"N", number}, {"LP", ++lp}, {"R", input.kind}, {"W", input.currency},
+                     {"C", rate}, {"I", money(input.quantity)}, {"V", money(input.value)}, {"T", l.trid}, {"L", link}});
+            const char *booking = input.kind == kPurchase ? "N_ZAKUP_DEWIZ"
+                                  : input.kind == kSale   ? "N_SPRZEDAZ_DEWIZ"
+                                  : input.kind == kSupply ? "N_WPLATA_DEWIZ"
                                                          : "N_WYPLATA_DEWIZ";
             db::ProcedureCall book = m_attachment.procedure(QLatin1StringView(booking));
-            book.set("DATA", day).set("WALUTA", spec.currency).set("ILOSC", spec.quantity).set("WARTOSC", spec.value);
-            if (spec.kind != kSupply)
+            book.set("DATA", day).set("WALUTA", input.currency).set("ILOSC", input.quantity).set("WARTOSC", input.value);
+            if (input.kind != kSupply)
                 book.set("TRID", l.trid);
             book.execute(tx);
             db::ProcedureCall deskBooking = m_attachment.procedure(QStringLiteral("TRANSAKCJA_KASJERA"));
-            deskBooking.set("OK", 1).set("DATA", day).set("NRKASY", desk).set("RODZAJ", spec.kind);
-            deskBooking.set("WALUTA", spec.currency).set("ILOSC", spec.quantity).set("WARTOSC", spec.value);
+            deskBooking.set("OK", 1).set("DATA", day).set("NRKASY", desk).set("RODZAJ", input.kind);
+            deskBooking.set("WALUTA", input.currency).set("ILOSC", input.quantity).set("WARTOSC", input.value);
             deskBooking.set("DEPOZYT", 0).execute(tx);
             stored.push_back(l);
         }

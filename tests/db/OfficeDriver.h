@@ -24,7 +24,7 @@
 
 namespace wx::test {
 
-struct LineSpec {
+struct LineInput {
     int kind = kPurchase;
     QString currency;
     Money quantity;
@@ -70,7 +70,7 @@ public:
 
     // A buy/sell transaction (or one supply or outflow line) saved as the
     // program saves it; returns its link number.
-    qint64 saveTransaction(const QDate &day, int desk, const std::vector<LineSpec> &lines);
+    qint64 saveTransaction(const QDate &day, int desk, const std::vector<LineInput> &lines);
     // A KP (1) or KW (2) document. One dated before `workingDate` makes the
     // funds be recomputed from its day on, as the program does.
     qint64 saveCashDocument(const QDate &day, int desk, int kind, Money amount, const QDate &workingDate);
