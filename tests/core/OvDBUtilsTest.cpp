@@ -1,0 +1,67 @@
+#include "src/core/OvDBUtils.h"
+#include "src/core/TDeadlockWaitForm.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+using namespace wx::core;
+
+namespace {
+
+struct CountedWaits {
+    int shown = 0;
+    std::function<void()> previous = SetDeadlockWaitHandler([this] { ++shown; });
+    ~CountedWaits() { SetDeadlockWaitHandler(previous); }
+};
+
+} // namespace
+
+TEST(LockRetry, RetriesUpToFourTimesWithTheWaitingWindowBetween)
+{
+    struct Case {
+        int retriesWanted; // the operation asks for a retry this many times
+        bool once;
+        int expectedCalls;
+        int expectedWindows;
+    };
+    const Case cases[] = {
+        {0, false, 1, 0}, {1, false, 2, 1}, {100, false, 4, 3}, {100, true, 1, 0},
+    };
+    for (const Case &c : cases) {
+        CountedWaits waits;
+        int calls = 0;
+        RunWithLockRetry(c.once, [&](bool &retry) { retry = calls++ < c.retriesWanted; });
+        EXPECT_EQ(calls, c.expectedCalls) << c.retriesWanted << " " << c.once;
+        EXPECT_EQ(waits.shown, c.expectedWindows) << c.retriesWanted << " " << c.once;
+    }
+    CountedWaits waits;
+    RetryOnLockConflict({}); // no operation: nothing happens
+    EXPECT_EQ(waits.shown, 0);
+}
+
+TEST(DeadlockWaitForm, ClosesItselfAfterTheWaitingTime)
+{
+    TDeadlockWaitForm form(80);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(form.exec(), QDialog::Accepted);
+    EXPECT_GE(timer.elapsed(), 70);
+    EXPECT_GE(form.progress(), 50);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Oczekiwanie na dostęp do danych ..."));
+}
+
+TEST(DeadlockWaitForm, ANonPositiveWaitingTimeClosesAtOnce)
+{
+    for (int wait : {0, -5}) {
+        TDeadlockWaitForm form(wait);
+        EXPECT_EQ(form.exec(), QDialog::Accepted);
+    }
+}
+
+TEST(DbUtils, NvlAndIif)
+{
+    EXPECT_EQ(Nvl(QVariant(), 5).toInt(), 5);
+    EXPECT_EQ(Nvl(QVariant(0), 5).toInt(), 0);
+    EXPECT_EQ(Iif(true, 1, 2), 1);
+    EXPECT_EQ(Iif(false, 1, 2), 2);
+}
