@@ -51,4 +51,11 @@ void FocusNextControl(QWidget &form)
     QCoreApplication::sendEvent(form.window(), &tab);
 }
 
+void KeepDefaultButtonsExplicit(QWidget &form)
+{
+    const QList<QPushButton *> buttons = form.findChildren<QPushButton *>();
+    for (QPushButton *button : buttons)
+        button->setAutoDefault(false);
+}
+
 } // namespace wx

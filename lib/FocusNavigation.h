@@ -19,4 +19,10 @@ bool MoveFocusOnEnter(QWidget &form, const QKeyEvent &event);
 // Moves the focus to the next control in the window's tab order.
 void FocusNextControl(QWidget &form);
 
+// Qt makes a dialog's first auto-default button the default when it shows, and a
+// focused one while it has the focus, so Enter in any field would press a button.
+// The program's windows press only a button made the default on purpose; called
+// before a dialog shows, this switches the habit off for its buttons.
+void KeepDefaultButtonsExplicit(QWidget &form);
+
 } // namespace wx

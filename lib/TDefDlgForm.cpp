@@ -6,7 +6,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QScreen>
 
 namespace wx {
@@ -34,14 +33,9 @@ void TDefDlgForm::SetKeyPreview(bool on)
 
 void TDefDlgForm::setVisible(bool visible)
 {
-    // Qt makes the first auto-default button the default when a dialog shows, and a
-    // focused one while it has the focus; either would take every Enter away from
-    // moving between fields. A focused button is pressed by FormKeyPress instead.
-    if (visible) {
-        const QList<QPushButton *> buttons = findChildren<QPushButton *>();
-        for (QPushButton *button : buttons)
-            button->setAutoDefault(false);
-    }
+    // A focused button is pressed by FormKeyPress instead of being the default.
+    if (visible)
+        KeepDefaultButtonsExplicit(*this);
     QDialog::setVisible(visible);
 }
 
