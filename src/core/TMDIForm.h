@@ -57,6 +57,9 @@ public:
     // descendants keep their grid layouts.
     QString GetIniFileName() const;
 
+    // The date moves behind the actions: the nearest later or earlier working day
+    // (a beep when there is none), the working date (refreshed, forced, when it is
+    // already shown) and a day picked in the work-day picker.
     void GotoNextDayExecute();
     void GotoPriorDayExecute();
     void GotoTodayExecute();
@@ -79,6 +82,9 @@ public:
     // Where the descendant puts its lists.
     QWidget *ClientArea() const { return m_clientArea; }
 
+    // Showing sets the window up first (Initialize) when its creator has not.
+    void setVisible(bool visible) override;
+
 protected:
     // Reloads the descendant's data for Date(); `force` is set when the user asks
     // for the current working day while it is already shown.
@@ -92,9 +98,6 @@ protected:
     IWorkDayCalendar &Calendar() const { return m_calendar; }
 
     bool event(QEvent *event) override;
-
-public:
-    void setVisible(bool visible) override;
 
 private:
     QAction *makeAction(const QString &text, const QKeySequence &shortcut, void (TMDIForm::*execute)());
