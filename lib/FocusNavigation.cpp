@@ -1,6 +1,5 @@
 #include "lib/FocusNavigation.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -32,7 +31,8 @@ bool MoveFocusOnEnter(QWidget &form, const QKeyEvent &event)
 {
     if (!IsEnterKey(event))
         return false;
-    if (auto *button = qobject_cast<QAbstractButton *>(form.focusWidget())) {
+    // A push button is pressed; a check box or radio button is a field like any other.
+    if (auto *button = qobject_cast<QPushButton *>(form.focusWidget())) {
         if (button->isEnabled())
             button->click();
         return true;

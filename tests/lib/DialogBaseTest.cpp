@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 #include "support/TemporaryApplicationSupport.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,7 +32,7 @@ struct EntryDialog {
     EntryDialog()
     {
         auto *layout = new QVBoxLayout(&dialog);
-        for (QWidget *w : std::initializer_list<QWidget *>{first, notes, last, save, cancel})
+        for (QWidget *w : std::initializer_list<QWidget *>{first, notes, last, confirmed, save, cancel})
             layout->addWidget(w);
         QObject::connect(save, &QPushButton::clicked, [this] { ++saveClicks; });
         dialog.show();
@@ -41,6 +42,7 @@ struct EntryDialog {
     QLineEdit *first = new QLineEdit;
     QPlainTextEdit *notes = new QPlainTextEdit;
     QLineEdit *last = new QLineEdit;
+    QCheckBox *confirmed = new QCheckBox(QStringLiteral("Potwierdzone"));
     QPushButton *save = new QPushButton(QStringLiteral("Zapisz"));
     QPushButton *cancel = new QPushButton(QStringLiteral("Anuluj"));
     int saveClicks = 0;
@@ -58,7 +60,11 @@ TEST(DefDlgForm, EnterInALineEditMovesTheFocusToTheNextControl)
 
     d.last->setFocus();
     pressKey(&d.dialog, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(d.dialog.focusWidget(), d.confirmed);
+
+    pressKey(&d.dialog, Qt::Key_Return);
     EXPECT_EQ(d.dialog.focusWidget(), d.save);
+    EXPECT_FALSE(d.confirmed->isChecked());
     EXPECT_EQ(d.saveClicks, 0);
 }
 
