@@ -46,7 +46,8 @@ const TOfficeIdentification &OfficeIdentification()
 {
     if (g_installed)
         return *g_installed;
-    static const TOfficeIdentification fromClientFolder(ApplicationSupport().ClientFile(QString::fromLatin1(TOfficeIdentification::kFileName)));
+    static const TOfficeIdentification fromClientFolder(
+        ApplicationSupport().ClientFile(QString::fromLatin1(TOfficeIdentification::kFileName)));
     return fromClientFolder;
 }
 
