@@ -12,6 +12,7 @@ namespace {
 const QString kProgramKey = QStringLiteral("SOFTWARE\\Olvek\\Wexlor\\11.0");
 const QString kServerSection = QStringLiteral("DatabaseServer");
 const QString kCipherSection = QStringLiteral("CredentialCipher");
+const QString kRatesJsonSection = QStringLiteral("RatesJson");
 const QString kAdministratorSection = QStringLiteral("Administrator");
 
 // The values the program carried before they became settings.
@@ -21,6 +22,7 @@ const QString kDefaultServerUser = QStringLiteral("SYSDBA");
 const QString kDefaultServerPassword = QStringLiteral("quillrose");
 const QString kDefaultCipherKey = QStringLiteral("Amber Crest");
 const QString kDefaultHexKey = QStringLiteral("Quintex");
+const QString kDefaultChecksumPrefix = QStringLiteral("OLVEK");
 const QString kDefaultAdminPassword = QStringLiteral("80716");
 
 // An empty value counts as absent: an empty password or key is never meant.
@@ -54,6 +56,7 @@ MachineSettings::MachineSettings(const QString &filePath) : m_filePath(filePath)
     m_serverPassword = readOrDefault(ini, kServerSection, QStringLiteral("Password"), kDefaultServerPassword);
     m_credentialCipherKey = readOrDefault(ini, kCipherSection, QStringLiteral("Key"), kDefaultCipherKey);
     m_credentialHexKey = readOrDefault(ini, kCipherSection, QStringLiteral("HexKey"), kDefaultHexKey);
+    m_ratesChecksumPrefix = readOrDefault(ini, kRatesJsonSection, QStringLiteral("ChecksumPrefix"), kDefaultChecksumPrefix);
     m_adminInitialPassword = readOrDefault(ini, kAdministratorSection, QStringLiteral("InitialPassword"), kDefaultAdminPassword);
 }
 

@@ -15,6 +15,8 @@
 //   [CredentialCipher]
 //   Key=...
 //   HexKey=...
+//   [RatesJson]
+//   ChecksumPrefix=...
 //   [Administrator]
 //   InitialPassword=...
 //
@@ -52,6 +54,9 @@ public:
     // The two key texts of the connection file's credential cipher.
     const QString &credentialCipherKey() const { return m_credentialCipherKey; }
     const QString &credentialHexKey() const { return m_credentialHexKey; }
+    // The text that opens the hashed text of the checksum in "kursy.json"; the
+    // readers of the file know it too.
+    const QString &ratesChecksumPrefix() const { return m_ratesChecksumPrefix; }
     // The password the administrator account gets when it is created.
     const QString &adminInitialPassword() const { return m_adminInitialPassword; }
 
@@ -64,6 +69,7 @@ private:
     QString m_serverPassword;
     QString m_credentialCipherKey;
     QString m_credentialHexKey;
+    QString m_ratesChecksumPrefix;
     QString m_adminInitialPassword;
 };
 

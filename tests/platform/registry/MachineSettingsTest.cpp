@@ -115,4 +115,26 @@ TEST_F(MachineSettingsTest, ClientLibraryComesFromTheKeyElseBesideTheExecutableE
     EXPECT_EQ(GetDBClientLibrary(MachineSettings(path()), exeFolder), QStringLiteral("/opt/fb/libfbclient.so"));
 }
 
+TEST(RatesChecksumPrefixTest, IsReadFromItsSectionAndDefaultsToTheBuiltInText)
+{
+    struct Case {
+        const char *fileText;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"", "OLVEK"},
+        {"[RatesJson]\r\nChecksumPrefix=\r\n", "OLVEK"},
+        {"[ratesjson]\r\nchecksumprefix=KANTOR7\r\n", "KANTOR7"},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(MachineSettings::fileName());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.fileText);
+        file.close();
+        EXPECT_EQ(MachineSettings(path).ratesChecksumPrefix(), QString::fromUtf8(c.expected)) << c.fileText;
+    }
+}
+
 } // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// Writing a file that other programs read while the program runs (rate files,
+// exports): the bytes go to a temporary file in the same folder, which then
+// replaces the target in one rename. A reader sees the old file or the new one,
+// never a part; after a failure the old file is left as it was.
+
+#include <QByteArray>
+#include <QString>
+
+namespace wx {
+
+// Replaces (or creates) the file with the bytes. InOutError naming the file when
+// it cannot be written.
+void writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+} // namespace wx
