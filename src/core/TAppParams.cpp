@@ -1,0 +1,390 @@
+#include "src/core/TAppParams.h"
+
+#include "lib/AppLog.h"
+#include "lib/Exceptions.h"
+#include "lib/OvMsgBox.h"
+#include "src/core/IDatabase.h"
+#include "src/core/OvDBUtils.h"
+#include "src/core/TParamDb.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace wx::core {
+
+namespace {
+
+// The smallest edit font size that is applied.
+constexpr int kMinEditFontSize = 8;
+
+QString withTrailingSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+// Hands the reads of a load one transaction and takes it back whatever happens.
+class ReadingTransaction {
+public:
+    ReadingTransaction(TParamDb &paramDb, IDatabase &database)
+        : m_paramDb(paramDb), m_transaction(database.NewTransaction(true))
+    {
+        m_paramDb.Transaction = &m_transaction;
+    }
+    ~ReadingTransaction()
+    {
+        m_paramDb.Transaction = nullptr;
+        try {
+            if (m_transaction.isActive())
+                m_transaction.commit();
+        } catch (const std::exception &) {
+            // Nothing was written; the transaction ends with the connection.
+        }
+    }
+    ReadingTransaction(const ReadingTransaction &) = delete;
+    ReadingTransaction &operator=(const ReadingTransaction &) = delete;
+
+private:
+    TParamDb &m_paramDb;
+    db::Transaction m_transaction;
+};
+
+} // namespace
+
+TAppParams::TAppParams(const QString &appFolder, QObject *parent)
+    : QObject(parent), m_appFolder(withTrailingSlash(appFolder))
+{
+    m_params.reserve(kAppParamCount);
+    for (const AppParamDefinition &definition : kAppParamTable) {
+        const ParamKind kind = definition.kind;
+        QString defaultText = QString::fromUtf8(definition.defaultText);
+        if (definition.code == param::kLocalDataFolder)
+            defaultText = m_appFolder + QStringLiteral("local/");
+        else if (definition.code == param::kReportOutputFolder)
+            defaultText = m_appFolder + QStringLiteral("raporty/");
+        const QVariant defaultValue = ParseParamText(kind, defaultText, QVariant(ParamMetaType(kind)));
+        auto param = std::make_unique<TAppParam>(definition.code, QString::fromLatin1(definition.name), kind,
+                                                 definition.scope == AppParamScope::Local, defaultValue);
+        if (m_byCode.contains(definition.code))
+            throw std::logic_error(QStringLiteral("Parametr o kodzie %1 już istnieje").arg(definition.code).toStdString());
+        m_byCode.insert(definition.code, param.get());
+        m_params.push_back(std::move(param));
+    }
+    std::sort(m_params.begin(), m_params.end(), [](const auto &a, const auto &b) {
+        return QString::number(a->Code()) < QString::number(b->Code());
+    });
+
+    // Until the first load the buy-rate tolerance is 20; the load replaces it by the
+    // stored value or the default.
+    SetBuyRateTolerance(20);
+
+    m_resourceFolder = m_appFolder + QStringLiteral("resource/");
+    m_htmlFolder = m_resourceFolder + QStringLiteral("html/");
+    QDir().mkpath(m_appFolder + QStringLiteral("local"));
+}
+
+TAppParams::~TAppParams() = default;
+
+TAppParam *TAppParams::ParamByCode(int code) const
+{
+    return m_byCode.value(code, nullptr);
+}
+
+TAppParam &TAppParams::Param(int code) const
+{
+    TAppParam *param = ParamByCode(code);
+    if (!param)
+        throw std::out_of_range(QStringLiteral("No setting has the code %1").arg(code).toStdString());
+    return *param;
+}
+
+QVariant TAppParams::GetValue(int code) const
+{
+    const TAppParam *param = ParamByCode(code);
+    return param ? param->Value() : QVariant();
+}
+
+TParamDb &TAppParams::paramDb()
+{
+    if (!m_database)
+        throw std::logic_error("The settings are saved only after they have been loaded from a database");
+    if (!m_paramDb)
+        m_paramDb = std::make_unique<TParamDb>(*m_database);
+    return *m_paramDb;
+}
+
+void TAppParams::LoadAll(IDatabase &database)
+{
+    if (m_database != &database) {
+        m_paramDb.reset();
+        m_database = &database;
+    }
+    TParamDb &reader = paramDb();
+    {
+        ReadingTransaction reading(reader, database);
+        for (const auto &param : m_params) {
+            try {
+                param->Load(reader.ReadValue(localKey(*param), param->Code()));
+            } catch (const std::exception &e) {
+                LogException(this, e, QStringLiteral("Parameter %1").arg(param->Code()));
+                // What the row holds is unknown: it must not be overwritten with
+                // the value kept here.
+                param->AssumeStored();
+            }
+        }
+    }
+    m_loaded = true;
+    deriveReceiptFactoryIdOnce();
+}
+
+int TAppParams::DeriveReceiptFactoryId(bool legacyReceipt90, bool legacyReceipt115, int documentKind,
+                                       int documentWidth)
+{
+    if (legacyReceipt90)
+        return legacyReceipt115 ? 5 : 4;
+    if (documentKind == 2)
+        return 3;
+    if (documentKind == 1)
+        return 2;
+    return documentWidth >= 60 ? 1 : 0;
+}
+
+void TAppParams::deriveReceiptFactoryIdOnce()
+{
+    // Setting 159 is shared and 158 local: the first workstation to load after the
+    // receipt choice moved to 158 derives its own; the others keep theirs.
+    if (boolean(param::kReceiptFactoryDerived))
+        return;
+    Param(param::kReceiptFactoryId)
+        .SetAsInteger(DeriveReceiptFactoryId(boolean(param::kLegacyReceiptFlag90), boolean(param::kLegacyReceiptFlag115),
+                                             DocumentKind(), integer(param::kDocumentWidth)));
+    setBoolean(param::kReceiptFactoryDerived, true);
+}
+
+bool TAppParams::SaveParam(TAppParam *param)
+{
+    if (!param || !param->Changed())
+        return true;
+    TParamDb &writer = paramDb();
+    const QString text = param->ValueText();
+    try {
+        if (param->FillsMissingRow())
+            writer.InsertMissing(localKey(*param), param->Code(), text);
+        else
+            writer.WriteString(localKey(*param), param->Code(), text);
+    } catch (const std::exception &e) {
+        MsgDlg(QStringLiteral("Błąd zapisu parametru %1\r\n%2").arg(param->Code()).arg(exceptionMessage(e)),
+               MsgDlgType::Error, MsgDlgBtn::OK, 0);
+        return false;
+    }
+    param->ClearChanged();
+    return true;
+}
+
+bool TAppParams::SaveByCode(int code)
+{
+    return SaveParam(ParamByCode(code));
+}
+
+bool TAppParams::SaveAll()
+{
+    for (const auto &param : m_params)
+        if (!SaveParam(param.get()))
+            return false;
+    return true;
+}
+
+void TAppParams::ApplySettings()
+{
+    emit POSHintApplied(QStringLiteral("Wersja: ") + m_serverVersion + QStringLiteral("\r\n") + QStringLiteral("Baza: ")
+                        + m_databaseName);
+    emit CashierSettlementApplied(boolean(param::kCashierSettlementEnabled));
+    emit PrinterCodesReloadRequested();
+    emit LastTransactionViewApplied(boolean(param::kShowLastTransaction));
+    SetLockWaitTime(integer(param::kLockWaitTime));
+    if (EditFontSize() < kMinEditFontSize)
+        Param(param::kEditFontSize).SetAsInteger(kMinEditFontSize);
+    emit EditFontSizeApplied(EditFontSize());
+    SetShowCashValue(ShowCashValue());
+    emit ListenerApplied(integer(param::kNotifyListenerPort), boolean(param::kNotifyListenerEnabled));
+    emit OnApply();
+}
+
+bool TAppParams::IsRateInTolerance(double tableRate, double enteredRate, double percent)
+{
+    // Rates and the percentage are kept to six places; at those places the bounds
+    // are exact (4.10 with 20 % accepts 4.92, which doubles would refuse).
+    const auto micro = [](double value) { return static_cast<__int128>(std::llround(value * 1e6)); };
+    const __int128 table = micro(tableRate);
+    if (table == 0)
+        return true;
+    const __int128 hundred = micro(100);
+    const __int128 entered = micro(enteredRate) * hundred;
+    return table * (hundred - micro(percent)) <= entered && entered <= table * (hundred + micro(percent));
+}
+
+bool TAppParams::ShowDeskNumbers() const
+{
+    return boolean(param::kShowPerDeskFigures);
+}
+
+bool TAppParams::ShowCashValue() const
+{
+    return boolean(param::kShowCashValueWindow);
+}
+
+int TAppParams::DocumentKind() const
+{
+    const int kind = integer(param::kLegacyDocumentKind);
+    return kind == 1 || kind == 2 ? kind : 0;
+}
+
+bool TAppParams::IsSellRateInTolerance(double tableRate, double enteredRate) const
+{
+    return IsRateInTolerance(tableRate, enteredRate, SellRateTolerance());
+}
+
+bool TAppParams::IsBuyRateInTolerance(double tableRate, double enteredRate) const
+{
+    return IsRateInTolerance(tableRate, enteredRate, BuyRateTolerance());
+}
+
+double TAppParams::SellRateTolerance() const
+{
+    return Param(param::kSellRateTolerance).GetAsFloat();
+}
+
+void TAppParams::SetSellRateTolerance(double percent)
+{
+    Param(param::kSellRateTolerance).SetAsFloat(percent);
+}
+
+double TAppParams::BuyRateTolerance() const
+{
+    return Param(param::kBuyRateTolerance).GetAsFloat();
+}
+
+void TAppParams::SetBuyRateTolerance(double percent)
+{
+    Param(param::kBuyRateTolerance).SetAsFloat(percent);
+}
+
+bool TAppParams::AllowBuyRateChange() const
+{
+    return boolean(param::kAllowBuyRateChange);
+}
+
+void TAppParams::SetAllowBuyRateChange(bool on)
+{
+    setBoolean(param::kAllowBuyRateChange, on);
+}
+
+bool TAppParams::AllowSellRateChange() const
+{
+    return boolean(param::kAllowSellRateChange);
+}
+
+void TAppParams::SetAllowSellRateChange(bool on)
+{
+    setBoolean(param::kAllowSellRateChange, on);
+}
+
+bool TAppParams::AutoStartDay() const
+{
+    return boolean(param::kAutoCreateNewDay);
+}
+
+void TAppParams::SetAutoStartDay(bool on)
+{
+    setBoolean(param::kAutoCreateNewDay, on);
+}
+
+bool TAppParams::TransferPaymentAllowed() const
+{
+    return boolean(param::kTransferPaymentAllowed);
+}
+
+void TAppParams::SetTransferPaymentAllowed(bool on)
+{
+    setBoolean(param::kTransferPaymentAllowed, on);
+}
+
+QString TAppParams::BackupFolder() const
+{
+    return Param(param::kBackupTargetFolder).GetAsString();
+}
+
+void TAppParams::SetBackupFolder(const QString &folder)
+{
+    Param(param::kBackupTargetFolder).SetAsString(folder);
+}
+
+int TAppParams::ArchiveOption() const
+{
+    return integer(param::kArchiveOption);
+}
+
+void TAppParams::SetArchiveOption(int option)
+{
+    Param(param::kArchiveOption).SetAsInteger(option);
+}
+
+QString TAppParams::PrinterPort() const
+{
+    return Param(param::kTextPrinterPort).GetAsString();
+}
+
+void TAppParams::SetPrinterPort(const QString &port)
+{
+    Param(param::kTextPrinterPort).SetAsString(port);
+}
+
+int TAppParams::EditFontSize() const
+{
+    return integer(param::kEditFontSize);
+}
+
+void TAppParams::SetShowCashValue(bool on)
+{
+    setBoolean(param::kShowCashValueWindow, on);
+    emit CashWindowApplied(on);
+}
+
+void TAppParams::SetDeskNo(int deskNo)
+{
+    // Local rows are keyed by the desk number: under a new number this
+    // workstation's local settings are yet to be stored.
+    if (m_loaded && deskNo != m_deskNo)
+        for (const auto &param : m_params)
+            if (param->IsLocal())
+                param->ForgetStored();
+    m_deskNo = deskNo;
+}
+
+void TAppParams::SetWorkDate(const QDate &date)
+{
+    m_workDate = date;
+    emit WorkDayChanged(m_dayState, m_workDate);
+}
+
+void TAppParams::SetDayState(int state)
+{
+    m_dayState = state;
+    emit WorkDayChanged(m_dayState, m_workDate);
+}
+
+void TAppParams::SetCashierName(const QString &name)
+{
+    m_cashierName = name;
+    emit CashierNameChanged(m_cashierName);
+}
+
+void TAppParams::SetStationName(const QString &name)
+{
+    m_stationName = name;
+    emit POSCaptionChanged(QString::number(m_deskNo));
+}
+
+} // namespace wx::core
