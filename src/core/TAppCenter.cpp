@@ -1,6 +1,8 @@
 #include "src/core/TAppCenter.h"
 
 #include "lib/TApplicationSupport.h"
+#include "src/core/AppParamTable.h"
+#include "src/core/TAppParams.h"
 #include "src/core/TTRodoHandler.h"
 #include "src/core/TUprawnienia.h"
 
@@ -13,7 +15,10 @@ namespace wx::core {
 TAppCenter::TAppCenter(const TApplicationSupport &folders, TIniOptions &iniOptions,
                        const fiscal::FiscalDriverRegistry &fiscalDrivers,
                        const TReceiptFactoryRegistry &receiptFactories)
-    : m_iniOptions(iniOptions), m_driverRegistry(fiscalDrivers), m_receiptFactories(receiptFactories)
+    : m_iniOptions(iniOptions),
+      m_driverRegistry(fiscalDrivers),
+      m_receiptFactories(receiptFactories),
+      m_exeFolder(folders.ExeFolder())
 {
     AccessRights = Adopt(std::make_unique<TUprawnienia>());
     Rodo = Adopt(std::make_unique<TTRodoHandler>(folders.ClientFolder()));
@@ -32,6 +37,7 @@ TAppCenter::~TAppCenter()
     clearReferences();
     m_fiscalPrinter = nullptr;
     m_fiscalDrivers.clear();
+    m_rateLink.reset();
     while (!m_adopted.empty())
         m_adopted.pop_back();
 }
@@ -113,6 +119,21 @@ std::unique_ptr<IReceiptManager> TAppCenter::GetReceiptManager(int factoryId) co
     if (!Database)
         throw std::logic_error("Brak interfejsu do bazy danych.");
     return m_receiptFactories.At(factoryId).CreateManager(*Database);
+}
+
+std::unique_ptr<IReceiptManager> TAppCenter::GetReceiptManager(const TAppParams &params) const
+{
+    return GetReceiptManager(params.Param(param::kReceiptFactoryId).GetAsInteger());
+}
+
+TKursyDllApi &TAppCenter::GetRateLink(const TAppParams &params)
+{
+    if (!m_rateLink) {
+        const bool nimbo = params.Param(param::kUseNimboClient).GetAsBoolean();
+        const QString program = nimbo ? QStringLiteral("nimbo/NimboClient.exe") : QStringLiteral("ratelink.exe");
+        m_rateLink = std::make_unique<TKursyDllApi>(m_exeFolder + program, nimbo);
+    }
+    return *m_rateLink;
 }
 
 } // namespace wx::core

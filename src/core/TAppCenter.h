@@ -16,6 +16,7 @@
 #include "src/core/IReceiptManager.h"
 #include "src/core/Interfejsy.h"
 #include "src/core/TIniOptions.h"
+#include "src/core/TKursyDllApi.h"
 #include "src/core/TReceiptFactoryRegistry.h"
 #include "src/core/commoninft.h"
 
@@ -36,6 +37,7 @@ class TPrinterCodesHelper;
 namespace wx::core {
 
 class IStorageInterface;
+class TAppParams;
 class TDatabaseInfo;
 
 class TAppCenter {
@@ -120,6 +122,13 @@ public:
     // the registry). std::logic_error "Brak interfejsu do bazy danych." without
     // the database service; std::out_of_range for an id nobody registered.
     std::unique_ptr<IReceiptManager> GetReceiptManager(int factoryId) const;
+    // The same for the layout the settings choose (setting 158).
+    std::unique_ptr<IReceiptManager> GetReceiptManager(const TAppParams &params) const;
+
+    // The rates client, made on first use: "nimbo/NimboClient.exe" beside the
+    // executable when setting 144 is on, else "ratelink.exe"; later changes of the
+    // setting leave the client made.
+    TKursyDllApi &GetRateLink(const TAppParams &params);
 
 private:
     void clearReferences();
@@ -128,6 +137,8 @@ private:
     const fiscal::FiscalDriverRegistry &m_driverRegistry;
     const TReceiptFactoryRegistry &m_receiptFactories;
     bool m_skipConnectChecks = false;
+    QString m_exeFolder;
+    std::unique_ptr<TKursyDllApi> m_rateLink;
 
     QString m_fiscalIniFile;
     fiscal::TFiscalIniOptions m_fiscalOptions;

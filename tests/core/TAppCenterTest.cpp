@@ -1,9 +1,13 @@
 #include "src/core/TAppCenter.h"
 
 #include "AppFolders.h"
+#include "src/core/AppParamTable.h"
 #include "src/core/AttachedDatabase.h"
+#include "src/core/TAppParams.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -224,6 +228,41 @@ TEST_F(AppCenterTest, ReceiptManagerComesFromTheFactoryOfTheChosenId)
         EXPECT_EQ(static_cast<NamedManager &>(*manager).id, id);
     }
     EXPECT_THROW(hub->GetReceiptManager(3), std::out_of_range);
+}
+
+TEST_F(AppCenterTest, SettingsChooseTheReceiptLayout)
+{
+    for (int id : {0, 1, 2})
+        receipts.Register(std::make_unique<NumberedFactory>(id));
+    QTemporaryDir appDir;
+    TAppParams params(appDir.path());
+    const auto hub = makeHub();
+    AttachedDatabase database(db::ConnectionParams{});
+    hub->SetDatabase(&database);
+
+    params.Param(param::kReceiptFactoryId).SetAsInteger(2);
+    EXPECT_EQ(static_cast<NamedManager &>(*hub->GetReceiptManager(params)).id, 2);
+}
+
+TEST_F(AppCenterTest, RatesClientIsChosenOnceBySetting144)
+{
+    QTemporaryDir appDir;
+    TAppParams params(appDir.path());
+    params.Param(param::kUseNimboClient).SetAsBoolean(true);
+    const auto hub = makeHub();
+
+    TKursyDllApi &client = hub->GetRateLink(params);
+    EXPECT_EQ(client.FileName(), folders.folders().ExeFolder() + "nimbo/NimboClient.exe");
+    EXPECT_TRUE(client.ClientFlag());
+    EXPECT_FALSE(client.Exists());
+
+    params.Param(param::kUseNimboClient).SetAsBoolean(false);
+    EXPECT_EQ(&hub->GetRateLink(params), &client);
+    EXPECT_TRUE(hub->GetRateLink(params).FileName().endsWith("nimbo/NimboClient.exe"));
+
+    const auto other = makeHub();
+    EXPECT_EQ(other->GetRateLink(params).FileName(), folders.folders().ExeFolder() + "ratelink.exe");
+    EXPECT_FALSE(other->GetRateLink(params).ClientFlag());
 }
 
 TEST(ReceiptFactoryRegistryTest, KeepsIdOrderAndRefusesDuplicatesAndBadIndexes)
