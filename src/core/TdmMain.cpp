@@ -35,7 +35,7 @@ TdmMain::TdmMain(TAppCenter &hub, TAppParams &params, Setup setup, QObject *pare
       m_setup(std::move(setup)),
       m_database(m_setup.connection, m_setup.readOnly),
       m_helper(CreateSqlDataHelper(*this)),
-      m_udpFxListener(m_setup.udp, this)
+      m_udpFxListener(m_setup.udp)
 {
     m_hub.SetDatabase(this);
     if (m_hub.AccessRights)
