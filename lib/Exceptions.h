@@ -23,6 +23,12 @@ public:
     explicit InOutError(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
+// A check of the program's own wiring failed: a programming error, not a user's.
+class AssertionFailed : public std::logic_error {
+public:
+    explicit AssertionFailed(const QString &message) : std::logic_error(message.toStdString()) {}
+};
+
 // The demangled class name of the exception's dynamic type, e.g. "wx::InOutError".
 QString exceptionClassName(const std::exception &e);
 // The exception's message as text (what() read as UTF-8).

@@ -1,15 +1,16 @@
-// The program's entry point: folders, log, the embedded database beside the
-// executable, and the main window.
+// The program's entry point: folders, log, the choice of the database and the
+// connection to it, and the main window.
 #include "lib/AppDefaults.h"
 #include "lib/AppLog.h"
+#include "lib/Exceptions.h"
 #include "lib/GuardedApplication.h"
 #include "lib/OvMsgBox.h"
 #include "lib/RegionalSettings.h"
 #include "lib/TPackedLog.h"
 #include "platform/db/DbError.h"
 #include "src/core/AttachedDatabase.h"
+#include "src/core/ConnectionSettings.h"
 
-#include <QCoreApplication>
 #include <QMainWindow>
 
 #include <memory>
@@ -26,9 +27,23 @@ std::unique_ptr<wx::TPackedLog> openLog()
     return std::make_unique<wx::TPackedLog>(QString(), QStringLiteral("WEXLOR10"), QString(), environment);
 }
 
-QString localDatabasePath()
+// The database the connection file or the user's choice names; nullptr when the
+// user closes the program instead, or when the connection file cannot be used
+// (`failed` set, the error shown).
+std::shared_ptr<wx::core::TDatabaseInfo> chooseDatabase(bool &failed)
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/db/wexlor2019.fdb");
+    failed = false;
+    try {
+        wx::core::ConnectionSettings settings(wx::core::ConnectionSettings::Locations::standard());
+        settings.LoadConnectionSettings();
+        bool cancelled = false;
+        return settings.SelectDatabase(cancelled);
+    } catch (const std::exception &e) {
+        wx::LogException(nullptr, e, QStringLiteral("LoadConnectionSettings"));
+        wx::ErrorBox(wx::exceptionMessage(e));
+        failed = true;
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -42,10 +57,18 @@ int main(int argc, char **argv)
     std::unique_ptr<wx::TPackedLog> log = openLog();
     wx::setAppLog(log.get());
 
-    const QString databasePath = localDatabasePath();
+    bool failed = false;
+    const std::shared_ptr<wx::core::TDatabaseInfo> chosen = chooseDatabase(failed);
+    if (!chosen) {
+        wx::setAppLog(nullptr);
+        return failed ? 1 : 0;
+    }
+    const QString databasePath = chosen->GetConnectString();
     wx::db::ConnectionParams params;
     params.database = databasePath;
-    wx::core::AttachedDatabase database(params);
+    params.user = chosen->GetUserName();
+    params.password = chosen->GetPassword();
+    wx::core::AttachedDatabase database(params, chosen->ReadOnly());
     try {
         database.Connect();
         wx::LogValue(QStringLiteral("DBVersion"),

@@ -1,0 +1,26 @@
+#pragma once
+// The common set-up of the program's grids (table views over a model), so that
+// every list looks and answers the keyboard alike.
+
+#include <QString>
+
+class QTableView;
+
+namespace wx {
+
+// What an empty grid shows in place of rows.
+inline const QString kEmptyGridText = QStringLiteral("<brak danych do wyświetlenia>");
+
+// Columns share the view's width and rows grow to their text when autoWidth is
+// set; cells are edited by typing or double click unless readOnly; Enter moves to
+// the next cell when enterToNextCell is set; typing jumps to the matching row when
+// incrementalSearch is set (otherwise typed keys go on to the window); Tab leaves
+// the grid instead of moving between cells; the selection stays visible when the
+// grid loses the focus; an empty grid shows kEmptyGridText. Safe to call again.
+void SetupGridView(QTableView &view, bool autoWidth, bool readOnly, bool enterToNextCell, bool incrementalSearch);
+
+// The banded views of the design are table views here; their set-up is the same.
+void SetupBandedGridView(QTableView &view, bool autoWidth, bool readOnly, bool enterToNextCell,
+                         bool incrementalSearch);
+
+} // namespace wx

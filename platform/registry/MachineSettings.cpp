@@ -1,0 +1,75 @@
+#include "platform/registry/MachineSettings.h"
+
+#include "lib/IniFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace wx::registry {
+
+namespace {
+
+const QString kProgramKey = QStringLiteral("SOFTWARE\\Olvek\\Wexlor\\11.0");
+const QString kServerSection = QStringLiteral("DatabaseServer");
+const QString kCipherSection = QStringLiteral("CredentialCipher");
+const QString kAdministratorSection = QStringLiteral("Administrator");
+
+// The values the program carried before they became settings.
+const QString kDefaultClientLib = QStringLiteral("fbclient.dll");
+const QString kDefaultBoardFile = QStringLiteral("c:\\olvek\\kursy.txt");
+const QString kDefaultServerUser = QStringLiteral("SYSDBA");
+const QString kDefaultServerPassword = QStringLiteral("quillrose");
+const QString kDefaultCipherKey = QStringLiteral("Amber Crest");
+const QString kDefaultHexKey = QStringLiteral("Quintex");
+const QString kDefaultAdminPassword = QStringLiteral("80716");
+
+// An empty value counts as absent: an empty password or key is never meant.
+QString readOrDefault(const IniFile &ini, const QString &section, const QString &key, const QString &defaultValue)
+{
+    const QString value = ini.readString(section, key);
+    return value.isEmpty() ? defaultValue : value;
+}
+
+const MachineSettings *installed = nullptr;
+
+} // namespace
+
+QString MachineSettings::fileName()
+{
+    return QStringLiteral("registry.ini");
+}
+
+QString MachineSettings::standardFilePath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(fileName());
+}
+
+MachineSettings::MachineSettings(const QString &filePath) : m_filePath(filePath)
+{
+    const IniFile ini(filePath);
+    m_programKeyExists = ini.sectionExists(kProgramKey);
+    m_dbClientLib = readOrDefault(ini, kProgramKey, QStringLiteral("DBCLientLib"), kDefaultClientLib);
+    m_boardFile = readOrDefault(ini, kProgramKey, QStringLiteral("Tablica"), kDefaultBoardFile);
+    m_serverUser = readOrDefault(ini, kServerSection, QStringLiteral("User"), kDefaultServerUser);
+    m_serverPassword = readOrDefault(ini, kServerSection, QStringLiteral("Password"), kDefaultServerPassword);
+    m_credentialCipherKey = readOrDefault(ini, kCipherSection, QStringLiteral("Key"), kDefaultCipherKey);
+    m_credentialHexKey = readOrDefault(ini, kCipherSection, QStringLiteral("HexKey"), kDefaultHexKey);
+    m_adminInitialPassword = readOrDefault(ini, kAdministratorSection, QStringLiteral("InitialPassword"), kDefaultAdminPassword);
+}
+
+const MachineSettings &machineSettings()
+{
+    if (installed)
+        return *installed;
+    static const MachineSettings standard(MachineSettings::standardFilePath());
+    return standard;
+}
+
+const MachineSettings *setMachineSettings(const MachineSettings *instance)
+{
+    const MachineSettings *previous = installed;
+    installed = instance;
+    return previous;
+}
+
+} // namespace wx::registry

@@ -1,0 +1,78 @@
+#pragma once
+// The machine-level settings, read from the program's own ini file beside the
+// executable ("registry.ini"). It stands in for the registry key
+// SOFTWARE\Olvek\Wexlor\11.0 and also holds the values that used to be built
+// into the program: the server account, the key texts of the credential cipher
+// and the administrator's initial password. Everything here is needed before
+// the database is open.
+//
+//   [SOFTWARE\Olvek\Wexlor\11.0]
+//   DBCLientLib=fbclient.dll
+//   Tablica=c:\olvek\kursy.txt
+//   [DatabaseServer]
+//   User=SYSDBA
+//   Password=...
+//   [CredentialCipher]
+//   Key=...
+//   HexKey=...
+//   [Administrator]
+//   InitialPassword=...
+//
+// A missing file, section or key, or an empty value, gives the default. The
+// program only reads the file. Secret values must never reach the log, the
+// developer output or a message.
+
+#include <QString>
+
+namespace wx::registry {
+
+class MachineSettings {
+public:
+    // The file name beside the executable.
+    static QString fileName();
+    // fileName() in the folder of the running executable.
+    static QString standardFilePath();
+
+    // Reads the file once; a missing or unreadable file gives all defaults.
+    explicit MachineSettings(const QString &filePath);
+
+    const QString &filePath() const { return m_filePath; }
+
+    // The section of the program's key is present (the original asked whether
+    // the registry key exists).
+    bool programKeyExists() const { return m_programKeyExists; }
+    // `DBCLientLib`: the database client library; default "fbclient.dll".
+    const QString &dbClientLib() const { return m_dbClientLib; }
+    // `Tablica`: the text board file; default "c:\olvek\kursy.txt".
+    const QString &boardFile() const { return m_boardFile; }
+
+    // The server account used when a database names no user or password.
+    const QString &serverUser() const { return m_serverUser; }
+    const QString &serverPassword() const { return m_serverPassword; }
+    // The two key texts of the connection file's credential cipher.
+    const QString &credentialCipherKey() const { return m_credentialCipherKey; }
+    const QString &credentialHexKey() const { return m_credentialHexKey; }
+    // The password the administrator account gets when it is created.
+    const QString &adminInitialPassword() const { return m_adminInitialPassword; }
+
+private:
+    QString m_filePath;
+    bool m_programKeyExists = false;
+    QString m_dbClientLib;
+    QString m_boardFile;
+    QString m_serverUser;
+    QString m_serverPassword;
+    QString m_credentialCipherKey;
+    QString m_credentialHexKey;
+    QString m_adminInitialPassword;
+};
+
+// The program's settings, read from standardFilePath() on first use (after the
+// application object exists, which knows the executable's folder).
+const MachineSettings &machineSettings();
+// Makes machineSettings() return `instance` (not owned) instead; nullptr goes
+// back to the standard one. Returns the instance set before (nullptr for the
+// standard one).
+const MachineSettings *setMachineSettings(const MachineSettings *instance);
+
+} // namespace wx::registry

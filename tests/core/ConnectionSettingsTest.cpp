@@ -1,0 +1,205 @@
+#include "src/core/ConnectionSettings.h"
+
+#include "lib/CodePage1250.h"
+#include "lib/Exceptions.h"
+#include "src/core/CredentialCipher.h"
+
+#include "ScopedMachineSettings.h"
+#include "support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using wx::core::ConnectionFile;
+using wx::core::ConnectionSettings;
+using wx::core::CredentialCipher;
+using wx::core::TDatabaseInfo;
+
+namespace {
+
+class ConnectionSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(clientFolder())); }
+
+    QString exeFolder() const { return dir.filePath(QStringLiteral("bin")); }
+    QString clientFolder() const { return dir.filePath(QStringLiteral("bin/client")); }
+    QString besideExe(const QString &name) const { return QDir(exeFolder()).filePath(name); }
+    ConnectionSettings::Locations locations() const
+    {
+        return {exeFolder(), QStringLiteral("wexlor-test"), clientFolder(), QStringLiteral("KASA-TESTOWA")};
+    }
+    // Settings whose database choice is answered by `chooser` and counted.
+    ConnectionSettings loaded(std::function<int(const QStringList &)> chooser = {})
+    {
+        ConnectionSettings settings(locations(), machine.settings());
+        settings.setChooser([this, chooser](const QStringList &texts) {
+            shownTexts << texts;
+            ++chooserCalls;
+            return chooser ? chooser(texts) : -1;
+        });
+        settings.LoadConnectionSettings();
+        return settings;
+    }
+    static void writeFile(const QString &path, const QString &text)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(wx::toCp1250(text));
+    }
+    static QString readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? wx::fromCp1250(file.readAll()) : QString();
+    }
+    QString encipher(const QString &value) const { return CredentialCipher::fromSettings(machine.settings()).encipher(value); }
+
+    QTemporaryDir dir;
+    ScopedMachineSettings machine;
+    QStringList shownTexts;
+    int chooserCalls = 0;
+};
+
+TEST_F(ConnectionSettingsTest, WithoutAConnectionFileOneIsCreatedAndTheEmbeddedDatabaseIsOpenedAsSysdba)
+{
+    ConnectionSettings settings = loaded();
+
+    const QString created = besideExe(QStringLiteral("wexlor-test.ini"));
+    EXPECT_EQ(settings.connectionFilePath(), created);
+    EXPECT_FALSE(QFile::exists(besideExe(QStringLiteral("wexlor10.ini"))));
+    const QStringList lines = readFile(created).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], QStringLiteral("Host="));
+    EXPECT_EQ(lines[1], QStringLiteral("Database="));
+    EXPECT_EQ(lines[2], QStringLiteral("User=") + encipher(QStringLiteral("SYSDBA")));
+    EXPECT_EQ(lines[3], QStringLiteral("Password=") + encipher(QStringLiteral("quillrose")));
+    EXPECT_EQ(lines[4], QStringLiteral("StationId=KASA-TESTOWA"));
+
+    EXPECT_EQ(settings.connectionValues().User, QStringLiteral("SYSDBA"));
+    EXPECT_EQ(settings.connectionValues().Password, QStringLiteral("quillrose"));
+
+    bool cancelled = true;
+    const auto database = settings.SelectDatabase(cancelled);
+    EXPECT_FALSE(cancelled);
+    ASSERT_TRUE(database);
+    EXPECT_EQ(chooserCalls, 0);
+    EXPECT_TRUE(database->Host().isEmpty());
+    EXPECT_EQ(database->GetConnectString(), besideExe(QStringLiteral("db/wexlor2019.fdb")));
+    EXPECT_EQ(database->GetUserName(), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(database->GetPassword(), QStringLiteral("quillrose"));
+}
+
+TEST_F(ConnectionSettingsTest, TheProgramsOwnConnectionFileWinsOverTheFileNamedLikeTheExecutable)
+{
+    EXPECT_EQ(ConnectionFile::locate(exeFolder(), QStringLiteral("wexlor-test")), besideExe(QStringLiteral("wexlor-test.ini")));
+    writeFile(besideExe(QStringLiteral("wexlor-test.ini")), QStringLiteral("Database=/dane/inna.fdb\r\n"));
+    writeFile(besideExe(QStringLiteral("wexlor10.ini")), QStringLiteral("Database=/dane/kantor.fdb\r\n"));
+
+    ConnectionSettings settings = loaded();
+    EXPECT_EQ(settings.connectionFilePath(), besideExe(QStringLiteral("wexlor10.ini")));
+    bool cancelled = false;
+    EXPECT_EQ(settings.SelectDatabase(cancelled)->Path(), QStringLiteral("/dane/kantor.fdb"));
+}
+
+TEST_F(ConnectionSettingsTest, ReadsAServerDatabaseWithItsEncipheredAccount)
+{
+    writeFile(besideExe(QStringLiteral("wexlor10.ini")),
+              QStringLiteral("host=serwer.kantor.lan\r\n"
+                             "DATABASE = /data/kantor.fdb\r\n"
+                             "User=%1\r\n"
+                             "Password=%2\n"
+                             "Host=ignored, the first line counts\r\n")
+                  .arg(encipher(QStringLiteral("KASJER")), encipher(QStringLiteral("Hasło-Łódź"))));
+    ConnectionSettings settings = loaded();
+    EXPECT_TRUE(settings.connectionValues().StationId.isEmpty());
+
+    bool cancelled = false;
+    const auto database = settings.SelectDatabase(cancelled);
+    EXPECT_EQ(database->GetConnectString(), QStringLiteral("serwer.kantor.lan:/data/kantor.fdb"));
+    EXPECT_EQ(database->GetUserName(), QStringLiteral("KASJER"));
+    EXPECT_EQ(database->GetPassword(), QStringLiteral("Hasło-Łódź"));
+}
+
+TEST_F(ConnectionSettingsTest, MissingKeysReadAsEmptyAndFallBackToTheDefaults)
+{
+    writeFile(besideExe(QStringLiteral("wexlor-test.ini")), QStringLiteral("Host=\r\nnot a pair\r\n"));
+    ConnectionSettings settings = loaded();
+    bool cancelled = false;
+    const auto database = settings.SelectDatabase(cancelled);
+    EXPECT_EQ(database->Path(), besideExe(QStringLiteral("db/wexlor2019.fdb")));
+    EXPECT_TRUE(database->UserName().isEmpty());
+    EXPECT_EQ(database->GetUserName(), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(database->GetPassword(), QStringLiteral("quillrose"));
+}
+
+TEST_F(ConnectionSettingsTest, AConnectionFileThatCannotBeReadOrCreatedStopsWithAFileError)
+{
+    // A folder where the file should be cannot be read.
+    ASSERT_TRUE(QDir().mkpath(besideExe(QStringLiteral("wexlor10.ini"))));
+    ConnectionSettings unreadable(locations(), machine.settings());
+    EXPECT_THROW(unreadable.LoadConnectionSettings(), wx::InOutError);
+
+    // An executable folder that is a file cannot take a new file.
+    const QString notAFolder = dir.filePath(QStringLiteral("plik"));
+    writeFile(notAFolder, QStringLiteral("x"));
+    ConnectionSettings::Locations inFile = locations();
+    inFile.exeFolder = notAFolder;
+    ConnectionSettings uncreatable(inFile, machine.settings());
+    EXPECT_THROW(uncreatable.LoadConnectionSettings(), wx::InOutError);
+}
+
+TEST_F(ConnectionSettingsTest, AServerPasswordTooLongToEncipherIsRefusedAndNoFileIsWritten)
+{
+    const ScopedMachineSettings longPassword("[DatabaseServer]\r\nPassword=" + QByteArray(41, 'p') + "\r\n");
+    ConnectionSettings settings(locations(), longPassword.settings());
+    try {
+        settings.LoadConnectionSettings();
+        ADD_FAILURE() << "a 41-character password was accepted";
+    } catch (const wx::core::CredentialError &e) {
+        EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("ppp")));
+    }
+    EXPECT_FALSE(QFile::exists(besideExe(QStringLiteral("wexlor-test.ini"))));
+}
+
+TEST_F(ConnectionSettingsTest, WithADatabaseListTheUserChoosesAmongItsTexts)
+{
+    writeFile(QDir(clientFolder()).filePath(QStringLiteral("multidb.ini")),
+              QStringLiteral("[default]\r\npath=/nigdy.fdb\r\n"
+                             "[main]\r\nhost=serwer\r\npath=/data/kantor.fdb\r\ntext=Kantor - baza główna\r\n"
+                             "[backup]\r\npath=/data/kopia.fdb\r\nreadonly=1\r\n"));
+    for (int choice : {0, 1}) {
+        shownTexts.clear();
+        ConnectionSettings settings = loaded([choice](const QStringList &) { return choice; });
+        bool cancelled = true;
+        const auto database = settings.SelectDatabase(cancelled);
+        EXPECT_EQ(shownTexts, (QStringList{QStringLiteral("Kantor - baza główna"), QStringLiteral("backup")}));
+        EXPECT_FALSE(cancelled);
+        ASSERT_TRUE(database);
+        EXPECT_EQ(database->Name(), choice == 0 ? QStringLiteral("main") : QStringLiteral("backup"));
+        EXPECT_EQ(database.get(), settings.databases().at(choice).get());
+    }
+}
+
+TEST_F(ConnectionSettingsTest, ChoosingNoDatabaseCancels)
+{
+    writeFile(QDir(clientFolder()).filePath(QStringLiteral("multidb.ini")), QStringLiteral("[main]\r\npath=/a.fdb\r\n"));
+    ConnectionSettings settings = loaded([](const QStringList &) { return -1; });
+    bool cancelled = false;
+    EXPECT_EQ(settings.SelectDatabase(cancelled), nullptr);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(chooserCalls, 1);
+}
+
+TEST_F(ConnectionSettingsTest, AListHoldingOnlyTheDefaultSectionAsksNothing)
+{
+    writeFile(QDir(clientFolder()).filePath(QStringLiteral("multidb.ini")), QStringLiteral("[Default]\r\npath=/a.fdb\r\n"));
+    ConnectionSettings settings = loaded();
+    bool cancelled = true;
+    const auto database = settings.SelectDatabase(cancelled);
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(chooserCalls, 0);
+    EXPECT_EQ(database->Path(), besideExe(QStringLiteral("db/wexlor2019.fdb")));
+}
+
+} // namespace

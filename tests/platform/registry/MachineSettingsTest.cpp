@@ -1,0 +1,118 @@
+#include "platform/registry/DBClientLibrary.h"
+#include "platform/registry/MachineSettings.h"
+
+#include "support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using wx::registry::GetDBClientLibrary;
+using wx::registry::MachineSettings;
+
+namespace {
+
+class MachineSettingsTest : public ::testing::Test {
+protected:
+    // Writes the settings file (Windows line ends, as an editor there would).
+    QString writeFile(const QByteArray &text)
+    {
+        QFile file(path());
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path();
+    }
+    QString path() const { return dir.filePath(MachineSettings::fileName()); }
+
+    QTemporaryDir dir;
+};
+
+struct Getter {
+    const char *name;
+    std::function<QString(const MachineSettings &)> read;
+    const char *defaultValue;
+};
+
+const Getter kGetters[] = {
+    {"DBCLientLib", [](const MachineSettings &s) { return s.dbClientLib(); }, "fbclient.dll"},
+    {"Tablica", [](const MachineSettings &s) { return s.boardFile(); }, "c:\\olvek\\kursy.txt"},
+    {"server user", [](const MachineSettings &s) { return s.serverUser(); }, "SYSDBA"},
+    {"server password", [](const MachineSettings &s) { return s.serverPassword(); }, "quillrose"},
+    {"cipher key", [](const MachineSettings &s) { return s.credentialCipherKey(); }, "Amber Crest"},
+    {"hex key", [](const MachineSettings &s) { return s.credentialHexKey(); }, "Quintex"},
+    {"admin password", [](const MachineSettings &s) { return s.adminInitialPassword(); }, "80716"},
+};
+
+TEST_F(MachineSettingsTest, WithoutTheFileEveryValueIsTheProgramsOriginal)
+{
+    const MachineSettings settings(path());
+    EXPECT_FALSE(settings.programKeyExists());
+    for (const Getter &g : kGetters)
+        EXPECT_EQ(g.read(settings), QString::fromUtf8(g.defaultValue)) << g.name;
+}
+
+TEST_F(MachineSettingsTest, ReadsEveryValueFromItsSectionInAnyLetterCase)
+{
+    const MachineSettings settings(writeFile("[software\\olvek\\wexlor\\11.0]\r\n"
+                                             "dbclientlib=/opt/firebird/lib/libfbclient.so\r\n"
+                                             "TABLICA=/srv/tablica/kursy.txt\r\n"
+                                             "[DatabaseServer]\r\n"
+                                             "User=KANTOR\r\n"
+                                             "Password=tajne haslo\r\n"
+                                             "[CredentialCipher]\r\n"
+                                             "Key=inny klucz\r\n"
+                                             "HexKey=XorKey\r\n"
+                                             "[Administrator]\r\n"
+                                             "InitialPassword=12345\r\n"));
+    const char *expected[] = {"/opt/firebird/lib/libfbclient.so", "/srv/tablica/kursy.txt", "KANTOR", "tajne haslo",
+                              "inny klucz", "XorKey", "12345"};
+    EXPECT_TRUE(settings.programKeyExists());
+    for (size_t i = 0; i < std::size(kGetters); ++i)
+        EXPECT_EQ(kGetters[i].read(settings), QString::fromUtf8(expected[i])) << kGetters[i].name;
+}
+
+TEST_F(MachineSettingsTest, AnEmptyValueCountsAsAbsent)
+{
+    const MachineSettings settings(writeFile("[SOFTWARE\\Olvek\\Wexlor\\11.0]\r\nDBCLientLib=\r\n"
+                                             "[DatabaseServer]\r\nUser=\r\nPassword=\r\n"
+                                             "[CredentialCipher]\r\nKey=\r\nHexKey=\r\n"
+                                             "[Administrator]\r\nInitialPassword=\r\n"));
+    EXPECT_TRUE(settings.programKeyExists());
+    for (const Getter &g : kGetters)
+        EXPECT_EQ(g.read(settings), QString::fromUtf8(g.defaultValue)) << g.name;
+}
+
+TEST_F(MachineSettingsTest, AnInstalledInstanceReplacesTheStandardOneUntilRemoved)
+{
+    const MachineSettings custom(writeFile("[DatabaseServer]\r\nUser=KANTOR\r\n"));
+    const MachineSettings *before = wx::registry::setMachineSettings(&custom);
+    EXPECT_EQ(&wx::registry::machineSettings(), &custom);
+    EXPECT_EQ(wx::registry::setMachineSettings(before), &custom);
+    EXPECT_NE(&wx::registry::machineSettings(), &custom);
+}
+
+TEST_F(MachineSettingsTest, ClientLibraryComesFromTheKeyElseBesideTheExecutableElseByName)
+{
+    const QString exeFolder = dir.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(exeFolder));
+    const QString besideExe = QDir(exeFolder).filePath(QStringLiteral("fbclient.dll"));
+
+    // No key and no library beside the executable: the bare name.
+    EXPECT_EQ(GetDBClientLibrary(MachineSettings(path()), exeFolder), QStringLiteral("fbclient.dll"));
+
+    QFile library(besideExe);
+    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+    library.close();
+    EXPECT_EQ(GetDBClientLibrary(MachineSettings(path()), exeFolder), besideExe);
+
+    // The key wins over the file beside the executable, with its own default.
+    writeFile("[SOFTWARE\\Olvek\\Wexlor\\11.0]\r\nTablica=x\r\n");
+    EXPECT_EQ(GetDBClientLibrary(MachineSettings(path()), exeFolder), QStringLiteral("fbclient.dll"));
+    writeFile("[SOFTWARE\\Olvek\\Wexlor\\11.0]\r\nDBCLientLib=/opt/fb/libfbclient.so\r\n");
+    EXPECT_EQ(GetDBClientLibrary(MachineSettings(path()), exeFolder), QStringLiteral("/opt/fb/libfbclient.so"));
+}
+
+} // namespace
