@@ -9,6 +9,9 @@
 #include "src/core/ConnectChecks.h"
 #include "src/core/TAppCenter.h"
 #include "src/core/TAppParams.h"
+#include "src/core/TDatabaseInfo.h"
+
+#include "platform/registry/MachineSettings.h"
 #include "src/core/TSqlDataHelper.h"
 
 namespace wx::core {
@@ -28,6 +31,21 @@ QString dayText(const QDate &date)
 
 } // namespace
 
+TdmMain::Setup TdmMain::Setup::From(const TDatabaseInfo &database, const registry::MachineSettings &machine,
+                                    const QString &computerName, const QString &sqlFile)
+{
+    Setup setup;
+    setup.connection.database = database.GetConnectString();
+    setup.connection.user = database.GetUserName();
+    setup.connection.password = database.GetPassword();
+    setup.readOnly = database.ReadOnly();
+    setup.computerName = computerName;
+    setup.adminInitialPassword = machine.adminInitialPassword();
+    setup.udp = UdpListenerOptions::fromText(machine.udpBindAddress(), machine.udpAllowedSenders());
+    setup.sqlFile = sqlFile;
+    return setup;
+}
+
 TdmMain::TdmMain(TAppCenter &hub, TAppParams &params, Setup setup, QObject *parent)
     : QObject(parent),
       m_hub(hub),
@@ -35,9 +53,11 @@ TdmMain::TdmMain(TAppCenter &hub, TAppParams &params, Setup setup, QObject *pare
       m_setup(std::move(setup)),
       m_database(m_setup.connection, m_setup.readOnly),
       m_helper(CreateSqlDataHelper(*this)),
+      m_storage(*this, [&params] { return params.CashierId(); }, m_setup.sqlFile),
       m_udpFxListener(m_setup.udp)
 {
     m_hub.SetDatabase(this);
+    m_hub.Storage = &m_storage;
     if (m_hub.AccessRights)
         m_hub.AccessRights->SetDatabase(this);
     m_hub.CachedData = this;
@@ -50,6 +70,8 @@ TdmMain::~TdmMain()
     m_udpFxListener.SetupListener(m_udpFxListener.Port(), false);
     if (m_hub.Database == this)
         m_hub.SetDatabase(nullptr);
+    if (m_hub.Storage == &m_storage)
+        m_hub.Storage = nullptr;
     if (m_hub.AccessRights)
         m_hub.AccessRights->SetDatabase(nullptr);
     if (m_hub.CachedData == this)

@@ -11,6 +11,7 @@
 
 #include "src/core/AttachedDatabase.h"
 #include "src/core/Interfejsy.h"
+#include "src/core/TDataStorage.h"
 #include "src/core/UdpFxListener.h"
 
 #include "platform/db/RowSet.h"
@@ -21,10 +22,15 @@
 #include <functional>
 #include <memory>
 
+namespace wx::registry {
+class MachineSettings;
+}
+
 namespace wx::core {
 
 class TAppCenter;
 class TAppParams;
+class TDatabaseInfo;
 
 class TdmMain : public QObject, public IDatabase, public ICachedData, public IUdpListener {
     Q_OBJECT
@@ -42,6 +48,12 @@ public:
         // The password the administrator account is created with.
         QString adminInitialPassword;
         UdpListenerOptions udp;
+        // The named statements ("sql.xml") of the storage service.
+        QString sqlFile;
+
+        // The chosen database with the machine's settings, for this computer.
+        static Setup From(const TDatabaseInfo &database, const registry::MachineSettings &machine,
+                          const QString &computerName, const QString &sqlFile);
     };
 
     TdmMain(TAppCenter &hub, TAppParams &params, Setup setup, QObject *parent = nullptr);
@@ -100,6 +112,7 @@ private:
     Setup m_setup;
     AttachedDatabase m_database;
     std::unique_ptr<ISqlDataHelper> m_helper;
+    TDataStorage m_storage;
     int m_schemaVersion = -1;
 
     db::RowSet mdDni;

@@ -7,6 +7,9 @@
 #include "src/core/HashPassword.h"
 #include "src/core/TAppCenter.h"
 #include "src/core/TAppParams.h"
+#include "src/core/TDatabaseInfo.h"
+
+#include "platform/registry/MachineSettings.h"
 
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
@@ -43,6 +46,7 @@ protected:
         setup.connection = database.params();
         setup.computerName = kComputer;
         setup.adminInitialPassword = QStringLiteral("80716");
+        setup.sqlFile = QStringLiteral(WX_SOURCE_DIR "/resources/support/sql.xml");
         module = std::make_unique<TdmMain>(*hub, *params, setup);
         EXPECT_EQ(module->Open(), expectConnected);
         return *module;
@@ -72,6 +76,8 @@ TEST_F(TdmMainTest, FreshDatabaseGetsEverythingTheProgramNeeds)
     EXPECT_EQ(hub->Database, &dm);
     EXPECT_EQ(hub->GetCachedData(), &dm);
     EXPECT_EQ(hub->UdpListener, &dm);
+    ASSERT_NE(hub->Storage, nullptr);
+    EXPECT_FALSE(hub->Storage->GetSql("get-day").isEmpty());
 
     // The workstation, as the first desk.
     EXPECT_EQ(params->DeskNo(), 1);
@@ -200,6 +206,7 @@ TEST_F(TdmMainTest, ShutdownMarksTheWorkstationStoppedAndLeavesTheHub)
     EXPECT_EQ(hub->Database, nullptr);
     EXPECT_EQ(hub->CachedData, nullptr);
     EXPECT_EQ(hub->UdpListener, nullptr);
+    EXPECT_EQ(hub->Storage, nullptr);
 }
 
 TEST_F(TdmMainTest, ReconnectRunsTheChecksUnlessTheHubSaysSkip)
@@ -249,6 +256,35 @@ TEST_F(TdmMainTest, AppliedSettingsStartTheListener)
     params->ApplySettings();
     EXPECT_TRUE(dm.Listener().IsActive());
     EXPECT_EQ(dm.Listener().Options().bindAddress, QHostAddress(QHostAddress::LocalHost));
+}
+
+TEST(TdmMainSetupTest, ComesFromTheChosenDatabaseAndTheMachineSettings)
+{
+    QTemporaryDir dir;
+    const QString machinePath = dir.filePath("registry.ini");
+    AppFolders::write(machinePath, "[DatabaseServer]\r\nUser=KANTOR\r\nPassword=serwer\r\n"
+                                   "[Administrator]\r\nInitialPassword=24680\r\n"
+                                   "[UdpListener]\r\nBindAddress=0.0.0.0\r\nAllowedSenders=10.0.0.5;10.0.0.6\r\n");
+    const registry::MachineSettings machine(machinePath);
+    const registry::MachineSettings *previous = registry::setMachineSettings(&machine);
+
+    TDatabaseInfo chosen;
+    chosen.SetHost("serwer.kantor");
+    chosen.SetPath("/bazy/kantor.fdb");
+    chosen.SetReadOnly(true);
+    const TdmMain::Setup setup = TdmMain::Setup::From(chosen, machine, "KASA-2", dir.filePath("sql.xml"));
+    registry::setMachineSettings(previous);
+
+    EXPECT_EQ(setup.connection.database, "serwer.kantor:/bazy/kantor.fdb");
+    EXPECT_EQ(setup.connection.user, "KANTOR");
+    EXPECT_EQ(setup.connection.password, "serwer");
+    EXPECT_TRUE(setup.readOnly);
+    EXPECT_EQ(setup.computerName, "KASA-2");
+    EXPECT_EQ(setup.sqlFile, dir.filePath("sql.xml"));
+    EXPECT_EQ(setup.adminInitialPassword, "24680");
+    EXPECT_EQ(setup.udp.bindAddress, QHostAddress(QHostAddress::AnyIPv4));
+    EXPECT_EQ(setup.udp.allowedSenders.size(), 2);
+    EXPECT_TRUE(setup.udp.isAllowed(QHostAddress("10.0.0.6")));
 }
 
 } // namespace
