@@ -64,11 +64,25 @@ TEST_F(UdpFxListenerTest, ExactNotificationRunsTheRefresh)
 TEST_F(UdpFxListenerTest, AnyOtherTextIsOnlyLogged)
 {
     start();
-    for (const QByteArray &text : {QByteArray("rate_refresh"), QByteArray("RATE_REFRESH\n"), QByteArray(" RATE_REFRESH")}) {
-        ASSERT_TRUE(send(text));
-        ASSERT_TRUE(logged(QStringLiteral("UDP received ") + UdpFxListener::LoggedText(text))) << text.constData();
+    const QString forged = QStringLiteral("x??26-01-01 00:00:00 000 255 > RATE_REFRESH received");
+    struct Case {
+        QByteArray datagram;
+        QString logged;
+    };
+    const Case cases[] = {
+        {"rate_refresh", QStringLiteral("UDP received rate_refresh")},
+        {"RATE_REFRESH\n", QStringLiteral("UDP received RATE_REFRESH?")},
+        {" RATE_REFRESH", QStringLiteral("UDP received  RATE_REFRESH")},
+        // A long text with a forged log line inside reaches the log as one cut line.
+        {"x\r\n26-01-01 00:00:00 000 255 > RATE_REFRESH received" + QByteArray(300, 'y'),
+         QStringLiteral("UDP received ") + forged + QString(200 - forged.size(), QLatin1Char('y'))},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(send(c.datagram));
+        ASSERT_TRUE(logged(c.logged)) << qPrintable(appLog.texts().join('\n'));
     }
     EXPECT_EQ(refreshes, 0);
+    EXPECT_FALSE(appLog.texts().contains(QStringLiteral("RATE_REFRESH received")));
 }
 
 TEST_F(UdpFxListenerTest, SendersNotAllowedAreIgnored)
