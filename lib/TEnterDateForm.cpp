@@ -1,6 +1,6 @@
 #include "lib/TEnterDateForm.h"
 
-#include "lib/RegionalSettings.h"
+#include "lib/DateEditFormat.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -10,35 +10,6 @@
 #include <QVBoxLayout>
 
 namespace wx {
-
-namespace {
-
-// The regional short date format in the letters of Qt's date editors.
-QString dateEditFormat(const RegionalSettings &settings)
-{
-    QString format;
-    for (const QChar c : settings.shortDateFormat) {
-        switch (c.toLower().unicode()) {
-        case 'm':
-            format += QLatin1Char('M');
-            break;
-        case 'd':
-            format += QLatin1Char('d');
-            break;
-        case 'y':
-            format += QLatin1Char('y');
-            break;
-        case '/':
-            format += settings.dateSeparator;
-            break;
-        default:
-            format += c;
-        }
-    }
-    return format;
-}
-
-} // namespace
 
 TEnterDateForm::TEnterDateForm(QWidget *parent)
     : TDefDlgForm(parent),
@@ -52,7 +23,7 @@ TEnterDateForm::TEnterDateForm(QWidget *parent)
 
     m_edDate->setObjectName(QStringLiteral("edDate"));
     m_edDate->setCalendarPopup(true);
-    m_edDate->setDisplayFormat(dateEditFormat(RegionalSettings::current()));
+    m_edDate->setDisplayFormat(dateEditFormat());
     m_label1->setWordWrap(true);
 
     auto *dateRow = new QFormLayout;

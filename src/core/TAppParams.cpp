@@ -5,6 +5,7 @@
 #include "lib/OvMsgBox.h"
 #include "src/core/IDatabase.h"
 #include "src/core/OvDBUtils.h"
+#include "src/core/RateTolerance.h"
 #include "src/core/TParamDb.h"
 
 #include <QDir>
@@ -214,15 +215,8 @@ void TAppParams::ApplySettings()
 
 bool TAppParams::IsRateInTolerance(double tableRate, double enteredRate, double percent)
 {
-    // Rates and the percentage are kept to six places; at those places the bounds
-    // are exact (4.10 with 20 % accepts 4.92, which doubles would refuse).
-    const auto micro = [](double value) { return static_cast<__int128>(std::llround(value * 1e6)); };
-    const __int128 table = micro(tableRate);
-    if (table == 0)
-        return true;
-    const __int128 hundred = micro(100);
-    const __int128 entered = micro(enteredRate) * hundred;
-    return table * (hundred - micro(percent)) <= entered && entered <= table * (hundred + micro(percent));
+    // A table rate of 0 (at the rates' six places) means no rate to compare with.
+    return std::llround(tableRate * 1e6) == 0 || InTolerance(enteredRate, tableRate, percent, percent);
 }
 
 bool TAppParams::ShowDeskNumbers() const

@@ -4,10 +4,12 @@
 #include "lib/Money.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
 #include <ostream>
+#include <string>
 
 inline void PrintTo(const QString &text, std::ostream *os)
 {
@@ -17,6 +19,11 @@ inline void PrintTo(const QString &text, std::ostream *os)
 inline void PrintTo(const QByteArray &bytes, std::ostream *os)
 {
     *os << "0x" << bytes.toHex(' ').toStdString();
+}
+
+inline void PrintTo(const QDate &date, std::ostream *os)
+{
+    *os << (date.isValid() ? date.toString(Qt::ISODate).toStdString() : std::string("QDate(invalid)"));
 }
 
 inline void PrintTo(const QVariant &value, std::ostream *os)

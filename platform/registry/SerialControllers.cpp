@@ -1,0 +1,14 @@
+#include "platform/registry/SerialControllers.h"
+
+#include <QSerialPortInfo>
+
+namespace wx::registry {
+
+void GetSerialControllerIds(QStringList &list)
+{
+    list.clear();
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
+        list << port.portName();
+}
+
+} // namespace wx::registry

@@ -1,0 +1,31 @@
+#pragma once
+// The printers installed on the workstation, as the printer choice and the print
+// routines see them. The program asks the system (SystemPrinterList); a test
+// installs a list of its own with setPrinterList().
+
+#include <QString>
+#include <QStringList>
+
+namespace wx::core {
+
+class IPrinterList {
+public:
+    virtual ~IPrinterList() = default;
+    // The installed printers' names, read afresh on every call.
+    virtual QStringList Printers() const = 0;
+    // The system's default printer; empty when there is none.
+    virtual QString DefaultPrinter() const = 0;
+
+    // The installed printer of that name, spelled as the list spells it (names
+    // compare without regard to letter case); empty when it is not installed.
+    QString Find(const QString &name) const;
+    bool IsInstalled(const QString &name) const { return !Find(name).isEmpty(); }
+};
+
+// The list in use: the one installed last, else the system's.
+IPrinterList &printerList();
+// Installs `list` (not owned); nullptr goes back to the system's. Returns the list
+// installed before (nullptr for the system's).
+IPrinterList *setPrinterList(IPrinterList *list);
+
+} // namespace wx::core

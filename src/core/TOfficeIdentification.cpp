@@ -1,0 +1,61 @@
+#include "src/core/TOfficeIdentification.h"
+
+#include "lib/IniFile.h"
+#include "lib/TApplicationSupport.h"
+#include "src/core/OfficeNip.h"
+
+namespace wx::core {
+
+namespace {
+
+const QString kSection = QStringLiteral("Office");
+
+const TOfficeIdentification *g_installed = nullptr; // main thread only
+
+} // namespace
+
+TOfficeIdentification::TOfficeIdentification(const QString &iniFile)
+{
+    const IniFile ini(iniFile);
+    for (int i = 0; i < kHeaderLineCount; ++i)
+        m_headerLines[i] = ini.readString(kSection, QStringLiteral("Header%1").arg(i + 1));
+    for (int i = 0; i < kReportHeaderLineCount; ++i)
+        m_reportHeaderLines[i] = ini.readString(kSection, QStringLiteral("ReportHeader%1").arg(i + 1));
+}
+
+TOfficeIdentification::TOfficeIdentification(const std::array<QString, kHeaderLineCount> &headerLines,
+                                             const std::array<QString, kReportHeaderLineCount> &reportHeaderLines)
+    : m_headerLines(headerLines), m_reportHeaderLines(reportHeaderLines)
+{
+}
+
+QString TOfficeIdentification::Nip() const
+{
+    if (m_nip.isEmpty()) {
+        for (const QString &line : m_headerLines) {
+            if (line.contains(QStringLiteral("NIP"), Qt::CaseInsensitive)) {
+                m_nip = ExtractNipDigits(line);
+                break;
+            }
+        }
+    }
+    return m_nip;
+}
+
+const TOfficeIdentification &OfficeIdentification()
+{
+    if (g_installed)
+        return *g_installed;
+    static const TOfficeIdentification fromClientFolder(
+        ApplicationSupport().ClientFile(QString::fromLatin1(TOfficeIdentification::kFileName)));
+    return fromClientFolder;
+}
+
+const TOfficeIdentification *setOfficeIdentification(const TOfficeIdentification *instance)
+{
+    const TOfficeIdentification *previous = g_installed;
+    g_installed = instance;
+    return previous;
+}
+
+} // namespace wx::core

@@ -1,0 +1,43 @@
+#include "src/core/TextPrintOutput.h"
+
+#include "lib/AppLog.h"
+
+namespace wx::core {
+
+namespace {
+
+// Stands in while no printer output is installed: the job leaves a trace in the log.
+class LoggingOutput : public ITextPrintOutput {
+public:
+    void Print(const TextPrintJob &job) override { log(QStringLiteral("Print"), job); }
+    void Preview(const TextPrintJob &job) override { log(QStringLiteral("Preview"), job); }
+
+private:
+    static void log(const QString &what, const TextPrintJob &job)
+    {
+        LogMsg(QStringLiteral("%1 of \"%2\" on %3 (%4 lines): no printer output installed")
+                   .arg(what, job.title, job.printerName)
+                   .arg(job.lines.size()));
+    }
+};
+
+ITextPrintOutput *g_installed = nullptr; // main thread only
+
+} // namespace
+
+ITextPrintOutput &textPrintOutput()
+{
+    if (g_installed)
+        return *g_installed;
+    static LoggingOutput logging;
+    return logging;
+}
+
+ITextPrintOutput *setTextPrintOutput(ITextPrintOutput *output)
+{
+    ITextPrintOutput *previous = g_installed;
+    g_installed = output;
+    return previous;
+}
+
+} // namespace wx::core
