@@ -14,6 +14,7 @@ const QString kServerSection = QStringLiteral("DatabaseServer");
 const QString kCipherSection = QStringLiteral("CredentialCipher");
 const QString kRatesJsonSection = QStringLiteral("RatesJson");
 const QString kAdministratorSection = QStringLiteral("Administrator");
+const QString kUdpSection = QStringLiteral("UdpListener");
 
 // The values the program carried before they became settings.
 const QString kDefaultClientLib = QStringLiteral("fbclient.dll");
@@ -24,6 +25,7 @@ const QString kDefaultCipherKey = QStringLiteral("Amber Crest");
 const QString kDefaultHexKey = QStringLiteral("Quintex");
 const QString kDefaultChecksumPrefix = QStringLiteral("OLVEK");
 const QString kDefaultAdminPassword = QStringLiteral("80716");
+const QString kDefaultUdpAddress = QStringLiteral("127.0.0.1");
 
 // An empty value counts as absent: an empty password or key is never meant.
 QString readOrDefault(const IniFile &ini, const QString &section, const QString &key, const QString &defaultValue)
@@ -58,6 +60,8 @@ MachineSettings::MachineSettings(const QString &filePath) : m_filePath(filePath)
     m_credentialHexKey = readOrDefault(ini, kCipherSection, QStringLiteral("HexKey"), kDefaultHexKey);
     m_ratesChecksumPrefix = readOrDefault(ini, kRatesJsonSection, QStringLiteral("ChecksumPrefix"), kDefaultChecksumPrefix);
     m_adminInitialPassword = readOrDefault(ini, kAdministratorSection, QStringLiteral("InitialPassword"), kDefaultAdminPassword);
+    m_udpBindAddress = readOrDefault(ini, kUdpSection, QStringLiteral("BindAddress"), kDefaultUdpAddress);
+    m_udpAllowedSenders = readOrDefault(ini, kUdpSection, QStringLiteral("AllowedSenders"), kDefaultUdpAddress);
 }
 
 const MachineSettings &machineSettings()

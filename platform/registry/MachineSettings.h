@@ -19,6 +19,9 @@
 //   ChecksumPrefix=...
 //   [Administrator]
 //   InitialPassword=...
+//   [UdpListener]
+//   BindAddress=127.0.0.1
+//   AllowedSenders=127.0.0.1
 //
 // A missing file, section or key, or an empty value, gives the default. The
 // program only reads the file. Secret values must never reach the log, the
@@ -60,6 +63,11 @@ public:
     // The password the administrator account gets when it is created.
     const QString &adminInitialPassword() const { return m_adminInitialPassword; }
 
+    // The rate-change listener: the address it binds to and the senders it
+    // believes (addresses separated by ",", ";" or blanks); both 127.0.0.1.
+    const QString &udpBindAddress() const { return m_udpBindAddress; }
+    const QString &udpAllowedSenders() const { return m_udpAllowedSenders; }
+
 private:
     QString m_filePath;
     bool m_programKeyExists = false;
@@ -71,6 +79,8 @@ private:
     QString m_credentialHexKey;
     QString m_ratesChecksumPrefix;
     QString m_adminInitialPassword;
+    QString m_udpBindAddress;
+    QString m_udpAllowedSenders;
 };
 
 // The program's settings, read from standardFilePath() on first use (after the

@@ -12,6 +12,7 @@
 //   TextWrap.h           LastBreakPos, WrapTextToList, WrapLinesToList, JoinLines
 //   CheckComboValues.h   the check-combo values as filter conditions and texts
 //   OfficeNip.h          ExtractNipDigits, GetOfficeNip
+//   HashPassword.h       HashPassword
 //   OperationChecks.h    RequireRight, RequirePrinter
 //   AskDate.h, TEnterDateForm1.h, TWyborWalutForm.h, TPrinterSelectionForm.h
 //                        AskDate, AskNewDayDate, SelectCurrencies, SelectPrinter
@@ -24,6 +25,7 @@
 #include "src/core/DataHelpers.h"
 #include "src/core/DisplayFormats.h"
 #include "src/core/DocumentNumbers.h"
+#include "src/core/HashPassword.h"
 #include "src/core/OfficeNip.h"
 #include "src/core/OperationChecks.h"
 #include "src/core/QuarterDates.h"

@@ -44,6 +44,8 @@ const Getter kGetters[] = {
     {"cipher key", [](const MachineSettings &s) { return s.credentialCipherKey(); }, "Amber Crest"},
     {"hex key", [](const MachineSettings &s) { return s.credentialHexKey(); }, "Quintex"},
     {"admin password", [](const MachineSettings &s) { return s.adminInitialPassword(); }, "80716"},
+    {"UDP bind address", [](const MachineSettings &s) { return s.udpBindAddress(); }, "127.0.0.1"},
+    {"UDP allowed senders", [](const MachineSettings &s) { return s.udpAllowedSenders(); }, "127.0.0.1"},
 };
 
 TEST_F(MachineSettingsTest, WithoutTheFileEveryValueIsTheProgramsOriginal)
@@ -66,9 +68,12 @@ TEST_F(MachineSettingsTest, ReadsEveryValueFromItsSectionInAnyLetterCase)
                                              "Key=inny klucz\r\n"
                                              "HexKey=XorKey\r\n"
                                              "[Administrator]\r\n"
-                                             "InitialPassword=12345\r\n"));
+                                             "InitialPassword=12345\r\n"
+                                             "[udplistener]\r\n"
+                                             "BindAddress=0.0.0.0\r\n"
+                                             "AllowedSenders=192.168.1.5, 192.168.1.6\r\n"));
     const char *expected[] = {"/opt/firebird/lib/libfbclient.so", "/srv/tablica/kursy.txt", "KANTOR", "tajne haslo",
-                              "inny klucz", "XorKey", "12345"};
+                              "inny klucz", "XorKey", "12345", "0.0.0.0", "192.168.1.5, 192.168.1.6"};
     EXPECT_TRUE(settings.programKeyExists());
     for (size_t i = 0; i < std::size(kGetters); ++i)
         EXPECT_EQ(kGetters[i].read(settings), QString::fromUtf8(expected[i])) << kGetters[i].name;
@@ -79,7 +84,8 @@ TEST_F(MachineSettingsTest, AnEmptyValueCountsAsAbsent)
     const MachineSettings settings(writeFile("[SOFTWARE\\Olvek\\Wexlor\\11.0]\r\nDBCLientLib=\r\n"
                                              "[DatabaseServer]\r\nUser=\r\nPassword=\r\n"
                                              "[CredentialCipher]\r\nKey=\r\nHexKey=\r\n"
-                                             "[Administrator]\r\nInitialPassword=\r\n"));
+                                             "[Administrator]\r\nInitialPassword=\r\n"
+                                             "[UdpListener]\r\nBindAddress=\r\nAllowedSenders=\r\n"));
     EXPECT_TRUE(settings.programKeyExists());
     for (const Getter &g : kGetters)
         EXPECT_EQ(g.read(settings), QString::fromUtf8(g.defaultValue)) << g.name;

@@ -1,0 +1,19 @@
+#pragma once
+// The GIIF export of one registered transaction as the authority's XML file.
+
+#include <QString>
+
+namespace wx::printing {
+class TTransakcjaModel;
+}
+
+namespace wx::core {
+
+class IGiifPlugin {
+public:
+    virtual ~IGiifPlugin() = default;
+    // Writes the loaded transaction's files into the folder.
+    virtual void Export(const printing::TTransakcjaModel &model, const QString &folder) = 0;
+};
+
+} // namespace wx::core

@@ -1,0 +1,290 @@
+#include "src/core/TdmMain.h"
+
+#include "AppFolders.h"
+#include "lib/DateTimeFormat.h"
+#include "lib/RegionalSettings.h"
+#include "src/core/AppParamTable.h"
+#include "src/core/HashPassword.h"
+#include "src/core/TAppCenter.h"
+#include "src/core/TAppParams.h"
+#include "src/core/TDatabaseInfo.h"
+
+#include "platform/registry/MachineSettings.h"
+
+#include "support/DatabaseTest.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedMessages.h"
+#include "support/TemporaryAppLog.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace wx;
+using namespace wx::core;
+
+namespace {
+
+const QString kComputer = QStringLiteral("KANTOR-TEST-01");
+
+class TdmMainTest : public test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        RegionalSettings::setCurrent(RegionalSettings::polish());
+        hub = std::make_unique<TAppCenter>(folders.folders(), iniOptions, fiscalDrivers, receiptFactories);
+        params = std::make_unique<TAppParams>(paramsDir.path());
+        inspection = std::make_unique<AttachedDatabase>(database.attach());
+        helper = CreateSqlDataHelper(*inspection);
+    }
+    void TearDown() override { module.reset(); }
+
+    TdmMain &open(bool expectConnected = true)
+    {
+        TdmMain::Setup setup;
+        setup.connection = database.params();
+        setup.computerName = kComputer;
+        setup.adminInitialPassword = QStringLiteral("80716");
+        setup.sqlFile = QStringLiteral(WX_SOURCE_DIR "/resources/support/sql.xml");
+        module = std::make_unique<TdmMain>(*hub, *params, setup);
+        EXPECT_EQ(module->Open(), expectConnected);
+        return *module;
+    }
+    QVariant value(const QString &sql, const SqlParams &p = {}) { return helper->SelectValue(sql, p); }
+    int count(const QString &sql) { return value(sql).toInt(); }
+
+    TemporaryAppLog appLog;
+    ScriptedMessages messages;
+    AppFolders folders;
+    TIniOptions iniOptions;
+    fiscal::FiscalDriverRegistry fiscalDrivers;
+    TReceiptFactoryRegistry receiptFactories;
+    QTemporaryDir paramsDir;
+    std::unique_ptr<TAppCenter> hub;
+    std::unique_ptr<TAppParams> params;
+    std::unique_ptr<AttachedDatabase> inspection;
+    std::unique_ptr<ISqlDataHelper> helper;
+    std::unique_ptr<TdmMain> module;
+};
+
+TEST_F(TdmMainTest, FreshDatabaseGetsEverythingTheProgramNeeds)
+{
+    TdmMain &dm = open();
+    EXPECT_TRUE(dm.IsConnected());
+    EXPECT_EQ(dm.SchemaVersion(), 61);
+    EXPECT_EQ(hub->Database, &dm);
+    EXPECT_EQ(hub->GetCachedData(), &dm);
+    EXPECT_EQ(hub->UdpListener, &dm);
+    ASSERT_NE(hub->Storage, nullptr);
+    EXPECT_FALSE(hub->Storage->GetSql("get-day").isEmpty());
+
+    // The workstation, as the first desk.
+    EXPECT_EQ(params->DeskNo(), 1);
+    EXPECT_EQ(params->StationName(), kComputer);
+    EXPECT_EQ(value("select NRKASY from TERMINALE where NAZWA = :N", {{"N", kComputer}}).toInt(), 1);
+    EXPECT_EQ(value("select STAN from TERMINALE where NAZWA = :N", {{"N", kComputer}}).toInt(), 1);
+
+    // The administrator, with rights 1 and 3 and the initial password's hash.
+    EXPECT_EQ(value("select HASLO from KASJERZY where IDKASJERA = 0 and LOGIN = 'ADMIN'").toString(), HashPassword("80716"));
+    hub->AccessRights->SetCashier(0);
+    EXPECT_TRUE(hub->AccessRights->HasRight(1));
+    EXPECT_TRUE(hub->AccessRights->HasRight(3));
+    EXPECT_FALSE(hub->AccessRights->HasRight(2));
+
+    // Both one-time steps are recorded as done for this database.
+    EXPECT_EQ(value("select PARVALUE from PARAMS where PARID = 129 and LOCAL = 0").toString(), "1");
+    EXPECT_EQ(value("select PARVALUE from PARAMS where PARID = 130 and LOCAL = 0").toString(), "1");
+
+    EXPECT_EQ(count("select count(*) from KLIENCI where IDKLIENTA = 0"), 1);
+    EXPECT_EQ(count("select count(*) from WALUTY where WALUTA = 'PLN'"), 1);
+
+    EXPECT_EQ(params->DatabaseName(), database.params().database);
+    EXPECT_FALSE(params->ServerVersion().isEmpty());
+    EXPECT_TRUE(appLog.texts().contains("DBVersion=61")) << qPrintable(appLog.texts().join('\n'));
+    EXPECT_EQ(messages.count(), 0);
+    // No password, in the clear or hashed, ever reaches the log.
+    const QString log = appLog.texts().join('\n');
+    EXPECT_FALSE(log.contains("80716"));
+    EXPECT_FALSE(log.contains(HashPassword("80716")));
+}
+
+TEST_F(TdmMainTest, NewWorkstationBecomesTheDeskAfterTheHighest)
+{
+    exec("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA1', 1, 0)");
+    exec("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA3', 3, 0)");
+    open();
+    EXPECT_EQ(params->DeskNo(), 4);
+    EXPECT_EQ(count("select count(*) from TERMINALE"), 3);
+}
+
+TEST_F(TdmMainTest, FixedDeskWithoutRowIsRefused)
+{
+    AppFolders::write(folders.folders().ClientFile("client-settings.ini"), "[customer]\nUseTerminalNo=5\n");
+    hub = std::make_unique<TAppCenter>(folders.folders(), iniOptions, fiscalDrivers, receiptFactories);
+    ASSERT_EQ(iniOptions.UseTerminalNo, 5);
+
+    TdmMain &dm = open(false);
+    EXPECT_FALSE(dm.IsConnected());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "Brak kasy o numerze 5");
+    EXPECT_EQ(count("select count(*) from TERMINALE"), 0);
+    EXPECT_EQ(count("select count(*) from KASJERZY"), 0); // nothing after the refusal ran
+}
+
+TEST_F(TdmMainTest, FixedDeskWithRowWorksUnderThatNumber)
+{
+    exec("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA5', 5, 0)");
+    iniOptions.UseTerminalNo = 5;
+    open();
+    EXPECT_EQ(params->DeskNo(), 5);
+    EXPECT_TRUE(params->StationName().isEmpty());
+    EXPECT_EQ(count("select count(*) from TERMINALE"), 1);
+}
+
+TEST_F(TdmMainTest, PasswordsAreConvertedOncePerDatabase)
+{
+    const QString hashed = HashPassword("stare");
+    exec("insert into KASJERZY (IDKASJERA, NAZWA, LOGIN, HASLO) values (1, 'Anna', 'ANNA', '" + hashed + "')");
+    exec("insert into KASJERZY (IDKASJERA, NAZWA, LOGIN, HASLO) values (2, 'Piotr', 'PIOTR', '12345')");
+    open();
+    EXPECT_EQ(value("select HASLO from KASJERZY where IDKASJERA = 1").toString(), hashed);
+    EXPECT_EQ(value("select HASLO from KASJERZY where IDKASJERA = 2").toString(), HashPassword("12345"));
+    EXPECT_EQ(count("select count(*) from KASJERZY_UPRAWNIENIA where IDKASJERA = 2"), 2);
+
+    // With setting 129 on, a later start converts nothing and grants nothing.
+    module.reset();
+    exec("update KASJERZY set HASLO = '54321' where IDKASJERA = 2");
+    exec("delete from KASJERZY_UPRAWNIENIA where IDKASJERA = 2");
+    params = std::make_unique<TAppParams>(paramsDir.path());
+    open();
+    EXPECT_EQ(value("select HASLO from KASJERZY where IDKASJERA = 2").toString(), "54321");
+    EXPECT_EQ(count("select count(*) from KASJERZY_UPRAWNIENIA where IDKASJERA = 2"), 0);
+}
+
+TEST_F(TdmMainTest, DuplicateAdministratorIsDeletedAtConnect)
+{
+    exec("insert into KASJERZY (IDKASJERA, NAZWA, LOGIN) values (7, 'Fałszywy', 'admin')");
+    open();
+    EXPECT_EQ(count("select count(*) from KASJERZY where IDKASJERA = 7"), 0);
+    EXPECT_EQ(count("select count(*) from KASJERZY where upper(LOGIN) = 'ADMIN'"), 1);
+    EXPECT_EQ(value("select IDKASJERA from KASJERZY where upper(LOGIN) = 'ADMIN'").toInt(), 0);
+}
+
+TEST_F(TdmMainTest, BearerAndPlnAreCreatedOnlyOnce)
+{
+    open();
+    module.reset();
+    params = std::make_unique<TAppParams>(paramsDir.path());
+    open();
+    EXPECT_EQ(count("select count(*) from KLIENCI"), 1);
+    EXPECT_EQ(count("select count(*) from WALUTY"), 1);
+    EXPECT_EQ(count("select count(*) from TERMINALE"), 1);
+}
+
+TEST_F(TdmMainTest, FailedConnectionIsLoggedAndShown)
+{
+    TdmMain::Setup setup;
+    setup.connection.database = database.path() + QStringLiteral(".missing");
+    setup.computerName = kComputer;
+    module = std::make_unique<TdmMain>(*hub, *params, setup);
+    EXPECT_FALSE(module->Open());
+    EXPECT_FALSE(module->IsConnected());
+    EXPECT_EQ(module->SchemaVersion(), -1);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith("Wystąpił błąd. Połączenie z bazą " + setup.connection.database
+                                                + " nie zostało nawiązane.\n\n"))
+        << qPrintable(messages.last().text);
+    EXPECT_TRUE(appLog.texts().join('\n').contains("TDM.Create"));
+}
+
+TEST_F(TdmMainTest, ShutdownMarksTheWorkstationStoppedAndLeavesTheHub)
+{
+    open();
+    module.reset();
+    EXPECT_EQ(value("select STAN from TERMINALE where NAZWA = :N", {{"N", kComputer}}).toInt(), 0);
+    EXPECT_EQ(hub->Database, nullptr);
+    EXPECT_EQ(hub->CachedData, nullptr);
+    EXPECT_EQ(hub->UdpListener, nullptr);
+    EXPECT_EQ(hub->Storage, nullptr);
+}
+
+TEST_F(TdmMainTest, ReconnectRunsTheChecksUnlessTheHubSaysSkip)
+{
+    TdmMain &dm = open();
+    exec("delete from TERMINALE");
+    hub->SetSkipConnectChecks(true);
+    dm.Reconnect();
+    EXPECT_TRUE(dm.IsConnected());
+    EXPECT_EQ(count("select count(*) from TERMINALE"), 0);
+
+    hub->SetSkipConnectChecks(false);
+    dm.Reconnect();
+    EXPECT_EQ(count("select count(*) from TERMINALE"), 1);
+}
+
+TEST_F(TdmMainTest, CachedDaysCarryTheirText)
+{
+    exec("insert into DNI (DATA, NRKASY, STAN) values ('2024-03-29', 1, 2)");
+    exec("insert into DNI (DATA, NRKASY, STAN) values ('2024-04-02', 1, 1)");
+    exec("insert into DNI (DATA, NRKASY, STAN) values ('2023-12-30', 1, 2)");
+    TdmMain &dm = open();
+    EXPECT_FALSE(dm.DaysLoaded());
+    dm.RefreshDays();
+    ASSERT_TRUE(dm.DaysLoaded());
+
+    const db::RowSet &days = dm.Days();
+    ASSERT_EQ(days.rowCount(), 3);
+    EXPECT_EQ(days.value(0, "DATA").toDate(), QDate(2024, 4, 2)); // newest first
+    const RegionalSettings pl = RegionalSettings::polish();
+    EXPECT_EQ(days.value(0, "DATA_TEXT").toString(), formatShortDate(QDate(2024, 4, 2), pl) + " " + pl.longDayNames[2]);
+    EXPECT_EQ(days.value(2, "DATA_TEXT").toString(), formatShortDate(QDate(2023, 12, 30), pl) + " " + pl.longDayNames[6]);
+
+    const db::RowSet &months = dm.YearsAndMonths();
+    ASSERT_EQ(months.rowCount(), 3);
+    EXPECT_EQ(months.value(0, "YEAR1").toInt(), 2023);
+    EXPECT_EQ(months.value(0, "MONTH1").toInt(), 12);
+    EXPECT_EQ(months.value(2, "MONTH1").toInt(), 4);
+}
+
+TEST_F(TdmMainTest, AppliedSettingsStartTheListener)
+{
+    TdmMain &dm = open();
+    EXPECT_FALSE(dm.Listener().IsActive());
+    params->Param(param::kNotifyListenerPort).SetAsInteger(0); // any free port
+    params->Param(param::kNotifyListenerEnabled).SetAsBoolean(true);
+    params->ApplySettings();
+    EXPECT_TRUE(dm.Listener().IsActive());
+    EXPECT_EQ(dm.Listener().Options().bindAddress, QHostAddress(QHostAddress::LocalHost));
+}
+
+TEST(TdmMainSetupTest, ComesFromTheChosenDatabaseAndTheMachineSettings)
+{
+    QTemporaryDir dir;
+    const QString machinePath = dir.filePath("registry.ini");
+    AppFolders::write(machinePath, "[DatabaseServer]\r\nUser=KANTOR\r\nPassword=serwer\r\n"
+                                   "[Administrator]\r\nInitialPassword=24680\r\n"
+                                   "[UdpListener]\r\nBindAddress=0.0.0.0\r\nAllowedSenders=10.0.0.5;10.0.0.6\r\n");
+    const registry::MachineSettings machine(machinePath);
+    const registry::MachineSettings *previous = registry::setMachineSettings(&machine);
+
+    TDatabaseInfo chosen;
+    chosen.SetHost("serwer.kantor");
+    chosen.SetPath("/bazy/kantor.fdb");
+    chosen.SetReadOnly(true);
+    const TdmMain::Setup setup = TdmMain::Setup::From(chosen, machine, "KASA-2", dir.filePath("sql.xml"));
+    registry::setMachineSettings(previous);
+
+    EXPECT_EQ(setup.connection.database, "serwer.kantor:/bazy/kantor.fdb");
+    EXPECT_EQ(setup.connection.user, "KANTOR");
+    EXPECT_EQ(setup.connection.password, "serwer");
+    EXPECT_TRUE(setup.readOnly);
+    EXPECT_EQ(setup.computerName, "KASA-2");
+    EXPECT_EQ(setup.sqlFile, dir.filePath("sql.xml"));
+    EXPECT_EQ(setup.adminInitialPassword, "24680");
+    EXPECT_EQ(setup.udp.bindAddress, QHostAddress(QHostAddress::AnyIPv4));
+    EXPECT_EQ(setup.udp.allowedSenders.size(), 2);
+    EXPECT_TRUE(setup.udp.isAllowed(QHostAddress("10.0.0.6")));
+}
+
+} // namespace
