@@ -3,6 +3,7 @@
 // (TAppCenter). Each is implemented by one class elsewhere; the hub only holds the
 // references. The database service itself is declared in IDatabase.h.
 
+#include "src/core/IExportHandler.h"
 #include "lib/Money.h"
 #include "src/core/IDatabase.h"
 
@@ -122,15 +123,6 @@ public:
     virtual ~IDayStartup() = default;
     virtual void CheckOpenPeriod() = 0;
     virtual void CheckOpenDay(bool forceNewDay) = 0;
-};
-
-// Files handed to outside programs.
-class IExportHandler {
-public:
-    virtual ~IExportHandler() = default;
-    virtual void ExportRatesJson(const db::RowSet &rates) = 0;
-    virtual void ExportDayTransactions(const QDate &date) = 0;
-    virtual void WriteChangeFlag(const QString &path) = 0;
 };
 
 // The system tools' operations that other windows start.
