@@ -14,6 +14,18 @@ QVariant nullable(const QDateTime &value)
     return value.isValid() ? QVariant(value) : QVariant();
 }
 
+// A row of "SELECT NAZWA, NRKASY, STAN, DATACZAS ...".
+TTerminal readTerminal(const db::Row &row)
+{
+    TTerminal terminal;
+    terminal.NAZWA = row.value(0).toString();
+    terminal.NRKASY = row.value(1).toInt();
+    if (!row.value(2).isNull())
+        terminal.STAN = row.value(2).toInt();
+    terminal.DATACZAS = row.value(3).toDateTime();
+    return terminal;
+}
+
 } // namespace
 
 std::optional<TTerminal> TTerminaleDb::GetTerminal(const QString &computerName)
@@ -23,13 +35,14 @@ std::optional<TTerminal> TTerminaleDb::GetTerminal(const QString &computerName)
         {{QStringLiteral("NAZWA"), StoredName(computerName)}});
     if (!row)
         return std::nullopt;
-    TTerminal terminal;
-    terminal.NAZWA = row->value(0).toString();
-    terminal.NRKASY = row->value(1).toInt();
-    if (!row->value(2).isNull())
-        terminal.STAN = row->value(2).toInt();
-    terminal.DATACZAS = row->value(3).toDateTime();
-    return terminal;
+    return readTerminal(*row);
+}
+
+void TTerminaleDb::ForEachTerminal(const std::function<void(const TTerminal &)> &callback)
+{
+    Q_ASSERT_X(callback, "TTerminaleDb::ForEachTerminal", "no callback");
+    ForEachRow(QStringLiteral("SELECT NAZWA, NRKASY, STAN, DATACZAS FROM TERMINALE"), {},
+               [&](int, int, const db::Row &row) { callback(readTerminal(row)); });
 }
 
 QString TTerminaleDb::GetTerminalName(int deskNo)

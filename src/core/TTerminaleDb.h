@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace wx::core {
@@ -30,6 +31,8 @@ public:
 
     // The row of the computer, found by its stored name in any letter case.
     std::optional<TTerminal> GetTerminal(const QString &computerName);
+    // Calls the callback with every row, in no particular order.
+    void ForEachTerminal(const std::function<void(const TTerminal &)> &callback);
     // The name of the desk's workstation; empty when no row has that desk.
     QString GetTerminalName(int deskNo);
     // The highest desk number plus one; 1 for an empty table.
