@@ -26,6 +26,7 @@ public:
 
     bool enterToNextCell = false;
     bool incrementalSearch = true;
+    QString emptyText = kEmptyGridText;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -48,7 +49,7 @@ private:
         QPainter painter(m_view.viewport());
         painter.setPen(m_view.palette().color(QPalette::PlaceholderText));
         const QRect area = m_view.viewport()->rect().adjusted(4, 8, -4, 0);
-        painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop, kEmptyGridText);
+        painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop, emptyText);
     }
 
     bool keyPress(QKeyEvent &event)
@@ -88,6 +89,11 @@ private:
     QTableView &m_view;
 };
 
+GridViewBehaviour *behaviourOf(const QTableView &view)
+{
+    return dynamic_cast<GridViewBehaviour *>(view.findChild<QObject *>(kBehaviourName, Qt::FindDirectChildrenOnly));
+}
+
 } // namespace
 
 void SetupGridView(QTableView &view, bool autoWidth, bool readOnly, bool enterToNextCell, bool incrementalSearch)
@@ -105,8 +111,7 @@ void SetupGridView(QTableView &view, bool autoWidth, bool readOnly, bool enterTo
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     view.setPalette(palette);
 
-    auto *behaviour =
-        dynamic_cast<GridViewBehaviour *>(view.findChild<QObject *>(kBehaviourName, Qt::FindDirectChildrenOnly));
+    GridViewBehaviour *behaviour = behaviourOf(view);
     if (!behaviour)
         behaviour = new GridViewBehaviour(view);
     behaviour->enterToNextCell = enterToNextCell;
@@ -118,6 +123,20 @@ void SetupBandedGridView(QTableView &view, bool autoWidth, bool readOnly, bool e
                          bool incrementalSearch)
 {
     SetupGridView(view, autoWidth, readOnly, enterToNextCell, incrementalSearch);
+}
+
+void SetGridEmptyText(QTableView &view, const QString &text)
+{
+    if (GridViewBehaviour *behaviour = behaviourOf(view)) {
+        behaviour->emptyText = text;
+        view.viewport()->update();
+    }
+}
+
+QString GridEmptyText(const QTableView &view)
+{
+    const GridViewBehaviour *behaviour = behaviourOf(view);
+    return behaviour ? behaviour->emptyText : QString();
 }
 
 } // namespace wx

@@ -19,8 +19,15 @@ inline const QString kEmptyGridText = QStringLiteral("<brak danych do wyświetle
 // grid loses the focus; an empty grid shows kEmptyGridText. Safe to call again.
 void SetupGridView(QTableView &view, bool autoWidth, bool readOnly, bool enterToNextCell, bool incrementalSearch);
 
-// The banded views of the design are table views here; their set-up is the same.
+// The banded views of the design are table views here; their set-up is the same
+// (BandedHeaderView draws the bands over the column captions).
 void SetupBandedGridView(QTableView &view, bool autoWidth, bool readOnly, bool enterToNextCell,
                          bool incrementalSearch);
+
+// Replaces what the grid, once set up, shows while it is empty (kEmptyGridText
+// until then); some lists name their emptiness in words of their own.
+void SetGridEmptyText(QTableView &view, const QString &text);
+// The text the set-up grid shows while empty; empty for a grid not set up.
+QString GridEmptyText(const QTableView &view);
 
 } // namespace wx

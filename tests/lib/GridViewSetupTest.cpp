@@ -118,4 +118,25 @@ TEST(GridViewSetup, AnEmptyGridShowsThatThereIsNoData)
     EXPECT_EQ(filled.view->viewport()->grab().toImage(), before);
 }
 
+TEST(GridViewSetup, AGridCanNameItsEmptinessInItsOwnWords)
+{
+    GridWindow plain({});
+    EXPECT_EQ(wx::GridEmptyText(*plain.view), QString());
+    wx::SetGridEmptyText(*plain.view, QStringLiteral("<brak>")); // not set up: nothing to change
+    EXPECT_EQ(wx::GridEmptyText(*plain.view), QString());
+
+    GridWindow standard({});
+    GridWindow own({});
+    wx::SetupGridView(*standard.view, true, true, false, true);
+    wx::SetupGridView(*own.view, true, true, false, true);
+    EXPECT_EQ(wx::GridEmptyText(*standard.view), wx::kEmptyGridText);
+    wx::SetGridEmptyText(*own.view, QStringLiteral("<brak infromacji>"));
+    EXPECT_EQ(wx::GridEmptyText(*own.view), QStringLiteral("<brak infromacji>"));
+    EXPECT_NE(standard.view->viewport()->grab().toImage(), own.view->viewport()->grab().toImage());
+
+    // Setting the grid up again keeps its own text.
+    wx::SetupGridView(*own.view, false, true, false, true);
+    EXPECT_EQ(wx::GridEmptyText(*own.view), QStringLiteral("<brak infromacji>"));
+}
+
 } // namespace

@@ -1,0 +1,54 @@
+#include "src/trading/TWalutyNominalyDb.h"
+
+#include "lib/Exceptions.h"
+#include "platform/db/ResultSet.h"
+
+namespace wx::trading {
+
+namespace {
+
+const QString kSelectSql = QStringLiteral(
+    "select WALUTA, BILON, NOMINAL from WALUTY_NOMINALY where WALUTA = :WALUTA order by BILON, NOMINAL");
+const QString kInsertSql =
+    QStringLiteral("insert into WALUTY_NOMINALY (WALUTA, BILON, NOMINAL) values (:WALUTA, :BILON, :NOMINAL)");
+const QString kDeleteSql =
+    QStringLiteral("delete from WALUTY_NOMINALY where WALUTA = :WALUTA and BILON = :BILON and NOMINAL = :NOMINAL");
+
+} // namespace
+
+db::Transaction &TWalutyNominalyDb::openTransaction()
+{
+    if (!HasOwnTransaction())
+        throw AssertionFailed(QStringLiteral("TWalutyNominalyDb: the denominations are not open"));
+    return OwnTransaction();
+}
+
+TWalutyNominalyDb::TWalutyNominalyDb(core::IDatabase &database) : TSqlDataHelper(database) {}
+
+void TWalutyNominalyDb::Open(const QString &currency, db::RowSet &rows)
+{
+    StartTransaction();
+    db::Statement select = Database().NewQuery(OwnTransaction(), kSelectSql);
+    select.set(QStringLiteral("WALUTA"), currency);
+    db::ResultSet cursor = select.open(OwnTransaction());
+    rows.load(cursor);
+}
+
+void TWalutyNominalyDb::Add(const QString &currency, int bilon, Money nominal)
+{
+    // Firebird undoes a failed statement alone, so the transaction goes on.
+    ExecSQL(openTransaction(), kInsertSql,
+            {{QStringLiteral("WALUTA"), currency},
+             {QStringLiteral("BILON"), bilon},
+             {QStringLiteral("NOMINAL"), QVariant::fromValue(nominal)}});
+}
+
+void TWalutyNominalyDb::Remove(const QString &currency, int bilon, Money nominal)
+{
+    ExecSQL(openTransaction(), kDeleteSql,
+            {{QStringLiteral("WALUTA"), currency},
+             {QStringLiteral("BILON"), bilon},
+             {QStringLiteral("NOMINAL"), QVariant::fromValue(nominal)}});
+}
+
+} // namespace wx::trading
