@@ -3,6 +3,7 @@
 #include "platform/db/Transaction.h"
 
 #include <algorithm>
+#include <utility>
 #include <stdexcept>
 
 namespace wx::core {
@@ -50,8 +51,10 @@ void TUprawnienia::SaveRights(int cashierId, const QList<int> &rightIds)
 
 void TUprawnienia::SetCashier(int cashierId)
 {
+    // Read first: a failed read leaves the previous cashier's id and rights together.
+    QList<int> rights = GetRights(cashierId);
     m_cashierId = cashierId;
-    m_rights = GetRights(cashierId);
+    m_rights = std::move(rights);
 }
 
 IDatabase &TUprawnienia::database() const

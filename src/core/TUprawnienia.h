@@ -10,6 +10,12 @@ namespace wx::core {
 class TUprawnienia : public IAccessRights {
 public:
     static constexpr int kAdministratorId = 0;
+
+    // The numbered rights.
+    static constexpr int kCancelOperation = 1;
+    static constexpr int kDeleteLastOperation = 2;
+    static constexpr int kFinancialResults = 3;
+    static constexpr int kCorrectDeposits = 4;
     // The rights the administrator holds without their being stored.
     static constexpr int kManageCashiers = 5;
     static constexpr int kProgramOptions = 6;
