@@ -15,6 +15,8 @@ const QString kCipherSection = QStringLiteral("CredentialCipher");
 const QString kRatesJsonSection = QStringLiteral("RatesJson");
 const QString kAdministratorSection = QStringLiteral("Administrator");
 const QString kUdpSection = QStringLiteral("UdpListener");
+const QString kFiscalSection = QStringLiteral("FiscalSettings");
+const QString kToolsSection = QStringLiteral("Tools");
 
 // The values the program carried before they became settings.
 const QString kDefaultClientLib = QStringLiteral("fbclient.dll");
@@ -26,6 +28,10 @@ const QString kDefaultHexKey = QStringLiteral("Quintex");
 const QString kDefaultChecksumPrefix = QStringLiteral("OLVEK");
 const QString kDefaultAdminPassword = QStringLiteral("80716");
 const QString kDefaultUdpAddress = QStringLiteral("127.0.0.1");
+const QString kDefaultFiscalPassword = QStringLiteral("bystrolin");
+const QString kDefaultRemoteHelp = QStringLiteral("c:\\olvek\\TeamViewerQS.exe");
+const QString kDefaultBackupTool = QStringLiteral("c:\\olvek\\BackupVault\\BackupVault.exe");
+const QString kDefaultBackupToolAlternative = QStringLiteral("c:\\olvek\\BackupVault\\BackupVault4.exe");
 
 // An empty value counts as absent: an empty password or key is never meant.
 QString readOrDefault(const IniFile &ini, const QString &section, const QString &key, const QString &defaultValue)
@@ -62,6 +68,11 @@ MachineSettings::MachineSettings(const QString &filePath) : m_filePath(filePath)
     m_adminInitialPassword = readOrDefault(ini, kAdministratorSection, QStringLiteral("InitialPassword"), kDefaultAdminPassword);
     m_udpBindAddress = readOrDefault(ini, kUdpSection, QStringLiteral("BindAddress"), kDefaultUdpAddress);
     m_udpAllowedSenders = readOrDefault(ini, kUdpSection, QStringLiteral("AllowedSenders"), kDefaultUdpAddress);
+    m_fiscalSettingsPassword = readOrDefault(ini, kFiscalSection, QStringLiteral("Password"), kDefaultFiscalPassword);
+    m_remoteHelpProgram = readOrDefault(ini, kToolsSection, QStringLiteral("RemoteHelp"), kDefaultRemoteHelp);
+    m_backupTool = readOrDefault(ini, kToolsSection, QStringLiteral("BackupTool"), kDefaultBackupTool);
+    m_backupToolAlternative =
+        readOrDefault(ini, kToolsSection, QStringLiteral("BackupToolAlternative"), kDefaultBackupToolAlternative);
 }
 
 const MachineSettings &machineSettings()

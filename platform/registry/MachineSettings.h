@@ -22,6 +22,12 @@
 //   [UdpListener]
 //   BindAddress=127.0.0.1
 //   AllowedSenders=127.0.0.1
+//   [FiscalSettings]
+//   Password=...
+//   [Tools]
+//   RemoteHelp=c:\olvek\TeamViewerQS.exe
+//   BackupTool=c:\olvek\BackupVault\BackupVault.exe
+//   BackupToolAlternative=c:\olvek\BackupVault\BackupVault4.exe
 //
 // A missing file, section or key, or an empty value, gives the default. The
 // program only reads the file. Secret values must never reach the log, the
@@ -68,6 +74,14 @@ public:
     const QString &udpBindAddress() const { return m_udpBindAddress; }
     const QString &udpAllowedSenders() const { return m_udpAllowedSenders; }
 
+    // The password that opens the fiscal printer's connection settings.
+    const QString &fiscalSettingsPassword() const { return m_fiscalSettingsPassword; }
+    // The outside programs: the remote-help program, and the backup tool that
+    // sends the database to the server (the alternative when the first is missing).
+    const QString &remoteHelpProgram() const { return m_remoteHelpProgram; }
+    const QString &backupTool() const { return m_backupTool; }
+    const QString &backupToolAlternative() const { return m_backupToolAlternative; }
+
 private:
     QString m_filePath;
     bool m_programKeyExists = false;
@@ -81,6 +95,10 @@ private:
     QString m_adminInitialPassword;
     QString m_udpBindAddress;
     QString m_udpAllowedSenders;
+    QString m_fiscalSettingsPassword;
+    QString m_remoteHelpProgram;
+    QString m_backupTool;
+    QString m_backupToolAlternative;
 };
 
 // The program's settings, read from standardFilePath() on first use (after the

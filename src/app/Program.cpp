@@ -1,31 +1,57 @@
 #include "src/app/Program.h"
 
 #include "lib/AppLog.h"
+#include "lib/ExceptionGuard.h"
 #include "lib/Exceptions.h"
 #include "lib/OvMsgBox.h"
+#include "lib/StrUtils.h"
 #include "lib/TApplicationSupport.h"
 #include "platform/registry/MachineSettings.h"
 #include "src/core/ConnectionSettings.h"
+#include "src/core/InfoWindow.h"
+#include "src/core/SchemaVersion.h"
+#include "src/core/TActionOpeners.h"
 #include "src/core/TAppCenter.h"
 #include "src/core/TAppParams.h"
+#include "src/core/TCashValueForm.h"
 #include "src/core/TDataStorage.h"
 #include "src/core/TDatabaseInfo.h"
+#include "src/core/TDniLookup.h"
+#include "src/core/TExportHandler.h"
+#include "src/core/TMainForm.h"
+#include "src/core/TStartOfWork.h"
+#include "src/core/TStartup.h"
+#include "src/core/TWorkDayDialogs.h"
 #include "src/core/TdmMain.h"
+#include "src/core/WorkDayState.h"
+#include "src/data/TSrodkiDb.h"
+#include "src/trading/RegenerateRatesHtml.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 namespace wx::app {
 
-namespace {
+Program::Program() : m_openers(std::make_unique<core::TActionOpeners>()) {}
 
-const QString kAppTitle = QStringLiteral("Wexlor Wymiany Walut");
-// The oldest schema this program works with.
-constexpr int kRequiredSchemaVersion = 61;
-
-} // namespace
-
-Program::Program() = default;
-Program::~Program() = default;
+Program::~Program()
+{
+    // The windows go first; the services they used stay until then.
+    if (m_hub)
+        m_hub->CurrentPLN = nullptr;
+    m_cashWindow.reset();
+    m_mainWindow.reset();
+    core::ReleaseInfoWindow();
+    if (m_hub) {
+        m_hub->DayStartup = nullptr;
+        m_hub->ExportHandler = nullptr;
+    }
+    m_startup.reset();
+    m_workDayDialogs.reset();
+    m_dniLookup.reset();
+    m_exportHandler.reset();
+    m_dmMain.reset();
+}
 
 bool Program::Start()
 {
@@ -42,25 +68,85 @@ bool Program::Start()
         *m_hub, *m_params,
         core::TdmMain::Setup::From(*m_database, registry::machineSettings(), QSysInfo::machineHostName(),
                                    core::TDataStorage::standardSqlFile()));
+    // A failed connection has been reported by the module itself.
     const bool connected = m_dmMain->Open();
+    if (connected)
+        createServices();
 
-    m_mainWindow = std::make_unique<QMainWindow>();
-    m_mainWindow->setWindowTitle(kAppTitle);
-    m_mainWindow->resize(1024, 700);
-    m_mainWindow->show();
+    createWindows();
 
-    // Without a connection the version stays -1, so this is said then too.
-    if (m_dmMain->SchemaVersion() < kRequiredSchemaVersion) {
-        ShowErrorMessageForm(m_mainWindow.get(), QStringLiteral("Wymagana jest aktualizacja bazy do wersji ")
-                                                     + QString::number(kRequiredSchemaVersion));
-        return false;
-    }
     if (!connected)
         return false;
+    // An old schema: start-up goes on and the main window closes itself when shown.
+    if (!core::IsSchemaSupported(m_dmMain->SchemaVersion()))
+        ShowErrorMessageForm(m_mainWindow.get(), QStringLiteral("Wymagana jest aktualizacja bazy do wersji ")
+                                                     + QString::number(core::kRequiredSchemaVersion));
 
     m_params->ApplySettings();
+    m_mainWindow->show();
     m_exitCode = 0;
     return true;
+}
+
+void Program::createServices()
+{
+    m_exportHandler = std::make_unique<core::TExportHandler>(*m_params, registry::machineSettings().ratesChecksumPrefix());
+    m_hub->ExportHandler = m_exportHandler.get();
+    m_dmMain->SetRateRefreshHandler(
+        [this] { trading::RegenerateRatesHtml(*m_dmMain, *m_params, *m_exportHandler); });
+
+    m_dniLookup = std::make_unique<core::TDniLookup>(*m_dmMain);
+    m_workDayDialogs = std::make_unique<core::TWorkDayDialogs>(*m_dniLookup);
+    m_startup = std::make_unique<core::TStartup>(*m_dmMain, *m_params, *m_workDayDialogs);
+    m_hub->DayStartup = m_startup.get();
+}
+
+void Program::createWindows()
+{
+    const registry::MachineSettings &machine = registry::machineSettings();
+    core::TMainForm::Context context(*m_hub, *m_params, *m_openers);
+    context.schemaVersion = m_dmMain->SchemaVersion();
+    context.connected = m_dmMain->IsConnected();
+    context.exeFilePath = QCoreApplication::applicationFilePath();
+    context.hostIniFolder = ApplicationSupport().ExeFolder();
+    context.fiscalSettingsPassword = machine.fiscalSettingsPassword();
+    context.remoteHelpProgram = machine.remoteHelpProgram();
+    context.forceNewDay = HasCmdLineSwitch(QStringLiteral("f"), QStringLiteral("-/"), true);
+
+    core::TMainForm::Hooks hooks;
+    hooks.runLogin = [this](bool alwaysShowDialog) { return m_runLogin && m_runLogin(alwaysShowDialog); };
+    hooks.startWork = [this] { return startWork(); };
+    m_mainWindow = std::make_unique<core::TMainForm>(std::move(context), std::move(hooks));
+
+    auto readCash = [this] {
+        return data::TSrodkiDb(*m_dmMain, *m_params).GetDeskCashBalance(m_params->WorkDate());
+    };
+    m_cashWindow = std::make_unique<core::TCashValueForm>(readCash);
+    m_hub->CurrentPLN = m_cashWindow.get();
+    QObject::connect(m_params.get(), &core::TAppParams::CashWindowApplied, m_cashWindow.get(),
+                     [this, readCash](bool visible) {
+                         m_cashWindow->SetVisible(visible);
+                         if (visible && core::IsWorkDayOpen(*m_params))
+                             guardedCall(QStringLiteral("CashWindowApplied"),
+                                         [this, readCash] { m_cashWindow->SetCashValue(readCash()); });
+                     });
+}
+
+bool Program::startWork()
+{
+    core::TStartOfWork::Steps steps;
+    steps.dayStartup = m_hub->DayStartup;
+    steps.forceNewDay = HasCmdLineSwitch(QStringLiteral("f"), QStringLiteral("-/"), true);
+    steps.showPlnCash = [this] {
+        m_cashWindow->SetCashValue(data::TSrodkiDb(*m_dmMain, *m_params).GetDeskCashBalance(m_params->WorkDate()));
+    };
+    steps.lastTransaction = m_hub->LastTransaction;
+    steps.regenerateRatesHtml = [this] { trading::RegenerateRatesHtml(*m_dmMain, *m_params, *m_exportHandler); };
+    steps.cachedData = [this]() -> core::ICachedData * {
+        m_hub->CachedData = m_dmMain.get();
+        return m_dmMain.get();
+    };
+    return core::TStartOfWork(*m_params, std::move(steps)).Run();
 }
 
 std::shared_ptr<core::TDatabaseInfo> Program::chooseDatabase()

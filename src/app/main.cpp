@@ -1,12 +1,16 @@
-// The program's entry point: folders and log, then the program's parts (Program)
-// and the message loop.
+// The program's entry point: the single-instance guard, folders, window state and
+// log, then the program's parts (Program) and the message loop.
 #include "lib/AppDefaults.h"
 #include "lib/AppLog.h"
 #include "lib/ExceptionGuard.h"
 #include "lib/GuardedApplication.h"
 #include "lib/RegionalSettings.h"
+#include "lib/StrUtils.h"
+#include "lib/TDesktopStore.h"
 #include "lib/TPackedLog.h"
+#include "platform/instance/SingleInstanceLock.h"
 #include "src/app/Program.h"
+#include "src/app/SingleInstance.h"
 
 #include <memory>
 
@@ -25,19 +29,29 @@ std::unique_ptr<wx::TPackedLog> openLog()
 int main(int argc, char **argv)
 {
     wx::GuardedApplication app(argc, argv);
+    // Held until the process ends.
+    wx::instance::SingleInstanceLock instanceLock;
+    if (!wx::app::GuardSingleInstance(instanceLock, wx::commandLineArguments()))
+        return 0;
+
     wx::InitAppDefaults(); // needs the application object to know the executable's folder
+    wx::OpenDesktopStore();
     QApplication::setApplicationName(QStringLiteral("Wexlor Wymiany Walut"));
 
     const std::unique_ptr<wx::TPackedLog> log = openLog();
     wx::setAppLog(log.get());
 
-    wx::app::Program program;
-    bool started = false;
-    wx::guardedCall(QStringLiteral("Start"), [&] { started = program.Start(); });
-    const int result = started ? app.exec() : program.ExitCode();
+    int result = 1;
+    {
+        wx::app::Program program;
+        bool started = false;
+        wx::guardedCall(QStringLiteral("Start"), [&] { started = program.Start(); });
+        result = started ? app.exec() : program.ExitCode();
 
-    // Nothing writes to the log after the message loop; the program's parts go
-    // when `program` does, before the log object itself.
-    wx::setAppLog(nullptr);
+        // Nothing writes to the log after the message loop; the program's parts go
+        // at the end of this block, before the log object itself.
+        wx::setAppLog(nullptr);
+    }
+    wx::CloseDesktopStore();
     return result;
 }

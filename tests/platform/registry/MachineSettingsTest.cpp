@@ -46,6 +46,12 @@ const Getter kGetters[] = {
     {"admin password", [](const MachineSettings &s) { return s.adminInitialPassword(); }, "80716"},
     {"UDP bind address", [](const MachineSettings &s) { return s.udpBindAddress(); }, "127.0.0.1"},
     {"UDP allowed senders", [](const MachineSettings &s) { return s.udpAllowedSenders(); }, "127.0.0.1"},
+    {"fiscal settings password", [](const MachineSettings &s) { return s.fiscalSettingsPassword(); }, "bystrolin"},
+    {"remote help", [](const MachineSettings &s) { return s.remoteHelpProgram(); }, "c:\\olvek\\TeamViewerQS.exe"},
+    {"backup tool", [](const MachineSettings &s) { return s.backupTool(); },
+     "c:\\olvek\\BackupVault\\BackupVault.exe"},
+    {"backup tool alternative", [](const MachineSettings &s) { return s.backupToolAlternative(); },
+     "c:\\olvek\\BackupVault\\BackupVault4.exe"},
 };
 
 TEST_F(MachineSettingsTest, WithoutTheFileEveryValueIsTheProgramsOriginal)
@@ -71,9 +77,13 @@ TEST_F(MachineSettingsTest, ReadsEveryValueFromItsSectionInAnyLetterCase)
                                              "InitialPassword=12345\r\n"
                                              "[udplistener]\r\n"
                                              "BindAddress=0.0.0.0\r\n"
-                                             "AllowedSenders=192.168.1.5, 192.168.1.6\r\n"));
+                                             "AllowedSenders=192.168.1.5, 192.168.1.6\r\n"
+                                             "[FiscalSettings]\r\nPassword=inne\r\n"
+                                             "[tools]\r\nRemoteHelp=/opt/help/qs\r\n"
+                                             "BackupTool=/opt/backup/vault\r\nBackupToolAlternative=/opt/backup/vault4\r\n"));
     const char *expected[] = {"/opt/firebird/lib/libfbclient.so", "/srv/tablica/kursy.txt", "KANTOR", "tajne haslo",
-                              "inny klucz", "XorKey", "12345", "0.0.0.0", "192.168.1.5, 192.168.1.6"};
+                              "inny klucz", "XorKey", "12345", "0.0.0.0", "192.168.1.5, 192.168.1.6",
+                              "inne", "/opt/help/qs", "/opt/backup/vault", "/opt/backup/vault4"};
     EXPECT_TRUE(settings.programKeyExists());
     for (size_t i = 0; i < std::size(kGetters); ++i)
         EXPECT_EQ(kGetters[i].read(settings), QString::fromUtf8(expected[i])) << kGetters[i].name;
@@ -85,7 +95,9 @@ TEST_F(MachineSettingsTest, AnEmptyValueCountsAsAbsent)
                                              "[DatabaseServer]\r\nUser=\r\nPassword=\r\n"
                                              "[CredentialCipher]\r\nKey=\r\nHexKey=\r\n"
                                              "[Administrator]\r\nInitialPassword=\r\n"
-                                             "[UdpListener]\r\nBindAddress=\r\nAllowedSenders=\r\n"));
+                                             "[UdpListener]\r\nBindAddress=\r\nAllowedSenders=\r\n"
+                                             "[FiscalSettings]\r\nPassword=\r\n"
+                                             "[Tools]\r\nRemoteHelp=\r\nBackupTool=\r\nBackupToolAlternative=\r\n"));
     EXPECT_TRUE(settings.programKeyExists());
     for (const Getter &g : kGetters)
         EXPECT_EQ(g.read(settings), QString::fromUtf8(g.defaultValue)) << g.name;

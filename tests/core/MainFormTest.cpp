@@ -1,0 +1,442 @@
+// The main window through the offscreen platform: its pages, the checks of its
+// actions, the login after the first show, the change-day watch and the close
+// question with the backup offer.
+#include "src/core/TMainForm.h"
+
+#include "AppFolders.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedMessages.h"
+#include "lib/MessageTypes.h"
+#include "src/core/AppParamTable.h"
+#include "src/core/TActionOpeners.h"
+#include "src/core/TAppCenter.h"
+#include "src/core/TAppParams.h"
+#include "src/core/WorkDayState.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <stdexcept>
+
+using namespace wx;
+using namespace wx::core;
+
+namespace {
+
+// A database service that only answers whether it is read-only.
+class ReadOnlyFlagDatabase : public IDatabase {
+public:
+    void Reconnect() override {}
+    bool IsReadOnly() const override { return readOnly; }
+    db::Transaction NewTransaction(bool) override { throw std::logic_error("no database"); }
+    db::Statement NewQuery(db::Transaction &, const QString &) override { throw std::logic_error("no database"); }
+    db::ProcedureCall NewStoredProc(const QString &) override { throw std::logic_error("no database"); }
+    db::Attachment &GetConnection() override { throw std::logic_error("no database"); }
+    ISqlDataHelper &GetSqlHelper() override { throw std::logic_error("no database"); }
+    bool readOnly = false;
+};
+
+class RecordingSystemTools : public ISystemTools {
+public:
+    void RemoveLastDay() override {}
+    bool BackupDatabase(bool reconnect) override
+    {
+        backups << reconnect;
+        return true;
+    }
+    void SetTerminalNumber(int) override {}
+    void ClearBankSettlements() override {}
+    QList<bool> backups;
+};
+
+const QDate kWorkDate(2024, 3, 10);
+
+class MainFormTest : public ::testing::Test {
+protected:
+    MainFormTest() : hub(folders.folders(), options, drivers, receipts), params(folders.folders().ExeFolder()) {}
+
+    // Every action gets an opener that counts its openings.
+    void registerAllOpeners()
+    {
+        const char *names[] = {"KursyWalut", "actNbpTables", "StanKasy", "acKursySr", "acRozlKasjera",
+                               "NoweTransakcje", "actTrans56", "Transakcje", "acKP", "acKW", "acDewOut",
+                               "acDewIn", "actBankAccounts", "actOperacjeBankowe", "RK", "RAPDZ",
+                               "actRejestrGiif", "acClients", "acCashiers", "acCurrencies", "acStanowiska",
+                               "actHeadersAndRODO", "acDrukarka", "acBalances", "acDisplays", "acArchive",
+                               "ZakupDewiz", "SprzedazDewiz", "actPrzezKonta", "actDrukarkaFiskalna"};
+        for (const char *name : names)
+            openers.Register(QLatin1String(name), [this, name] {
+                opened << QLatin1String(name);
+                return true;
+            });
+    }
+
+    void openWorkDay()
+    {
+        params.SetWorkDate(kWorkDate);
+        params.SetDayState(daystate::kOpen);
+    }
+
+    std::unique_ptr<TMainForm> makeForm(int schemaVersion = 61)
+    {
+        TMainForm::Context context(hub, params, openers);
+        context.schemaVersion = schemaVersion;
+        context.connected = true;
+        context.exeFilePath = QStringLiteral("/opt/wexlor/wexlor10");
+        context.hostIniFolder = folders.folders().ExeFolder();
+        context.fiscalSettingsPassword = QStringLiteral("bystrolin");
+        context.remoteHelpProgram = folders.folders().ExeFolder() + QStringLiteral("no-such-help");
+        TMainForm::Hooks hooks;
+        hooks.runLogin = [this](bool always) {
+            logins << always;
+            return loginSucceeds;
+        };
+        hooks.startWork = [this] {
+            ++workStarts;
+            openWorkDay();
+            return true;
+        };
+        hooks.now = [this] { return now; };
+        hooks.startProgram = [this](const QString &program, const QStringList &arguments) {
+            started << (QStringList{program} + arguments);
+            return true;
+        };
+        hooks.askPassword = [this](QString &password) {
+            password = typedPassword;
+            return true;
+        };
+        hooks.quitApplication = [this] { ++quits; };
+        return std::make_unique<TMainForm>(std::move(context), std::move(hooks));
+    }
+
+    static QStringList captions(const QList<QToolButton *> &buttons)
+    {
+        QStringList texts;
+        for (const QToolButton *button : buttons)
+            if (!button->isHidden())
+                texts << button->defaultAction()->text();
+        return texts;
+    }
+
+    AppFolders folders;
+    TIniOptions options;
+    fiscal::FiscalDriverRegistry drivers;
+    TReceiptFactoryRegistry receipts;
+    TAppCenter hub;
+    TAppParams params;
+    TActionOpeners openers;
+    ScriptedMessages messages;
+
+    QStringList opened;
+    QList<bool> logins;
+    bool loginSucceeds = true;
+    int workStarts = 0;
+    int quits = 0;
+    QDateTime now{kWorkDate, QTime(12, 0)};
+    QList<QStringList> started;
+    QString typedPassword;
+};
+
+TEST_F(MainFormTest, FivePagesCarryTheirButtonsInOrder)
+{
+    registerAllOpeners();
+    const auto form = makeForm();
+    ASSERT_EQ(form->MenuPages()->count(), 5);
+    const QStringList titles = {"Stan kasy, transakcje i historia", "Zasilenie i odprowadzenia oraz konta", "Raporty",
+                                "Operacje ponadprogowe GIIF", "Dane podstawowe i ustawienia"};
+    for (int page = 0; page < 5; ++page) {
+        EXPECT_EQ(form->PageTitle(page), titles[page]);
+        EXPECT_EQ(form->MenuPages()->tabText(page), QString::number(page + 1));
+    }
+    // Setting 68 is off: no cashier settlement button.
+    EXPECT_EQ(captions(form->PageButtons(0)),
+              QStringList({"Kursy walut", "Tabele NBP", "Stan kasy", "Kursy średnie", "Kupno/Sprzedaż",
+                           "Historia zasileń i odprowadzeń", "Historia kupna/sprzedaży"}));
+    EXPECT_EQ(captions(form->PageButtons(1)),
+              QStringList({"Zasilenie kasy KP", "Wypłata z kasy KW", "Odprowadzenie dewiz", "Zasilenie dewiz",
+                           "Konta bankowe", "Operacje bankowe"}));
+    EXPECT_EQ(captions(form->PageButtons(2)), QStringList({"Raporty", "Raporty dzienne"}));
+    EXPECT_EQ(captions(form->PageButtons(3)),
+              QStringList({"Rejestr wysłanych ", "Osoby fizyczne", "Osoby prawne", "Klienci"}));
+    const QStringList page4 = captions(form->PageButtons(4));
+    ASSERT_EQ(page4.size(), 11);
+    EXPECT_EQ(page4.first(), "Kasjerzy");
+    EXPECT_EQ(page4.last(), "Koniec");
+    EXPECT_EQ(form->MenuPages()->currentIndex(), 0);
+}
+
+TEST_F(MainFormTest, CashierSettlementButtonFollowsSetting68)
+{
+    registerAllOpeners();
+    openWorkDay();
+    params.Param(param::kCashierSettlementEnabled).SetAsBoolean(true);
+    const auto form = makeForm();
+    EXPECT_TRUE(captions(form->PageButtons(0)).contains("Rozliczenie kasjera"));
+    EXPECT_TRUE(form->FindAction("acRozlKasjera")->isEnabled());
+
+    params.Param(param::kCashierSettlementEnabled).SetAsBoolean(false);
+    params.ApplySettings();
+    EXPECT_FALSE(captions(form->PageButtons(0)).contains("Rozliczenie kasjera"));
+    EXPECT_FALSE(form->FindAction("acRozlKasjera")->isEnabled());
+}
+
+TEST_F(MainFormTest, ActionsKeepTheirShortcuts)
+{
+    const auto form = makeForm();
+    const std::pair<const char *, QKeySequence> keys[] = {
+        {"KursyWalut", QKeySequence(Qt::CTRL | Qt::Key_T)}, {"StanKasy", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"acKursySr", QKeySequence(Qt::CTRL | Qt::Key_K)},  {"Transakcje", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"Koniec", QKeySequence(Qt::ALT | Qt::Key_Q)},      {"ZakupDewiz", QKeySequence(Qt::Key_F2)},
+        {"SprzedazDewiz", QKeySequence(Qt::Key_F3)},        {"acQuickUserChange", QKeySequence(Qt::Key_F1)},
+        {"acKopiaTrans", QKeySequence(Qt::Key_F8)},         {"acSettingsF10", QKeySequence(Qt::Key_F10)},
+        {"tab1", QKeySequence(Qt::ALT | Qt::Key_1)},        {"Action4", QKeySequence(Qt::ALT | Qt::Key_5)},
+    };
+    for (const auto &[name, key] : keys) {
+        QAction *action = form->FindAction(QLatin1String(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->shortcut(), key) << name;
+    }
+    EXPECT_EQ(form->FindAction("nothing"), nullptr);
+}
+
+TEST_F(MainFormTest, AltThreeShowsTheReportsPage)
+{
+    const auto form = makeForm();
+    QAction *alt3 = form->FindAction("Action2");
+    ASSERT_EQ(alt3->shortcut(), QKeySequence(Qt::ALT | Qt::Key_3));
+    alt3->trigger();
+    EXPECT_EQ(form->MenuPages()->currentIndex(), 2);
+    EXPECT_EQ(form->PageTitle(form->MenuPages()->currentIndex()), "Raporty");
+}
+
+TEST_F(MainFormTest, AdministratorIsRefusedEveryTransaction)
+{
+    registerAllOpeners();
+    openWorkDay();
+    const auto form = makeForm();
+    for (const char *name : {"ZakupDewiz", "SprzedazDewiz", "NoweTransakcje", "acKP", "acKW", "acDewIn", "acDewOut",
+                             "actPrzezKonta"}) {
+        params.SetCashierId(0);
+        const int before = messages.count();
+        form->FindAction(QLatin1String(name))->trigger();
+        ASSERT_EQ(messages.count(), before + 1) << name;
+        EXPECT_EQ(messages.last().text, "Administrator nie może wykonywać transakcji !") << name;
+        EXPECT_EQ(messages.last().buttons, MsgDlgButtons(MsgDlgBtn::Cancel)) << name;
+        EXPECT_FALSE(opened.contains(QLatin1String(name))) << name;
+
+        params.SetCashierId(7);
+        form->FindAction(QLatin1String(name))->trigger();
+        EXPECT_TRUE(opened.contains(QLatin1String(name))) << name;
+    }
+    // Other actions are open to the administrator.
+    params.SetCashierId(0);
+    form->FindAction("KursyWalut")->trigger();
+    EXPECT_TRUE(opened.contains("KursyWalut"));
+}
+
+TEST_F(MainFormTest, ViewModeDisablesTransactionsAndCashOperations)
+{
+    registerAllOpeners();
+    openWorkDay();
+    options.ViewMode = true;
+    const auto form = makeForm();
+    QStringList disabled;
+    for (int page = 0; page < 5; ++page)
+        for (const QToolButton *button : form->PageButtons(page))
+            if (!button->isEnabled())
+                disabled << button->defaultAction()->text();
+    EXPECT_EQ(disabled, QStringList({"Kupno/Sprzedaż", "Zasilenie kasy KP", "Wypłata z kasy KW",
+                                     "Odprowadzenie dewiz", "Zasilenie dewiz", "Osoby fizyczne", "Osoby prawne",
+                                     "Ustawienia aplikacji", "Narzędzia systemowe"}));
+    EXPECT_FALSE(form->FindAction("ZakupDewiz")->isEnabled());
+    EXPECT_FALSE(form->FindAction("SprzedazDewiz")->isEnabled());
+}
+
+TEST_F(MainFormTest, DayBoundActionsWaitForAnOpenWorkingDay)
+{
+    registerAllOpeners();
+    params.SetCashierId(7);
+    const auto form = makeForm();
+    const char *dayBound[] = {"NoweTransakcje", "ZakupDewiz", "SprzedazDewiz", "acKP", "acKW", "acDewIn",
+                              "acDewOut", "StanKasy"};
+    for (const char *name : dayBound)
+        EXPECT_FALSE(form->FindAction(QLatin1String(name))->isEnabled()) << name;
+    EXPECT_TRUE(form->FindAction("KursyWalut")->isEnabled());
+
+    openWorkDay();
+    for (const char *name : dayBound)
+        EXPECT_TRUE(form->FindAction(QLatin1String(name))->isEnabled()) << name;
+
+    // Without an opener an action stays disabled.
+    EXPECT_FALSE(form->FindAction("actGiifOsoby")->isEnabled());
+}
+
+TEST_F(MainFormTest, FirstShowLogsInAndStartsWork)
+{
+    auto form = makeForm();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(logins, QList<bool>({false}));
+    EXPECT_EQ(workStarts, 1);
+    EXPECT_TRUE(form->tmrMidnight()->isActive());
+    EXPECT_EQ(form->tmrMidnight()->interval(), 10000);
+    EXPECT_TRUE(form->FindAction("NoweTransakcje")->isVisible());
+    EXPECT_EQ(quits, 0);
+    form->hide();
+}
+
+TEST_F(MainFormTest, FailedLoginEndsTheProgramWithoutAsking)
+{
+    loginSucceeds = false;
+    auto form = makeForm();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(logins.size(), 1);
+    EXPECT_EQ(workStarts, 0);
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(MainFormTest, OldSchemaClosesTheWindowWithoutLogin)
+{
+    auto form = makeForm(60);
+    form->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(logins.isEmpty());
+    EXPECT_EQ(workStarts, 0);
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(MainFormTest, ChangeDayButtonAppearsAfterMidnight)
+{
+    openWorkDay();
+    const auto form = makeForm();
+    openWorkDay(); // the window sets today until the day is opened
+    now = QDateTime(kWorkDate, QTime(23, 59, 55));
+    form->CheckDayChange();
+    EXPECT_TRUE(form->btnChangeDay()->isHidden());
+
+    now = now.addSecs(10);
+    form->CheckDayChange();
+    EXPECT_FALSE(form->btnChangeDay()->isHidden());
+    EXPECT_EQ(form->btnChangeDay()->text(), "Zmień dzień");
+}
+
+TEST_F(MainFormTest, ChangingTheDayStartsTheProgramAgainAndEnds)
+{
+    const auto form = makeForm();
+    messages.answer(kMrNo);
+    form->ChangeDay();
+    EXPECT_EQ(messages.last().text, "Czy chcesz otworzyć nowy dzień roboczy ?");
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(quits, 0);
+
+    messages.answer(kMrYes);
+    form->ChangeDay();
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0], QStringList({"/opt/wexlor/wexlor10", "-r", "-f"}));
+    EXPECT_EQ(quits, 1);
+    // Ending for the new day asks nothing more.
+    EXPECT_EQ(messages.count(), 2);
+}
+
+struct CloseCase {
+    const char *name;
+    int archiveOption;
+    const char *backupComputer;
+    bool readOnly;
+    bool backupOffered;
+};
+
+class MainFormCloseTest : public MainFormTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(MainFormCloseTest, AsksBeforeClosingAndOffersTheBackup)
+{
+    const CloseCase &c = GetParam();
+    ReadOnlyFlagDatabase database;
+    database.readOnly = c.readOnly;
+    RecordingSystemTools tools;
+    hub.Database = &database;
+    hub.SystemTools = &tools;
+    params.SetArchiveOption(c.archiveOption);
+    params.Param(param::kArchiveComputerName).SetAsString(QLatin1String(c.backupComputer));
+    auto form = makeForm();
+
+    messages.answer(kMrNo);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(messages.last().text, "Czy chcesz zakończyć pracę programu ?");
+
+    messages.answer(kMrYes).answer(kMrYes);
+    EXPECT_TRUE(form->close());
+    if (c.backupOffered) {
+        EXPECT_EQ(messages.last().text, "Czy wykonać kopię bazy danych ?");
+        EXPECT_EQ(tools.backups, QList<bool>({false}));
+        EXPECT_TRUE(hub.SkipConnectChecks());
+    } else {
+        EXPECT_EQ(messages.count(), 2);
+        EXPECT_TRUE(tools.backups.isEmpty());
+    }
+    form.reset();
+    hub.Database = nullptr;
+    hub.SystemTools = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainFormCloseTest,
+                         ::testing::Values(CloseCase{"AtClosing", 1, "", false, true},
+                                           CloseCase{"OtherComputer", 1, "NO-SUCH-COMPUTER-1", false, false},
+                                           CloseCase{"NotAtClosing", 0, "", false, false},
+                                           CloseCase{"ReadOnly", 1, "", true, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(MainFormTest, FiscalSettingsOpenOnlyWithThePassword)
+{
+    registerAllOpeners();
+    const auto form = makeForm();
+    typedPassword = QStringLiteral("BYSTROLIN");
+    form->FindAction("actDrukarkaFiskalna")->trigger();
+    EXPECT_FALSE(opened.contains("actDrukarkaFiskalna"));
+    EXPECT_EQ(messages.count(), 0);
+
+    typedPassword = QStringLiteral("bystrolin");
+    form->FindAction("actDrukarkaFiskalna")->trigger();
+    EXPECT_TRUE(opened.contains("actDrukarkaFiskalna"));
+}
+
+TEST_F(MainFormTest, MissingRemoteHelpProgramIsReported)
+{
+    const auto form = makeForm();
+    form->StartRemoteHelp();
+    EXPECT_EQ(messages.last().text,
+              "Nie znaleziono pliku " + folders.folders().ExeFolder() + QStringLiteral("no-such-help"));
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+    EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(MainFormTest, InformationPanelShowsSessionState)
+{
+    const auto form = makeForm();
+    params.SetCashierName(QStringLiteral("Anna Nowak"));
+    EXPECT_EQ(form->lbCashierView()->text(), "Anna Nowak");
+    EXPECT_EQ(form->GetCashierName(), "Anna Nowak");
+    form->SetPOSCaption(QStringLiteral("3"));
+    form->SetPOSHint(QStringLiteral("3"));
+    EXPECT_EQ(form->lbKasaView()->text(), "3");
+    EXPECT_EQ(form->lbKasaView()->toolTip(), "Kasa nr 3");
+    form->SetWorkDay(2, kWorkDate);
+    EXPECT_TRUE(form->lbDzienView()->styleSheet().contains("red"));
+    form->SetWorkDay(0, QDate());
+    EXPECT_TRUE(form->lbDzienView()->text().isEmpty());
+    EXPECT_EQ(hub.CashierInfo, form.get());
+    EXPECT_EQ(StatusBarInfo(), form.get());
+}
+
+} // namespace
