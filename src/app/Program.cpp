@@ -18,6 +18,7 @@
 #include "src/core/TDatabaseInfo.h"
 #include "src/core/TDniLookup.h"
 #include "src/core/TExportHandler.h"
+#include "src/core/TLoginForm.h"
 #include "src/core/TMainForm.h"
 #include "src/core/TStartOfWork.h"
 #include "src/core/TStartup.h"
@@ -114,7 +115,14 @@ void Program::createWindows()
     context.forceNewDay = HasCmdLineSwitch(QStringLiteral("f"), QStringLiteral("-/"), true);
 
     core::TMainForm::Hooks hooks;
-    hooks.runLogin = [this](bool alwaysShowDialog) { return m_runLogin && m_runLogin(alwaysShowDialog); };
+    hooks.runLogin = [this](bool alwaysShowDialog) {
+        if (m_runLogin)
+            return m_runLogin(alwaysShowDialog);
+        if (!m_hub->AccessRights)
+            return false;
+        return core::RunLogin(m_mainWindow.get(), *m_dmMain, *m_params, *m_hub->AccessRights,
+                              alwaysShowDialog ? core::LoginStart::DialogOnly : core::LoginStart::AutomaticFirst);
+    };
     hooks.startWork = [this] { return startWork(); };
     m_mainWindow = std::make_unique<core::TMainForm>(std::move(context), std::move(hooks));
 

@@ -34,6 +34,7 @@ public:
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
+    // Replaces the login dialog (the real login runs when none is set).
     void SetLoginRunner(LoginRunner runLogin) { m_runLogin = std::move(runLogin); }
 
     // Creates the hub and the settings, lets the user choose the database,
