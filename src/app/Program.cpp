@@ -1,5 +1,7 @@
 #include "src/app/Program.h"
 
+#include "src/app/WindowOpeners.h"
+
 #include "lib/AppLog.h"
 #include "lib/ExceptionGuard.h"
 #include "lib/Exceptions.h"
@@ -83,6 +85,7 @@ bool Program::Start()
         ShowErrorMessageForm(m_mainWindow.get(), QStringLiteral("Wymagana jest aktualizacja bazy do wersji ")
                                                      + QString::number(core::kRequiredSchemaVersion));
 
+    RegisterWindowOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get());
     m_params->ApplySettings();
     m_mainWindow->show();
     m_exitCode = 0;

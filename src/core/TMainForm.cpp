@@ -1,6 +1,7 @@
 #include "src/core/TMainForm.h"
 
 #include "lib/AppDefaults.h"
+#include "lib/DateTimeFormat.h"
 #include "lib/AppLog.h"
 #include "lib/ExceptionGuard.h"
 #include "lib/HostIdentity.h"
@@ -25,7 +26,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -411,7 +411,7 @@ void TMainForm::SetCashierName(const QString &name)
 
 void TMainForm::SetWorkDay(int state, const QDate &date)
 {
-    m_lbDzienView->setText(date.isValid() ? QLocale::system().toString(date, QLocale::ShortFormat) : QString());
+    m_lbDzienView->setText(date.isValid() ? formatShortDate(date) : QString());
     const char *colour = nullptr;
     switch (state) {
     case 0:
