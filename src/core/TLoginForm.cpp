@@ -123,9 +123,12 @@ void TLoginForm::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (focusWidget() == m_edtId)
+    // Decided by the focused field, not by focus events: those arrive only while
+    // the window is active, which a window just opened may not be yet.
+    if (focusWidget() == m_edtId) {
         m_edtPassword->setFocus();
-    else if (m_btnOk->isDefault())
+        m_btnOk->setDefault(true);
+    } else if (focusWidget() == m_edtPassword || m_btnOk->isDefault())
         btnOKClick();
     else if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
         button->click();
