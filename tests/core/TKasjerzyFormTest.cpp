@@ -93,20 +93,28 @@ TEST_F(KasjerzyFormTest, ScriptedAddStoresTheNewCashierAndSelectsThem)
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Nowy kasjer"));
         EXPECT_TRUE(dialog.edPass2()->isVisible());
         EXPECT_TRUE(dialog.lbPwd2()->isVisible());
-        dialog.edName()->setText(QStringLiteral("Ewa Nowa"));
         dialog.edLogin()->setText(QStringLiteral("ewa"));
         dialog.edPass1()->setText(QStringLiteral("tajne"));
+        dialog.edPass2()->setText(QStringLiteral("tajne"));
+        dialog.btnOk()->click();
+        // No name: the field's validator tells and focuses it.
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.contains(QStringLiteral("nie może być puste")));
+        EXPECT_EQ(dialog.focusWidget(), dialog.edName());
+        EXPECT_TRUE(dialog.isVisible());
+
+        dialog.edName()->setText(QStringLiteral("Ewa Nowa"));
         dialog.edPass2()->setText(QStringLiteral("Tajne"));
         dialog.btnOk()->click();
         // Passwords differing in letter case: the dialog stays, the repetition selected.
-        ASSERT_EQ(messages.count(), 1);
+        ASSERT_EQ(messages.count(), 2);
         EXPECT_EQ(messages.last().text, QStringLiteral("Musisz podać dwa razy takie samo hasło."));
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.edPass2()->selectedText(), QStringLiteral("Tajne"));
         dialog.edPass2()->setText(QStringLiteral("tajne"));
         dialog.btnOk()->click();
     });
-    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.count(), 2);
     const auto ewa = stored(4);
     ASSERT_TRUE(ewa);
     EXPECT_EQ(ewa->Login(), QStringLiteral("ewa"));
