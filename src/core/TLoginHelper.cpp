@@ -27,14 +27,19 @@ std::unique_ptr<TUser> TLoginHelper::selectUser(const QString &sql, const QVaria
     const std::optional<db::Row> row = m_helper->SelectRow(sql, {{QStringLiteral("ID"), key}});
     if (!row)
         return nullptr;
-    auto user = std::make_unique<TUser>();
-    user->SetId(row->value(QStringLiteral("IDKASJERA")).toInt());
-    user->SetName(row->value(QStringLiteral("NAZWA")).toString());
-    user->SetLogin(row->value(QStringLiteral("LOGIN")).toString());
-    const QVariant password = row->value(QStringLiteral("HASLO"));
-    user->SetPassword(password.isNull() ? std::nullopt : std::optional<QString>(password.toString()));
-    const QVariant deleted = row->value(QStringLiteral("USUNIETY"));
-    user->SetDeleted(deleted.isNull() ? std::nullopt : std::optional<int>(deleted.toInt()));
+    return std::make_unique<TUser>(UserFromRow(*row));
+}
+
+TUser TLoginHelper::UserFromRow(const db::Row &row)
+{
+    TUser user;
+    user.SetId(row.value(QStringLiteral("IDKASJERA")).toInt());
+    user.SetName(row.value(QStringLiteral("NAZWA")).toString());
+    user.SetLogin(row.value(QStringLiteral("LOGIN")).toString());
+    const QVariant password = row.value(QStringLiteral("HASLO"));
+    user.SetPassword(password.isNull() ? std::nullopt : std::optional<QString>(password.toString()));
+    const QVariant deleted = row.value(QStringLiteral("USUNIETY"));
+    user.SetDeleted(deleted.isNull() ? std::nullopt : std::optional<int>(deleted.toInt()));
     return user;
 }
 

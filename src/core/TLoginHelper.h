@@ -3,6 +3,7 @@
 // blocked cashiers included; whether one may log in is the login's decision
 // (TLoginAdapter).
 
+#include "platform/db/Row.h"
 #include "src/core/TUser.h"
 
 #include <QString>
@@ -26,6 +27,9 @@ public:
     // The cashier whose login equals the text without regard to letter case;
     // nullptr when there is none.
     std::unique_ptr<TUser> GetUserByLogin(const QString &login);
+
+    // The cashier of a row with the fields IDKASJERA, NAZWA, LOGIN, HASLO and USUNIETY.
+    static TUser UserFromRow(const db::Row &row);
 
 private:
     std::unique_ptr<TUser> selectUser(const QString &sql, const QVariant &key);
