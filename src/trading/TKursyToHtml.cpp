@@ -10,7 +10,7 @@
 #include "platform/db/RowSet.h"
 #include "src/core/IExportHandler.h"
 #include "src/core/TAppParams.h"
-#include "src/trading/CurrentRatesDb.h"
+#include "src/trading/TKursyDb.h"
 
 #include <QFile>
 
@@ -150,7 +150,7 @@ void TKursyToHtml::Generate()
     }
 
     db::RowSet rates;
-    CurrentRatesDb(m_database).LoadCurrentRates(rates);
+    TKursyDb(m_database).LoadCurrentRates(rates);
     m_exportHandler.ExportRatesJson(rates);
 
     const QString currencyRows = BuildRows(rates, templates[1].join(kCrLf), false);

@@ -1,0 +1,194 @@
+#include "src/trading/TKursySource.h"
+
+#include "platform/db/ResultSet.h"
+#include "src/core/AmountRounding.h"
+#include "src/core/IDatabase.h"
+#include "src/core/OvDBUtils.h"
+#include "src/core/TAppParams.h"
+
+#include <stdexcept>
+
+namespace wx::trading {
+
+namespace {
+
+const QString kData = QStringLiteral("DATA");
+const QString kWaluta = QStringLiteral("WALUTA");
+const QString kDataZm = QStringLiteral("DATAZM");
+const QString kNrKasjera = QStringLiteral("NRKASJERAZ");
+const QString kKasjer = QStringLiteral("KASJER");
+
+const QString kKursySql = QStringLiteral(
+    "select K.*, W.GOLD, W.NAZWA, W.MNOZNIK, W.TABLICA, coalesce(W.DPE, 0) as DPE, C.NAZWA as KASJER "
+    "from KURSY K join WALUTY W on W.WALUTA = K.WALUTA "
+    "left join KASJERZY C on C.IDKASJERA = K.NRKASJERAZ "
+    "where K.DATA = :DATA and coalesce(W.LOKALNA, 0) = 0 "
+    "and W.ODDNIA <= :DATA and (W.DODNIA > :DATA or W.DODNIA is null) "
+    "order by W.GOLD, W.TABELA, K.WALUTA");
+const QString kUpdateSql = QStringLiteral(
+    "update KURSY set KURSZ = :KURSZ, KURSS = :KURSS, DATAZM = :DATAZM, NRKASJERAZ = :NRKASJERAZ, "
+    "KURSZB = :KURSZB, KURSSB = :KURSSB, KURSZ_HURT = :KURSZ_HURT, KURSS_HURT = :KURSS_HURT "
+    "where DATA = :OLD_DATA and WALUTA = :OLD_WALUTA");
+const QString kCashierSql = QStringLiteral("select NAZWA from KASJERZY where IDKASJERA = :ID");
+const QString kBoardRowsSql = QStringLiteral(
+    "select K.WALUTA, W.TABLICA, W.MNOZNIK, K.KURSZ, K.KURSS, coalesce(W.DPT, 0) as DPT "
+    "from KURSY K join WALUTY W on W.WALUTA = K.WALUTA "
+    "where K.DATA = :DATA and coalesce(W.LOKALNA, 0) = 0 and coalesce(W.TABLICA, 0) > 0 "
+    "order by W.TABLICA, K.WALUTA");
+
+// Each margin with its buy and sell rate.
+struct MarginFields {
+    QString margin;
+    QString buy;
+    QString sell;
+};
+const MarginFields kMargins[] = {
+    {QStringLiteral("MARZA_BAN"), QStringLiteral("KURSZ"), QStringLiteral("KURSS")},
+    {QStringLiteral("MARZA_BIL"), QStringLiteral("KURSZB"), QStringLiteral("KURSSB")},
+    {QStringLiteral("MARZA_HURT"), QStringLiteral("KURSZ_HURT"), QStringLiteral("KURSS_HURT")},
+};
+
+// Ends the board rows' transaction when the pass is over, also after an error.
+class CommitAtEnd {
+public:
+    explicit CommitAtEnd(db::Transaction &transaction) : m_transaction(transaction) {}
+    ~CommitAtEnd()
+    {
+        try {
+            core::CommitIfActive(m_transaction);
+        } catch (...) {
+            // The rows were only read; a failed commit of a read changes nothing.
+        }
+    }
+    CommitAtEnd(const CommitAtEnd &) = delete;
+    CommitAtEnd &operator=(const CommitAtEnd &) = delete;
+
+private:
+    db::Transaction &m_transaction;
+};
+
+} // namespace
+
+TKursySource::TKursySource(core::IDatabase &database, const core::TAppParams &params)
+    : m_database(database),
+      m_params(params),
+      m_clock(&QDateTime::currentDateTime),
+      m_ratesTransaction(database.NewTransaction(true)),
+      m_boardTransaction(database.NewTransaction(true)),
+      m_writeTransaction(database.NewTransaction(database.IsReadOnly()))
+{
+}
+
+TKursySource::~TKursySource()
+{
+    for (db::Transaction *transaction : {&m_ratesTransaction, &m_boardTransaction, &m_writeTransaction}) {
+        try {
+            core::CommitIfActive(*transaction);
+        } catch (...) {
+            // Every post was committed when it was made; nothing is left to lose.
+        }
+    }
+}
+
+const QStringList &TKursySource::RateFields()
+{
+    static const QStringList fields = {QStringLiteral("KURSZ"),      QStringLiteral("KURSS"),
+                                       QStringLiteral("KURSZB"),     QStringLiteral("KURSSB"),
+                                       QStringLiteral("KURSZ_HURT"), QStringLiteral("KURSS_HURT")};
+    return fields;
+}
+
+std::optional<double> TKursySource::Margin(double buy, double sell)
+{
+    if (sell == 0)
+        return std::nullopt;
+    return (sell - buy) * 100 / sell;
+}
+
+bool TKursySource::IsReadOnly() const
+{
+    return m_database.IsReadOnly();
+}
+
+void TKursySource::OpenRates(const QDate &date)
+{
+    core::RestartTransaction(m_boardTransaction, true);
+    core::RestartTransaction(m_ratesTransaction, true);
+    db::Statement select = m_database.NewQuery(m_ratesTransaction, kKursySql);
+    select.set(kData, date);
+    db::ResultSet rows = select.open(m_ratesTransaction);
+    db::RowSet kursy;
+    kursy.load(rows);
+    for (const MarginFields &margin : kMargins)
+        kursy.addField(db::FieldInfo{margin.margin, db::FieldType::Double});
+    m_kursy = std::move(kursy);
+    m_date = date;
+    for (int row = 0; row < m_kursy.rowCount(); ++row)
+        computeMargins(row);
+}
+
+void TKursySource::computeMargins(int row)
+{
+    for (const MarginFields &margin : kMargins) {
+        const std::optional<double> value =
+            Margin(m_kursy.value(row, margin.buy).toDouble(), m_kursy.value(row, margin.sell).toDouble());
+        m_kursy.setValue(row, margin.margin, value ? QVariant(*value) : QVariant());
+    }
+}
+
+void TKursySource::SetRate(int row, const QString &field, double rate)
+{
+    if (IsReadOnly())
+        throw std::logic_error("TKursySource::SetRate: the database is read-only");
+    if (!RateFields().contains(field))
+        throw std::logic_error("TKursySource::SetRate: not a rate field");
+
+    const double rounded = core::RoundHalfUp(kRateDecimals, rate);
+    const QDateTime changed = m_clock();
+    const int cashierId = m_params.CashierId();
+
+    core::RestartTransaction(m_writeTransaction, false);
+    QVariant cashierName;
+    try {
+        db::Statement update = m_database.NewQuery(m_writeTransaction, kUpdateSql);
+        for (const QString &rateField : RateFields())
+            update.set(rateField, rateField == field ? QVariant(rounded) : m_kursy.value(row, rateField));
+        update.set(kDataZm, changed);
+        update.set(kNrKasjera, cashierId);
+        update.set(QStringLiteral("OLD_DATA"), m_kursy.value(row, kData));
+        update.set(QStringLiteral("OLD_WALUTA"), m_kursy.value(row, kWaluta));
+        update.execute(m_writeTransaction);
+        db::Statement cashier = m_database.NewQuery(m_writeTransaction, kCashierSql);
+        cashier.set(QStringLiteral("ID"), cashierId);
+        db::ResultSet names = cashier.open(m_writeTransaction);
+        if (names.next())
+            cashierName = names.row().value(0);
+        m_writeTransaction.commit();
+    } catch (...) {
+        core::RollbackIfActive(m_writeTransaction);
+        throw;
+    }
+
+    m_kursy.setValue(row, field, rounded);
+    m_kursy.setValue(row, kDataZm, changed);
+    m_kursy.setValue(row, kNrKasjera, cashierId);
+    m_kursy.setValue(row, kKasjer, cashierName);
+    computeMargins(row);
+}
+
+void TKursySource::ForEachBoardRow(const RowOperation &rowOperation, const InfoUpdate &updateInfo)
+{
+    core::RestartTransaction(m_boardTransaction, false);
+    CommitAtEnd commit(m_boardTransaction);
+    db::Statement select = m_database.NewQuery(m_boardTransaction, kBoardRowsSql);
+    select.set(kData, m_params.WorkDate());
+    db::ResultSet rows = select.open(m_boardTransaction);
+    while (rows.next()) {
+        const db::Row row = rows.row();
+        if (updateInfo)
+            updateInfo(row.value(kWaluta).toString());
+        rowOperation(row);
+    }
+}
+
+} // namespace wx::trading

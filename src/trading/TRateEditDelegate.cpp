@@ -1,0 +1,58 @@
+#include "src/trading/TRateEditDelegate.h"
+
+#include "lib/RegionalSettings.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace wx::trading {
+
+TRateEditDelegate::TRateEditDelegate(bool thousandsToDecimal, QObject *parent)
+    : QStyledItemDelegate(parent), m_thousandsToDecimal(thousandsToDecimal)
+{
+}
+
+QWidget *TRateEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    auto *editor = new QLineEdit(parent);
+    editor->setObjectName(QStringLiteral("RateEditor"));
+    editor->setAlignment(Qt::AlignRight);
+    // Both "," and "." count as the decimal separator; the model reads either.
+    editor->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,12}([.,]\\d{0,6})?")), editor));
+    editor->installEventFilter(const_cast<TRateEditDelegate *>(this));
+    m_editor = editor;
+    return editor;
+}
+
+void TRateEditDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
+{
+    if (editor == m_editor)
+        m_editor = nullptr;
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void TRateEditDelegate::CommitOpenEditor()
+{
+    if (QLineEdit *editor = m_editor) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+bool TRateEditDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    if (m_thousandsToDecimal && event->type() == QEvent::KeyPress && object == m_editor) {
+        const RegionalSettings &regional = RegionalSettings::current();
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QChar thousand = regional.thousandSeparator;
+        if (!thousand.isNull() && key->text() == QString(thousand)) {
+            m_editor->insert(QString(regional.decimalSeparator));
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+} // namespace wx::trading

@@ -1,0 +1,244 @@
+#include "RateTableTest.h"
+
+#include "src/core/TAppParams.h"
+#include "src/trading/RatesDistribution.h"
+#include "src/trading/TKursyDb.h"
+#include "src/trading/TKursySource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace wx;
+using namespace wx::test;
+using wx::trading::RatesDistribution;
+using wx::trading::TKursyDb;
+using wx::trading::TKursySource;
+
+namespace {
+
+// ---- the shared reads ------------------------------------------------------
+
+TEST_F(RateTableTest, TheDaysRatesLeaveOutTheLocalAndTheNoLongerValidCurrencies)
+{
+    // A stray local currency row must not reach the printout either.
+    exec("insert into KURSY (DATA, WALUTA, NRKASY, KURSZ, KURSS) values ('2024-03-05', 'PLN', 0, 1, 1)");
+    TKursyDb rates(service);
+    db::RowSet day;
+    rates.LoadRatesOfDay(day, kRatesWorkDay);
+    EXPECT_EQ(codes(day), (QStringList{"USD", "EUR", "HUF", "XAU"})) << "currencies by table order, then gold";
+    rates.LoadRatesOfDay(day, kRatesPreviousDay);
+    EXPECT_EQ(codes(day), (QStringList{"USD", "EUR", "HUF", "GBP", "XAU"})) << "GBP was still valid";
+    EXPECT_EQ(day.value(1, QStringLiteral("KURSZ")).toDouble(), 4.25);
+    EXPECT_EQ(day.value(2, QStringLiteral("DPE")).toInt(), 0) << "a Null DPE reads as 0";
+}
+
+TEST_F(RateTableTest, TheCurrentRatesAreTheNewestDaysBoardCurrencies)
+{
+    db::RowSet current;
+    TKursyDb(service).LoadCurrentRates(current);
+    EXPECT_EQ(codes(current), (QStringList{"EUR", "USD", "GBP", "XAU"}));
+    EXPECT_EQ(current.value(0, QStringLiteral("KURSZ")).toDouble(), 4.3);
+}
+
+TEST_F(RateTableTest, EachRateOfADayComesInBoardOrder)
+{
+    QStringList seen;
+    TKursyDb(service).ForEachRateOfDay(kRatesWorkDay, [&](int, int, const db::Row &row) {
+        seen << row.value(QStringLiteral("WALUTA")).toString() + QLatin1Char('=')
+                    + QString::number(row.value(QStringLiteral("KURSS")).toDouble());
+    });
+    EXPECT_EQ(seen, (QStringList{"HUF=0", "EUR=4.35", "XAU=9100", "USD=4.05", "GBP=5.11"}));
+}
+
+// ---- the edited rate table -------------------------------------------------
+
+class RateSourceTest : public RateTableTest {
+protected:
+    void SetUp() override
+    {
+        RateTableTest::SetUp();
+        source.SetClock([] { return kRatesNow; });
+        source.OpenRates(kRatesWorkDay);
+    }
+    int rowOf(const char *code) const { return source.Kursy().locate(QStringLiteral("WALUTA"), QString::fromLatin1(code)); }
+    QVariant shown(const char *code, const char *field) const
+    {
+        return source.Kursy().value(rowOf(code), QString::fromLatin1(field));
+    }
+
+    TKursySource source{service, params};
+};
+
+TEST_F(RateSourceTest, TheDaysRowsCarryTheirMarginsAndOnlyValidCurrencies)
+{
+    EXPECT_EQ(codes(source.Kursy()), (QStringList{"USD", "EUR", "HUF", "XAU"}));
+    EXPECT_DOUBLE_EQ(shown("EUR", "MARZA_BAN").toDouble(), (4.35 - 4.3) * 100 / 4.35);
+    EXPECT_TRUE(shown("HUF", "MARZA_BAN").isNull()) << "a sell rate of 0 has no margin";
+    EXPECT_TRUE(shown("USD", "MARZA_BIL").isNull());
+    EXPECT_EQ(shown("USD", "NAZWA").toString(), QStringLiteral("Dolar amerykański"));
+
+    source.OpenRates(kRatesPreviousDay);
+    EXPECT_EQ(source.RatesDate(), kRatesPreviousDay);
+    EXPECT_EQ(codes(source.Kursy()), (QStringList{"USD", "EUR", "HUF", "GBP", "XAU"}));
+}
+
+TEST_F(RateSourceTest, AChangedRateIsStoredAtSixDecimalsWithTheCashierAndTime)
+{
+    struct Case {
+        const char *field;
+        double typed;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"KURSZ", 4.3, "4.300000"},
+        {"KURSS", 4.2999999999, "4.300000"},
+        {"KURSZB", 0.1 + 0.2, "0.300000"},
+        {"KURSSB", 1.0000005, "1.000001"},
+        {"KURSZ_HURT", 4.1234564, "4.123456"},
+        {"KURSS_HURT", 12345.6789, "12345.678900"},
+    };
+    for (const Case &c : cases) {
+        source.SetRate(rowOf("USD"), QString::fromLatin1(c.field), c.typed);
+        EXPECT_EQ(stored(c.field, kRatesWorkDay, "USD"), QString::fromLatin1(c.stored)) << c.field;
+        EXPECT_EQ(shown("USD", c.field).toString(), QString::fromLatin1(c.stored).remove(QRegularExpression("\\.?0+$")))
+            << c.field;
+    }
+    EXPECT_EQ(stored("NRKASJERAZ", kRatesWorkDay, "USD"), QStringLiteral("3"));
+    EXPECT_TRUE(stored("DATAZM", kRatesWorkDay, "USD").startsWith(QStringLiteral("2024-03-05 10:15:30")));
+    EXPECT_EQ(shown("USD", "KASJER").toString(), QStringLiteral("Anna Nowak"));
+    EXPECT_EQ(shown("USD", "DATAZM").toDateTime(), kRatesNow);
+    // The rates set before stay as they were; the other rows and days are untouched.
+    EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "USD"), QStringLiteral("4.300000"));
+    EXPECT_EQ(stored("KURSZ", kRatesPreviousDay, "USD"), QStringLiteral("3.950000"));
+    EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "EUR"), QStringLiteral("4.300000"));
+    EXPECT_EQ(stored("NRKASJERAZ", kRatesWorkDay, "EUR"), QString());
+}
+
+TEST_F(RateSourceTest, TheMarginsFollowAnEdit)
+{
+    source.SetRate(rowOf("HUF"), QStringLiteral("KURSS"), 1.25);
+    EXPECT_DOUBLE_EQ(shown("HUF", "MARZA_BAN").toDouble(), (1.25 - 1.0875) * 100 / 1.25);
+    source.SetRate(rowOf("HUF"), QStringLiteral("KURSS"), 0);
+    EXPECT_TRUE(shown("HUF", "MARZA_BAN").isNull());
+    source.SetRate(rowOf("HUF"), QStringLiteral("KURSS_HURT"), 2);
+    EXPECT_DOUBLE_EQ(shown("HUF", "MARZA_HURT").toDouble(), 100);
+}
+
+TEST_F(RateSourceTest, OnlyRatesCanBeChangedAndNotInAReadOnlyDatabase)
+{
+    EXPECT_THROW(source.SetRate(0, QStringLiteral("MNOZNIK"), 10), std::logic_error);
+    core::AttachedDatabase readOnly(database.attach(), true);
+    TKursySource readOnlySource(readOnly, params);
+    readOnlySource.OpenRates(kRatesWorkDay);
+    EXPECT_TRUE(readOnlySource.IsReadOnly());
+    EXPECT_THROW(readOnlySource.SetRate(0, QStringLiteral("KURSZ"), 1), std::logic_error);
+    EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "USD"), QStringLiteral("3.950000"));
+}
+
+TEST_F(RateSourceTest, BoardRowsAreTheWorkingDaysWhateverDayIsShown)
+{
+    source.OpenRates(kRatesPreviousDay);
+    exec("update KURSY set KURSS = 4.4 where DATA = '2024-03-05' and WALUTA = 'EUR'");
+    QStringList infos;
+    QStringList rows;
+    source.ForEachBoardRow(
+        [&](const db::Row &row) {
+            rows << row.value(QStringLiteral("WALUTA")).toString() + QLatin1Char('=')
+                        + QString::number(row.value(QStringLiteral("KURSS")).toDouble());
+        },
+        [&](const QString &text) { infos << text; });
+    // Like the current rates, the board rows ask for a board position only.
+    EXPECT_EQ(rows, (QStringList{"EUR=4.4", "XAU=9100", "USD=4.05", "GBP=5.11"}));
+    EXPECT_EQ(infos, (QStringList{"EUR", "XAU", "USD", "GBP"}));
+}
+
+// ---- F8: sending the rates out --------------------------------------------
+
+TEST(RatesDistributionKinds, TheBoardKindIsChosenByItsExactText)
+{
+    using Output = RatesDistribution::BoardOutput;
+    const std::pair<const char *, Output> cases[] = {
+        {"Monitor (HTML)", Output::Html},   {"Tablica Hades", Output::Hades},    {"Tablica PeZeT", Output::PeZeT},
+        {"Tablica ELAND", Output::Eland},   {"Tablica Nautica", Output::Nautica}, {"", Output::TextFile},
+        {"brak tablicy", Output::TextFile}, {"Tablica NESTEC", Output::TextFile}, {"tablica hades", Output::TextFile},
+    };
+    for (const auto &[kind, output] : cases)
+        EXPECT_EQ(RatesDistribution::OutputOf(QString::fromUtf8(kind)), output) << kind;
+}
+
+class RatesDistributionTest : public RateSourceTest {
+protected:
+    void set(int code, const QString &text) { params.Param(code).SetAsString(text); }
+    void set(int code, bool on) { params.Param(code).SetAsBoolean(on); }
+
+    void run()
+    {
+        RatesDistribution distribution(service, params, exports);
+        distribution.SetInfoWindow({[this](const QString &text) { info << QStringLiteral("show ") + text; },
+                                    [this] { info << QStringLiteral("hide"); }});
+        distribution.Run(source.Kursy());
+    }
+    bool logged(const QString &text) const { return log.texts().contains(text); }
+
+    QStringList info;
+};
+
+TEST_F(RatesDistributionTest, BoardKindsNotServedYetAreLoggedAndSkippedAndTheJsonGetsTheShownDay)
+{
+    source.OpenRates(kRatesPreviousDay);
+    for (const char *kind : {"", "Tablica Hades", "Tablica PeZeT", "Tablica ELAND", "Tablica Nautica"}) {
+        SCOPED_TRACE(kind);
+        set(core::param::kRateBoardKind, QString::fromLatin1(kind));
+        info.clear();
+        exports.steps.clear();
+        run();
+        EXPECT_EQ(info, (QStringList{QStringLiteral("show Ustawianie tablicy ... ") + QString::fromLatin1(kind), "hide"}));
+        EXPECT_TRUE(logged(QStringLiteral("F8: wyjście tablicy \"%1\" nie jest jeszcze dostępne - pominięto")
+                               .arg(QString::fromLatin1(kind))));
+        EXPECT_EQ(exports.steps, QStringList{"json"}) << "no flag while setting 149 is off";
+        EXPECT_EQ(exports.codes, (QStringList{"USD", "EUR", "HUF", "GBP", "XAU"}));
+    }
+    EXPECT_FALSE(QFile::exists(params.ResourceFolder() + "kursy.html"));
+}
+
+TEST_F(RatesDistributionTest, TheMonitorGetsTheRatePageThenTheFlagAndTheJsonFollow)
+{
+    ASSERT_TRUE(QDir().mkpath(params.HtmlFolder()));
+    for (const char *name : {"index.html", "data_template.txt", "data_template_gold.txt"}) {
+        QFile file(params.HtmlFolder() + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name == std::string("index.html") ? "{@data}" : "{waluta};");
+    }
+    set(core::param::kRateBoardKind, QStringLiteral("Monitor (HTML)"));
+    set(core::param::kNotifyRateChange, true);
+    set(core::param::kNotifyFlagPath, QStringLiteral("/srv/kursy/"));
+    set(core::param::kPublishRatesToServer, true);
+    run();
+    QFile page(params.ResourceFolder() + "kursy.html");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_EQ(page.readAll(), QByteArray("EUR;USD;GBP;"));
+    // The page's own JSON (the newest day's board currencies), then the flag, then the shown day's JSON.
+    EXPECT_EQ(exports.steps, (QStringList{"json", "flag /srv/kursy/", "json"}));
+    EXPECT_EQ(exports.codes, (QStringList{"USD", "EUR", "HUF", "XAU"}));
+    EXPECT_TRUE(logged(QStringLiteral("F8: wysyłanie kursów na serwer nie jest jeszcze dostępne - pominięto")));
+    EXPECT_EQ(info.last(), QStringLiteral("hide"));
+}
+
+TEST_F(RatesDistributionTest, AFailedBoardOutputEndsTheRunAndStillHidesTheInformation)
+{
+    ASSERT_TRUE(QDir().mkpath(params.HtmlFolder()));
+    for (const char *name : {"index.html", "data_template.txt", "data_template_gold.txt"}) {
+        QFile file(params.HtmlFolder() + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    set(core::param::kRateBoardKind, QStringLiteral("Monitor (HTML)"));
+    set(core::param::kNotifyRateChange, true);
+    exports.failJson = true;
+    EXPECT_THROW(run(), std::runtime_error);
+    EXPECT_EQ(exports.steps, QStringList{"json"}) << "neither the flag nor the shown day's JSON";
+    EXPECT_EQ(info.last(), QStringLiteral("hide"));
+}
+
+} // namespace

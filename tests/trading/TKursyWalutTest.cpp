@@ -1,0 +1,127 @@
+#include "RateTableTest.h"
+
+#include "core/ScopedPrinterList.h"
+#include "lib/AppDefaults.h"
+#include "src/core/TOfficeIdentification.h"
+#include "src/core/TextFilePrintSink.h"
+#include "src/core/TextPrinting.h"
+#include "src/trading/TKursyWalut.h"
+#include "support/ScopedRegionalSettings.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace wx;
+using namespace wx::test;
+using wx::trading::TKursyWalut;
+
+namespace {
+
+class RatePrintoutTest : public RateTableTest {
+protected:
+    void SetUp() override
+    {
+        RateTableTest::SetUp();
+        params.SetCashierName(QStringLiteral("Anna Nowak"));
+        params.Param(core::param::kReportPrinter).SetAsString(QStringLiteral("Kasa-Epson"));
+        m_previousOffice = core::setOfficeIdentification(&office);
+        m_previousOutput = core::setTextPrintOutput(&sink);
+    }
+    void TearDown() override
+    {
+        core::setTextPrintOutput(m_previousOutput);
+        core::setOfficeIdentification(m_previousOffice);
+    }
+
+    // The printed lines between the job's header and end lines.
+    QStringList printed() const
+    {
+        QFile file(sink.Path());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.first().startsWith(QStringLiteral("--- Print \"Tabela kursów z dnia 2024-03-05\" "
+                                                            "printer=\"Kasa-Epson\"")))
+            << lines.first().toStdString();
+        return lines.mid(1, lines.size() - 3);
+    }
+
+    void print(TKursyWalut &report, const QDate &day)
+    {
+        report.SetClock([] { return kRatesNow; });
+        core::PrintTextReport(params, report, QStringLiteral("Tabela kursów z dnia 2024-03-05"), QVariant(day), false,
+                              false, false);
+    }
+
+    core::TOfficeIdentification office{{}, {QStringLiteral("Kantor Pod Zegarem s.c."), QStringLiteral("Warszawa, ul. Długa 5")}};
+    ScopedPrinterList printers{{QStringLiteral("Kasa-Epson")}, QStringLiteral("Kasa-Epson")};
+    core::TextFilePrintSink sink{appDir.filePath(QStringLiteral("printed.txt"))};
+    ScopedRegionalSettings regional;
+
+private:
+    const core::TOfficeIdentification *m_previousOffice = nullptr;
+    core::ITextPrintOutput *m_previousOutput = nullptr;
+};
+
+TEST_F(RatePrintoutTest, TheDaysTableIsPrintedInFixedColumns)
+{
+    exec("update KURSY set KURSZ = 1234.5, KURSS = 1300.123456 where DATA = '2024-03-05' and WALUTA = 'XAU'");
+    exec("update WALUTY set MNOZNIK = 1000 where WALUTA = 'HUF'");
+    TKursyWalut report(service, params);
+    print(report, kRatesWorkDay);
+    const QString rule(75, QLatin1Char('-'));
+    const QStringList expected = {
+        "Kantor Pod Zegarem s.c.                      Czas wydruku: 2024-03-05 10:15",
+        "Warszawa, ul. Długa 5                                Wydrukował: Anna Nowak",
+        QString(75, QLatin1Char(' ')),
+        "                      Tabela kursów z dnia 2024-03-05                      ",
+        rule,
+        " waluta Nazwa waluty               Kurs za X    Kurs zakupu Kurs sprzedaży ",
+        "                                                                           ",
+        rule,
+        "  USD   Dolar amerykański                  1           3.95           4.05 ",
+        "  EUR   Euro                               1            4.3           4.35 ",
+        "  HUF   Forint                         1,000         1.0875              0 ",
+        "  XAU   Krugerrand 1 oz                    1        1,234.5   1,300.123456 ",
+        rule,
+        "",
+        "Wersja: " + GetAppFileVersion(),
+    };
+    EXPECT_EQ(printed(), expected);
+}
+
+TEST_F(RatePrintoutTest, WithoutPrintTimeAndCashierTheHeaderHasTheOfficeAloneAndEndedCurrenciesAreLeftOut)
+{
+    params.Param(core::param::kShowReportPrintTime).SetAsBoolean(false);
+    params.Param(core::param::kShowReportPrintedBy).SetAsBoolean(false);
+    TKursyWalut report(service, params);
+    report.SetClock([] { return kRatesNow; });
+    report.SetTitle(QStringLiteral("T"));
+    report.SetParams(QVariant(kRatesPreviousDay));
+    report.BuildReport();
+    ASSERT_GE(report.Lines().size(), 2);
+    // The office lines stand alone, filled to the line's width.
+    EXPECT_EQ(report.Lines().at(0), QStringLiteral("Kantor Pod Zegarem s.c.").leftJustified(75));
+    EXPECT_EQ(report.Lines().at(1), QStringLiteral("Warszawa, ul. Długa 5").leftJustified(75));
+    EXPECT_EQ(report.Lines().at(3).trimmed(), QStringLiteral("T"));
+    EXPECT_TRUE(report.Lines().join('\n').contains(QStringLiteral("  GBP   Funt szterling")))
+        << "GBP was valid on the previous day";
+    report.SetParams(QVariant(kRatesWorkDay));
+    report.BuildReport();
+    EXPECT_FALSE(report.Lines().join('\n').contains(QStringLiteral("GBP")));
+}
+
+TEST_F(RatePrintoutTest, AParameterThatIsNotADayIsRefused)
+{
+    TKursyWalut report(service, params);
+    for (const QVariant &wrong : {QVariant(), QVariant(QStringLiteral("2024-03-05")), QVariant(QDate())}) {
+        try {
+            report.SetParams(wrong);
+            ADD_FAILURE() << "accepted " << wrong.toString().toStdString();
+        } catch (const std::invalid_argument &e) {
+            EXPECT_STREQ(e.what(), "TKursyWalut - niepoprawne parametry");
+        }
+    }
+}
+
+} // namespace
