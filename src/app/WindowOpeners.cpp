@@ -4,6 +4,8 @@
 #include "src/core/TAppCenter.h"
 #include "src/core/TAppParams.h"
 #include "src/core/TKasjerzyForm.h"
+#include "src/core/TWorkDayCalendar.h"
+#include "src/trading/TKursyForm.h"
 #include "src/trading/TWalutyForm.h"
 
 namespace wx::app {
@@ -11,6 +13,14 @@ namespace wx::app {
 void RegisterWindowOpeners(core::TActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow)
 {
+    openers.Register(QStringLiteral("KursyWalut"), [&hub, &params, mainWindow] {
+        if (!hub.Database || !hub.CachedData || !hub.Storage || !hub.ExportHandler)
+            return false;
+        core::TWorkDayCalendar calendar(params, *hub.CachedData, *hub.Storage);
+        trading::TKursyForm form(calendar, *hub.Database, params, *hub.ExportHandler, mainWindow);
+        form.exec();
+        return true;
+    });
     openers.Register(QStringLiteral("acCurrencies"), [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.Storage)
             return false;
