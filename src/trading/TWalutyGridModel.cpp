@@ -2,7 +2,7 @@
 
 #include "lib/DateTimeFormat.h"
 #include "lib/ExceptionGuard.h"
-#include "src/trading/DeletedRowStyle.h"
+#include "src/datamod/TDM.h"
 #include "src/trading/TWaluta.h"
 
 #include <QFont>
@@ -138,7 +138,7 @@ QVariant TWalutyGridModel::groupData(bool gold, int column, int role) const
 QVariant TWalutyGridModel::cellData(int source, int column, int role) const
 {
     if ((role == Qt::ForegroundRole || role == Qt::FontRole) && isDeleted(source))
-        return DeletedRowData(role);
+        return datamod::TDM::styDeleted().data(role);
     if (role == Qt::TextAlignmentRole)
         return isNumberColumn(column) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole)

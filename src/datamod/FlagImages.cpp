@@ -1,0 +1,52 @@
+#include "src/datamod/FlagImages.h"
+
+#include "lib/AppLog.h"
+#include "lib/BareFileName.h"
+#include "lib/TextFileReading.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace wx::datamod {
+
+void LoadFlagImages(const QString &fileName, QList<QImage> &images, QStringList &map)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        LogMsg(QStringLiteral("Brak pliku flag ") + fileName);
+        return;
+    }
+    const QDir pictures(QFileInfo(fileName).absolutePath() + QStringLiteral("/flags"));
+    for (const QString &line : splitTextLines(decodeTextFile(file.readAll()))) {
+        const qsizetype separator = line.indexOf(u'=');
+        if (separator < 0)
+            continue;
+        const QString key = line.left(separator).trimmed();
+        const QString picture = line.mid(separator + 1).trimmed();
+        // The name comes from a file anyone may edit: it may only name a file in the folder.
+        QImage image;
+        if (!isBareFileName(picture) || !image.load(pictures.filePath(picture))) {
+            LogMsg(QStringLiteral("Nie można wczytać flagi ") + key + QStringLiteral(": ") + picture);
+            continue;
+        }
+        images.append(image);
+        map.append(key + u'=' + QString::number(images.size() - 1));
+    }
+}
+
+int GetFlagIndex(const QStringList &map, const QString &currency, const QString &goldFlag)
+{
+    const QString key = goldFlag == QStringLiteral("T") ? QString::fromLatin1(kGoldFlagKey) : currency;
+    const QString prefix = key + u'=';
+    for (const QString &line : map) {
+        if (!line.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        bool ok = false;
+        const int index = line.mid(prefix.size()).toInt(&ok);
+        return ok ? index : -1;
+    }
+    return -1;
+}
+
+} // namespace wx::datamod
