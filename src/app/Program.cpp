@@ -28,6 +28,7 @@
 #include "src/core/TdmMain.h"
 #include "src/core/WorkDayState.h"
 #include "src/data/TSrodkiDb.h"
+#include "src/datamod/TDM.h"
 #include "src/trading/RegenerateRatesHtml.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,7 @@ Program::~Program()
     m_workDayDialogs.reset();
     m_dniLookup.reset();
     m_exportHandler.reset();
+    m_dm.reset();
     m_dmMain.reset();
 }
 
@@ -94,6 +96,8 @@ bool Program::Start()
 
 void Program::createServices()
 {
+    m_dm = std::make_unique<datamod::TDM>(*m_hub, *m_dmMain, *m_params,
+                                          ApplicationSupport().SupportFile(QStringLiteral("flags.ini")));
     m_exportHandler = std::make_unique<core::TExportHandler>(*m_params, registry::machineSettings().ratesChecksumPrefix());
     m_hub->ExportHandler = m_exportHandler.get();
     m_dmMain->SetRateRefreshHandler(
@@ -148,6 +152,8 @@ bool Program::startWork()
     core::TStartOfWork::Steps steps;
     steps.dayStartup = m_hub->DayStartup;
     steps.forceNewDay = HasCmdLineSwitch(QStringLiteral("f"), QStringLiteral("-/"), true);
+    if (m_dm)
+        steps.bindCashierToDesk = [this] { m_dm->AssignCashierToDesk(true); };
     steps.showPlnCash = [this] {
         m_cashWindow->SetCashValue(data::TSrodkiDb(*m_dmMain, *m_params).GetDeskCashBalance(m_params->WorkDate()));
     };

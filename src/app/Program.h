@@ -20,6 +20,9 @@ class TStartup;
 class TWorkDayDialogs;
 class TdmMain;
 }
+namespace wx::datamod {
+class TDM;
+}
 
 namespace wx::app {
 
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<core::TAppParams> m_params;
     std::shared_ptr<core::TDatabaseInfo> m_database;
     std::unique_ptr<core::TdmMain> m_dmMain;
+    std::unique_ptr<datamod::TDM> m_dm;
     std::unique_ptr<core::TExportHandler> m_exportHandler;
     std::unique_ptr<core::TDniLookup> m_dniLookup;
     std::unique_ptr<core::TWorkDayDialogs> m_workDayDialogs;
