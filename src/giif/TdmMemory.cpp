@@ -1,0 +1,101 @@
+#include "src/giif/TdmMemory.h"
+
+#include "lib/AppLog.h"
+#include "lib/Exceptions.h"
+#include "lib/TApplicationSupport.h"
+#include "lib/TextFileReading.h"
+#include "src/giif/CsvLine.h"
+
+#include <QComboBox>
+#include <QFile>
+
+#include <stdexcept>
+
+namespace wx::giif {
+
+namespace {
+
+const QString kName = QStringLiteral("NAME");
+const QString kCode = QStringLiteral("CODE");
+constexpr int kCodeSize = 2;
+
+db::RowSet makeTable(int nameSize)
+{
+    db::RowSet table;
+    table.addField(db::FieldInfo{kName, db::FieldType::String, nameSize});
+    table.addField(db::FieldInfo{kCode, db::FieldType::String, kCodeSize});
+    return table;
+}
+
+// The check a field of the memory table makes when a row is posted.
+void checkFits(const db::RowSet &table, const QString &field, const QString &value)
+{
+    const int size = table.fields().at(table.fieldIndex(field)).size;
+    if (value.size() > size)
+        throw std::length_error(QStringLiteral("Wartość \"%1\" jest za długa dla pola %2 (najwyżej %3 znaków)")
+                                    .arg(value, field)
+                                    .arg(size)
+                                    .toStdString());
+}
+
+void fillLookup(QComboBox &lookup, const db::RowSet &table)
+{
+    lookup.clear();
+    for (int row = 0; row < table.rowCount(); ++row)
+        lookup.addItem(table.value(row, kName).toString(), table.value(row, kCode));
+}
+
+} // namespace
+
+TdmMemory::TdmMemory(const TApplicationSupport &support)
+    : memDowody(makeTable(50))
+    , memFormy(makeTable(50))
+    , memCountry(makeTable(100))
+{
+    LoadCsv(memDowody, support.SupportFile(QStringLiteral("dowody.csv")));
+    LoadCsv(memFormy, support.SupportFile(QStringLiteral("formy.csv")));
+    LoadCsv(memCountry, support.SupportFile(QStringLiteral("country-ansi.csv")));
+}
+
+void TdmMemory::LoadCsv(db::RowSet &table, const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw InOutError(QStringLiteral("Nie można odczytać pliku %1: %2").arg(filePath, file.errorString()));
+    const QStringList lines = splitTextLines(decodeTextFile(file.readAll()));
+    for (const QString &line : lines) {
+        const QStringList parts = splitCsvLine(line);
+        const QString code = parts.value(0);
+        const QString name = parts.value(1);
+        try {
+            checkFits(table, kCode, code);
+            checkFits(table, kName, name);
+            table.appendRow({name, code});
+        } catch (const std::exception &e) {
+            LogException(nullptr, e, QStringLiteral("LoadCsv"));
+        }
+    }
+}
+
+void TdmMemory::BindLegalForms(QComboBox &lookup) const
+{
+    fillLookup(lookup, memFormy);
+}
+
+void TdmMemory::BindCountries(QComboBox &lookup) const
+{
+    fillLookup(lookup, memCountry);
+}
+
+void TdmMemory::BindIdDocuments(QComboBox &lookup) const
+{
+    fillLookup(lookup, memDowody);
+}
+
+QString TdmMemory::GetIdDocumentName(const QString &code) const
+{
+    const int row = memDowody.locate(kCode, code);
+    return row < 0 ? QString() : memDowody.value(row, kName).toString();
+}
+
+} // namespace wx::giif
