@@ -29,6 +29,7 @@
 #include "src/core/WorkDayState.h"
 #include "src/data/TSrodkiDb.h"
 #include "src/datamod/TDM.h"
+#include "src/giif/TdmMemory.h"
 #include "src/trading/RegenerateRatesHtml.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,9 @@ Program::~Program()
     m_dniLookup.reset();
     m_exportHandler.reset();
     m_dm.reset();
+    if (m_hub)
+        m_hub->CsvData = nullptr;
+    m_csvData.reset();
     m_dmMain.reset();
 }
 
@@ -98,6 +102,15 @@ void Program::createServices()
 {
     m_dm = std::make_unique<datamod::TDM>(*m_hub, *m_dmMain, *m_params,
                                           ApplicationSupport().SupportFile(QStringLiteral("flags.ini")));
+    try {
+        m_csvData = std::make_unique<giif::TdmMemory>(ApplicationSupport());
+        m_hub->CsvData = m_csvData.get();
+    } catch (const std::exception &e) {
+        // The dictionaries ship with the program; without them only the GIIF
+        // person forms lack their lists.
+        LogException(nullptr, e, QStringLiteral("TdmMemory"));
+        ErrorBox(exceptionMessage(e));
+    }
     m_exportHandler = std::make_unique<core::TExportHandler>(*m_params, registry::machineSettings().ratesChecksumPrefix());
     m_hub->ExportHandler = m_exportHandler.get();
     m_dmMain->SetRateRefreshHandler(

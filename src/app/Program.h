@@ -23,6 +23,9 @@ class TdmMain;
 namespace wx::datamod {
 class TDM;
 }
+namespace wx::giif {
+class TdmMemory;
+}
 
 namespace wx::app {
 
@@ -61,6 +64,7 @@ private:
     std::shared_ptr<core::TDatabaseInfo> m_database;
     std::unique_ptr<core::TdmMain> m_dmMain;
     std::unique_ptr<datamod::TDM> m_dm;
+    std::unique_ptr<giif::TdmMemory> m_csvData;
     std::unique_ptr<core::TExportHandler> m_exportHandler;
     std::unique_ptr<core::TDniLookup> m_dniLookup;
     std::unique_ptr<core::TWorkDayDialogs> m_workDayDialogs;
