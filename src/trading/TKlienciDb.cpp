@@ -1,0 +1,80 @@
+#include "src/trading/TKlienciDb.h"
+
+namespace wx::trading {
+
+namespace {
+
+// Banks are kind 1; customers of every other kind (Null counts as 0) are not.
+const QString kBanksOnly = QStringLiteral(" and BANK = 1");
+const QString kNoBanks = QStringLiteral(" and coalesce(BANK, 0) <> 1");
+const QString kActiveOnly = QStringLiteral(" and AKTYWNY = 'A'");
+// CONTAINING ignores letter case; STARTING WITH does not. Neither knows wildcards.
+// The text is typed at the length of a name: without the casts the server would
+// take it at the length of the column and refuse a text longer than a tax id.
+const QString kSearch = QStringLiteral(" and (NAZWA containing cast(:NAZWA as varchar(%1))"
+                                       " or VATID starting with cast(:NIP as varchar(%1)))")
+                            .arg(TKlienciDb::kSearchLength);
+
+const QString kSelectCustomer =
+    QStringLiteral("select IDKLIENTA, NAZWA, VATID from KLIENCI where IDKLIENTA = :IDKLIENTA");
+const QString kInsertCustomer = QStringLiteral(
+    "insert into KLIENCI (IDKLIENTA, NAZWA, VATID, BANK) values (:IDKLIENTA, :NAZWA, :VATID, 0)");
+
+// Hands the caller's transaction to the helper's reads for one call.
+class BorrowedTransaction {
+public:
+    BorrowedTransaction(core::TSqlDataHelper &helper, db::Transaction &transaction)
+        : m_helper(helper), m_previous(helper.Transaction)
+    {
+        m_helper.Transaction = &transaction;
+    }
+    ~BorrowedTransaction() { m_helper.Transaction = m_previous; }
+    BorrowedTransaction(const BorrowedTransaction &) = delete;
+    BorrowedTransaction &operator=(const BorrowedTransaction &) = delete;
+
+private:
+    core::TSqlDataHelper &m_helper;
+    db::Transaction *m_previous;
+};
+
+} // namespace
+
+TKlienciDb::TKlienciDb(core::IDatabase &database) : TSqlDataHelper(database) {}
+
+void TKlienciDb::LoadList(const Filter &filter, db::RowSet &list)
+{
+    QString sql = QStringLiteral("select * from KLIENCI where IDKLIENTA > 0");
+    if (filter.banks)
+        sql += *filter.banks ? kBanksOnly : kNoBanks;
+    if (filter.activeOnly)
+        sql += kActiveOnly;
+    core::SqlParams params;
+    if (filter.search) {
+        sql += kSearch;
+        params = {{QStringLiteral("NAZWA"), *filter.search}, {QStringLiteral("NIP"), *filter.search}};
+    }
+    sql += QStringLiteral(" order by VATID");
+    SelectToMemData(sql, params, list);
+}
+
+CustomerChoice TKlienciDb::FindOrAdd(db::Transaction &transaction, const CustomerChoice &customer)
+{
+    BorrowedTransaction borrowed(*this, transaction);
+    CustomerChoice stored = customer;
+    if (customer.id != kNewCustomerId) {
+        const std::optional<db::Row> row = SelectRow(kSelectCustomer, {{QStringLiteral("IDKLIENTA"), customer.id}});
+        if (row) {
+            stored.name = row->value(1).toString();
+            stored.vatId = row->value(2).toString();
+            return stored;
+        }
+    }
+    stored.id = GenId(QStringLiteral("GEN_KLIENT"));
+    ExecSQL(transaction, kInsertCustomer,
+            {{QStringLiteral("IDKLIENTA"), stored.id},
+             {QStringLiteral("NAZWA"), customer.name},
+             {QStringLiteral("VATID"), customer.vatId}});
+    return stored;
+}
+
+} // namespace wx::trading

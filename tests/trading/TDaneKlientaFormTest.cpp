@@ -1,0 +1,171 @@
+// The customer dialog of an operation on the offscreen platform: the kinds,
+// the bearer, a customer chosen through the chooser, and a new customer, which
+// is refused without a name and is added as a register row when the operation
+// is saved.
+#include "CustomerTest.h"
+
+#include "src/trading/TDaneKlientaForm.h"
+#include "src/trading/TKlienciDb.h"
+#include "src/trading/TKlienciForm.h"
+#include "support/ModalWindows.h"
+#include "support/ScriptedMessages.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace wx;
+using namespace wx::test;
+using namespace wx::trading;
+
+namespace {
+
+class DaneKlientaFormTest : public CustomerTest {
+protected:
+    // Shows the dialog modally; `act` works in it while it is up.
+    int run(const std::function<void()> &act)
+    {
+        return withModalWindow([&](QWidget *) { act(); }, [&] { return form.exec(); });
+    }
+
+    ScriptedMessages scripted;
+    TDaneKlientaForm form{service, params};
+};
+
+TEST_F(DaneKlientaFormTest, OpensOnAnOrdinaryCustomerWithTheDataLocked)
+{
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Dane klienta"));
+    EXPECT_TRUE(form.rbOrdPeople()->isChecked());
+    EXPECT_FALSE(form.gbDaneKlienta()->isEnabled());
+    EXPECT_FALSE(form.edVatId()->isEnabled());
+    EXPECT_EQ(form.Customer(), CustomerChoice());
+    QStringList captions;
+    for (QPushButton *button : {form.btnOkaziciel(), form.btnWybierz(), form.btnNowy(), form.btnGotowe(),
+                                form.btnRezygnacja()})
+        captions << button->text();
+    EXPECT_EQ(captions, QStringList({"Okaziciel", "&Wybierz", "&Nowy", "Gotowe", "Rezygnacja"}));
+}
+
+TEST_F(DaneKlientaFormTest, TheKindGoesInAndComesBackThroughItsButton)
+{
+    const struct {
+        int set;
+        QRadioButton *(TDaneKlientaForm::*button)() const;
+        int got;
+    } cases[] = {
+        {1, &TDaneKlientaForm::rbBank, 1}, {2, &TDaneKlientaForm::rbNR, 2},
+        {3, &TDaneKlientaForm::rbPEP, 3},  {0, &TDaneKlientaForm::rbOrdPeople, 0},
+        {4, &TDaneKlientaForm::rbOrdPeople, 0}, {-1, &TDaneKlientaForm::rbOrdPeople, 0},
+    };
+    for (const auto &c : cases) {
+        form.SetCustomerKind(c.set);
+        EXPECT_TRUE((form.*c.button)()->isChecked()) << c.set;
+        EXPECT_EQ(form.GetCustomerKind(), c.got) << c.set;
+    }
+    form.SetBankAllowed(false);
+    EXPECT_FALSE(form.rbBank()->isEnabled());
+    EXPECT_FALSE(form.BankAllowed());
+    form.SetBankAllowed(true);
+    EXPECT_TRUE(form.rbBank()->isEnabled());
+}
+
+TEST_F(DaneKlientaFormTest, OkazicielClosesWithTheBearerResult)
+{
+    EXPECT_EQ(run([&] { form.btnOkaziciel()->click(); }), TDaneKlientaForm::kBearerResult);
+}
+
+TEST_F(DaneKlientaFormTest, RezygnacjaAndEscCancel)
+{
+    EXPECT_EQ(run([&] { form.btnRezygnacja()->click(); }), QDialog::Rejected);
+    EXPECT_EQ(run([&] { pressKey(&form, Qt::Key_Escape); }), QDialog::Rejected);
+}
+
+TEST_F(DaneKlientaFormTest, WybierzTakesTheChosenCustomerAndClosesAtOnce)
+{
+    form.SetBankAllowed(false);
+    const int result = run([&] {
+        withModalWindow(
+            [](QWidget *window) {
+                auto *chooser = qobject_cast<TKlienciForm *>(window);
+                ASSERT_NE(chooser, nullptr);
+                chooser->edSzukaj()->setFocus();
+                chooser->edSzukaj()->setText(QStringLiteral("wiśniewska"));
+                pressKey(chooser->edSzukaj(), Qt::Key_Return);
+            },
+            [&] {
+                form.btnWybierz()->click();
+                return 0;
+            });
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(form.Customer(), kPep);
+    EXPECT_TRUE(form.rbPEP()->isChecked());
+}
+
+TEST_F(DaneKlientaFormTest, ACancelledChoiceLeavesTheDialogAsItWas)
+{
+    form.SetCustomerId(kKowalski.id);
+    form.Memo1()->setPlainText(kKowalski.name);
+    form.edVatId()->setText(kKowalski.vatId);
+    const int result = run([&] {
+        withModalWindow([](QWidget *window) { pressKey(window, Qt::Key_Escape); },
+                        [&] {
+                            form.btnWybierz()->click();
+                            return 0;
+                        });
+        EXPECT_TRUE(form.isVisible());
+        form.btnGotowe()->click();
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(form.Customer(), kKowalski);
+}
+
+TEST_F(DaneKlientaFormTest, NowyUnlocksTheDataAndRefusesAnEmptyName)
+{
+    const QString name = QStringLiteral("Nowa Firma\nul. Długa 1");
+    const int result = run([&] {
+        form.btnNowy()->click();
+        EXPECT_EQ(form.CustomerId(), kNewCustomerId);
+        EXPECT_TRUE(form.gbDaneKlienta()->isEnabled());
+        EXPECT_TRUE(form.edVatId()->isEnabled());
+        for (QPushButton *button : {form.btnNowy(), form.btnOkaziciel(), form.btnWybierz()})
+            EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+
+        for (const QString &empty : {QString(), QStringLiteral(" \n\t")}) {
+            const int before = scripted.count();
+            form.Memo1()->setPlainText(empty);
+            form.btnGotowe()->click();
+            EXPECT_TRUE(form.isVisible());
+            ASSERT_EQ(scripted.count(), before + 1);
+            EXPECT_EQ(scripted.last().text, QStringLiteral("Wprowadź nazwę nowego klienta !"));
+        }
+
+        form.Memo1()->setPlainText(name);
+        form.edVatId()->setText(QStringLiteral("7771234567"));
+        form.rbNR()->setChecked(true);
+        form.btnGotowe()->click();
+    });
+    ASSERT_EQ(result, QDialog::Accepted);
+    const CustomerChoice typed = form.Customer();
+    EXPECT_EQ(typed, (CustomerChoice{kNewCustomerId, name, QStringLiteral("7771234567"), kNonResidentCustomer}));
+
+    // Saving the operation adds the customer to the register.
+    TKlienciDb customers(service);
+    db::Transaction transaction = service.NewTransaction(false);
+    const CustomerChoice stored = customers.FindOrAdd(transaction, typed);
+    transaction.commit();
+    EXPECT_GT(stored.id, kNowak.id);
+    EXPECT_EQ(value("select NAZWA from KLIENCI where IDKLIENTA = :ID", {{"ID", stored.id}}), QVariant(name));
+}
+
+TEST_F(DaneKlientaFormTest, TheTaxIdFitsTheRegister)
+{
+    form.NewClick();
+    form.edVatId()->setText(QString(30, QLatin1Char('1')));
+    EXPECT_EQ(form.edVatId()->text().size(), 20);
+}
+
+} // namespace
