@@ -1,0 +1,196 @@
+// One two-line retail transaction (a purchase and a sale) saved on the embedded
+// engine, two ways, each on a database of its own:
+// - TdmTransSave: through TdmTrans::Save, as the transaction window saves it;
+// - DirectSave: the same statements and procedure calls issued straight through
+//   the data-access layer in one write transaction.
+// The program prints the ratio of the two (target at most 1.3).
+
+#include "db/OfficeDriver.h"
+
+#include "src/core/AttachedDatabase.h"
+#include "src/core/TAppParams.h"
+#include "src/trading/TdmTrans.h"
+#include "support/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <map>
+#include <memory>
+
+namespace {
+
+using wx::Money;
+namespace db = wx::db;
+
+const QDate kDay(2024, 6, 3);
+const QString kUsd = QStringLiteral("USD");
+const QString kEur = QStringLiteral("EUR");
+constexpr double kBuyRate = 4.05;
+constexpr double kSellRate = 4.41;
+const Money kBuyQuantity = Money::fromUnits(10);
+const Money kSellQuantity = Money::fromUnits(5);
+
+// A database with the working day, desk 1 open, the bearer, plenty of PLN in
+// the desk and of EUR in stock.
+struct Office {
+    Office()
+    {
+        attachment = database.attach();
+        wx::test::LedgerModel model;
+        wx::test::OfficeDriver office(attachment, model);
+        for (const char *code : {"PLN", "USD", "EUR"})
+            office.addCurrency(QString::fromLatin1(code), 0);
+        office.openDay(kDay);
+        office.openDeskDay(kDay, 1);
+        wx::test::runCommitted(attachment, QStringLiteral("insert into KLIENCI (IDKLIENTA, NAZWA, BANK) values (0, 'OKAZICIEL', 0)"));
+        office.saveCashDocument(kDay, 1, 1, Money::fromUnits(100000000), kDay);
+        office.saveTransaction(kDay, 1, {{wx::test::kPurchase, kEur, Money::fromUnits(1000000), Money::fromUnits(4300000)}});
+    }
+
+    wx::test::TestDatabase database;
+    db::Attachment attachment;
+};
+
+void TdmTransSave(benchmark::State &state)
+{
+    Office office;
+    wx::core::AttachedDatabase service(office.database.attach());
+    QTemporaryDir appDir;
+    wx::core::TAppParams params(appDir.path());
+    params.SetDeskNo(1);
+    params.SetWorkDate(kDay);
+    params.SetCashierId(3);
+    params.Param(wx::core::param::kCashierSettlementEnabled).SetAsBoolean(true);
+    for (auto _ : state) {
+        wx::trading::TdmTrans trans(service, params);
+        trans.SetCustomerId(wx::trading::kBearerCustomerId);
+        trans.AppendLine(wx::trading::kPurchaseKind, kUsd, kBuyRate, kBuyQuantity);
+        trans.AppendLine(wx::trading::kSaleKind, kEur, kSellRate, kSellQuantity);
+        if (trans.Save(true))
+            state.SkipWithError("lock conflict");
+    }
+}
+
+QVariant first(const db::Attachment &attachment, db::Transaction &tx, const QString &sql,
+               const std::vector<std::pair<QString, QVariant>> &values)
+{
+    db::Statement statement = attachment.prepare(tx, sql);
+    for (const auto &[name, value] : values)
+        statement.set(name, value);
+    db::ResultSet rows = statement.open(tx);
+    const QVariant result = rows.next() ? rows.value(0) : QVariant();
+    rows.close();
+    return result;
+}
+
+void execute(const db::Attachment &attachment, db::Transaction &tx, const QString &sql,
+             const std::vector<std::pair<QString, QVariant>> &values)
+{
+    db::Statement statement = attachment.prepare(tx, sql);
+    for (const auto &[name, value] : values)
+        statement.set(name, value);
+    statement.execute(tx);
+}
+
+void storeLine(const db::Attachment &attachment, db::Transaction &tx, int number, int lp, qint64 link, int kind,
+               const QString &currency, double rate, Money quantity)
+{
+    const Money value = Money::multiply(quantity, rate, 2);
+    const qint64 trid = attachment.genId(tx, QStringLiteral("GEN_TRID"));
+    execute(attachment, tx,
+            QStringLiteral("insert into TRANSAKCJE (DATA, NRKASY, NRTRANS, LP, RODZAJ, WALUTA, CENA1, ILOSC, WARTOSC,"
+                           " STATUS, NRKASJERA, TRID, BANK, NRKASY2, KOSZT2, KSR, LINKID) values (:DATA, 1, :N, :LP,"
+                           " :R, :W, :C, :I, :V, 1, 3, :T, 0, 1, 0, 0, :L)"),
+            {{"DATA", kDay}, {"N", number}, {"LP", lp}, {"R", kind}, {"W", currency}, {"C", rate},
+             {"I", QVariant::fromValue(quantity)}, {"V", QVariant::fromValue(value)}, {"T", trid}, {"L", link}});
+    db::ProcedureCall booking = attachment.procedure(kind == 1 ? QStringLiteral("N_ZAKUP_DEWIZ") : QStringLiteral("N_SPRZEDAZ_DEWIZ"));
+    booking.set("DATA", kDay).set("WALUTA", currency).set("ILOSC", quantity).set("WARTOSC", value).set("TRID", trid);
+    booking.execute(tx);
+    db::ProcedureCall desk = attachment.procedure(QStringLiteral("TRANSAKCJA_KASJERA"));
+    desk.set("OK", 1).set("DATA", kDay).set("NRKASY", 1).set("RODZAJ", kind).set("WALUTA", currency);
+    desk.set("ILOSC", quantity).set("WARTOSC", value).set("DEPOZYT", 0).execute(tx);
+}
+
+void DirectSave(benchmark::State &state)
+{
+    Office office;
+    const db::Attachment &a = office.attachment;
+    const db::TransactionOptions writing = db::TransactionOptions().readCommitted().readWrite().noWait();
+    for (auto _ : state) {
+        db::Transaction tx = a.startTransaction(writing);
+        const qint64 link = a.genId(tx, QStringLiteral("GEN_TRANS_LINK"));
+        const int number = first(a, tx, QStringLiteral("select max(NRTRANS) from TRANSAKCJE where DATA = :DATA and NRKASY = 1"),
+                                 {{"DATA", kDay}}).toInt() + 1;
+        first(a, tx,
+              QStringLiteral("select NRTRANS from TRANSAKCJE where DATA = :DATA and NRKASY = 1 and NRTRANS >= :N union"
+                             " select NRTRANS from TRANSAKCJA_KLIENT where DATA = :DATA and NRKASY = 1 and NRTRANS >= :N"
+                             " order by 1"),
+              {{"DATA", kDay}, {"N", number}});
+        first(a, tx, QStringLiteral("select IDKLIENTA, NAZWA, VATID from KLIENCI where IDKLIENTA = 0"), {});
+        execute(a, tx,
+                QStringLiteral("insert into TRANSAKCJA_KLIENT (DATA, NRKASY, NRTRANS, NAZWA, VATID, IDKLIENTA, PRZELEW,"
+                               " LINKID, GIIF, GIIF_ID) values (:DATA, 1, :N, 'OKAZICIEL', null, 0, 0, :L, 0, null)"),
+                {{"DATA", kDay}, {"N", number}, {"L", link}});
+        first(a, tx, QStringLiteral("select bz from stany_kasy where nrkasy = 1 and data = :data and waluta = 'PLN'"),
+              {{"data", kDay}});
+        first(a, tx, QStringLiteral("select BZ from STANY_KASY WHERE DATA = :DATA AND WALUTA = :WALUTA AND NRKASY = 1"),
+              {{"DATA", kDay}, {"WALUTA", kEur}});
+        first(a, tx, QStringLiteral("select BZ_CALC, BZW_CALC, KURS_SREDNI from STANY WHERE DATA = :DATA AND WALUTA = :WALUTA"),
+              {{"DATA", kDay}, {"WALUTA", kEur}});
+        storeLine(a, tx, number, 1, link, 1, kUsd, kBuyRate, kBuyQuantity);
+        storeLine(a, tx, number, 2, link, 2, kEur, kSellRate, kSellQuantity);
+        tx.commit();
+    }
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                // by the benchmark's own name, without "/iterations:..."
+            {
+                const std::string name = run.benchmark_name().substr(0, run.benchmark_name().find('/'));
+                m_times[name] = run.GetAdjustedRealTime();
+                m_cpuTimes[name] = run.GetAdjustedCPUTime();
+            }
+    }
+    void printRatio() const
+    {
+        const auto module = m_times.find("TdmTransSave");
+        const auto direct = m_times.find("DirectSave");
+        if (module == m_times.end() || direct == m_times.end() || direct->second <= 0)
+            return;
+        // Commits wait for the disk, which other work on the machine disturbs;
+        // the processor time shows the program's own share.
+        std::cout << "TdmTrans::Save / direct statements: " << module->second / direct->second
+                  << " wall, " << m_cpuTimes.at("TdmTransSave") / m_cpuTimes.at("DirectSave")
+                  << " processor (target <= 1.3)\n";
+    }
+
+private:
+    std::map<std::string, double> m_times;
+    std::map<std::string, double> m_cpuTimes;
+};
+
+} // namespace
+
+BENCHMARK(DirectSave)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(TdmTransSave)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio();
+    benchmark::Shutdown();
+    return 0;
+}

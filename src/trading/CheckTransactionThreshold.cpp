@@ -1,0 +1,86 @@
+#include "src/trading/CheckTransactionThreshold.h"
+
+#include "lib/OvMsgBox.h"
+#include "lib/RegionalSettings.h"
+#include "src/core/ISqlDataHelper.h"
+#include "src/core/InfoWindow.h"
+#include "src/core/TAppParams.h"
+
+#include <cmath>
+#include <optional>
+
+namespace wx::trading {
+
+namespace {
+
+struct Fixing {
+    double rate = 0;
+    int priceDiv = 0;
+};
+
+// The threshold currency's fixing of the newest fixing date of the whole table;
+// nothing when it has none, or no usable rate (no rate, or no number of units).
+std::optional<Fixing> readFixing(core::ISqlDataHelper &sql, const QString &currency)
+{
+    const std::optional<db::Row> row = sql.SelectRow(
+        QStringLiteral("select fixingdate, ratea, pricediv from CURRENCYFIXING where currency=:waluta and fixingdate ="
+                       " (select max(fixingdate) from CURRENCYFIXING)"),
+        {{"waluta", currency}});
+    if (!row || row->value(1).isNull() || row->value(2).isNull() || row->value(2).toInt() == 0)
+        return std::nullopt;
+    return Fixing{row->value(1).toDouble(), row->value(2).toInt()};
+}
+
+// The shortest decimal text of the amount with the regional decimal separator.
+QString floatText(Money amount)
+{
+    QString text = QString::number(amount.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return text.replace(QLatin1Char('.'), RegionalSettings::current().decimalSeparator);
+}
+
+} // namespace
+
+bool NoNbpTableDownload()
+{
+    return false;
+}
+
+quint8 CheckTransactionThreshold(Money value, core::ISqlDataHelper &sql, const core::TAppParams &params,
+                                 const NbpTableDownload &download)
+{
+    const int mode = params.Param(core::param::kValueAlertMode).GetAsInteger();
+    if (mode == 0)
+        return kThresholdPassed;
+
+    const QString currency = params.Param(core::param::kValueAlertCurrency).GetAsString();
+    std::optional<Fixing> fixing = readFixing(sql, currency);
+    if (!fixing) {
+        if (MsgDlg(QStringLiteral("Brak tabeli kursów NBP. Czy pobrać ją teraz ?"), MsgDlgType::Confirmation,
+                   MsgDlgBtn::Yes | MsgDlgBtn::No, 0)
+            != kMrYes)
+            return kThresholdNoRate;
+        core::RunWithInfo(QStringLiteral("Pobieram tabelę NBP"), [&] { download(); });
+        fixing = readFixing(sql, currency);
+        if (!fixing)
+            return kThresholdNoRate;
+    }
+
+    // Rates are doubles by nature; the threshold becomes money by rounding its
+    // ten-thousandths to the nearest, ties to even.
+    const double amount = params.Param(core::param::kValueAlertThreshold).GetAsFloat() * fixing->rate / fixing->priceDiv;
+    const Money threshold = Money::fromScaled(std::llrint(amount * Money::kUnit));
+    if (value < threshold)
+        return kThresholdPassed;
+
+    if (mode == 1) {
+        MsgDlg(QStringLiteral("Limit wartości transakcji został przekroczony o ") + floatText(value - threshold),
+               MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
+        return kThresholdRefused;
+    }
+    const int answer = MsgDlg(QStringLiteral("Transakcja ponad progowa - wymagana rejestracja dla GIIF !\r\n")
+                                  + QStringLiteral("Czy kontynuować ?"),
+                              MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No, 0);
+    return answer == kMrYes ? kThresholdRegister : kThresholdRefused;
+}
+
+} // namespace wx::trading

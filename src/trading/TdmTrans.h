@@ -1,0 +1,163 @@
+#pragma once
+// The data module of one retail transaction: its lines in memory (mtTrans)
+// with the running balance, the customer and GIIF person chosen for it, saving
+// the whole transaction in one write transaction, and printing it afterwards.
+//
+// The window creates one module for itself and keeps it while it is open:
+//
+//     TdmTrans trans(database, params);
+//     trans.SetDate(params.WorkDate());
+//     const int row = trans.AppendLine(kPurchaseKind, "EUR", 4.30, Money::fromUnits(100));
+//     ...
+//     if (!trans.Save(false))      // false: saved; true: a lock conflict, nothing stored
+//         trans.PrintAfterSave();
+//
+// A save that is refused by a check (no PLN, no stock) raises SilentAbort after
+// its notice; any other error is raised after the rollback. Either way the lines
+// stay, and a later save repeats everything with the same link number.
+
+#include "lib/Money.h"
+#include "lib/SharedTypes.h"
+#include "platform/db/RowSet.h"
+#include "src/trading/TTransSaveDb.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace wx::core {
+class IDatabase;
+class ILastTransactionInfo;
+class IReceiptManager;
+class TAppParams;
+} // namespace wx::core
+
+namespace wx::trading {
+
+class IGiifPersonStore;
+class ITransactionFiscalizer;
+
+// GIIF person kinds of a transaction.
+inline constexpr int kGiifNone = 0;
+inline constexpr int kGiifNatural = 1;
+inline constexpr int kGiifLegal = 2;
+
+// Customer ids with a meaning of their own.
+inline constexpr qint64 kBearerCustomerId = 0;
+inline constexpr qint64 kNewCustomerId = -1;
+
+class TdmTrans : public QObject {
+    Q_OBJECT
+
+public:
+    using ReceiptManagerFactory = std::function<std::unique_ptr<core::IReceiptManager>()>;
+
+    // `supportFolder` holds "current-transaction.txt", which a new and a
+    // finished module remove; empty for none.
+    TdmTrans(core::IDatabase &database, core::TAppParams &params, const QString &supportFolder = {},
+             QObject *parent = nullptr);
+    ~TdmTrans() override;
+
+    // The lines: DATA, NRKASY, NRTRANS, LP, RODZAJ, WALUTA, CENA1, ILOSC, WARTOSC,
+    // STATUS, NRKASJERA, KOSZT, TRID, BANK, NRKASY2, CWARTOSC, SALDO, IMAGEIDX,
+    // GOLD, CENAZ. Change a row through PostLine and DeleteLine, so that the
+    // values and the balance follow.
+    db::RowSet mtTrans;
+
+    // A new line with the defaults of a new row, posted; returns its row.
+    int AppendLine(int kind, const QString &currency, double price, Money quantity, bool gold = false);
+    // After a change of RODZAJ, CENA1 or ILOSC: the value, the PLN balance of the
+    // line and the transaction's balance are computed again.
+    void PostLine(int row);
+    void DeleteLine(int row);
+    // What the office receives (+) or pays out (−) in PLN for all lines.
+    Money Balance() const { return m_balance; }
+    // The lines of one currency in table order.
+    std::vector<TTransactionItem> GetLinesOfCurrency(const QString &currency) const;
+
+    void SetDate(const QDate &date) { m_date = date; }
+    const QDate &Date() const { return m_date; }
+    void SetCustomerId(qint64 id) { m_customerId = id; }
+    qint64 CustomerId() const { return m_customerId; }
+    void SetCustomerName(const QString &name) { m_customerName = name; }
+    const QString &CustomerName() const { return m_customerName; }
+    void SetVatId(const QString &vatId) { m_vatId = vatId; }
+    const QString &VatId() const { return m_vatId; }
+    // Kind of the last line the line dialog accepted; decides fiscal printing.
+    void SetLastKind(int kind) { m_lastKind = kind; }
+    int LastKind() const { return m_lastKind; }
+    // Set when the threshold rule demanded GIIF registration.
+    void SetGiifRequired(bool required) { m_giifRequired = required; }
+    bool GiifRequired() const { return m_giifRequired; }
+    // The attached person: kind 0 (none), 1 or 2, with the store of that person.
+    void SetGiifKind(int kind) { m_giifKind = kind; }
+    int GiifKind() const { return m_giifKind; }
+    void SetGiifPerson(int kind, IGiifPersonStore *person);
+
+    // Services used after a save; none of them is owned and each may be left unset.
+    void SetLastTransactionInfo(core::ILastTransactionInfo *info) { m_lastTransactionInfo = info; }
+    void SetFiscalizer(ITransactionFiscalizer *fiscalizer) { m_fiscalizer = fiscalizer; }
+    void SetReceiptManagerFactory(ReceiptManagerFactory factory) { m_receiptManagerFactory = std::move(factory); }
+
+    // Stores the transaction; returns true when it met a lock conflict (rolled
+    // back and logged, nothing shown). Afterwards the last-transaction view is
+    // refreshed; an error there is only logged, the transaction stays saved.
+    bool Save(bool noPrint);
+    // Fiscalises or prints the saved transaction; never raises.
+    void PrintAfterSave();
+    // A FISCAL_LOG row: status 1 fiscal receipt, 0 non-fiscal confirmation.
+    void LogFiscal(int desk, int number, int status, const QDate &date);
+
+    // -1 until the first save attempt; kept for later attempts.
+    qint64 LinkId() const { return m_linkId; }
+    // The stored transaction's desk, number and date; 0 and null before a save.
+    int PrintedDesk() const { return m_printedDesk; }
+    int PrintedNumber() const { return m_printedNumber; }
+    const QDate &PrintedDate() const { return m_printedDate; }
+
+private:
+    void SaveBody(bool &conflict);
+    void saveCustomer(TTransHeaderRow &header);
+    // Both checks take the whole transaction: all purchases against the PLN
+    // cash, each currency's total sale against its stock.
+    void CheckPlnCash(db::Transaction &trWrite, bool deskMode);
+    void CheckCurrencyStock(db::Transaction &trWrite, bool deskMode);
+    void StoreLine(int row, int lineNo, int number);
+    void RecalcBalance();
+    void refreshLastTransaction();
+    IGiifPersonStore *attachedPerson() const;
+    void removeCurrentTransactionFile() const;
+
+    core::IDatabase &m_database;
+    core::TAppParams &m_params;
+    QString m_supportFolder;
+    TTransSaveDb m_saveDb;
+
+    QDate m_date;
+    Money m_balance;
+    qint64 m_nextLineId = 1;
+    qint64 m_linkId = -1;
+    qint64 m_customerId = -1;
+    QString m_customerName;
+    QString m_vatId;
+    int m_lastKind = 0;
+    bool m_noPrint = false;
+    bool m_giifRequired = false;
+    int m_giifKind = kGiifNone;
+    IGiifPersonStore *m_naturalPerson = nullptr;
+    IGiifPersonStore *m_legalPerson = nullptr;
+
+    int m_printedDesk = 0;
+    int m_printedNumber = 0;
+    QDate m_printedDate;
+
+    core::ILastTransactionInfo *m_lastTransactionInfo = nullptr;
+    ITransactionFiscalizer *m_fiscalizer = nullptr;
+    ReceiptManagerFactory m_receiptManagerFactory;
+};
+
+} // namespace wx::trading

@@ -1,0 +1,159 @@
+// Printing a saved transaction: the fiscal printer, its FISCAL_LOG row and
+// warnings, or the receipt manager, by the printer in use, the settings and the
+// kind of the last line.
+#include "TransTest.h"
+
+#include "src/core/IReceiptManager.h"
+#include "src/trading/ITransactionFiscalizer.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace wx;
+using namespace wx::test;
+using namespace wx::trading;
+
+namespace {
+
+
+// A fiscal printer in use or not, with settings 133 (purchases on the fiscal
+// printer) and 134 (non-fiscal sale vouchers).
+class FakeFiscalizer : public ITransactionFiscalizer {
+public:
+    bool inUse = true;
+    bool purchasesOnPrinter = false;
+    bool nonFiscalSales = false;
+    bool printerWorks = true;
+    int fiscalised = 0;
+    int printed = 0;
+    qint64 linkId = 0;
+
+    bool ShouldFiscalize(bool isSale) const override { return inUse && isSale && !nonFiscalSales; }
+    bool ShouldPrintOnFiscalPrinter(bool isPurchase) const override
+    {
+        return inUse && (isPurchase ? purchasesOnPrinter : nonFiscalSales);
+    }
+    bool FiscalizeTransaction(qint64 link) override
+    {
+        ++fiscalised;
+        linkId = link;
+        return printerWorks;
+    }
+    bool PrintTransactionOnFiscalPrinter(bool copy, qint64 link) override
+    {
+        EXPECT_FALSE(copy);
+        ++printed;
+        linkId = link;
+        return printerWorks;
+    }
+};
+
+class RecordingReceiptManager : public core::IReceiptManager {
+public:
+    explicit RecordingReceiptManager(std::vector<qint64> &printed, bool fails) : m_printed(printed), m_fails(fails) {}
+    void PrintTransaction(bool copy, qint64 linkId) override
+    {
+        EXPECT_FALSE(copy);
+        if (m_fails)
+            throw std::runtime_error("drukarka niedostępna");
+        m_printed.push_back(linkId);
+    }
+
+private:
+    std::vector<qint64> &m_printed;
+    bool m_fails;
+};
+
+struct PrintCase {
+    const char *name;
+    int kind; // of the transaction's only (and last) line
+    bool inUse, purchasesOnPrinter, nonFiscalSales, printerWorks, noPrint;
+    int fiscalised, printedOnFiscal, receipts;
+    int logStatus; // FSTATUS of the FISCAL_LOG row; -1 for none
+    const char *warning;
+};
+
+class PrintAfterSaveTest : public TransTest, public ::testing::WithParamInterface<PrintCase> {
+protected:
+    void saveOneLine(int kind, bool noPrint)
+    {
+        trans.AppendLine(kind, QStringLiteral("USD"), 4, Money::fromUnits(10));
+        trans.SetLastKind(kind);
+        ASSERT_FALSE(trans.Save(noPrint));
+    }
+    void useReceiptManager(bool fails = false)
+    {
+        trans.SetReceiptManagerFactory([this, fails] { return std::make_unique<RecordingReceiptManager>(receipts, fails); });
+    }
+
+    FakeFiscalizer fiscal;
+    std::vector<qint64> receipts;
+};
+
+TEST_P(PrintAfterSaveTest, RoutesTheSavedTransaction)
+{
+    const PrintCase &c = GetParam();
+    fiscal.inUse = c.inUse;
+    fiscal.purchasesOnPrinter = c.purchasesOnPrinter;
+    fiscal.nonFiscalSales = c.nonFiscalSales;
+    fiscal.printerWorks = c.printerWorks;
+    trans.SetFiscalizer(&fiscal);
+    useReceiptManager();
+    saveOneLine(c.kind, c.noPrint);
+
+    trans.PrintAfterSave();
+
+    EXPECT_EQ(fiscal.fiscalised, c.fiscalised);
+    EXPECT_EQ(fiscal.printed, c.printedOnFiscal);
+    if (fiscal.fiscalised + fiscal.printed > 0) {
+        EXPECT_EQ(fiscal.linkId, trans.LinkId());
+    }
+    EXPECT_EQ(receipts, std::vector<qint64>(c.receipts, trans.LinkId()));
+    const QVariant status = value(QStringLiteral("select FSTATUS from FISCAL_LOG where DATA = :D and NRKASY = 1 and NRTRANS = :N"),
+                                  {{"D", kTransDay}, {"N", trans.PrintedNumber()}});
+    EXPECT_EQ(status.isNull() ? -1 : status.toInt(), c.logStatus);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FISCAL_LOG")), c.logStatus < 0 ? 0 : 1);
+    if (c.warning) {
+        ASSERT_EQ(scripted.count(), 1);
+        EXPECT_EQ(scripted.last().text, QString::fromUtf8(c.warning));
+        EXPECT_EQ(scripted.last().type, MsgDlgType::Warning);
+    } else {
+        EXPECT_EQ(scripted.count(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, PrintAfterSaveTest,
+    ::testing::Values(
+        PrintCase{"NoFiscalPrinterReceiptManager", 1, false, true, true, true, false, 0, 0, 1, -1, nullptr},
+        PrintCase{"NoFiscalPrinterNoPrint", 2, false, true, true, true, true, 0, 0, 0, -1, nullptr},
+        PrintCase{"SaleFiscalised", 2, true, false, false, true, false, 1, 0, 0, 1, nullptr},
+        PrintCase{"SaleFiscalisedEvenWithNoPrint", 2, true, false, false, true, true, 1, 0, 0, 1, nullptr},
+        PrintCase{"SaleFiscalisingFails", 2, true, false, false, false, false, 1, 0, 0, -1,
+                  "Transakcja została zapisana ale nie udało się jej zafiskalizować.\r\n"
+                  "Spróbuj zafiskalizować transakcję z listy transakcji.\r\n"},
+        PrintCase{"SaleAsNonFiscalConfirmation", 2, true, false, true, true, false, 0, 1, 0, 0, nullptr},
+        PrintCase{"PurchaseOnTheFiscalPrinter", 1, true, true, false, true, false, 0, 1, 0, 0, nullptr},
+        PrintCase{"PurchaseConfirmationFails", 1, true, true, false, false, false, 0, 1, 0, -1,
+                  "Transakcja została zapisana ale nie udało się jej wydrukować na drukarce fiskalnej.\r\n"
+                  "Spróbuj to zrobić z listy transakcji.\r\n"},
+        PrintCase{"PurchaseWithoutSetting133GoesToTheReceiptManager", 1, true, false, true, true, false, 0, 0, 1, -1,
+                  nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+using PrintErrorsTest = PrintAfterSaveTest;
+
+TEST_F(PrintErrorsTest, AReceiptManagerErrorIsOnlyLogged)
+{
+    useReceiptManager(true);
+    saveOneLine(1, false);
+    EXPECT_NO_THROW(trans.PrintAfterSave());
+    EXPECT_EQ(scripted.count(), 0);
+    bool logged = false;
+    for (const QString &line : log.texts())
+        logged = logged || line.contains(QStringLiteral("drukarka niedostępna"));
+    EXPECT_TRUE(logged);
+}
+
+} // namespace
