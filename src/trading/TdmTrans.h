@@ -19,6 +19,7 @@
 #include "lib/Money.h"
 #include "lib/SharedTypes.h"
 #include "platform/db/RowSet.h"
+#include "src/trading/CustomerChoice.h"
 #include "src/trading/TTransSaveDb.h"
 
 #include <QDate>
@@ -45,10 +46,6 @@ class ITransactionFiscalizer;
 inline constexpr int kGiifNone = 0;
 inline constexpr int kGiifNatural = 1;
 inline constexpr int kGiifLegal = 2;
-
-// Customer ids with a meaning of their own.
-inline constexpr qint64 kBearerCustomerId = 0;
-inline constexpr qint64 kNewCustomerId = -1;
 
 class TdmTrans : public QObject {
     Q_OBJECT
