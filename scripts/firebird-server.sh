@@ -3,6 +3,7 @@
 # the server may create databases in.
 
 _wx_fb_started=0
+_wx_fb_pidfile=""
 
 _wx_fb_listening() {
   (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null
@@ -27,10 +28,11 @@ start_firebird_server() {
   if _wx_fb_listening; then
     return 0
   fi
+  _wx_fb_pidfile="$WX_FB_SERVER_DIR/fbguard.pid"
   if [ "$(id -u)" -eq 0 ]; then
-    su -s /bin/sh firebird -c "/usr/sbin/fbguard -daemon"
+    su -s /bin/sh firebird -c "/usr/sbin/fbguard -daemon -pidfile $_wx_fb_pidfile"
   else
-    sudo -u firebird /usr/sbin/fbguard -daemon
+    sudo -u firebird /usr/sbin/fbguard -daemon -pidfile "$_wx_fb_pidfile"
   fi
   _wx_fb_started=1
   for _ in $(seq 1 50); do
@@ -42,9 +44,18 @@ start_firebird_server() {
 }
 
 stop_firebird_server() {
-  if [ "$_wx_fb_started" -eq 1 ]; then
-    pkill -x fbguard 2>/dev/null || true
-    pkill -x firebird 2>/dev/null || true
+  # Only the server this script started is stopped, by its guard's process id:
+  # another server on the machine (another test run's) is left alone.
+  if [ "$_wx_fb_started" -eq 1 ] && [ -s "${_wx_fb_pidfile:-}" ]; then
+    local guard server
+    guard="$(cat "$_wx_fb_pidfile")"
+    server="$(pgrep -P "$guard" 2>/dev/null || true)"
+    kill "$guard" 2>/dev/null || true
+    for _ in $(seq 1 50); do
+      kill -0 "$guard" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ -n "$server" ] && kill "$server" 2>/dev/null || true
   fi
   [ -n "${WX_FB_SERVER_DIR:-}" ] && rm -rf "$WX_FB_SERVER_DIR"
   return 0
