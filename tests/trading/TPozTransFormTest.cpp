@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace wx;
@@ -261,6 +262,33 @@ TEST_F(PozTransFormTest, ThePickersChoiceBecomesTheLinesCurrency)
             pressKey(window, Qt::Key_Escape);
         },
         [&] { return form->exec(); });
+    EXPECT_EQ(result, QDialog::Rejected);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PozTransFormTest, WithSetting138EnteringTheListOpensThePicker)
+{
+    params.Param(core::param::kSelectCurrencyFromList).SetAsBoolean(true);
+    const auto form = makeForm(kLineSale);
+    bool pickerShown = false;
+    QString chosen;
+    // The picker comes up as soon as the dialog shows with its focus in the list.
+    const int result = withModalWindow(
+        [&](QWidget *picker) {
+            pickerShown = picker->objectName() == QStringLiteral("TWyborWalutyForm");
+            pressKey(picker, Qt::Key_Right); // the flags run in rows
+            picker->findChild<QPushButton *>()->click();
+            QTimer::singleShot(0, form.get(), [&] {
+                chosen = form->lbWALUTA()->text();
+                pressKey(form.get(), Qt::Key_Escape);
+            });
+        },
+        [&] { return form->exec(); });
+    EXPECT_EQ(chosen, QStringLiteral("USD"));
+    EXPECT_TRUE(pickerShown);
     EXPECT_EQ(result, QDialog::Rejected);
 }
 
