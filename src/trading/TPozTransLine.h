@@ -1,0 +1,19 @@
+#pragma once
+// One line accepted by the line dialog, as it goes into the transaction's
+// in-memory lines.
+
+#include "lib/Money.h"
+
+#include <QString>
+
+namespace wx::trading {
+
+struct TPozTransLine {
+    int kind = 0;          // RODZAJ: 1 purchase, 2 sale
+    QString currency;      // WALUTA
+    Money quantity;        // ILOSC as typed
+    double unitPrice = 0;  // CENA1: the typed price divided by the multiplier
+    bool gold = false;     // GOLD: the currency's gold flag is "T"
+};
+
+} // namespace wx::trading
