@@ -5,6 +5,7 @@
 #include "src/core/TAppParams.h"
 #include "src/data/TSrodkiDb.h"
 #include "src/data/TStanyDb.h"
+#include "src/trading/CheckTransactionThreshold.h"
 #include "src/trading/ITransLines.h"
 #include "src/trading/TKursyDb.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 const QString kGold = QStringLiteral("T");
 const QString kCurrency = QStringLiteral("N");
-
-// The threshold rule's results that change the course of the checks.
-constexpr quint8 kThresholdRuleRefused = 2;
-constexpr quint8 kThresholdRuleRegister = 3;
 
 void notice(const QString &text)
 {
@@ -182,7 +179,7 @@ TPozTransChecks::Outcome TPozTransChecks::Check(std::optional<Money> quantity, s
         return {};
     }
     const quint8 threshold = m_threshold ? m_threshold(value) : quint8(0);
-    if (threshold == kThresholdRuleRefused)
+    if (threshold == kThresholdRefused)
         return {};
     if (m_kind == kLineSale && rateRefused(rate.sellRate, *price, m_params.SellRateTolerance()))
         return {false, Field::Price};
@@ -198,7 +195,7 @@ TPozTransChecks::Outcome TPozTransChecks::Check(std::optional<Money> quantity, s
     if (merged != kLineMerged)
         m_lines.AppendLine({m_kind, rate.currency, *quantity, unitPrice, rate.goldFlag == kGold});
     // Only an accepted line makes the transaction need registering.
-    if (threshold == kThresholdRuleRegister)
+    if (threshold == kThresholdRegister)
         m_lines.SetGiifRequired();
     return {true, Field::None};
 }
