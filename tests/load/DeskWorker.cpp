@@ -1,0 +1,84 @@
+// One desk of the multi-desk load test: saves the same two-line retail
+// transaction (a purchase of USD and a sale of EUR) a number of times through
+// the program's own transaction module, pressing F8 again after a lock conflict
+// as a cashier would. Prints one line "saved <link number>" per stored
+// transaction and, at the end, "conflicts <n>" and "gaveup <n>".
+//
+//   test_desk_worker <database> <user> <password> <desk> <rounds> <yyyy-MM-dd>
+
+#include "src/core/AttachedDatabase.h"
+#include "src/core/TAppParams.h"
+#include "src/trading/CustomerChoice.h"
+#include "src/trading/TdmTrans.h"
+#include "support/ScriptedMessages.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+
+using namespace wx;
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 7) {
+        std::fprintf(stderr, "usage: test_desk_worker <database> <user> <password> <desk> <rounds> <day>\n");
+        return 2;
+    }
+    db::ConnectionParams connection;
+    connection.database = args[1];
+    connection.user = args[2];
+    connection.password = args[3];
+    const int desk = args[4].toInt();
+    const int rounds = args[5].toInt();
+    const QDate day = QDate::fromString(args[6], Qt::ISODate);
+
+    ScriptedMessages messages; // nothing may wait for a person
+    QTemporaryDir appDir;
+    core::AttachedDatabase service(connection);
+    core::TAppParams params(appDir.path());
+    int conflicts = 0;
+    int gaveUp = 0;
+    constexpr int kMaxPresses = 50;
+    try {
+        service.Connect();
+        params.SetDeskNo(desk);
+        params.SetWorkDate(day);
+        params.SetCashierId(desk);
+        params.Param(core::param::kCashierSettlementEnabled).SetAsBoolean(true);
+        QRandomGenerator random{static_cast<quint32>(desk)};
+        for (int round = 0; round < rounds; ++round) {
+            trading::TdmTrans trans(service, params);
+            trans.SetDate(day);
+            trans.SetCustomerId(trading::kBearerCustomerId);
+            trans.AppendLine(1, QStringLiteral("USD"), 4.0, Money::fromUnits(10));
+            trans.AppendLine(2, QStringLiteral("EUR"), 4.5, Money::fromUnits(5));
+            bool saved = false;
+            for (int press = 0; press < kMaxPresses && !saved; ++press) {
+                if (trans.Save(true)) {
+                    ++conflicts;
+                    QThread::msleep(random.bounded(2, 20));
+                } else {
+                    saved = true;
+                    std::printf("saved %lld\n", static_cast<long long>(trans.LinkId()));
+                }
+            }
+            if (!saved)
+                ++gaveUp;
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+        return 1;
+    }
+    if (messages.count() > 0) {
+        std::fprintf(stderr, "unexpected message: %s\n", messages.last().text.toStdString().c_str());
+        return 1;
+    }
+    std::printf("conflicts %d\ngaveup %d\n", conflicts, gaveUp);
+    return 0;
+}

@@ -1,0 +1,133 @@
+// Four desks save transactions on shared currencies at the same time, each in
+// a process of its own talking to the Firebird server. Afterwards every saved
+// transaction is stored exactly once with its lines and bookings, nothing is
+// half stored, and the books equal the engine's own recalculation.
+
+#include "db/OfficeDriver.h"
+#include "support/DatabaseTest.h"
+#include "support/QtPrinters.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+using namespace wx;
+using namespace wx::test;
+
+namespace {
+
+const QDate kLoadDay(2024, 6, 3);
+constexpr int kDesks = 4;
+constexpr int kRounds = 15;
+
+QStringList rowsAsText(const db::Attachment &attachment, const QString &sql)
+{
+    db::Transaction tx = attachment.startTransaction(db::TransactionOptions::forReading());
+    db::Statement statement = attachment.prepare(tx, sql);
+    db::ResultSet rows = statement.open(tx);
+    QStringList out;
+    while (rows.next()) {
+        QStringList fields;
+        for (int i = 0; i < rows.fieldCount(); ++i) {
+            const QVariant v = rows.value(i);
+            fields << (v.canConvert<Money>() && v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>().toString()
+                                                                                            : v.toString());
+        }
+        out << fields.join(QChar('|'));
+    }
+    return out;
+}
+
+class MultiDeskLoadTest : public ServerDatabaseTest {};
+
+TEST_F(MultiDeskLoadTest, EverySavedTransactionIsStoredOnceAndTheBooksAddUp)
+{
+    db::Attachment setup = database->attach();
+    LedgerModel model;
+    OfficeDriver office(setup, model);
+    for (const char *code : {"PLN", "USD", "EUR"})
+        office.addCurrency(QString::fromLatin1(code), 0);
+    office.openDay(kLoadDay);
+    executeCommitted(setup, "insert into KLIENCI (IDKLIENTA, NAZWA, BANK) values (0, 'OKAZICIEL', 0)");
+    for (int desk = 1; desk <= kDesks; ++desk) {
+        office.openDeskDay(kLoadDay, desk);
+        office.saveCashDocument(kLoadDay, desk, 1, Money::fromUnits(1000000), kLoadDay);
+        office.saveTransaction(kLoadDay, desk, {{kPurchase, QStringLiteral("EUR"), Money::fromUnits(10000), Money::fromUnits(43000)}});
+    }
+    const qint64 headersBefore = queryValue(setup, "select count(*) from TRANSAKCJA_KLIENT").toLongLong();
+
+    const db::ConnectionParams server = database->params();
+    std::vector<std::unique_ptr<QProcess>> workers;
+    QElapsedTimer timer;
+    timer.start();
+    for (int desk = 1; desk <= kDesks; ++desk) {
+        auto worker = std::make_unique<QProcess>();
+        worker->start(QStringLiteral(WX_DESK_WORKER),
+                      {server.database, server.user, server.password, QString::number(desk), QString::number(kRounds),
+                       kLoadDay.toString(Qt::ISODate)});
+        workers.push_back(std::move(worker));
+    }
+    std::set<qint64> savedLinks;
+    int conflicts = 0;
+    int gaveUp = 0;
+    for (auto &worker : workers) {
+        ASSERT_TRUE(worker->waitForFinished(180000));
+        ASSERT_EQ(worker->exitCode(), 0) << worker->readAllStandardError().toStdString();
+        for (const QByteArray &line : worker->readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() != 2)
+                continue;
+            if (parts[0] == "saved")
+                EXPECT_TRUE(savedLinks.insert(parts[1].toLongLong()).second) << "link saved twice: " << parts[1].toStdString();
+            else if (parts[0] == "conflicts")
+                conflicts += parts[1].toInt();
+            else if (parts[0] == "gaveup")
+                gaveUp += parts[1].toInt();
+        }
+    }
+    const double seconds = timer.elapsed() / 1000.0;
+    const int saved = int(savedLinks.size());
+    EXPECT_EQ(saved + gaveUp, kDesks * kRounds);
+    std::printf("multi-desk load: %d saves in %.1f s (%.1f per second), %d lock conflicts (%.0f%% of presses), %d given up\n",
+                saved, seconds, saved / seconds, conflicts, 100.0 * conflicts / std::max(1, saved + conflicts), gaveUp);
+
+    // Each saved transaction: one header, its two lines, nothing else.
+    EXPECT_EQ(queryValue(setup, "select count(*) from TRANSAKCJA_KLIENT").toLongLong(), headersBefore + saved);
+    for (qint64 link : savedLinks)
+        EXPECT_EQ(queryValue(setup, "select count(*) from TRANSAKCJE where LINKID = :L", {{"L", link}}).toLongLong(), 2)
+            << link;
+    EXPECT_EQ(queryValue(setup, "select count(*) from TRANSAKCJA_KLIENT k "
+                                "where not exists (select 1 from TRANSAKCJE t where t.LINKID = k.LINKID)")
+                  .toLongLong(),
+              0);
+    EXPECT_EQ(queryValue(setup, "select ZAK from STANY where DATA = :D and WALUTA = 'USD'", {{"D", kLoadDay}})
+                  .value<Money>(),
+              Money::fromUnits(10) * saved);
+    EXPECT_EQ(queryValue(setup, "select SPR from STANY where DATA = :D and WALUTA = 'EUR'", {{"D", kLoadDay}})
+                  .value<Money>(),
+              Money::fromUnits(5) * saved);
+
+    // What the bookings built equals the engine's recalculation from the rows.
+    const QString stocks = "select * from STANY order by DATA, WALUTA";
+    const QString funds = "select * from SRODKI order by 1";
+    const QString desks = "select * from STANY_KASY order by 1, 2, 3";
+    const QStringList stocksBooked = rowsAsText(setup, stocks);
+    const QStringList fundsBooked = rowsAsText(setup, funds);
+    const QStringList desksBooked = rowsAsText(setup, desks);
+    office.inTransaction([&](db::Transaction &tx) {
+        db::ProcedureCall recalc = setup.procedure("N_AKTUALIZUJ_OKRES");
+        recalc.set("DATA1", kLoadDay).set("DATA2", kLoadDay);
+        recalc.execute(tx);
+        db::ProcedureCall cash = setup.procedure("N_AKTUALIZUJ_KASE_OKRES");
+        cash.set("DATA1", kLoadDay).set("DATA2", kLoadDay);
+        cash.execute(tx);
+    });
+    EXPECT_EQ(rowsAsText(setup, stocks), stocksBooked);
+    EXPECT_EQ(rowsAsText(setup, funds), fundsBooked);
+    EXPECT_EQ(rowsAsText(setup, desks), desksBooked);
+}
+
+} // namespace
