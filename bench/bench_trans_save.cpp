@@ -5,7 +5,7 @@
 //   the data-access layer in one write transaction.
 // The program prints the ratio of the two (target at most 1.3).
 
-#include "db/OfficeDriver.h"
+#include "support/OfficeDriver.h"
 
 #include "src/core/AttachedDatabase.h"
 #include "src/core/TAppParams.h"

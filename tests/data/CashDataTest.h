@@ -4,7 +4,7 @@
 // driver on a second connection, which books transactions the way the program
 // does and can hold rows locked as another workstation would.
 
-#include "db/OfficeDriver.h"
+#include "support/OfficeDriver.h"
 
 #include "lib/Money.h"
 #include "src/core/AttachedDatabase.h"

@@ -3,8 +3,8 @@
 // transaction the program uses (read committed, no wait). Every attempt must
 // either commit, and then be counted exactly once, or fail with a conflict the
 // program recognises as such, leaving nothing behind.
-#include "LedgerModel.h"
-#include "OfficeDriver.h"
+#include "support/LedgerModel.h"
+#include "support/OfficeDriver.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/LockConflict.h"

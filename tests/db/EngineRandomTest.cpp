@@ -6,8 +6,8 @@
 // the engine's own recalculation must leave every row as it was.
 //
 // Each seed runs as a test of its own; WX_ENGINE_SEED=<n> adds one more.
-#include "LedgerModel.h"
-#include "OfficeDriver.h"
+#include "support/LedgerModel.h"
+#include "support/OfficeDriver.h"
 
 #include "support/DatabaseTest.h"
 

@@ -1,8 +1,8 @@
 // The stock and cash engine on a fresh database: the worked cases of the
 // office's accounting, bookings from a day on, cancel and removal, day opening,
 // the year's stocktaking, guards and keys, report procedures and bank balances.
-#include "LedgerModel.h"
-#include "OfficeDriver.h"
+#include "support/LedgerModel.h"
+#include "support/OfficeDriver.h"
 #include "WorkedCases.h"
 
 #include "platform/db/DbError.h"

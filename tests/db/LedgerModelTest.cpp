@@ -1,6 +1,6 @@
 // The reference model against hand-computed figures, so that it can be trusted
 // as the oracle of the engine tests.
-#include "LedgerModel.h"
+#include "support/LedgerModel.h"
 #include "WorkedCases.h"
 
 #include <gtest/gtest.h>

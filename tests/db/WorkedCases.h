@@ -3,7 +3,7 @@
 // bookkeeper would compute by hand. The model test checks the reference model
 // against them and the engine test checks the database against them.
 
-#include "LedgerModel.h"
+#include "support/LedgerModel.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 // of their own, and the engine tests' office driver on a second connection to
 // book transactions and to read what is committed.
 
-#include "db/OfficeDriver.h"
+#include "support/OfficeDriver.h"
 
 #include "src/core/AttachedDatabase.h"
 #include "src/core/TDataStorage.h"

@@ -3,7 +3,7 @@
 // program's database service over a connection of its own, and the settings
 // registry (setting 48 among them) in a temporary folder.
 
-#include "db/OfficeDriver.h"
+#include "support/OfficeDriver.h"
 
 #include "src/core/AttachedDatabase.h"
 #include "src/core/TAppParams.h"

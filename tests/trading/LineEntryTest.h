@@ -5,7 +5,7 @@
 // are booked through the engine tests' office driver. The transaction the line
 // goes into is a recording stand-in.
 
-#include "db/OfficeDriver.h"
+#include "support/OfficeDriver.h"
 #include "src/core/AttachedDatabase.h"
 #include "src/core/TAppParams.h"
 #include "src/trading/ITransLines.h"

@@ -3,7 +3,7 @@
 // transaction is stored exactly once with its lines and bookings, nothing is
 // half stored, and the books equal the engine's own recalculation.
 
-#include "db/OfficeDriver.h"
+#include "support/OfficeDriver.h"
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
 

@@ -5,7 +5,7 @@
 // working day, so that day's table leaves it out although it has a row. The
 // working day carries the previous day's rates over, with EUR changed.
 
-#include "db/OfficeDriver.h"
+#include "support/OfficeDriver.h"
 #include "lib/TPackedLog.h"
 #include "src/core/AttachedDatabase.h"
 #include "src/core/IExportHandler.h"

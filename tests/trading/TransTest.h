@@ -6,7 +6,7 @@
 // tests' office driver works on a second connection, books what other desks do
 // and reads only what is committed.
 
-#include "db/OfficeDriver.h"
+#include "support/OfficeDriver.h"
 
 #include "src/core/AttachedDatabase.h"
 #include "src/core/TAppParams.h"

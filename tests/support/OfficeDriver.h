@@ -6,7 +6,7 @@
 // operation is recorded in a LedgerModel, which therefore always describes
 // exactly what the database holds.
 
-#include "LedgerModel.h"
+#include "support/LedgerModel.h"
 
 #include "platform/db/Attachment.h"
 

@@ -1,4 +1,4 @@
-#include "OfficeDriver.h"
+#include "support/OfficeDriver.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "LedgerModel.h"
+#include "support/LedgerModel.h"
 
 #include <algorithm>
 #include <cmath>
