@@ -1,0 +1,210 @@
+#include "src/trading/TTransakcjeAdapter.h"
+
+#include "lib/NumberFormat.h"
+#include "lib/OvMsgBox.h"
+#include "src/core/AppParamTable.h"
+#include "src/core/TAppParams.h"
+#include "src/core/TextWrap.h"
+#include "src/trading/TdmTrans.h"
+
+namespace wx::trading {
+
+namespace {
+
+const QString kNothingToSave = QStringLiteral("Nie wprowadzono żadnej transakcji. Nie ma co zapisać !");
+
+} // namespace
+
+TTransakcjeAdapter::TTransakcjeAdapter(TdmTrans &trans, core::TAppParams &params, bool fiscalPrinterInUse)
+    : m_trans(trans), m_params(params), m_fiscalPrinterInUse(fiscalPrinterInUse)
+{
+}
+
+void TTransakcjeAdapter::Start()
+{
+    m_date = m_params.WorkDate();
+    m_trans.SetDate(m_date);
+    m_trans.SetCustomerId(kBearerCustomerId);
+    while (m_trans.mtTrans.rowCount() > 0)
+        m_trans.DeleteLine(0);
+    m_trans.SetLastKind(0);
+}
+
+bool TTransakcjeAdapter::CanAddKind(int kind) const
+{
+    const auto &lines = m_trans.mtTrans;
+    if (lines.rowCount() == 0 || !m_fiscalPrinterInUse
+        || m_params.Param(core::param::kPrintNonFiscalSaleVouchers).GetAsBoolean())
+        return true;
+    // A sale may not join a purchase, nor a purchase a sale.
+    const int other = kind == kSaleKind ? kPurchaseKind : kSaleKind;
+    for (int row = 0; row < lines.rowCount(); ++row)
+        if (lines.value(row, QStringLiteral("RODZAJ")).toInt() == other)
+            return false;
+    return true;
+}
+
+bool TTransakcjeAdapter::AddLine(int kind, const LineDialog &dialog)
+{
+    if (!CanAddKind(kind)) {
+        MsgDlg(QStringLiteral("Nie można mieszać transakcji w trybie fiskalnym !"), MsgDlgType::Information,
+               MsgDlgBtn::Cancel, 0);
+        return false;
+    }
+    const bool accepted = dialog && dialog(m_trans, kind, m_date, [this](int k, const QString &c, Money q, double p) {
+                              return MergeLine(k, c, q, p);
+                          });
+    if (accepted) {
+        m_trans.SetLastKind(kind);
+        SetGiifRegistration(m_trans.GiifRequired());
+    }
+    return accepted;
+}
+
+int TTransakcjeAdapter::MergeLine(int kind, const QString &currency, Money quantity, double unitPrice)
+{
+    const bool replaceFocused = m_params.Param(core::param::kMergeSameCurrencyLines).GetAsBoolean();
+    for (const TTransactionItem &line : m_trans.GetLinesOfCurrency(currency)) {
+        if (line.kind != kind) {
+            MsgDlg(QStringLiteral("Przeciwne operacje dla tej samej waluty są nie dozwolone."), MsgDlgType::Error,
+                   MsgDlgBtn::OK, 0);
+            return kLineStays;
+        }
+        if (replaceFocused && m_focusedRow >= 0 && m_focusedRow < m_trans.mtTrans.rowCount()
+            && m_trans.mtTrans.value(m_focusedRow, QStringLiteral("WALUTA")).toString() == currency) {
+            DeleteLine(m_focusedRow);
+            return kLineAppend;
+        }
+        if (line.price != unitPrice) // the same price only, compared exactly
+            continue;
+        const int row = rowOfLine(line.lineId);
+        m_trans.mtTrans.setValue(row, QStringLiteral("ILOSC"), QVariant::fromValue(line.quantity + quantity));
+        m_trans.PostLine(row);
+        return kLineMerged;
+    }
+    return kLineAppend;
+}
+
+void TTransakcjeAdapter::DeleteLine(int row)
+{
+    if (row < 0 || row >= m_trans.mtTrans.rowCount())
+        return;
+    m_trans.DeleteLine(row);
+    if (m_trans.mtTrans.rowCount() == 0)
+        m_trans.SetLastKind(0);
+    if (m_focusedRow >= m_trans.mtTrans.rowCount())
+        m_focusedRow = m_trans.mtTrans.rowCount() - 1;
+}
+
+int TTransakcjeAdapter::rowOfLine(qint64 lineId) const
+{
+    for (int row = 0; row < m_trans.mtTrans.rowCount(); ++row)
+        if (m_trans.mtTrans.value(row, QStringLiteral("TRID")).toLongLong() == lineId)
+            return row;
+    return -1;
+}
+
+TTransakcjeAdapter::Balance TTransakcjeAdapter::BalanceTexts() const
+{
+    const Money balance = m_trans.Balance();
+    if (m_trans.mtTrans.rowCount() == 0 || balance == Money())
+        return {};
+    const QString amount = FormatFloatDot(QStringLiteral("###,###,##0.00 zł"), balance.abs());
+    return {balance < Money() ? QStringLiteral("Wypłać: ") : QStringLiteral("Przyjmij: "), amount};
+}
+
+QString TTransakcjeAdapter::ApplyCustomer(int result, const CustomerChoice &choice)
+{
+    if (result == kMrOk) {
+        m_trans.SetVatId(choice.vatId);
+        m_trans.SetCustomerName(choice.name);
+        m_trans.SetCustomerId(choice.id);
+        m_customerKind = choice.kind;
+        // The memo breaks lines with LF alone; JoinLines joins CR LF.
+        QString name = choice.name;
+        name.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
+        m_customerLabel = core::JoinLines(name);
+    } else if (result == kMrYes) {
+        m_trans.SetVatId(QString());
+        m_trans.SetCustomerName(kBearerCustomerName);
+        m_trans.SetCustomerId(kBearerCustomerId);
+        m_customerLabel = kBearerCustomerName;
+    }
+    return m_customerLabel;
+}
+
+void TTransakcjeAdapter::SetGiifRegistration(bool ticked)
+{
+    m_giifRegistration = ticked;
+    if (!ticked)
+        m_trans.SetGiifKind(kGiifNone);
+}
+
+bool TTransakcjeAdapter::GiifWarningShown() const
+{
+    return m_giifRegistration && m_trans.GiifKind() == kGiifNone;
+}
+
+TTransakcjeAdapter::Actions TTransakcjeAdapter::ActionStates() const
+{
+    Actions actions;
+    actions.buy = actions.sale = actions.endSale = actions.cancel = !m_saving;
+    actions.customer = !m_saving && !m_giifRegistration;
+    actions.endSaleNoPrint = !m_fiscalPrinterInUse;
+    return actions;
+}
+
+TTransakcjeAdapter::Outcome TTransakcjeAdapter::FinishTransaction(Finish mode, const ChangeDialog &change,
+                                                                  const std::function<void(bool)> &onSaving)
+{
+    if (m_trans.mtTrans.rowCount() == 0) {
+        MsgDlg(kNothingToSave, MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
+        return Outcome::Stopped;
+    }
+    if (mode == Finish::Confirmed) {
+        if (m_params.Param(core::param::kConfirmTransactionSave).GetAsBoolean()
+            && MsgDlg(QStringLiteral("Czy chcesz zapisać transakcję ?"), MsgDlgType::Confirmation,
+                      MsgDlgBtn::Yes | MsgDlgBtn::No, 0)
+                   != kMrYes)
+            return Outcome::Stopped;
+        if (m_params.Param(core::param::kShowChangeAfterSale).GetAsBoolean() && m_trans.Balance() > Money()
+            && !(change && change(m_trans.Balance())))
+            return Outcome::Stopped;
+    }
+
+    // The actions come back whatever the save raises.
+    struct SavingState {
+        TTransakcjeAdapter &self;
+        const std::function<void(bool)> &notify;
+        SavingState(TTransakcjeAdapter &s, const std::function<void(bool)> &n) : self(s), notify(n)
+        {
+            self.m_saving = true;
+            if (notify)
+                notify(true);
+        }
+        ~SavingState()
+        {
+            self.m_saving = false;
+            if (notify)
+                notify(false);
+        }
+    } saving(*this, onSaving);
+
+    const bool noPrint = mode == Finish::NoPrint;
+    if (m_trans.Save(noPrint))
+        return Outcome::Conflict; // rolled back and logged; the lines stay for another try
+    if (!noPrint)
+        m_trans.PrintAfterSave();
+    return Outcome::Saved;
+}
+
+bool TTransakcjeAdapter::ConfirmCancel() const
+{
+    if (m_trans.mtTrans.rowCount() == 0 && !m_params.Param(core::param::kSetting157Flag).GetAsBoolean())
+        return true;
+    return MsgDlg(QStringLiteral("Czy chcesz przerwać transakcję ?"), MsgDlgType::Confirmation,
+                  MsgDlgBtn::Yes | MsgDlgBtn::No, 0)
+           == kMrYes;
+}
+
+} // namespace wx::trading

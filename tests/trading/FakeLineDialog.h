@@ -1,0 +1,57 @@
+#pragma once
+// The line dialog as the transaction window sees it, for tests: each call takes
+// the next queued line, asks the window's merge callback as the real dialog
+// does, appends the line when told to and reports OK; a refused line reports
+// Cancel (the real dialog would stay open until the cashier gave up).
+
+#include "src/trading/TTransakcjeAdapter.h"
+#include "src/trading/TdmTrans.h"
+
+#include <deque>
+
+namespace wx::test {
+
+struct QueuedLine {
+    QString currency;
+    Money quantity;
+    double price = 0;
+    bool giifRequired = false; // the threshold rule demanded registration
+};
+
+class FakeLineDialog {
+public:
+    FakeLineDialog &queue(const QString &currency, Money quantity, double price, bool giifRequired = false)
+    {
+        m_lines.push_back({currency, quantity, price, giifRequired});
+        return *this;
+    }
+    int opened() const { return m_opened; }
+    const std::vector<int> &mergeResults() const { return m_results; }
+
+    trading::TTransakcjeAdapter::LineDialog opener()
+    {
+        return [this](trading::TdmTrans &trans, int kind, const QDate &, const auto &merge) {
+            ++m_opened;
+            if (m_lines.empty())
+                return false;
+            const QueuedLine line = m_lines.front();
+            m_lines.pop_front();
+            const int result = merge(kind, line.currency, line.quantity, line.price);
+            m_results.push_back(result);
+            if (result == trading::TTransakcjeAdapter::kLineStays)
+                return false;
+            if (result == trading::TTransakcjeAdapter::kLineAppend)
+                trans.AppendLine(kind, line.currency, line.price, line.quantity);
+            if (line.giifRequired)
+                trans.SetGiifRequired(true);
+            return true;
+        };
+    }
+
+private:
+    std::deque<QueuedLine> m_lines;
+    std::vector<int> m_results;
+    int m_opened = 0;
+};
+
+} // namespace wx::test

@@ -1,0 +1,163 @@
+// The retail transaction window on the offscreen platform, driven by its keys:
+// a purchase of two lines saved with F8, merging, the mixing rule refused for a
+// window with a fiscal printer, Esc with and without lines, and a save that
+// meets a lock conflict leaving the window open with its lines.
+#include "FakeLineDialog.h"
+#include "TransTest.h"
+
+#include "src/trading/TTransakcjeForm.h"
+#include "support/ModalWindows.h"
+#include "support/PinnedRegionalSettings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace wx;
+using namespace wx::test;
+using namespace wx::trading;
+
+namespace {
+
+const QString kUsd = QStringLiteral("USD");
+const QString kEur = QStringLiteral("EUR");
+
+class TransakcjeFormTest : public TransTest {
+protected:
+    void SetUp() override
+    {
+        TransTest::SetUp();
+        params.Param(core::param::kConfirmTransactionSave).SetAsBoolean(false);
+    }
+    std::unique_ptr<TTransakcjeForm> makeForm(bool fiscalPrinter = false)
+    {
+        auto form = std::make_unique<TTransakcjeForm>(service, params, fiscalPrinter, lines.opener());
+        form->SetMode(0);
+        return form;
+    }
+    // Shows the window modally, presses the keys in it and returns how it closed;
+    // -1 when it is still open after the keys (it is then closed by the helper).
+    int run(TTransakcjeForm &form, const std::vector<std::pair<int, Qt::KeyboardModifiers>> &keys,
+            const std::function<void()> &check = {})
+    {
+        bool open = true;
+        const int result = withModalWindow(
+            [&](QWidget *) {
+                for (const auto &[key, modifiers] : keys)
+                    if (form.isVisible())
+                        pressKey(&form, key, modifiers);
+                open = form.isVisible();
+                if (check)
+                    check();
+                if (open)
+                    form.done(QDialog::Rejected);
+            },
+            [&] { return form.exec(); });
+        return open ? -1 : result;
+    }
+
+    PinnedRegionalSettings polish; // the grid follows the regional settings, the sums never do
+    FakeLineDialog lines;
+};
+
+constexpr Qt::KeyboardModifiers kPlain = Qt::NoModifier;
+
+TEST_F(TransakcjeFormTest, APurchaseOfTwoLinesSavedWithF8)
+{
+    auto form = makeForm();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Transakcje detaliczne"));
+    EXPECT_EQ(form->btnBuy()->text(), QStringLiteral("F2 Zakup"));
+    EXPECT_EQ(form->btnSale()->text(), QStringLiteral("F3 Sprzedaż"));
+    lines.queue(kUsd, Money::fromUnits(100), 4.0).queue(kEur, Money::fromUnits(50), 4.3);
+    const int result = run(*form, {{Qt::Key_F2, kPlain}, {Qt::Key_F2, kPlain}, {Qt::Key_F8, kPlain}}, [&] {
+        EXPECT_EQ(form->grdTrans()->model()->rowCount(), 2);
+        EXPECT_EQ(form->lbSum0()->text(), QStringLiteral("Wypłać: "));
+        EXPECT_EQ(form->lbSum()->text(), QStringLiteral("615.00 zł"));
+        EXPECT_EQ(form->grdTrans()->model()->index(0, 0).data().toString(), QStringLiteral("zakup dewiz"));
+        EXPECT_EQ(form->grdTrans()->model()->index(0, 3).data().toString(), QStringLiteral("4 "));
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(headersOf(form->Trans().LinkId()), 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJE where LINKID = :L"), {{"L", form->Trans().LinkId()}}),
+              2);
+}
+
+TEST_F(TransakcjeFormTest, ASecondLineOfTheSameCurrencyAndPriceMergesIntoTheFirst)
+{
+    auto form = makeForm();
+    lines.queue(kUsd, Money::fromUnits(10), 4.0).queue(kUsd, Money::fromUnits(5), 4.0);
+    run(*form, {{Qt::Key_F2, kPlain}, {Qt::Key_F2, kPlain}}, [&] {
+        ASSERT_EQ(form->grdTrans()->model()->rowCount(), 1);
+        EXPECT_EQ(form->grdTrans()->model()->index(0, 2).data().toString(), QStringLiteral("15 "));
+        EXPECT_EQ(form->grdTrans()->model()->index(0, 4).data().toString(), QStringLiteral("60,00 "));
+    });
+}
+
+TEST_F(TransakcjeFormTest, WithAFiscalPrinterASaleMayNotFollowAPurchase)
+{
+    auto form = makeForm(true);
+    lines.queue(kUsd, Money::fromUnits(10), 4.0).queue(kEur, Money::fromUnits(1), 4.4);
+    run(*form, {{Qt::Key_F2, kPlain}, {Qt::Key_F3, kPlain}, {Qt::Key_F5, kPlain}}, [&] {
+        EXPECT_EQ(form->grdTrans()->model()->rowCount(), 1);
+    });
+    EXPECT_EQ(lines.opened(), 1);
+    EXPECT_EQ(scripted.last().text, QStringLiteral("Nie można mieszać transakcji w trybie fiskalnym !"));
+    EXPECT_EQ(form->Trans().LinkId(), -1); // F5 is off with a fiscal printer
+}
+
+TEST_F(TransakcjeFormTest, EscClosesAnEmptyWindowAndAsksWhenThereAreLines)
+{
+    params.Param(core::param::kSetting157Flag).SetAsBoolean(false);
+    {
+        auto form = makeForm();
+        EXPECT_EQ(run(*form, {{Qt::Key_Escape, kPlain}}), QDialog::Rejected);
+        EXPECT_EQ(scripted.count(), 0);
+    }
+    auto form = makeForm();
+    lines.queue(kUsd, Money::fromUnits(10), 4.0);
+    scripted.answer(kMrNo).answer(kMrYes);
+    EXPECT_EQ(run(*form, {{Qt::Key_F2, kPlain}, {Qt::Key_Escape, kPlain}}), -1);
+    EXPECT_EQ(scripted.last().text, QStringLiteral("Czy chcesz przerwać transakcję ?"));
+    EXPECT_EQ(run(*form, {{Qt::Key_Escape, kPlain}}), QDialog::Rejected);
+    EXPECT_EQ(scripted.count(), 2);
+    EXPECT_EQ(form->Trans().LinkId(), -1); // nothing was saved
+}
+
+TEST_F(TransakcjeFormTest, ALockConflictOnCtrlWLeavesTheWindowOpenWithItsLines)
+{
+    auto form = makeForm();
+    lines.queue(kUsd, Money::fromUnits(10), 4.0);
+    db::Transaction holder = attachment.startTransaction();
+    attachment.prepare(holder, QStringLiteral("update STANY set ZAK = ZAK where DATA = :D and WALUTA = 'USD'"))
+        .set("D", kTransDay)
+        .execute(holder);
+    const int result = run(*form, {{Qt::Key_F2, kPlain}, {Qt::Key_W, Qt::ControlModifier}}, [&] {
+        EXPECT_EQ(form->grdTrans()->model()->rowCount(), 1);
+        EXPECT_TRUE(form->btnSave()->isEnabled());
+        EXPECT_TRUE(form->btnBuy()->isEnabled());
+    });
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(scripted.count(), 0);
+    holder.rollback();
+    EXPECT_EQ(headersOf(form->Trans().LinkId()), 0);
+}
+
+TEST_F(TransakcjeFormTest, TheGiifBoxShowsTheWarningAndLocksTheCustomer)
+{
+    auto form = makeForm();
+    EXPECT_FALSE(form->btnGiifFizyczna()->isEnabled());
+    EXPECT_FALSE(form->btnGiifFirma()->isEnabled());
+    lines.queue(kUsd, Money::fromUnits(5000), 4.0, true);
+    run(*form, {{Qt::Key_F2, kPlain}}, [&] {
+        EXPECT_TRUE(form->cbRejestracjaGiif()->isChecked());
+        EXPECT_TRUE(form->lbiGiifWarning()->isVisible());
+        EXPECT_FALSE(form->btnKlient()->isEnabled());
+        form->cbRejestracjaGiif()->click();
+        EXPECT_FALSE(form->lbiGiifWarning()->isVisible());
+        EXPECT_TRUE(form->btnKlient()->isEnabled());
+    });
+}
+
+} // namespace
