@@ -5,14 +5,62 @@
 #include "src/core/TAppParams.h"
 #include "src/core/TKasjerzyForm.h"
 #include "src/core/TWorkDayCalendar.h"
+#include "src/trading/CheckTransactionThreshold.h"
 #include "src/trading/TKursyForm.h"
+#include "src/trading/TPozTransForm.h"
+#include "src/trading/TTransakcjeForm.h"
+#include "src/trading/TdmTrans.h"
+#include "src/trading/TdmTransLines.h"
 #include "src/trading/TWalutyForm.h"
 
 namespace wx::app {
 
+namespace {
+
+// The retail window, opened empty (kind 0), or with a purchase (1) or a sale (2)
+// line started; `mode` 1 is the sale through bank accounts.
+bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *mainWindow, int startKind, int mode)
+{
+    if (!hub.Database)
+        return false;
+    trading::TTransakcjeAdapter::LineDialog lineDialog =
+        [&hub, &params](trading::TdmTrans &trans, int kind, const QDate &date,
+                        const trading::TTransakcjeAdapter::LineCallback &merge) {
+            trading::TdmTransLines lines(trans);
+            auto threshold = [&hub, &params](Money value) {
+                return trading::CheckTransactionThreshold(value, hub.Database->GetSqlHelper(), params);
+            };
+            trading::TPozTransForm form(*hub.Database, params, lines, threshold, &hub.IniOptions());
+            form.SetKind(kind);
+            form.SetDate(date);
+            form.SetLineCallback(merge);
+            return form.exec() == QDialog::Accepted;
+        };
+    trading::TTransakcjeForm form(*hub.Database, params, hub.FiscalPrinter() != nullptr, lineDialog, mainWindow);
+    form.SetMode(mode);
+    form.Trans().SetLastTransactionInfo(hub.LastTransaction);
+    form.Trans().SetReceiptManagerFactory([&hub, &params] { return hub.GetReceiptManager(params); });
+    if (startKind == 1)
+        form.acBuyExecute();
+    else if (startKind == 2)
+        form.acSaleExecute();
+    return form.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
 void RegisterWindowOpeners(core::TActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow)
 {
+    const auto transactions = [&openers, &hub, &params, mainWindow](const char *action, int startKind, int mode) {
+        openers.Register(QLatin1String(action), [&hub, &params, mainWindow, startKind, mode] {
+            return openTransactions(hub, params, mainWindow, startKind, mode);
+        });
+    };
+    transactions("NoweTransakcje", 0, 0);
+    transactions("ZakupDewiz", 1, 0);
+    transactions("SprzedazDewiz", 2, 0);
+    transactions("actPrzezKonta", 0, 1);
     openers.Register(QStringLiteral("KursyWalut"), [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.CachedData || !hub.Storage || !hub.ExportHandler)
             return false;
