@@ -1,5 +1,6 @@
 -- Sample master data for trying the program on a fresh database: two cashiers,
--- four currencies with their denominations, and today's rates. Run once, right
+-- four currencies with their denominations, this year's opening stocks and
+-- today's rates. Run once, right
 -- after the schema, by "scripts/run.sh --sample". Not for a working office.
 --
 --   login      password  rights
@@ -63,6 +64,19 @@ insert into WALUTY_NOMINALY (WALUTA, BILON, NOMINAL) values ('CHF', 0, 200);
 insert into WALUTY_NOMINALY (WALUTA, BILON, NOMINAL) values ('CHF', 1, 1);
 insert into WALUTY_NOMINALY (WALUTA, BILON, NOMINAL) values ('CHF', 1, 2);
 insert into WALUTY_NOMINALY (WALUTA, BILON, NOMINAL) values ('CHF', 1, 5);
+
+-- The opening stocks of this year, which the first working day of the year
+-- opens with: office cash in PLN and the four currencies at their cost.
+insert into REMAN (ROK, WALUTA, NRKASY, ILOSC, WARTOSC)
+  values (extract(year from current_date), 'PLN', 0, 100000, 100000);
+insert into REMAN (ROK, WALUTA, NRKASY, ILOSC, WARTOSC)
+  values (extract(year from current_date), 'EUR', 0, 5000, 21250);
+insert into REMAN (ROK, WALUTA, NRKASY, ILOSC, WARTOSC)
+  values (extract(year from current_date), 'USD', 0, 5000, 19750);
+insert into REMAN (ROK, WALUTA, NRKASY, ILOSC, WARTOSC)
+  values (extract(year from current_date), 'GBP', 0, 2000, 10000);
+insert into REMAN (ROK, WALUTA, NRKASY, ILOSC, WARTOSC)
+  values (extract(year from current_date), 'CHF', 0, 2000, 8900);
 
 -- Today's rates; the working day the program opens today keeps them.
 insert into KURSY (DATA, WALUTA, NRKASY, KURSZ, KURSS, DATAZM, NRKASJERAZ)

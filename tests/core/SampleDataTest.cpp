@@ -56,6 +56,10 @@ TEST_F(SampleDataTest, FourCurrenciesWithDenominationsAndTodaysRates)
     EXPECT_EQ(sql.SelectValue("select count(*) from KURSY where DATA = current_date and KURSZ > 0 and KURSS > KURSZ")
                   .toInt(),
               4);
+    // Opening stocks of this year: office cash to buy with, currency to sell.
+    EXPECT_EQ(sql.SelectValue("select count(*) from REMAN where ROK = extract(year from current_date) and ILOSC > 0")
+                  .toInt(),
+              5);
 }
 
 } // namespace
