@@ -5,12 +5,10 @@
 #include "src/core/TAppParams.h"
 #include "src/core/TKasjerzyForm.h"
 #include "src/core/TWorkDayCalendar.h"
-#include "src/trading/CheckTransactionThreshold.h"
 #include "src/trading/TKursyForm.h"
-#include "src/trading/TPozTransForm.h"
+#include "src/trading/LineDialogFactory.h"
 #include "src/trading/TTransakcjeForm.h"
 #include "src/trading/TdmTrans.h"
-#include "src/trading/TdmTransLines.h"
 #include "src/trading/TWalutyForm.h"
 
 namespace wx::app {
@@ -23,19 +21,8 @@ bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *
 {
     if (!hub.Database)
         return false;
-    trading::TTransakcjeAdapter::LineDialog lineDialog =
-        [&hub, &params](trading::TdmTrans &trans, int kind, const QDate &date,
-                        const trading::TTransakcjeAdapter::LineCallback &merge) {
-            trading::TdmTransLines lines(trans);
-            auto threshold = [&hub, &params](Money value) {
-                return trading::CheckTransactionThreshold(value, hub.Database->GetSqlHelper(), params);
-            };
-            trading::TPozTransForm form(*hub.Database, params, lines, threshold, &hub.IniOptions());
-            form.SetKind(kind);
-            form.SetDate(date);
-            form.SetLineCallback(merge);
-            return form.exec() == QDialog::Accepted;
-        };
+    const trading::TTransakcjeAdapter::LineDialog lineDialog =
+        trading::MakeLineDialog(*hub.Database, params, &hub.IniOptions());
     trading::TTransakcjeForm form(*hub.Database, params, hub.FiscalPrinter() != nullptr, lineDialog, mainWindow);
     form.SetMode(mode);
     form.Trans().SetLastTransactionInfo(hub.LastTransaction);

@@ -1,0 +1,29 @@
+#include "src/trading/LineDialogFactory.h"
+
+#include "src/core/IDatabase.h"
+#include "src/core/ISqlDataHelper.h"
+#include "src/trading/CheckTransactionThreshold.h"
+#include "src/trading/TPozTransForm.h"
+#include "src/trading/TdmTrans.h"
+#include "src/trading/TdmTransLines.h"
+
+namespace wx::trading {
+
+TTransakcjeAdapter::LineDialog MakeLineDialog(core::IDatabase &database, core::TAppParams &params,
+                                              core::TIniOptions *ini)
+{
+    return [&database, &params, ini](TdmTrans &trans, int kind, const QDate &date,
+                                     const TTransakcjeAdapter::LineCallback &merge) {
+        TdmTransLines lines(trans);
+        auto threshold = [&database, &params](Money value) {
+            return CheckTransactionThreshold(value, database.GetSqlHelper(), params);
+        };
+        TPozTransForm form(database, params, lines, threshold, ini);
+        form.SetKind(kind);
+        form.SetDate(date);
+        form.SetLineCallback(merge);
+        return form.exec() == QDialog::Accepted;
+    };
+}
+
+} // namespace wx::trading

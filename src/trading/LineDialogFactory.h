@@ -1,0 +1,18 @@
+#pragma once
+// The line dialog the retail window opens for each new line: the real dialog
+// over the transaction's lines, with the value-threshold rule of the settings.
+
+#include "src/trading/TTransakcjeAdapter.h"
+
+namespace wx::core {
+class IDatabase;
+class TAppParams;
+class TIniOptions;
+} // namespace wx::core
+
+namespace wx::trading {
+
+TTransakcjeAdapter::LineDialog MakeLineDialog(core::IDatabase &database, core::TAppParams &params,
+                                              core::TIniOptions *ini);
+
+} // namespace wx::trading
