@@ -15,4 +15,5 @@ trap stop_firebird_server EXIT
 
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+# A test that hangs fails after five minutes instead of holding up the run.
+ctest --output-on-failure --timeout 300 -j "$(nproc)" "$@"
