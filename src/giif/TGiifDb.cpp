@@ -128,15 +128,19 @@ std::unique_ptr<TGiifPrawna> TGiifDb::GetPrawna(qint64 id)
     return subjectOf<TGiifPrawna>(SelectNamedRow(kSelectPrawna, {{QStringLiteral("ID"), id}}));
 }
 
-void TGiifDb::SaveFizyczna(TGiifFizyczna &subject)
+namespace {
+
+// Inserts a subject without an id, else updates it, in the helper's transaction;
+// a failure leaves the subject's id as it was.
+template <typename Subject, typename Lease, typename Insert, typename Update>
+void saveSubject(Subject &subject, Lease lease, Insert insert, Update update)
 {
     const qint64 previousId = subject.Id;
     try {
-        TransactionLease lease = GetTransaction(false);
         if (subject.Id != 0)
-            UpdateFizyczna(subject, lease.get());
+            update(subject, lease.get());
         else
-            InsertFizyczna(subject, lease.get());
+            insert(subject, lease.get());
         lease.finish();
     } catch (...) {
         subject.Id = previousId;
@@ -144,20 +148,22 @@ void TGiifDb::SaveFizyczna(TGiifFizyczna &subject)
     }
 }
 
+} // namespace
+
+void TGiifDb::SaveFizyczna(TGiifFizyczna &subject)
+{
+    saveSubject(
+        subject, GetTransaction(false),
+        [this](TGiifFizyczna &s, db::Transaction &tx) { InsertFizyczna(s, tx); },
+        [this](TGiifFizyczna &s, db::Transaction &tx) { UpdateFizyczna(s, tx); });
+}
+
 void TGiifDb::SavePrawna(TGiifPrawna &subject)
 {
-    const qint64 previousId = subject.Id;
-    try {
-        TransactionLease lease = GetTransaction(false);
-        if (subject.Id != 0)
-            UpdatePrawna(subject, lease.get());
-        else
-            InsertPrawna(subject, lease.get());
-        lease.finish();
-    } catch (...) {
-        subject.Id = previousId;
-        throw;
-    }
+    saveSubject(
+        subject, GetTransaction(false),
+        [this](TGiifPrawna &s, db::Transaction &tx) { InsertPrawna(s, tx); },
+        [this](TGiifPrawna &s, db::Transaction &tx) { UpdatePrawna(s, tx); });
 }
 
 qint64 TGiifDb::nextId(const QString &generator, db::Transaction &transaction)
