@@ -52,10 +52,12 @@ QVariant dateOrNull(const QDate &date)
     return date.isValid() ? QVariant(date) : QVariant();
 }
 
-core::SqlParams fizycznaParams(const TGiifFizyczna &s)
+// The columns both kinds keep of a person: the natural person, or a legal
+// person's representative.
+template <typename Subject>
+void appendPersonParams(core::SqlParams &params, const Subject &s)
 {
-    return {
-        {QStringLiteral("ID"), s.Id},
+    params += {
         {QStringLiteral("NAZWISKO"), s.Nazwisko},
         {QStringLiteral("IMIE"), s.Imie},
         {QStringLiteral("DRUGIE_IMIE"), nullIfEmpty(s.DrugieImie)},
@@ -69,38 +71,35 @@ core::SqlParams fizycznaParams(const TGiifFizyczna &s)
         {QStringLiteral("ADRES_ULICA"), s.AdresUlica},
         {QStringLiteral("ADRES_KODP"), s.AdresKodP},
         {QStringLiteral("ADRES_MIEJSCE"), s.AdresMiejsce},
+        {QStringLiteral("UWAGI"), nullIfEmpty(s.Uwagi)},
+    };
+}
+
+core::SqlParams fizycznaParams(const TGiifFizyczna &s)
+{
+    core::SqlParams params{
+        {QStringLiteral("ID"), s.Id},
         {QStringLiteral("FIRMA"), s.Firma},
         {QStringLiteral("FIRMA_NIP"), s.NIP},
         {QStringLiteral("FIRMA_ULICA"), s.FirmaUlica},
         {QStringLiteral("FIRMA_KODP"), s.FirmaKodP},
         {QStringLiteral("FIRMA_MIEJSCE"), s.FirmaMiejsce},
         {QStringLiteral("FIRMA_KRAJ"), s.FirmaKraj},
-        {QStringLiteral("UWAGI"), nullIfEmpty(s.Uwagi)},
     };
+    appendPersonParams(params, s);
+    return params;
 }
 
 core::SqlParams prawnaParams(const TGiifPrawna &s)
 {
-    return {
+    core::SqlParams params{
         {QStringLiteral("ID"), s.Id},
         {QStringLiteral("NAZWAPODMIOTU"), s.NazwaPodmiotu},
         {QStringLiteral("OSOBOWOSCPRAWNA"), s.OsobowoscPrawna},
         {QStringLiteral("NIP"), s.NIP},
-        {QStringLiteral("ADRES_KRAJ"), s.AdresKraj},
-        {QStringLiteral("ADRES_ULICA"), s.AdresUlica},
-        {QStringLiteral("ADRES_KODP"), s.AdresKodP},
-        {QStringLiteral("ADRES_MIEJSCE"), s.AdresMiejsce},
-        {QStringLiteral("NAZWISKO"), s.Nazwisko},
-        {QStringLiteral("IMIE"), s.Imie},
-        {QStringLiteral("DRUGIE_IMIE"), nullIfEmpty(s.DrugieImie)},
-        {QStringLiteral("OBYWATELSTWO"), s.Obywatelstwo},
-        {QStringLiteral("PESEL"), nullIfEmpty(s.Pesel)},
-        {QStringLiteral("DOWOD"), s.DowId},
-        {QStringLiteral("DOWOD_NUMER"), s.DowIdNumer},
-        {QStringLiteral("DATA_UR"), dateOrNull(s.DataUr)},
-        {QStringLiteral("KRAJ_UR"), s.KrajUrodzenia},
-        {QStringLiteral("UWAGI"), nullIfEmpty(s.Uwagi)},
     };
+    appendPersonParams(params, s);
+    return params;
 }
 
 // The subject of the stored row; nullptr without one.
