@@ -18,15 +18,6 @@ using namespace wx::core;
 
 namespace {
 
-// Types the text into the window's focused field, one key at a time.
-void typeText(QWidget *window, const QString &text)
-{
-    for (const QChar ch : text) {
-        QWidget *target = window->focusWidget() ? window->focusWidget() : window;
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(target, &press);
-    }
-}
 
 class LoginFormTest : public test::LoginFixture {
 protected:

@@ -17,3 +17,6 @@ int withModalWindow(const std::function<void(QWidget *window)> &act, const std::
 // letting unhandled keys travel up to the window as typed keys do.
 void pressKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// Types the text into the widget's focused child (or the widget itself) key by
+// key, as a user does.
+void typeText(QWidget *widget, const QString &text);

@@ -28,17 +28,6 @@ using namespace wx::trading;
 
 namespace {
 
-// Types the text into the focused control as a user does, key by key.
-void typeText(QWidget *window, const QString &text)
-{
-    for (const QChar c : text) {
-        QWidget *target = window->focusWidget() ? window->focusWidget() : window;
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &release);
-    }
-}
 
 class PozTransFormTest : public LineEntryTest {
 protected:

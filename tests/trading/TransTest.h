@@ -61,18 +61,19 @@ protected:
                      {{"L", linkId}});
     }
     // The lines the module saved, added to the model so the books can be compared.
-    void recordSaved(qint64 linkId)
+    void recordSaved(qint64 linkId) { recordSaved(linkId, trans); }
+    void recordSaved(qint64 linkId, const trading::TdmTrans &saved)
     {
-        for (int row = 0; row < trans.mtTrans.rowCount(); ++row) {
+        for (int row = 0; row < saved.mtTrans.rowCount(); ++row) {
             LedgerLine line;
             line.trid = office.tridsOf(linkId).at(row);
             line.linkId = linkId;
             line.day = kTransDay;
             line.desk = 1;
-            line.kind = trans.mtTrans.value(row, QStringLiteral("RODZAJ")).toInt();
-            line.currency = trans.mtTrans.value(row, QStringLiteral("WALUTA")).toString();
-            line.quantity = trans.mtTrans.value(row, QStringLiteral("ILOSC")).value<Money>();
-            line.value = trans.mtTrans.value(row, QStringLiteral("WARTOSC")).value<Money>();
+            line.kind = saved.mtTrans.value(row, QStringLiteral("RODZAJ")).toInt();
+            line.currency = saved.mtTrans.value(row, QStringLiteral("WALUTA")).toString();
+            line.quantity = saved.mtTrans.value(row, QStringLiteral("ILOSC")).value<Money>();
+            line.value = saved.mtTrans.value(row, QStringLiteral("WARTOSC")).value<Money>();
             model.lines.push_back(line);
         }
     }

@@ -1,0 +1,65 @@
+// The main window's buy, sell and transaction actions open the retail window:
+// the buy and sell actions with the line dialog of their kind already up, the
+// transaction action empty.
+#include "trading/TransTest.h"
+
+#include "src/app/WindowOpeners.h"
+#include "src/core/TActionOpeners.h"
+#include "src/core/TAppCenter.h"
+#include "src/trading/TPozTransForm.h"
+#include "src/trading/TTransakcjeForm.h"
+#include "support/ModalScript.h"
+#include "support/ModalWindows.h"
+#include "support/TemporaryApplicationSupport.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace wx;
+using namespace wx::test;
+
+namespace {
+
+class WindowOpenersTest : public TransTest {
+protected:
+    void SetUp() override
+    {
+        TransTest::SetUp();
+        hub.SetDatabase(&service);
+        app::RegisterWindowOpeners(openers, hub, params, nullptr);
+    }
+
+    TemporaryApplicationSupport folders;
+    core::TIniOptions iniOptions;
+    fiscal::FiscalDriverRegistry fiscalDrivers;
+    core::TReceiptFactoryRegistry receiptFactories;
+    core::TAppCenter hub{folders.support(), iniOptions, fiscalDrivers, receiptFactories};
+    core::TActionOpeners openers;
+};
+
+TEST_F(WindowOpenersTest, BuyAndSellStartALineOfTheirKindAndTransactionsOpensEmpty)
+{
+    struct Case {
+        const char *action;
+        const char *lineTitle; // the line dialog up at once; null for none
+    };
+    for (const Case &c : {Case{"ZakupDewiz", "Kupno"}, Case{"SprzedazDewiz", "Sprzedaż"}, Case{"NoweTransakcje", nullptr}}) {
+        SCOPED_TRACE(c.action);
+        ModalScript script;
+        if (c.lineTitle)
+            script.on<trading::TPozTransForm>([&c](QWidget *dialog) {
+                EXPECT_EQ(static_cast<trading::TPozTransForm *>(dialog)->panTitle()->text(),
+                          QString::fromUtf8(c.lineTitle));
+                pressKey(dialog, Qt::Key_Escape);
+            });
+        script.on<trading::TTransakcjeForm>([](QWidget *window) {
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("Transakcje detaliczne"));
+            pressKey(window, Qt::Key_Escape);
+        });
+        scripted.answer(kMrYes); // "abandon the transaction?"
+        EXPECT_FALSE(script.run([&] { return openers.Open(QString::fromLatin1(c.action)) ? 1 : 0; }));
+    }
+    EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJA_KLIENT")), 1); // the fixture's own
+}
+
+} // namespace
