@@ -349,6 +349,9 @@ void TMainForm::connectParams()
     connect(&params, &TAppParams::CashierNameChanged, this, &TMainForm::SetCashierName);
     connect(&params, &TAppParams::POSCaptionChanged, this, &TMainForm::SetPOSCaption);
     connect(&params, &TAppParams::POSHintApplied, this, &TMainForm::SetPOSHint);
+    // The workstation is identified while connecting, before this window exists.
+    if (!params.StationName().isEmpty())
+        SetPOSCaption(QString::number(params.DeskNo()));
     connect(&params, &TAppParams::CashierSettlementApplied, this, [this](bool enabled) {
         FindAction(QStringLiteral("acRozlKasjera"))->setVisible(enabled);
         updateActionStates();

@@ -423,7 +423,10 @@ TEST_F(MainFormTest, MissingRemoteHelpProgramIsReported)
 
 TEST_F(MainFormTest, InformationPanelShowsSessionState)
 {
+    params.SetDeskNo(4);
+    params.SetStationName(QStringLiteral("KASA-PC")); // identified while connecting, before the window
     const auto form = makeForm();
+    EXPECT_EQ(form->lbKasaView()->text(), "4");
     params.SetCashierName(QStringLiteral("Anna Nowak"));
     EXPECT_EQ(form->lbCashierView()->text(), "Anna Nowak");
     EXPECT_EQ(form->GetCashierName(), "Anna Nowak");
