@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::int64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000,
                                    10000000, 100000000, 1000000000, 10000000000LL,
-                                   100000000000LL, 1000000000000LL};
+                                   100000000000LL, 1000000000000LL, 10000000000000LL,
+                                   100000000000000LL, 1000000000000000LL, 10000000000000000LL,
+                                   100000000000000000LL, 1000000000000000000LL};
 
 bool fitsInt64(__int128 v)
 {
@@ -102,10 +104,17 @@ std::optional<Money> Money::parse(QStringView text)
 
 Money Money::multiply(Money quantity, double rate, int decimals)
 {
-    // The rate is a stored value with at most six decimals: take it exactly there.
-    const __int128 rateMicro = static_cast<__int128>(std::llround(rate * 1e6));
-    const __int128 product = static_cast<__int128>(quantity.m_value) * rateMicro; // 10^-10 units
-    const std::int64_t atPlaces = divideRounded(product, kPow10[10 - decimals]);
+    // A unit price is a rate divided by a multiplier of up to a million, so it may
+    // carry twelve decimals. Take the rate to the most decimals (12 at most, 6 at
+    // least) at which it is still an exact integer in a double: a stored rate of
+    // six decimals is then taken exactly, and a divided price is not cut short.
+    constexpr double kExactIntegers = 4503599627370496.0; // 2^52
+    int rateDecimals = 12;
+    while (rateDecimals > 6 && std::fabs(rate) * static_cast<double>(kPow10[rateDecimals]) >= kExactIntegers)
+        --rateDecimals;
+    const __int128 rateScaled = static_cast<__int128>(std::llround(rate * static_cast<double>(kPow10[rateDecimals])));
+    const __int128 product = static_cast<__int128>(quantity.m_value) * rateScaled; // 10^-(4+rateDecimals) units
+    const std::int64_t atPlaces = divideRounded(product, kPow10[kScale + rateDecimals - decimals]);
     return Money(atPlaces * kPow10[kScale - decimals]);
 }
 

@@ -31,8 +31,10 @@ public:
     // when "." is the decimal point). More than four decimals are rounded half away
     // from zero. Returns nothing for text that is not a number or does not fit.
     static std::optional<Money> parse(QStringView text);
-    // The product of a quantity and a rate, rounded to `decimals` places (0..4).
-    // The rate is taken to its sixth decimal, which is how rates are stored.
+    // The product of a quantity and a rate or unit price, rounded half away from
+    // zero to `decimals` places (0..4). The rate is taken to twelve decimals (fewer
+    // for rates too large for that, six at least), so a stored six-decimal rate
+    // counts exactly and a price divided by its multiplier is not cut short.
     static Money multiply(Money quantity, double rate, int decimals);
     // Conversion of a computed double into an amount, rounded to `decimals` places.
     // Only for values that are doubles by nature (average rates times quantities

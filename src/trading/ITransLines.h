@@ -16,9 +16,11 @@ class ITransLines {
 public:
     virtual ~ITransLines() = default;
 
-    // The PLN value of all purchase lines entered so far.
-    virtual Money PurchaseValueTotal() const = 0;
-    // The quantity of the currency on all sale lines entered so far.
+    // The PLN value of the purchase lines that stay when a purchase of `currency`
+    // is added: all of them, unless the new line replaces one of that currency.
+    virtual Money PurchaseValueTotal(const QString &currency) const = 0;
+    // The quantity of the currency on the sale lines that stay when a sale of it
+    // is added.
     virtual Money SaleQuantityTotal(const QString &currency) const = 0;
     // Appends and posts the line.
     virtual void AppendLine(const TPozTransLine &line) = 0;

@@ -12,9 +12,9 @@ namespace wx::trading {
 TTransakcjeAdapter::LineDialog MakeLineDialog(core::IDatabase &database, core::TAppParams &params,
                                               core::TIniOptions *ini)
 {
-    return [&database, &params, ini](TdmTrans &trans, int kind, const QDate &date,
+    return [&database, &params, ini](TdmTrans &trans, int kind, const QDate &date, int replacedRow,
                                      const TTransakcjeAdapter::LineCallback &merge) {
-        TdmTransLines lines(trans);
+        TdmTransLines lines(trans, replacedRow);
         auto threshold = [&database, &params](Money value) {
             return CheckTransactionThreshold(value, database.GetSqlHelper(), params);
         };

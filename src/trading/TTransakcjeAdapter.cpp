@@ -51,9 +51,15 @@ bool TTransakcjeAdapter::AddLine(int kind, const LineDialog &dialog)
                MsgDlgBtn::Cancel, 0);
         return false;
     }
-    const bool accepted = dialog && dialog(m_trans, kind, m_date, [this](int k, const QString &c, Money q, double p) {
-                              return MergeLine(k, c, q, p);
-                          });
+    const bool replaceFocused = m_params.Param(core::param::kMergeSameCurrencyLines).GetAsBoolean();
+    const int replacedRow = replaceFocused ? m_focusedRow : -1;
+    m_mergedRow = -1;
+    const bool accepted =
+        dialog && dialog(m_trans, kind, m_date, replacedRow, [this](int k, const QString &c, Money q, double p) {
+            return MergeLine(k, c, q, p);
+        });
+    // The accepted line is the merged row, or else the one the dialog appended.
+    m_lastLineRow = !accepted ? -1 : m_mergedRow >= 0 ? m_mergedRow : m_trans.mtTrans.rowCount() - 1;
     if (accepted) {
         m_trans.SetLastKind(kind);
         SetGiifRegistration(m_trans.GiifRequired());
@@ -80,6 +86,7 @@ int TTransakcjeAdapter::MergeLine(int kind, const QString &currency, Money quant
         const int row = rowOfLine(line.lineId);
         m_trans.mtTrans.setValue(row, QStringLiteral("ILOSC"), QVariant::fromValue(line.quantity + quantity));
         m_trans.PostLine(row);
+        m_mergedRow = row;
         return kLineMerged;
     }
     return kLineAppend;

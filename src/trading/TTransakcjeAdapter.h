@@ -32,8 +32,11 @@ public:
     using LineCallback = std::function<int(int kind, const QString &currency, Money quantity, double unitPrice)>;
     // Opens the line dialog of `kind` (1 purchase, 2 sale) for the date over the
     // module; the dialog asks `merge` and appends the line itself when told to.
-    // Returns true when the dialog closed with OK.
-    using LineDialog = std::function<bool(TdmTrans &trans, int kind, const QDate &date, const LineCallback &merge)>;
+    // `replacedRow` is the row a new line of its currency would replace (-1 for
+    // none), which the dialog's checks leave out. Returns true when the dialog
+    // closed with OK.
+    using LineDialog = std::function<bool(TdmTrans &trans, int kind, const QDate &date, int replacedRow,
+                                          const LineCallback &merge)>;
     // Shows the change dialog for the amount due; true when it closed with OK.
     using ChangeDialog = std::function<bool(Money amountDue)>;
 
@@ -64,6 +67,9 @@ public:
     int MergeLine(int kind, const QString &currency, Money quantity, double unitPrice);
     // The row the grid has focused, for merging with setting 156; -1 for none.
     void SetFocusedRow(int row) { m_focusedRow = row; }
+    // The row of the line the last AddLine accepted (appended or merged into), which
+    // the grid then focuses; -1 when none was accepted.
+    int LastLineRow() const { return m_lastLineRow; }
     void DeleteLine(int row);
 
     Balance BalanceTexts() const;
@@ -99,6 +105,8 @@ private:
     bool m_fiscalPrinterInUse;
     QDate m_date;
     int m_focusedRow = -1;
+    int m_mergedRow = -1;
+    int m_lastLineRow = -1;
     int m_customerKind = kOrdinaryCustomer;
     QString m_customerLabel;
     bool m_giifRegistration = false;

@@ -192,9 +192,10 @@ void TTransakcjeForm::addLine(int kind)
         return;
     const QModelIndex focused = m_grdTrans->currentIndex();
     m_adapter->SetFocusedRow(focused.isValid() ? focused.row() : -1);
-    m_adapter->AddLine(kind, m_lineDialog);
+    const bool accepted = m_adapter->AddLine(kind, m_lineDialog);
     m_cbRejestracjaGiif->setChecked(m_adapter->GiifRegistration());
-    refreshLines();
+    // The grid follows the line just entered, so that a correction replaces it.
+    refreshLines(accepted ? m_adapter->LastLineRow() : -1);
 }
 
 void TTransakcjeForm::DeleteFocusedLine()
@@ -300,9 +301,9 @@ bool TTransakcjeForm::FormKeyPress(QKeyEvent &event)
     return true;
 }
 
-void TTransakcjeForm::refreshLines()
+void TTransakcjeForm::refreshLines(int focusRow)
 {
-    const int current = m_grdTrans->currentIndex().row();
+    const int current = focusRow >= 0 ? focusRow : m_grdTrans->currentIndex().row();
     m_model->setRowSet(m_trans->mtTrans);
     const int rows = m_model->rowCount();
     if (rows > 0)

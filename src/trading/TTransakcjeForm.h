@@ -83,7 +83,8 @@ protected:
 private:
     void addLine(int kind);
     void finish(TTransakcjeAdapter::Finish mode);
-    void refreshLines();
+    // Shows the lines again with `focusRow` focused (-1: the row focused before).
+    void refreshLines(int focusRow = -1);
     void showState();
     void setGridFontSize(int pointSize);
 

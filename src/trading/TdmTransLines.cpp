@@ -5,28 +5,32 @@
 
 namespace wx::trading {
 
-Money TdmTransLines::sum(int kind, const QString &column, const QString &currency) const
+Money TdmTransLines::sum(int kind, const QString &column, const QString &currency,
+                         const QString &newLineCurrency) const
 {
     const db::RowSet &lines = m_trans.mtTrans;
     Money total;
     for (int row = 0; row < lines.rowCount(); ++row) {
         if (lines.value(row, QStringLiteral("RODZAJ")).toInt() != kind)
             continue;
-        if (!currency.isEmpty() && lines.value(row, QStringLiteral("WALUTA")).toString() != currency)
+        const QString rowCurrency = lines.value(row, QStringLiteral("WALUTA")).toString();
+        if (!currency.isEmpty() && rowCurrency != currency)
+            continue;
+        if (row == m_replacedRow && rowCurrency == newLineCurrency)
             continue;
         total += lines.value(row, column).value<Money>();
     }
     return total;
 }
 
-Money TdmTransLines::PurchaseValueTotal() const
+Money TdmTransLines::PurchaseValueTotal(const QString &currency) const
 {
-    return sum(kPurchaseKind, QStringLiteral("WARTOSC"), QString());
+    return sum(kPurchaseKind, QStringLiteral("WARTOSC"), QString(), currency);
 }
 
 Money TdmTransLines::SaleQuantityTotal(const QString &currency) const
 {
-    return sum(kSaleKind, QStringLiteral("ILOSC"), currency);
+    return sum(kSaleKind, QStringLiteral("ILOSC"), currency, currency);
 }
 
 void TdmTransLines::AppendLine(const TPozTransLine &line)

@@ -10,17 +10,23 @@ class TdmTrans;
 
 class TdmTransLines : public ITransLines {
 public:
-    explicit TdmTransLines(TdmTrans &trans) : m_trans(trans) {}
+    // `replacedRow`: the row a new line of its currency replaces (the focused row
+    // when same-currency lines replace one another), left out of that currency's
+    // totals; -1 for none.
+    explicit TdmTransLines(TdmTrans &trans, int replacedRow = -1) : m_trans(trans), m_replacedRow(replacedRow) {}
 
-    Money PurchaseValueTotal() const override;
+    Money PurchaseValueTotal(const QString &currency) const override;
     Money SaleQuantityTotal(const QString &currency) const override;
     void AppendLine(const TPozTransLine &line) override;
     void SetGiifRequired() override;
 
 private:
-    Money sum(int kind, const QString &column, const QString &currency) const;
+    // The column summed over the lines of the kind (of one currency, or all for an
+    // empty code), leaving out the row a new line of `newLineCurrency` replaces.
+    Money sum(int kind, const QString &column, const QString &currency, const QString &newLineCurrency) const;
 
     TdmTrans &m_trans;
+    int m_replacedRow;
 };
 
 } // namespace wx::trading

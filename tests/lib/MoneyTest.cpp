@@ -40,7 +40,17 @@ TEST(Money, MultipliesByRateExactly)
     // 0.5 * 0.01 = 0.005 -> 0.01 (half away from zero, not banker's)
     EXPECT_EQ(Money::multiply(*Money::parse(u"0.5"), 0.01, 2).toString(2), "0.01");
     EXPECT_EQ(Money::multiply(*Money::parse(u"-0.5"), 0.01, 2).toString(2), "-0.01");
-    // A rate carried as 4.299999999 in a double is taken as 4.3.
+    // A rate carried as 4.2999999999 in a double still gives the amount of 4.3.
     EXPECT_EQ(Money::multiply(Money::fromUnits(1000), 4.2999999999, 2).toString(2), "4300.00");
+    // Unit prices of a rate divided by its multiplier keep their decimals.
+    struct Case {
+        const char16_t *quantity;
+        double unitPrice;
+        const char *expected;
+    };
+    for (const Case &c : {Case{u"1000000", 2.6543 / 10000, "265.43"}, Case{u"10000000", 1.5432 / 10000, "1543.20"},
+                          Case{u"1000000", 2.654321 / 100, "26543.21"}, Case{u"3", 9100.5, "27301.50"},
+                          Case{u"250", 1.0875 / 100, "2.72"}, Case{u"1000000000", 0.000001, "1000.00"}})
+        EXPECT_EQ(Money::multiply(*Money::parse(c.quantity), c.unitPrice, 2).toString(2), c.expected) << c.expected;
     EXPECT_EQ(Money::roundDouble(2.675, 2).toString(2), "2.68");
 }

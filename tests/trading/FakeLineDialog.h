@@ -27,10 +27,13 @@ public:
     }
     int opened() const { return m_opened; }
     const std::vector<int> &mergeResults() const { return m_results; }
+    // The row each opening was told a new line would replace.
+    const std::vector<int> &replacedRows() const { return m_replacedRows; }
 
     trading::TTransakcjeAdapter::LineDialog opener()
     {
-        return [this](trading::TdmTrans &trans, int kind, const QDate &, const auto &merge) {
+        return [this](trading::TdmTrans &trans, int kind, const QDate &, int replacedRow, const auto &merge) {
+            m_replacedRows.push_back(replacedRow);
             ++m_opened;
             if (m_lines.empty())
                 return false;
@@ -51,6 +54,7 @@ public:
 private:
     std::deque<QueuedLine> m_lines;
     std::vector<int> m_results;
+    std::vector<int> m_replacedRows;
     int m_opened = 0;
 };
 

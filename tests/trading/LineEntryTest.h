@@ -25,7 +25,7 @@ inline const QDate kLineDay(2024, 3, 5);
 // The lines already entered, and what the dialog adds.
 class RecordingLines : public trading::ITransLines {
 public:
-    Money PurchaseValueTotal() const override { return purchases; }
+    Money PurchaseValueTotal(const QString &) const override { return purchases; }
     Money SaleQuantityTotal(const QString &currency) const override
     {
         const auto it = sales.find(currency);

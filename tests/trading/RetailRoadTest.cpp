@@ -172,6 +172,25 @@ TEST_F(RetailRoadTest, ASecondLineOfTheSameCurrencyAndPriceMerges)
     EXPECT_EQ(stockOf("USD"), Money::fromUnits(115));
 }
 
+TEST_F(RetailRoadTest, WithSetting156ANewLineReplacesTheLineJustEnteredAndItsCashIsNotCountedTwice)
+{
+    params.Param(core::param::kMergeSameCurrencyLines).SetAsBoolean(true);
+    auto form = makeForm();
+    ModalScript script;
+    enterLine(script, Qt::Key_F2, kEurPlace, QStringLiteral("10"));   // 43.00
+    enterLine(script, Qt::Key_F2, kUsdPlace, QStringLiteral("2000")); // 8,000.00 of the desk's 9,170.00
+    enterLine(script, Qt::Key_F2, kUsdPlace, QStringLiteral("1500")); // the correction
+    script.on<TTransakcjeForm>([&](QWidget *window) {
+        ASSERT_EQ(form->grdTrans()->model()->rowCount(), 2);
+        EXPECT_EQ(form->Trans().mtTrans.value(1, QStringLiteral("ILOSC")).value<Money>(), Money::fromUnits(1500));
+        EXPECT_EQ(form->lbSum()->text(), QStringLiteral("6,043.00 zł"));
+        pressKey(window, Qt::Key_F8);
+    });
+    EXPECT_EQ(script.run([&] { return form->exec(); }), QDialog::Accepted);
+    EXPECT_EQ(scripted.count(), 0);
+    EXPECT_EQ(stockOf("USD"), Money::fromUnits(1600));
+}
+
 TEST_F(RetailRoadTest, WithAFiscalPrinterF3AfterAPurchaseOpensNoDialog)
 {
     auto form = makeForm(true);
