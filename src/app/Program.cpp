@@ -91,7 +91,10 @@ bool Program::Start()
         ShowErrorMessageForm(m_mainWindow.get(), QStringLiteral("Wymagana jest aktualizacja bazy do wersji ")
                                                      + QString::number(core::kRequiredSchemaVersion));
 
-    RegisterWindowOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get());
+    RegisterWindowOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), [this] {
+        if (m_dm)
+            m_dm->RefreshCashDisplay();
+    });
     m_params->ApplySettings();
     m_mainWindow->show();
     m_exitCode = 0;

@@ -17,31 +17,39 @@ namespace {
 
 // The retail window, opened empty (kind 0), or with a purchase (1) or a sale (2)
 // line started; `mode` 1 is the sale through bank accounts.
-bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *mainWindow, int startKind, int mode)
+bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *mainWindow, int startKind, int mode,
+                      const std::function<void()> &refreshCashDisplay)
 {
     if (!hub.Database)
         return false;
-    const trading::TTransakcjeAdapter::LineDialog lineDialog =
-        trading::MakeLineDialog(*hub.Database, params, &hub.IniOptions());
-    trading::TTransakcjeForm form(*hub.Database, params, hub.FiscalPrinter() != nullptr, lineDialog, mainWindow);
-    form.SetMode(mode);
-    form.Trans().SetLastTransactionInfo(hub.LastTransaction);
-    form.Trans().SetReceiptManagerFactory([&hub, &params] { return hub.GetReceiptManager(params); });
-    if (startKind == 1)
-        form.acBuyExecute();
-    else if (startKind == 2)
-        form.acSaleExecute();
-    return form.exec() == QDialog::Accepted;
+    bool saved = false;
+    {
+        const trading::TTransakcjeAdapter::LineDialog lineDialog =
+            trading::MakeLineDialog(*hub.Database, params, &hub.IniOptions());
+        trading::TTransakcjeForm form(*hub.Database, params, hub.FiscalPrinter() != nullptr, lineDialog, mainWindow);
+        form.SetMode(mode);
+        form.Trans().SetLastTransactionInfo(hub.LastTransaction);
+        form.Trans().SetReceiptManagerFactory([&hub, &params] { return hub.GetReceiptManager(params); });
+        if (startKind == 1)
+            form.acBuyExecute();
+        else if (startKind == 2)
+            form.acSaleExecute();
+        saved = form.exec() == QDialog::Accepted;
+    }
+    if (refreshCashDisplay)
+        refreshCashDisplay();
+    return saved;
 }
 
 } // namespace
 
 void RegisterWindowOpeners(core::TActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
-                           QWidget *mainWindow)
+                           QWidget *mainWindow, std::function<void()> refreshCashDisplay)
 {
-    const auto transactions = [&openers, &hub, &params, mainWindow](const char *action, int startKind, int mode) {
-        openers.Register(QLatin1String(action), [&hub, &params, mainWindow, startKind, mode] {
-            return openTransactions(hub, params, mainWindow, startKind, mode);
+    const auto transactions = [&openers, &hub, &params, mainWindow, refreshCashDisplay](const char *action,
+                                                                                      int startKind, int mode) {
+        openers.Register(QLatin1String(action), [&hub, &params, mainWindow, startKind, mode, refreshCashDisplay] {
+            return openTransactions(hub, params, mainWindow, startKind, mode, refreshCashDisplay);
         });
     };
     transactions("NoweTransakcje", 0, 0);

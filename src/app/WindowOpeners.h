@@ -10,9 +10,13 @@ class TAppParams;
 
 class QWidget;
 
+#include <functional>
+
 namespace wx::app {
 
+// `refreshCashDisplay` runs after the retail window has closed, so that the
+// floating cash window shows the cash the transaction moved.
 void RegisterWindowOpeners(core::TActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
-                           QWidget *mainWindow);
+                           QWidget *mainWindow, std::function<void()> refreshCashDisplay);
 
 } // namespace wx::app

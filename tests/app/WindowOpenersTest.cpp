@@ -1,6 +1,6 @@
 // The main window's buy, sell and transaction actions open the retail window:
 // the buy and sell actions with the line dialog of their kind already up, the
-// transaction action empty.
+// transaction action empty; the cash window is refreshed after each closes.
 #include "trading/TransTest.h"
 
 #include "src/app/WindowOpeners.h"
@@ -26,7 +26,7 @@ protected:
     {
         TransTest::SetUp();
         hub.SetDatabase(&service);
-        app::RegisterWindowOpeners(openers, hub, params, nullptr);
+        app::RegisterWindowOpeners(openers, hub, params, nullptr, [this] { ++cashRefreshes; });
     }
 
     TemporaryApplicationSupport folders;
@@ -35,6 +35,7 @@ protected:
     core::TReceiptFactoryRegistry receiptFactories;
     core::TAppCenter hub{folders.support(), iniOptions, fiscalDrivers, receiptFactories};
     core::TActionOpeners openers;
+    int cashRefreshes = 0;
 };
 
 TEST_F(WindowOpenersTest, BuyAndSellStartALineOfTheirKindAndTransactionsOpensEmpty)
@@ -57,7 +58,9 @@ TEST_F(WindowOpenersTest, BuyAndSellStartALineOfTheirKindAndTransactionsOpensEmp
             pressKey(window, Qt::Key_Escape);
         });
         scripted.answer(kMrYes); // "abandon the transaction?"
+        const int refreshesBefore = cashRefreshes;
         EXPECT_FALSE(script.run([&] { return openers.Open(QString::fromLatin1(c.action)) ? 1 : 0; }));
+        EXPECT_EQ(cashRefreshes, refreshesBefore + 1); // the cash window follows every closing
     }
     EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJA_KLIENT")), 1); // the fixture's own
 }
