@@ -1,5 +1,6 @@
 #include "src/app/WindowOpeners.h"
 
+#include "lib/TApplicationSupport.h"
 #include "src/core/TActionOpeners.h"
 #include "src/core/TAppCenter.h"
 #include "src/core/TAppParams.h"
@@ -26,7 +27,8 @@ bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *
     {
         const trading::TTransakcjeAdapter::LineDialog lineDialog =
             trading::MakeLineDialog(*hub.Database, params, &hub.IniOptions());
-        trading::TTransakcjeForm form(*hub.Database, params, hub.FiscalPrinter() != nullptr, lineDialog, mainWindow);
+        trading::TTransakcjeForm form(*hub.Database, params, hub.FiscalPrinter() != nullptr, lineDialog,
+                                      ApplicationSupport().SupportFolder(), mainWindow);
         form.SetMode(mode);
         form.Trans().SetLastTransactionInfo(hub.LastTransaction);
         form.Trans().SetReceiptManagerFactory([&hub, &params] { return hub.GetReceiptManager(params); });

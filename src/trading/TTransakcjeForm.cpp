@@ -54,9 +54,10 @@ std::function<QString(const QVariant &)> numberColumn(const QString &mask)
 } // namespace
 
 TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &params, bool fiscalPrinterInUse,
-                                 TTransakcjeAdapter::LineDialog lineDialog, QWidget *parent)
+                                 TTransakcjeAdapter::LineDialog lineDialog, const QString &supportFolder,
+                                 QWidget *parent)
     : TDefDlgForm(parent), m_database(database), m_params(params),
-      m_trans(std::make_unique<TdmTrans>(database, params)),
+      m_trans(std::make_unique<TdmTrans>(database, params, supportFolder)),
       m_adapter(std::make_unique<TTransakcjeAdapter>(*m_trans, params, fiscalPrinterInUse)),
       m_lineDialog(std::move(lineDialog)), m_model(new db::RowSetModel(this)), m_grdTrans(new QTableView(this)),
       m_lbFooter(new QLabel(this)), m_lbSum0(new QLabel(this)), m_lbSum(new QLabel(this)),

@@ -36,9 +36,11 @@ class TTransakcjeForm : public TDefDlgForm {
     Q_OBJECT
 public:
     // `lineDialog` opens the line dialog; `fiscalPrinterInUse` tells whether the
-    // service hub has a fiscal printer.
+    // service hub has a fiscal printer; `supportFolder` holds the transaction
+    // module's "current-transaction.txt" (empty for none).
     TTransakcjeForm(core::IDatabase &database, core::TAppParams &params, bool fiscalPrinterInUse,
-                    TTransakcjeAdapter::LineDialog lineDialog, QWidget *parent = nullptr);
+                    TTransakcjeAdapter::LineDialog lineDialog, const QString &supportFolder = {},
+                    QWidget *parent = nullptr);
     ~TTransakcjeForm() override;
 
     // Every opener calls it before showing; both modes give the retail window.

@@ -11,8 +11,11 @@
 #include "src/core/TAppParams.h"
 #include "src/data/TSrodkiDb.h"
 #include "src/data/TStanyDb.h"
+#include "src/giif/TGiifFizyczna.h"
+#include "src/giif/TGiifPrawna.h"
 #include "src/trading/IGiifPersonStore.h"
 #include "src/trading/ITransactionFiscalizer.h"
+#include "src/trading/TGiifPersonStore.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -84,6 +87,18 @@ TdmTrans::TdmTrans(core::IDatabase &database, core::TAppParams &params, const QS
 {
     setObjectName(QStringLiteral("dmTrans"));
     removeCurrentTransactionFile();
+    const QString poland = QStringLiteral("PL");
+    const QString identityCard = QStringLiteral("DO");
+    m_natural = std::make_unique<giif::TGiifFizyczna>();
+    m_natural->KrajUrodzenia = m_natural->FirmaKraj = m_natural->Obywatelstwo = m_natural->AdresKraj = poland;
+    m_natural->DowId = identityCard;
+    m_legal = std::make_unique<giif::TGiifPrawna>();
+    m_legal->KrajUrodzenia = m_legal->Obywatelstwo = m_legal->AdresKraj = poland;
+    m_legal->DowId = identityCard;
+    m_naturalStore = std::make_unique<TGiifPersonStore>(database, *m_natural);
+    m_legalStore = std::make_unique<TGiifPersonStore>(database, *m_legal);
+    m_naturalPerson = m_naturalStore.get();
+    m_legalPerson = m_legalStore.get();
 }
 
 TdmTrans::~TdmTrans()

@@ -37,6 +37,11 @@ class IReceiptManager;
 class TAppParams;
 } // namespace wx::core
 
+namespace wx::giif {
+class TGiifFizyczna;
+class TGiifPrawna;
+} // namespace wx::giif
+
 namespace wx::trading {
 
 class IGiifPersonStore;
@@ -90,9 +95,14 @@ public:
     // Set when the threshold rule demanded GIIF registration.
     void SetGiifRequired(bool required) { m_giifRequired = required; }
     bool GiifRequired() const { return m_giifRequired; }
-    // The attached person: kind 0 (none), 1 or 2, with the store of that person.
+    // The attached person: kind 0 (none), 1 or 2.
     void SetGiifKind(int kind) { m_giifKind = kind; }
     int GiifKind() const { return m_giifKind; }
+    // The module's own two persons, which the person windows edit; new ones
+    // start with Poland as every country and the identity card as document.
+    giif::TGiifFizyczna &NaturalPerson() const { return *m_natural; }
+    giif::TGiifPrawna &LegalPerson() const { return *m_legal; }
+    // Stores the person of that kind in place of the module's own store (tests).
     void SetGiifPerson(int kind, IGiifPersonStore *person);
 
     // Services used after a save; none of them is owned and each may be left unset.
@@ -145,6 +155,10 @@ private:
     bool m_noPrint = false;
     bool m_giifRequired = false;
     int m_giifKind = kGiifNone;
+    std::unique_ptr<giif::TGiifFizyczna> m_natural;
+    std::unique_ptr<giif::TGiifPrawna> m_legal;
+    std::unique_ptr<IGiifPersonStore> m_naturalStore;
+    std::unique_ptr<IGiifPersonStore> m_legalStore;
     IGiifPersonStore *m_naturalPerson = nullptr;
     IGiifPersonStore *m_legalPerson = nullptr;
 

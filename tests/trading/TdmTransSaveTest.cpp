@@ -2,6 +2,9 @@
 // number of the day and desk, the customer, the GIIF person, the checks over
 // the whole transaction, the lock conflict and the bookings.
 #include "FakeGiifPerson.h"
+#include <QFile>
+#include "src/giif/TGiifPrawna.h"
+#include "src/giif/TGiifFizyczna.h"
 #include "TransTest.h"
 
 #include "lib/Exceptions.h"
@@ -165,6 +168,45 @@ TEST_F(TdmTransSaveTest, AnAttachedPersonIsStoredWithItsRegisterRowAndNoCustomer
     EXPECT_EQ(headerColumn("NAZWA", link).toString(), QStringLiteral("Kowalski Jan"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from GIIF_FIZYCZNA where ID = :I"), {{"I", person.id}}), 1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from GIIF_REJESTR where LINKID = :L and STATUS = 0"), {{"L", link}}), 1);
+}
+
+TEST_F(TdmTransSaveTest, TheModulesOwnLegalPersonStartsInPolandAndIsStoredAsTheCustomer)
+{
+    giif::TGiifPrawna &firm = trans.LegalPerson();
+    EXPECT_EQ(firm.AdresKraj, QStringLiteral("PL"));
+    EXPECT_EQ(firm.Obywatelstwo, QStringLiteral("PL"));
+    EXPECT_EQ(firm.DowId, QStringLiteral("DO"));
+    EXPECT_EQ(trans.NaturalPerson().FirmaKraj, QStringLiteral("PL"));
+    firm.NazwaPodmiotu = QStringLiteral("Kantor Sp. z o.o.");
+    firm.NIP = QStringLiteral("1000000006");
+    trans.SetGiifKind(kGiifLegal);
+    trans.AppendLine(kPurchaseKind, kUsd, 4, Money::fromUnits(10));
+    ASSERT_FALSE(trans.Save(true));
+
+    const qint64 link = trans.LinkId();
+    EXPECT_EQ(headerColumn("GIIF", link).toInt(), 2);
+    EXPECT_EQ(headerColumn("NAZWA", link).toString(), QStringLiteral("Kantor Sp. z o.o."));
+    EXPECT_EQ(headerColumn("VATID", link).toString(), QStringLiteral("1000000006"));
+    EXPECT_EQ(headerColumn("GIIF_ID", link).toLongLong(), firm.Id);
+    EXPECT_EQ(value(QStringLiteral("select ADRES_KRAJ from GIIF_PRAWNA where ID = :I"), {{"I", firm.Id}}).toString(),
+              QStringLiteral("PL"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GIIF_REJESTR where LINKID = :L"), {{"L", link}}), 1);
+}
+
+TEST_F(TdmTransSaveTest, ANewAndAFinishedModuleRemoveTheCurrentTransactionFile)
+{
+    const QString file = appDir.filePath(QStringLiteral("current-transaction.txt"));
+    const auto leaveFile = [&] {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    };
+    leaveFile();
+    {
+        TdmTrans module(service, params, appDir.path());
+        EXPECT_FALSE(QFile::exists(file));
+        leaveFile();
+    }
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST_F(TdmTransSaveTest, ASecondSaveAfterARollbackInsertsThePersonAgainUnderTheSameLinkNumber)
