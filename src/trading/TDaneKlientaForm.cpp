@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace wx::trading {
@@ -21,6 +23,7 @@ namespace {
 
 // VATID of KLIENCI: a longer tax id would not fit the customer row.
 constexpr int kVatIdLength = 20;
+constexpr int kNameLength = 512; // KLIENCI.NAZWA and TRANSAKCJA_KLIENT.NAZWA
 
 template <typename Widget>
 Widget *named(Widget *widget, const char *name)
@@ -52,6 +55,15 @@ TDaneKlientaForm::TDaneKlientaForm(core::IDatabase &database, const core::TAppPa
     setWindowTitle(QStringLiteral("Dane klienta"));
 
     m_edVatId->setMaxLength(kVatIdLength);
+    // A longer name could not be stored: typing or pasting stops at the limit.
+    connect(m_memo1, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = m_memo1->toPlainText();
+        if (text.size() <= kNameLength)
+            return;
+        const QSignalBlocker blocker(m_memo1);
+        m_memo1->setPlainText(text.left(kNameLength));
+        m_memo1->moveCursor(QTextCursor::End);
+    });
     // Name and tax id are typed only for a new customer, or when the opener
     // enables them for a name already set.
     m_gbDaneKlienta->setEnabled(false);

@@ -4,9 +4,10 @@ namespace wx::trading {
 
 namespace {
 
-// Banks are kind 1; customers of every other kind (Null counts as 0) are not.
+// Banks are kind 1; "not banks" are the ordinary customers, kind 0 (Null counts
+// as 0), without non-residents (2) and politically exposed persons (3).
 const QString kBanksOnly = QStringLiteral(" and BANK = 1");
-const QString kNoBanks = QStringLiteral(" and coalesce(BANK, 0) <> 1");
+const QString kNoBanks = QStringLiteral(" and coalesce(BANK, 0) = 0");
 const QString kActiveOnly = QStringLiteral(" and AKTYWNY = 'A'");
 // CONTAINING ignores letter case; STARTING WITH does not. Neither knows wildcards.
 // The text is typed at the length of a name: without the casts the server would

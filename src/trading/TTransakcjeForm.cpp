@@ -220,8 +220,9 @@ void TTransakcjeForm::acCustomerExecute()
     dialog.edVatId()->setText(m_trans->VatId());
     dialog.SetCustomerKind(m_adapter->CustomerKind());
     const int result = dialog.exec();
-    m_lbDaneKlienta->setText(m_adapter->ApplyCustomer(result == QDialog::Accepted ? kMrOk : result,
-                                                      dialog.Customer()));
+    // The label takes a GIIF person's HTML; a customer's name is plain text.
+    m_lbDaneKlienta->setText(
+        m_adapter->ApplyCustomer(result == QDialog::Accepted ? kMrOk : result, dialog.Customer()).toHtmlEscaped());
     showState();
 }
 

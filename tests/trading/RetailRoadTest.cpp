@@ -3,11 +3,13 @@
 // funds and the desk as the engine books them; a sale paid through the change
 // dialog; a sale beyond the stock refused inside the line dialog; a second line
 // of the same currency and price merged; a sale after a purchase refused with a
-// fiscal printer; Esc with lines asks before it abandons.
+// fiscal printer; Esc with lines asks before it abandons; F4 takes a new
+// customer.
 #include "TransTest.h"
 
 #include "src/core/TIniOptions.h"
 #include "src/trading/LineDialogFactory.h"
+#include "src/trading/TDaneKlientaForm.h"
 #include "src/trading/TPozTransForm.h"
 #include "src/trading/TTransakcjeForm.h"
 #include "src/trading/TWplataResztaForm.h"
@@ -16,6 +18,8 @@
 #include "support/PinnedRegionalSettings.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -189,6 +193,27 @@ TEST_F(RetailRoadTest, WithSetting156ANewLineReplacesTheLineJustEnteredAndItsCas
     EXPECT_EQ(script.run([&] { return form->exec(); }), QDialog::Accepted);
     EXPECT_EQ(scripted.count(), 0);
     EXPECT_EQ(stockOf("USD"), Money::fromUnits(1600));
+}
+
+TEST_F(RetailRoadTest, F4TakesANewCustomerWhoseNameIsShownAsTypedAndStored)
+{
+    auto form = makeForm();
+    const QString name = QStringLiteral("Firma <ABC>\nul. Długa 1");
+    ModalScript script;
+    press(script, Qt::Key_F4);
+    script.on<TDaneKlientaForm>([&](QWidget *dialog) {
+        auto *customer = static_cast<TDaneKlientaForm *>(dialog);
+        customer->btnNowy()->click();
+        customer->Memo1()->setPlainText(name);
+        customer->btnGotowe()->click();
+    });
+    enterLine(script, Qt::Key_F2, kUsdPlace, QStringLiteral("10"));
+    script.on<TTransakcjeForm>([&](QWidget *window) {
+        EXPECT_EQ(form->lbDaneKlienta()->text(), QStringLiteral("Firma &lt;ABC&gt;, ul. Długa 1"));
+        pressKey(window, Qt::Key_F8);
+    });
+    EXPECT_EQ(script.run([&] { return form->exec(); }), QDialog::Accepted);
+    EXPECT_EQ(headerColumn("NAZWA", form->Trans().LinkId()).toString(), name);
 }
 
 TEST_F(RetailRoadTest, WithAFiscalPrinterF3AfterAPurchaseOpensNoDialog)

@@ -161,11 +161,13 @@ TEST_F(DaneKlientaFormTest, NowyUnlocksTheDataAndRefusesAnEmptyName)
     EXPECT_EQ(value("select NAZWA from KLIENCI where IDKLIENTA = :ID", {{"ID", stored.id}}), QVariant(name));
 }
 
-TEST_F(DaneKlientaFormTest, TheTaxIdFitsTheRegister)
+TEST_F(DaneKlientaFormTest, TheTaxIdAndTheNameFitTheRegister)
 {
     form.NewClick();
     form.edVatId()->setText(QString(30, QLatin1Char('1')));
     EXPECT_EQ(form.edVatId()->text().size(), 20);
+    form.Memo1()->setPlainText(QString(600, QLatin1Char('x')));
+    EXPECT_EQ(form.Memo1()->toPlainText().size(), 512);
 }
 
 } // namespace

@@ -50,16 +50,16 @@ TEST_F(KlienciDbTest, ListsActiveCustomersByTaxIdWithoutTheBearer)
         EXPECT_GE(list.fieldIndex(QString::fromLatin1(column)), 0) << column;
 }
 
-TEST_F(KlienciDbTest, TheBankFilterSplitsBanksFromEveryOtherKind)
+TEST_F(KlienciDbTest, TheBankFilterListsBanksOrOrdinaryCustomers)
 {
     TKlienciDb::Filter banks;
     banks.banks = true;
     EXPECT_EQ(listed(banks), QList<qint64>({kBank.id}));
 
-    // Non-residents and politically exposed persons are not banks either.
+    // Non-residents and politically exposed persons are neither.
     TKlienciDb::Filter others;
     others.banks = false;
-    EXPECT_EQ(listed(others), QList<qint64>({kKowalski.id, kNowak.id, kPep.id, kOBrien.id}));
+    EXPECT_EQ(listed(others), QList<qint64>({kKowalski.id, kNowak.id}));
 }
 
 TEST_F(KlienciDbTest, SearchesNamesInAnyCaseAndTaxIdsByTheirStartAsPlainText)

@@ -99,12 +99,12 @@ TEST_F(KlienciFormTest, OpensOnTheActiveCustomersAndShowsTheFocusedOne)
     EXPECT_FALSE(listedIds().contains(kZabka.id));
 }
 
-TEST_F(KlienciFormTest, TheBankFilterListsOnlyBanksOrOnlyTheOthers)
+TEST_F(KlienciFormTest, TheBankFilterListsOnlyBanksOrOnlyOrdinaryCustomers)
 {
     open().SetBankFilter(true);
     EXPECT_EQ(listedIds(), QList<qint64>({kBank.id}));
     form->SetBankFilter(false);
-    EXPECT_EQ(listedIds(), QList<qint64>({kKowalski.id, kNowak.id, kPep.id, kOBrien.id}));
+    EXPECT_EQ(listedIds(), QList<qint64>({kKowalski.id, kNowak.id}));
 }
 
 TEST_F(KlienciFormTest, OneHitIsTakenAtOnce)
