@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,13 @@
 namespace wx::trading {
 
 namespace {
+
+// The focus arrives in the currency list because the cashier moved there, not
+// because the window became active again or a popup (the picker itself) closed.
+bool entersTheList(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
 
 // The title's colours: black on orange for a purchase, yellow on light blue for a sale.
 const QString kPurchaseStyle = QStringLiteral("background-color: rgb(255, 190, 55); color: black;");
@@ -382,7 +390,8 @@ bool TPozTransForm::eventFilter(QObject *watched, QEvent *event)
         // Enter in the price field runs the checks; elsewhere it moves on.
         if (watched == m_edCena)
             m_btnOK->setDefault(true);
-        else if (watched == m_lbxWal && m_params.Param(core::param::kSelectCurrencyFromList).GetAsBoolean())
+        else if (watched == m_lbxWal && m_params.Param(core::param::kSelectCurrencyFromList).GetAsBoolean()
+                 && entersTheList(static_cast<QFocusEvent *>(event)->reason()))
             QTimer::singleShot(0, this, &TPozTransForm::ShowPicker);
         break;
     case QEvent::FocusOut:

@@ -30,8 +30,10 @@ void ModalScript::tick()
     if (m_posted || m_next >= m_steps.size())
         return;
     QWidget *window = QApplication::activeModalWidget();
-    // Each action still running waits in one window opened above its own.
-    if (!window || m_running != openModalWindows() - 1 || !m_steps[m_next].isWindow(window))
+    // Each action still running must be waiting in a window opened above its own;
+    // one whose window has just closed is still finishing. (A window may also
+    // open by itself, without any action behind it.)
+    if (!window || m_running > openModalWindows() - 1 || !m_steps[m_next].isWindow(window))
         return;
     m_posted = true;
     // Posted, so the driving timer is free again when the action opens a window.

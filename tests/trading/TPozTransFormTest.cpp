@@ -6,12 +6,14 @@
 #include "src/core/TIniOptions.h"
 #include "src/trading/TPozTransForm.h"
 #include "src/trading/TWyborWalutyForm.h"
+#include "support/ModalScript.h"
 #include "support/ModalWindows.h"
 #include "support/ScopedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -279,6 +281,28 @@ TEST_F(PozTransFormTest, WithSetting138EnteringTheListOpensThePicker)
     EXPECT_EQ(chosen, QStringLiteral("USD"));
     EXPECT_TRUE(pickerShown);
     EXPECT_EQ(result, QDialog::Rejected);
+}
+
+TEST_F(PozTransFormTest, WithSetting138TheWindowComingBackDoesNotOpenThePickerAgain)
+{
+    params.Param(core::param::kSelectCurrencyFromList).SetAsBoolean(true);
+    const auto form = makeForm(kLinePurchase);
+    int pickers = 0;
+    ModalScript script;
+    script.on<TWyborWalutyForm>([&](QWidget *picker) {
+              ++pickers;
+              pressKey(picker, Qt::Key_Escape);
+          })
+        .on<TPozTransForm>([&](QWidget *dialog) {
+            // What the list gets when the cashier switches back to this window.
+            QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(form->lbxWal(), &back);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+            pressKey(dialog, Qt::Key_Escape);
+        });
+    EXPECT_EQ(script.run([&] { return form->exec(); }), QDialog::Rejected);
+    EXPECT_EQ(pickers, 1);
 }
 
 } // namespace
