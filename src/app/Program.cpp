@@ -91,10 +91,15 @@ bool Program::Start()
         ShowErrorMessageForm(m_mainWindow.get(), QStringLiteral("Wymagana jest aktualizacja bazy do wersji ")
                                                      + QString::number(core::kRequiredSchemaVersion));
 
-    RegisterWindowOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), [this] {
+    SharedDataHooks shared;
+    shared.refreshCashDisplay = [this] {
         if (m_dm)
             m_dm->RefreshCashDisplay();
-    });
+    };
+    shared.currencyFlag = [this](const TKurs &currency) {
+        return m_dm ? m_dm->FlagImage(currency.currency, currency.goldFlag) : QImage();
+    };
+    RegisterWindowOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), std::move(shared));
     m_params->ApplySettings();
     m_mainWindow->show();
     m_exitCode = 0;

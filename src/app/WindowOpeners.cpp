@@ -19,14 +19,14 @@ namespace {
 // The retail window, opened empty (kind 0), or with a purchase (1) or a sale (2)
 // line started; `mode` 1 is the sale through bank accounts.
 bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *mainWindow, int startKind, int mode,
-                      const std::function<void()> &refreshCashDisplay)
+                      const SharedDataHooks &shared)
 {
     if (!hub.Database)
         return false;
     bool saved = false;
     {
         const trading::TTransakcjeAdapter::LineDialog lineDialog =
-            trading::MakeLineDialog(*hub.Database, params, &hub.IniOptions());
+            trading::MakeLineDialog(*hub.Database, params, &hub.IniOptions(), shared.currencyFlag);
         trading::TTransakcjeForm form(*hub.Database, params, hub.FiscalPrinter() != nullptr, lineDialog,
                                       ApplicationSupport().SupportFolder(), mainWindow);
         form.SetMode(mode);
@@ -38,20 +38,20 @@ bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *
             form.acSaleExecute();
         saved = form.exec() == QDialog::Accepted;
     }
-    if (refreshCashDisplay)
-        refreshCashDisplay();
+    if (shared.refreshCashDisplay)
+        shared.refreshCashDisplay();
     return saved;
 }
 
 } // namespace
 
 void RegisterWindowOpeners(core::TActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
-                           QWidget *mainWindow, std::function<void()> refreshCashDisplay)
+                           QWidget *mainWindow, SharedDataHooks shared)
 {
-    const auto transactions = [&openers, &hub, &params, mainWindow, refreshCashDisplay](const char *action,
-                                                                                      int startKind, int mode) {
-        openers.Register(QLatin1String(action), [&hub, &params, mainWindow, startKind, mode, refreshCashDisplay] {
-            return openTransactions(hub, params, mainWindow, startKind, mode, refreshCashDisplay);
+    const auto transactions = [&openers, &hub, &params, mainWindow, shared](const char *action, int startKind,
+                                                                         int mode) {
+        openers.Register(QLatin1String(action), [&hub, &params, mainWindow, startKind, mode, shared] {
+            return openTransactions(hub, params, mainWindow, startKind, mode, shared);
         });
     };
     transactions("NoweTransakcje", 0, 0);

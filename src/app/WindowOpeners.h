@@ -10,13 +10,22 @@ class TAppParams;
 
 class QWidget;
 
+#include "src/trading/TWyborWalutyForm.h"
+
 #include <functional>
 
 namespace wx::app {
 
-// `refreshCashDisplay` runs after the retail window has closed, so that the
-// floating cash window shows the cash the transaction moved.
+// What the windows take from the shared data module; each may be left empty.
+struct SharedDataHooks {
+    // Runs after the retail window has closed, so that the floating cash window
+    // shows the cash the transaction moved.
+    std::function<void()> refreshCashDisplay;
+    // The flag picture of a currency for the line dialog and its picker.
+    trading::TWyborWalutyForm::FlagLookup currencyFlag;
+};
+
 void RegisterWindowOpeners(core::TActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
-                           QWidget *mainWindow, std::function<void()> refreshCashDisplay);
+                           QWidget *mainWindow, SharedDataHooks shared);
 
 } // namespace wx::app

@@ -191,6 +191,12 @@ int TDM::FlagIndex(const QString &currency, const QString &goldFlag) const
     return GetFlagIndex(m_flagMap, currency, goldFlag);
 }
 
+QImage TDM::FlagImage(const QString &currency, const QString &goldFlag) const
+{
+    const int index = FlagIndex(currency, goldFlag);
+    return index >= 0 && index < m_imgFlags.size() ? m_imgFlags.at(index) : QImage();
+}
+
 Money TDM::GetPlnCash(bool deskOnly)
 {
     return GetPlnCashOn(deskOnly, m_params.WorkDate());

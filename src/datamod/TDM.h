@@ -113,6 +113,8 @@ public:
     const QStringList &FlagMap() const { return m_flagMap; }
     // The picture index of a currency's flag (see GetFlagIndex); -1 for none.
     int FlagIndex(const QString &currency, const QString &goldFlag) const;
+    // The flag picture itself; a null image for none.
+    QImage FlagImage(const QString &currency, const QString &goldFlag) const;
 
     // PLN cash on the working date, or on the date: this desk's when asked, else
     // the whole office's.

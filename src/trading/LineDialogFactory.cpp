@@ -10,15 +10,15 @@
 namespace wx::trading {
 
 TTransakcjeAdapter::LineDialog MakeLineDialog(core::IDatabase &database, core::TAppParams &params,
-                                              core::TIniOptions *ini)
+                                              core::TIniOptions *ini, TWyborWalutyForm::FlagLookup flags)
 {
-    return [&database, &params, ini](TdmTrans &trans, int kind, const QDate &date, int replacedRow,
+    return [&database, &params, ini, flags](TdmTrans &trans, int kind, const QDate &date, int replacedRow,
                                      const TTransakcjeAdapter::LineCallback &merge) {
         TdmTransLines lines(trans, replacedRow);
         auto threshold = [&database, &params](Money value) {
             return CheckTransactionThreshold(value, database.GetSqlHelper(), params);
         };
-        TPozTransForm form(database, params, lines, threshold, ini);
+        TPozTransForm form(database, params, lines, threshold, ini, flags);
         form.SetKind(kind);
         form.SetDate(date);
         form.SetLineCallback(merge);

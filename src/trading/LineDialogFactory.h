@@ -1,8 +1,10 @@
 #pragma once
 // The line dialog the retail window opens for each new line: the real dialog
-// over the transaction's lines, with the value-threshold rule of the settings.
+// over the transaction's lines, with the value-threshold rule of the settings
+// and the currencies' flag pictures.
 
 #include "src/trading/TTransakcjeAdapter.h"
+#include "src/trading/TWyborWalutyForm.h"
 
 namespace wx::core {
 class IDatabase;
@@ -13,6 +15,6 @@ class TIniOptions;
 namespace wx::trading {
 
 TTransakcjeAdapter::LineDialog MakeLineDialog(core::IDatabase &database, core::TAppParams &params,
-                                              core::TIniOptions *ini);
+                                              core::TIniOptions *ini, TWyborWalutyForm::FlagLookup flags = {});
 
 } // namespace wx::trading

@@ -26,7 +26,9 @@ protected:
     {
         TransTest::SetUp();
         hub.SetDatabase(&service);
-        app::RegisterWindowOpeners(openers, hub, params, nullptr, [this] { ++cashRefreshes; });
+        app::SharedDataHooks shared;
+        shared.refreshCashDisplay = [this] { ++cashRefreshes; };
+        app::RegisterWindowOpeners(openers, hub, params, nullptr, std::move(shared));
     }
 
     TemporaryApplicationSupport folders;

@@ -174,6 +174,7 @@ TEST_F(TDMTest, MissingFlagsFileLeavesEveryCurrencyWithoutAFlag)
 {
     EXPECT_TRUE(dm().imgFlags().isEmpty());
     EXPECT_EQ(dm().FlagIndex(QStringLiteral("USD"), QStringLiteral("N")), -1);
+    EXPECT_TRUE(dm().FlagImage(QStringLiteral("USD"), QStringLiteral("N")).isNull());
     EXPECT_EQ(messages.count(), 0) << "a missing flag is no reason to stop the start";
 }
 
