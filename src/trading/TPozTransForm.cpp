@@ -36,7 +36,7 @@ bool entersTheList(Qt::FocusReason reason)
 
 // The title's colours: black on orange for a purchase, yellow on light blue for a sale.
 const QString kPurchaseStyle = QStringLiteral("background-color: rgb(255, 190, 55); color: black;");
-const QString kSaleStyle = QStringLiteral("background-color: rgb(108, 183, 255); color: rgb(255, 255, 0);");
+const QString kSaleStyle = QStringLiteral("background-color: rgb(108, 182, 255); color: rgb(255, 255, 0);");
 
 const QString kStockMask = QStringLiteral(",0.00;-,0.00");
 const QString kRateMask = QStringLiteral(",0.######;-,0.######");

@@ -4,7 +4,7 @@
 // dialog; a sale beyond the stock refused inside the line dialog; a second line
 // of the same currency and price merged; a sale after a purchase refused with a
 // fiscal printer; Esc with lines asks before it abandons; F4 takes a new
-// customer.
+// customer; a line over the value threshold ticks the GIIF registration.
 #include "TransTest.h"
 
 #include "src/core/TIniOptions.h"
@@ -17,6 +17,7 @@
 #include "support/ModalWindows.h"
 #include "support/PinnedRegionalSettings.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -214,6 +215,28 @@ TEST_F(RetailRoadTest, F4TakesANewCustomerWhoseNameIsShownAsTypedAndStored)
     });
     EXPECT_EQ(script.run([&] { return form->exec(); }), QDialog::Accepted);
     EXPECT_EQ(headerColumn("NAZWA", form->Trans().LinkId()).toString(), name);
+}
+
+TEST_F(RetailRoadTest, ALineOverTheValueThresholdTicksTheGiifRegistration)
+{
+    exec("insert into FIXINGSOURCE (IDSOURCE, SOURCENAME) values (1, 'NBP')");
+    exec("insert into CURRENCYFIXING (IDSOURCE, CURRENCY, FIXINGDATE, PRICEDIV, RATEA)"
+         " values (1, 'EUR', '2024-06-03', 1, 4.3)");
+    params.Param(core::param::kValueAlertMode).SetAsInteger(2); // ask, then register
+    params.Param(core::param::kValueAlertThreshold).SetAsFloat(1000);
+    params.Param(core::param::kValueAlertCurrency).SetAsString(QStringLiteral("EUR"));
+    auto form = makeForm();
+    scripted.answer(kMrYes).answer(kMrYes); // "over the threshold, go on?", then "abandon?"
+    ModalScript script;
+    enterLine(script, Qt::Key_F2, kUsdPlace, QStringLiteral("1500")); // 6,000.00 PLN over 4,300.00
+    script.on<TTransakcjeForm>([&](QWidget *window) {
+        EXPECT_TRUE(scripted.last().text.startsWith(QStringLiteral("Transakcja ponad progowa")));
+        EXPECT_EQ(form->grdTrans()->model()->rowCount(), 1);
+        EXPECT_TRUE(form->cbRejestracjaGiif()->isChecked());
+        EXPECT_TRUE(form->lbiGiifWarning()->isVisible());
+        pressKey(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(script.run([&] { return form->exec(); }), QDialog::Rejected);
 }
 
 TEST_F(RetailRoadTest, WithAFiscalPrinterF3AfterAPurchaseOpensNoDialog)
