@@ -88,8 +88,14 @@ TEST_P(CheckTransactionThresholdTest, GivesTheResultOfTheCase)
 
     EXPECT_EQ(result, c.expected);
     std::vector<QString> texts;
-    for (const MessageRequest &request : scripted.requests())
+    for (const MessageRequest &request : scripted.requests()) {
         texts.push_back(request.text);
+        // The limit is an error to dismiss; the other two are yes/no questions.
+        const bool limit = request.text.startsWith(kLimitText);
+        EXPECT_EQ(request.type, limit ? MsgDlgType::Error : MsgDlgType::Confirmation) << qPrintable(request.text);
+        EXPECT_EQ(request.buttons, limit ? MsgDlgButtons(MsgDlgBtn::Cancel) : (MsgDlgBtn::Yes | MsgDlgBtn::No))
+            << qPrintable(request.text);
+    }
     EXPECT_EQ(texts, c.messages);
     EXPECT_EQ(scripted.unanswered(), 0);
     EXPECT_EQ(downloads > 0, c.messages.size() > 0 && c.messages.front() == kNoTableText && !c.answers.empty()
