@@ -76,6 +76,8 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
 {
     setObjectName(QStringLiteral("TTransakcjeForm"));
     setWindowTitle(QStringLiteral("Transakcje detaliczne"));
+    // Room for a few lines in the large grid font and every column's caption.
+    resize(880, 620);
 
     m_model->setColumns({{QStringLiteral("RODZAJ"), QStringLiteral("Rodzaj operacji"), kindText},
                          {QStringLiteral("WALUTA"), QStringLiteral("Waluta"),
