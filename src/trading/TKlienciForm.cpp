@@ -119,6 +119,8 @@ void TKlienciForm::Search()
         Beep();
     } else {
         m_grid->setFocus(Qt::OtherFocusReason);
+        // Also while the window is not active yet, when no focus change is reported.
+        m_btnWybierz->setDefault(true);
     }
 }
 
