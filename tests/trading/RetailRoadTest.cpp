@@ -3,7 +3,8 @@
 // funds and the desk as the engine books them; a sale paid through the change
 // dialog; a sale beyond the stock refused inside the line dialog; a second line
 // of the same currency and price merged; a sale after a purchase refused with a
-// fiscal printer; Esc with lines asks before it abandons; F4 takes a new
+// fiscal printer; Esc with lines asks before it abandons; a sale refused at F8
+// keeps the window open; Delete removes a line; F4 takes a new
 // customer; a line over the value threshold ticks the GIIF registration.
 #include "TransTest.h"
 
@@ -30,6 +31,8 @@ using namespace wx::test;
 using namespace wx::trading;
 
 namespace {
+
+const QString kEur = QStringLiteral("EUR");
 
 // The places of the currencies in the line dialog's list (sorted by code).
 constexpr int kEurPlace = 1;
@@ -157,6 +160,27 @@ TEST_F(RetailRoadTest, ASaleBeyondTheStockIsRefusedInTheLineDialog)
     EXPECT_EQ(script.run([&] { return form->exec(); }), QDialog::Rejected);
     EXPECT_EQ(scripted.count(), 2);
     EXPECT_EQ(stockOf("EUR"), Money::fromUnits(100));
+}
+
+TEST_F(RetailRoadTest, ASaleWhoseStockAnotherDeskSoldMeanwhileStaysOpenAndItsLineCanBeDeleted)
+{
+    auto form = makeForm();
+    ModalScript script;
+    enterLine(script, Qt::Key_F3, kEurPlace, QStringLiteral("80"));
+    script.on<TTransakcjeForm>([&](QWidget *window) {
+        office.saveTransaction(kTransDay, 2, {{kSale, kEur, Money::fromUnits(50), Money::fromUnits(220)}});
+        pressKey(window, Qt::Key_F8);
+        EXPECT_EQ(scripted.last().text, QStringLiteral("Brak wystarczającej ilości EUR."));
+        EXPECT_EQ(form->grdTrans()->model()->rowCount(), 1);
+        EXPECT_TRUE(form->btnSave()->isEnabled());
+        pressKey(window, Qt::Key_Delete);
+        EXPECT_EQ(form->grdTrans()->model()->rowCount(), 0);
+        EXPECT_EQ(form->lbSum()->text(), QString());
+        pressKey(window, Qt::Key_Escape);
+    });
+    scripted.answer(kMrOk).answer(kMrYes); // the refusal, then "abandon?"
+    EXPECT_EQ(script.run([&] { return form->exec(); }), QDialog::Rejected);
+    EXPECT_EQ(headersOf(form->Trans().LinkId()), 0);
 }
 
 TEST_F(RetailRoadTest, ASecondLineOfTheSameCurrencyAndPriceMerges)
