@@ -2,6 +2,10 @@
 // The windows the main window's actions open, registered by action name. An
 // action whose window is not registered here stays disabled.
 
+#include "src/trading/TWyborWalutyForm.h"
+
+#include <functional>
+
 namespace wx::core {
 class TActionOpeners;
 class TAppCenter;
@@ -9,10 +13,6 @@ class TAppParams;
 } // namespace wx::core
 
 class QWidget;
-
-#include "src/trading/TWyborWalutyForm.h"
-
-#include <functional>
 
 namespace wx::app {
 

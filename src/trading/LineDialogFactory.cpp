@@ -13,7 +13,7 @@ TTransakcjeAdapter::LineDialog MakeLineDialog(core::IDatabase &database, core::T
                                               core::TIniOptions *ini, TWyborWalutyForm::FlagLookup flags)
 {
     return [&database, &params, ini, flags](TdmTrans &trans, int kind, const QDate &date, int replacedRow,
-                                     const TTransakcjeAdapter::LineCallback &merge) {
+                                            const TTransakcjeAdapter::LineCallback &merge) {
         TdmTransLines lines(trans, replacedRow);
         auto threshold = [&database, &params](Money value) {
             return CheckTransactionThreshold(value, database.GetSqlHelper(), params);
