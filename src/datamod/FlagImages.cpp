@@ -2,23 +2,25 @@
 
 #include "lib/AppLog.h"
 #include "lib/BareFileName.h"
+#include "lib/InputFile.h"
 #include "lib/TextFileReading.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace wx::datamod {
 
 void LoadFlagImages(const QString &fileName, QList<QImage> &images, QStringList &map)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const InputFile file = readInputFile(fileName);
+    if (file.outcome == InputFile::Missing || file.outcome == InputFile::Unreadable) {
         LogMsg(QStringLiteral("Brak pliku flag ") + fileName);
         return;
     }
+    if (!file.isRead())
+        return; // the refusal is logged
     const QDir pictures(QFileInfo(fileName).absolutePath() + QStringLiteral("/flags"));
-    for (const QString &line : splitTextLines(decodeTextFile(file.readAll()))) {
+    for (const QString &line : splitTextLines(decodeTextFile(file.bytes))) {
         const qsizetype separator = line.indexOf(u'=');
         if (separator < 0)
             continue;

@@ -187,6 +187,7 @@ TEST_F(TdmMainTest, FailedConnectionIsLoggedAndShown)
     TdmMain::Setup setup;
     setup.connection.database = database.path() + QStringLiteral(".missing");
     setup.computerName = kComputer;
+    setup.sqlFile = QStringLiteral(WX_SOURCE_DIR "/resources/support/sql.xml");
     module = std::make_unique<TdmMain>(*hub, *params, setup);
     EXPECT_FALSE(module->Open());
     EXPECT_FALSE(module->IsConnected());
