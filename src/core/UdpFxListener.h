@@ -43,6 +43,7 @@ public:
     const UdpListenerOptions &Options() const { return m_options; }
     // Datagrams read so far, from any sender.
     qint64 ReceivedCount() const { return m_received; }
+    bool InFlood() const { return m_flooded; }
 
     // What a "RATE_REFRESH" notification runs (the HTML rate file's regeneration).
     void SetRateRefreshHandler(std::function<void()> handler) { m_rateRefresh = std::move(handler); }
