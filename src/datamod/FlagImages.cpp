@@ -10,6 +10,17 @@
 
 namespace wx::datamod {
 
+namespace {
+
+// A picture file far larger than any flag is refused unread (and logged).
+bool loadPicture(const QString &path, QImage &image)
+{
+    const InputFile file = readInputFile(path);
+    return file.isRead() && image.loadFromData(file.bytes);
+}
+
+} // namespace
+
 void LoadFlagImages(const QString &fileName, QList<QImage> &images, QStringList &map)
 {
     const InputFile file = readInputFile(fileName);
@@ -28,7 +39,7 @@ void LoadFlagImages(const QString &fileName, QList<QImage> &images, QStringList 
         const QString picture = line.mid(separator + 1).trimmed();
         // The name comes from a file anyone may edit: it may only name a file in the folder.
         QImage image;
-        if (!isBareFileName(picture) || !image.load(pictures.filePath(picture))) {
+        if (!isBareFileName(picture) || !loadPicture(pictures.filePath(picture), image)) {
             LogMsg(QStringLiteral("Nie można wczytać flagi ") + key + QStringLiteral(": ") + picture);
             continue;
         }

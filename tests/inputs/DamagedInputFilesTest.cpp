@@ -30,6 +30,7 @@
 #include "support/DatabaseTest.h"
 #include "support/TemporaryAppLog.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,6 +87,16 @@ QByteArray binaryBytes()
         bytes.append(char(state >> 24));
     }
     return bytes;
+}
+
+QByteArray flagPicture()
+{
+    QImage image(16, 11, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
 }
 
 // Sixty thousand elements, each inside the one before.
@@ -227,6 +238,14 @@ protected:
                  datamod::LoadFlagImages(path, images, map);
                  return QString();
              }},
+            {"support/flags/eur.png", flagPicture(),
+             [](DamagedInputFilesTest &t, const QString &) {
+                 QList<QImage> images;
+                 QStringList map;
+                 datamod::LoadFlagImages(t.pathOf(QStringLiteral("support/flags.ini")), images, map);
+                 return map.filter(QStringLiteral("EUR=")).isEmpty() ? QStringLiteral("no flag") : QString();
+             },
+             Answer::Refuses},
             {"support/dowody.csv", toCp1250(QStringLiteral("DO;Dowód osobisty\r\nPA;Paszport\r\n")),
              [](DamagedInputFilesTest &, const QString &path) {
                  db::RowSet table;
