@@ -27,7 +27,8 @@ QHash<QString, QString> readStatements(QXmlStreamReader &xml, const QString &roo
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
             if (++depth > TXmlContainer::kMaxDepth) {
-                problem = QStringLiteral("elementy zagnieżdżone głębiej niż %1 poziomów").arg(TXmlContainer::kMaxDepth);
+                problem =
+                    QStringLiteral("elementy zagnieżdżone głębiej niż %1 poziomów").arg(TXmlContainer::kMaxDepth);
                 return {};
             }
             if (depth == 2) {

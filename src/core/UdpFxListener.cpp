@@ -83,7 +83,8 @@ void UdpFxListener::readPendingDatagrams()
         const bool notification = data == kRateRefresh;
         refresh = refresh || notification;
         if (!m_flooded)
-            LogMsg(notification ? QStringLiteral("RATE_REFRESH received") : QStringLiteral("UDP received ") + LoggedText(data));
+            LogMsg(notification ? QStringLiteral("RATE_REFRESH received")
+                                : QStringLiteral("UDP received ") + LoggedText(data));
     }
     // A failing refresh is logged by the guard; the datagrams behind it are still read.
     if (refresh && m_rateRefresh)
