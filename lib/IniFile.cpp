@@ -1,9 +1,9 @@
 #include "lib/IniFile.h"
 
 #include "lib/CodePage1250.h"
+#include "lib/InputFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -11,15 +11,19 @@ namespace wx {
 
 IniFile::IniFile(QString path) : m_path(std::move(path))
 {
-    QFile file(m_path);
-    if (file.open(QIODevice::ReadOnly))
-        parse(fromCp1250(file.readAll()));
+    const InputFile file = readInputFile(m_path);
+    if (file.isRead())
+        parse(fromCp1250(file.bytes));
+    else if (file.outcome != InputFile::Missing)
+        m_readProblem = file.problem;
+    m_refused = file.outcome == InputFile::TooLarge;
 }
 
 void IniFile::parse(const QString &text)
 {
     m_preamble.clear();
     m_sections.clear();
+    m_sectionIndex.clear();
     std::vector<Line> *target = &m_preamble;
     const QStringList lines = text.split(QChar('\n'));
     for (int i = 0; i < lines.size(); ++i) {
@@ -32,11 +36,7 @@ void IniFile::parse(const QString &text)
         if (line.startsWith(QChar('[')) && line.endsWith(QChar(']'))) {
             const QString name = line.mid(1, line.size() - 2).trimmed();
             Section *existing = findSection(name);
-            if (!existing) {
-                m_sections.push_back(Section{name, {}});
-                existing = &m_sections.back();
-            }
-            target = &existing->lines;
+            target = existing ? &existing->lines : &addSection(name).lines;
             continue;
         }
         const int eq = line.indexOf(QChar('='));
@@ -50,10 +50,22 @@ void IniFile::parse(const QString &text)
 
 const IniFile::Section *IniFile::findSection(const QString &name) const
 {
-    for (const Section &s : m_sections)
-        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &s;
-    return nullptr;
+    const auto found = m_sectionIndex.constFind(sectionKey(name));
+    return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
+}
+
+IniFile::Section &IniFile::addSection(const QString &name)
+{
+    m_sectionIndex.insert(sectionKey(name), m_sections.size());
+    m_sections.push_back(Section{name, {}});
+    return m_sections.back();
+}
+
+void IniFile::reindexSections()
+{
+    m_sectionIndex.clear();
+    for (std::size_t i = 0; i < m_sections.size(); ++i)
+        m_sectionIndex.insert(sectionKey(m_sections[i].name), i);
 }
 
 IniFile::Section *IniFile::findSection(const QString &name)
@@ -111,10 +123,8 @@ double IniFile::readFloat(const QString &section, const QString &key, double def
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     Section *s = findSection(section);
-    if (!s) {
-        m_sections.push_back(Section{section, {}});
-        s = &m_sections.back();
-    }
+    if (!s)
+        s = &addSection(section);
     for (Line &l : s->lines) {
         if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0) {
             l.value = value;
@@ -169,6 +179,7 @@ QStringList IniFile::keys(const QString &section) const
 void IniFile::eraseSection(const QString &section)
 {
     std::erase_if(m_sections, [&](const Section &s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
+    reindexSections();
 }
 
 void IniFile::deleteKey(const QString &section, const QString &key)
@@ -194,6 +205,8 @@ QString IniFile::toText() const
 
 bool IniFile::save() const
 {
+    if (m_refused)
+        return false;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))

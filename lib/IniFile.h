@@ -5,8 +5,11 @@
 // Lines starting with ";" or "#" are comments and are kept on save.
 //
 // The file is read once on construction; writes change the memory copy and reach
-// the disk only through save(), which replaces the file in one step.
+// the disk only through save(), which replaces the file in one step. A file too
+// large for an ini file (InputFile.h) is refused: it reads as empty and is never
+// written over.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +23,8 @@ public:
     explicit IniFile(QString path);
 
     const QString &path() const { return m_path; }
+    // Why an existing file was not read (naming it); empty when it was or is missing.
+    const QString &readProblem() const { return m_readProblem; }
 
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     // Decimal integer; the default when absent or not a number.
@@ -44,7 +49,7 @@ public:
     void deleteKey(const QString &section, const QString &key);
 
     // Writes the whole file (creating its folder when missing). Returns false when
-    // the file cannot be written; the old file then stays as it was.
+    // the file cannot be written or was refused; the old file then stays as it was.
     bool save() const;
 
     // The text the file would hold (without the code page conversion).
@@ -65,10 +70,18 @@ private:
     const Section *findSection(const QString &name) const;
     Section *findSection(const QString &name);
     const Line *findLine(const QString &section, const QString &key) const;
+    Section &addSection(const QString &name);
+    void reindexSections();
+    static QString sectionKey(const QString &name) { return name.toCaseFolded(); }
 
     QString m_path;
+    QString m_readProblem;
+    bool m_refused = false;
     std::vector<Line> m_preamble; // lines before the first section
     std::vector<Section> m_sections;
+    // Position in m_sections by case-folded name, so that a file of many sections
+    // reads in linear time.
+    QHash<QString, std::size_t> m_sectionIndex;
 };
 
 } // namespace wx

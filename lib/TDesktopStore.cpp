@@ -1,17 +1,21 @@
 #include "lib/TDesktopStore.h"
 
+#include "lib/AppLog.h"
 #include "lib/FormNaming.h"
 #include "lib/FormPlacement.h"
+#include "lib/InputFile.h"
 #include "lib/TApplicationSupport.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QScreen>
 #include <QWidget>
+#include <QXmlStreamReader>
 
 #include <charconv>
 #include <memory>
@@ -74,6 +78,30 @@ int storedState(const QWidget &form)
     return FormPlacement::Normal;
 }
 
+// The store nests a value four elements deep (root, window, values, value); far
+// deeper nesting is a damaged file, and building a document of it would take long.
+constexpr int kMaxDepth = 8;
+
+bool nestsTooDeep(const QByteArray &bytes)
+{
+    QXmlStreamReader xml(bytes);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxDepth)
+                return true;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 std::unique_ptr<TDesktopStore> &programStore()
 {
     static std::unique_ptr<TDesktopStore> store;
@@ -84,15 +112,14 @@ std::unique_ptr<TDesktopStore> &programStore()
 
 TDesktopStore::TDesktopStore(QString fileName) : m_fileName(std::move(fileName))
 {
-    QFile file(m_fileName);
-    if (!file.exists()) {
+    const InputFile file = readInputFile(m_fileName);
+    if (file.outcome == InputFile::Missing) {
         startFresh();
         Save();
         return;
     }
-    const bool loaded = file.open(QIODevice::ReadOnly) && m_document.setContent(&file)
+    const bool loaded = file.isRead() && !nestsTooDeep(file.bytes) && m_document.setContent(file.bytes)
                         && m_document.documentElement().tagName() == kRootName;
-    file.close();
     if (loaded)
         return;
     setAside();
@@ -114,6 +141,8 @@ void TDesktopStore::setAside() const
     const QString backup = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".bak");
     QFile::remove(backup);
     QFile::rename(m_fileName, backup);
+    LogMsg(QStringLiteral("Plik %1 jest uszkodzony, odłożono go jako %2.")
+               .arg(QDir::toNativeSeparators(m_fileName), QDir::toNativeSeparators(backup)));
 }
 
 bool TDesktopStore::Save() const

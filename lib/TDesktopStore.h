@@ -12,8 +12,9 @@
 // the file at once; values reach it with the next placement save or when the store
 // is saved at the end. Every write replaces the file in one step, so a crash never
 // leaves half a file behind; a file that cannot be read as such a document (not
-// XML, cut short, another root element) is moved aside to "<name>.bak" and a fresh
-// one is started.
+// XML, cut short, another root element, nested far deeper than the store nests,
+// too large for an input file) is moved aside to "<name>.bak" and a fresh one is
+// started.
 
 #include <QDomDocument>
 #include <QString>

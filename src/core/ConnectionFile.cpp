@@ -2,11 +2,11 @@
 
 #include "lib/CodePage1250.h"
 #include "lib/Exceptions.h"
+#include "lib/InputFile.h"
 #include "platform/registry/MachineSettings.h"
 #include "src/core/CredentialCipher.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -57,11 +57,11 @@ void ConnectionFile::create(const QString &path, const CredentialCipher &cipher,
 
 ConnectionFile::Values ConnectionFile::read(const QString &path, const CredentialCipher &cipher)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const InputFile file = readInputFile(path);
+    if (!file.isRead())
         throw InOutError(QStringLiteral("Nie można odczytać pliku połączenia z bazą danych %1: %2")
-                             .arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QStringList lines = fromCp1250(file.readAll()).split(QChar('\n'));
+                             .arg(QDir::toNativeSeparators(path), file.reason));
+    const QStringList lines = fromCp1250(file.bytes).split(QChar('\n'));
     Values values;
     values.Host = valueOf(lines, QStringLiteral("Host"));
     values.Database = valueOf(lines, QStringLiteral("Database"));

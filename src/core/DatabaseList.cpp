@@ -1,5 +1,6 @@
 #include "src/core/DatabaseList.h"
 
+#include "lib/Exceptions.h"
 #include "lib/IniFile.h"
 #include "platform/registry/MachineSettings.h"
 
@@ -13,6 +14,8 @@ QString databaseListFileName()
 DatabaseList readDatabaseList(const QString &path, const registry::MachineSettings &settings)
 {
     const IniFile ini(path);
+    if (!ini.readProblem().isEmpty())
+        throw InOutError(ini.readProblem());
     DatabaseList list;
     for (const QString &section : ini.sections()) {
         if (section.compare(QStringLiteral("default"), Qt::CaseInsensitive) == 0)

@@ -23,7 +23,9 @@ using DatabaseList = QList<std::shared_ptr<TDatabaseInfo>>;
 
 // "multidb.ini"
 QString databaseListFileName();
-// The databases the file lists; empty for a missing file.
+// The databases the file lists; empty for a missing file. A file that exists but
+// cannot be read or is refused as too large throws InOutError naming it: opening
+// some other database instead would mislead the user.
 DatabaseList readDatabaseList(const QString &path, const registry::MachineSettings &settings);
 
 } // namespace wx::core

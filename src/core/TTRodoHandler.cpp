@@ -1,9 +1,9 @@
 #include "src/core/TTRodoHandler.h"
 
 #include "lib/CodePage1250.h"
+#include "lib/InputFile.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <optional>
 
@@ -11,13 +11,13 @@ namespace wx::core {
 
 namespace {
 
-// The file's text; nothing when it does not exist or cannot be read.
+// The file's text; nothing when it does not exist, cannot be read or is refused.
 std::optional<QString> readText(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const InputFile file = readInputFile(path);
+    if (!file.isRead())
         return std::nullopt;
-    return fromCp1250(file.readAll());
+    return fromCp1250(file.bytes);
 }
 
 } // namespace

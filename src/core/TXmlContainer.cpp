@@ -1,33 +1,82 @@
 #include "src/core/TXmlContainer.h"
 
-#include <QFile>
+#include "lib/InputFile.h"
+
+#include <QDir>
 #include <QXmlStreamReader>
 
 namespace wx::core {
+
+namespace {
+
+// The root's children and their text (the text of elements inside included), read
+// in one pass without recursion. Empty with the reason in `problem` when the file
+// is not such a document.
+QHash<QString, QString> readStatements(QXmlStreamReader &xml, const QString &rootName, QString &problem)
+{
+    QHash<QString, QString> values;
+    if (!xml.readNextStartElement() || xml.name() != rootName) {
+        if (!xml.hasError())
+            problem = QStringLiteral("brak elementu głównego <%1>").arg(rootName);
+        return values;
+    }
+    int depth = 1; // inside the root
+    QString key;
+    QString text;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > TXmlContainer::kMaxDepth) {
+                problem =
+                    QStringLiteral("elementy zagnieżdżone głębiej niż %1 poziomów").arg(TXmlContainer::kMaxDepth);
+                return {};
+            }
+            if (depth == 2) {
+                key = xml.name().toString();
+                text.clear();
+            }
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            if (depth >= 2)
+                text += xml.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            if (--depth == 1 && !values.contains(key))
+                values.insert(key, text.trimmed());
+            break;
+        default:
+            break;
+        }
+    }
+    return values;
+}
+
+} // namespace
 
 void TXmlContainer::LoadFromFile(const QString &fileName)
 {
     m_fileName = fileName;
     m_document.reset();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    m_loadProblem.clear();
+    const InputFile file = readInputFile(fileName);
+    if (!file.isRead()) {
+        m_loadProblem = file.problem;
         return;
-
-    QXmlStreamReader xml(&file);
-    if (!xml.readNextStartElement() || xml.name() != m_rootName)
-        return;
-    QHash<QString, QString> values;
-    while (xml.readNextStartElement()) {
-        const QString key = xml.name().toString();
-        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-        if (!values.contains(key))
-            values.insert(key, text);
     }
-    // Reading on to the end finds a malformed rest of the file too.
-    while (!xml.atEnd())
-        xml.readNext();
-    if (xml.hasError())
+
+    QXmlStreamReader xml(file.bytes);
+    QString problem;
+    QHash<QString, QString> values = readStatements(xml, m_rootName, problem);
+    if (problem.isEmpty() && xml.hasError())
+        problem = QStringLiteral("%1 (wiersz %2, kolumna %3)")
+                      .arg(xml.errorString())
+                      .arg(xml.lineNumber())
+                      .arg(xml.columnNumber());
+    if (!problem.isEmpty()) {
+        m_loadProblem = QStringLiteral("Plik %1 jest uszkodzony: %2.").arg(QDir::toNativeSeparators(fileName), problem);
         return;
+    }
     m_document = std::move(values);
 }
 

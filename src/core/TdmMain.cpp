@@ -90,6 +90,15 @@ TdmMain::~TdmMain()
 
 bool TdmMain::Open()
 {
+    // Every later statement comes from this file: a damaged one is named now, not
+    // by a database error about a statement later.
+    if (!m_storage.Container().HasDocument()) {
+        const QString problem =
+            QStringLiteral("Nie można wczytać poleceń SQL programu. ") + m_storage.Container().LoadProblem();
+        LogMsg(problem);
+        ErrorBox(problem);
+        return false;
+    }
     try {
         connectAndCheck();
     } catch (const ConnectionRefused &refused) {

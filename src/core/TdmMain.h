@@ -63,7 +63,9 @@ public:
     // versions, grants the initial rights and converts the stored passwords once
     // per database, and makes sure the bearer customer and PLN exist. A failed
     // connection (a failed check included) has been logged and shown when this
-    // returns false; errors of the later steps pass to the caller.
+    // returns false; errors of the later steps pass to the caller. A statements
+    // file that could not be loaded is logged and shown by name instead, and
+    // nothing is connected.
     bool Open();
     bool IsConnected() const { return m_database.IsConnected(); }
     // -1 until read after connecting.

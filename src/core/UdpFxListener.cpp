@@ -19,6 +19,13 @@ UdpFxListener::UdpFxListener(UdpListenerOptions options, QObject *parent)
 {
     connectGuarded(&m_socket, &QUdpSocket::readyRead, this, &UdpFxListener::readPendingDatagrams,
                    QStringLiteral("udpFxListener"));
+    m_nextTurn.setSingleShot(true);
+    m_nextTurn.setInterval(0);
+    connectGuarded(&m_nextTurn, &QTimer::timeout, this, &UdpFxListener::readPendingDatagrams,
+                   QStringLiteral("udpFxListener"));
+    m_floodQuiet.setSingleShot(true);
+    m_floodQuiet.setInterval(kFloodQuietMs);
+    connect(&m_floodQuiet, &QTimer::timeout, this, [this] { m_flooded = false; });
 }
 
 void UdpFxListener::SetupListener(int port, bool active)
@@ -53,25 +60,35 @@ QString UdpFxListener::LoggedText(const QByteArray &datagram)
 
 void UdpFxListener::readPendingDatagrams()
 {
-    while (m_socket.hasPendingDatagrams()) {
+    QList<QByteArray> accepted;
+    int read = 0;
+    for (; read < kDatagramsPerTurn && m_socket.hasPendingDatagrams(); ++read) {
         const QNetworkDatagram datagram = m_socket.receiveDatagram();
-        if (!datagram.isValid() || !m_options.isAllowed(datagram.senderAddress()))
-            continue;
-        handleDatagram(datagram.data());
+        if (datagram.isValid() && m_options.isAllowed(datagram.senderAddress()))
+            accepted << datagram.data();
     }
-}
+    m_received += read;
+    const bool moreWaiting = m_socket.hasPendingDatagrams();
+    if (moreWaiting)
+        m_nextTurn.start();
+    if (moreWaiting && !m_flooded) {
+        m_flooded = true;
+        LogMsg(QStringLiteral("UDP: zalew datagramów, kolejne nie są zapisywane w logu pojedynczo"));
+    }
+    if (m_flooded && read > 0)
+        m_floodQuiet.start();
 
-void UdpFxListener::handleDatagram(const QByteArray &data)
-{
-    if (data == kRateRefresh) {
-        // A failing refresh is logged by the guard; the notification is logged anyway
-        // and the datagrams behind it are still read.
-        if (m_rateRefresh)
-            guardedCall(this, QStringLiteral("RegenerateRatesHtml"), m_rateRefresh);
-        LogMsg(QStringLiteral("RATE_REFRESH received"));
-    } else {
-        LogMsg(QStringLiteral("UDP received ") + LoggedText(data));
+    bool refresh = false;
+    for (const QByteArray &data : accepted) {
+        const bool notification = data == kRateRefresh;
+        refresh = refresh || notification;
+        if (!m_flooded)
+            LogMsg(notification ? QStringLiteral("RATE_REFRESH received")
+                                : QStringLiteral("UDP received ") + LoggedText(data));
     }
+    // A failing refresh is logged by the guard; the datagrams behind it are still read.
+    if (refresh && m_rateRefresh)
+        guardedCall(this, QStringLiteral("RegenerateRatesHtml"), m_rateRefresh);
 }
 
 } // namespace wx::core

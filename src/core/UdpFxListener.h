@@ -5,10 +5,17 @@
 // text from an allowed sender is only logged, as "UDP received " and the text
 // cut to 200 characters with control characters replaced. Datagrams of other
 // senders are dropped unread. Nothing is ever sent back.
+//
+// A turn of the event loop reads at most kDatagramsPerTurn datagrams, so a flood
+// never holds the window thread; the notifications of one turn run the refresh
+// once. A turn that leaves datagrams waiting starts a flood: it is logged once,
+// as "UDP: zalew datagramów", and the datagrams are not logged one by one until
+// none has come for kFloodQuietMs.
 
 #include "src/core/UdpListenerOptions.h"
 
 #include <QObject>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <functional>
@@ -21,6 +28,8 @@ class UdpFxListener : public QObject {
 public:
     static constexpr int kDefaultPort = 12345;
     static constexpr int kLoggedTextLength = 200;
+    static constexpr int kDatagramsPerTurn = 32;
+    static constexpr int kFloodQuietMs = 1000;
 
     explicit UdpFxListener(UdpListenerOptions options = {}, QObject *parent = nullptr);
 
@@ -32,6 +41,9 @@ public:
     // The port actually listened on; 0 while stopped.
     int BoundPort() const { return IsActive() ? m_socket.localPort() : 0; }
     const UdpListenerOptions &Options() const { return m_options; }
+    // Datagrams read so far, from any sender.
+    qint64 ReceivedCount() const { return m_received; }
+    bool InFlood() const { return m_flooded; }
 
     // What a "RATE_REFRESH" notification runs (the HTML rate file's regeneration).
     void SetRateRefreshHandler(std::function<void()> handler) { m_rateRefresh = std::move(handler); }
@@ -42,12 +54,15 @@ public:
 
 private:
     void readPendingDatagrams();
-    void handleDatagram(const QByteArray &data);
 
     UdpListenerOptions m_options;
     QUdpSocket m_socket;
     int m_port = kDefaultPort;
     std::function<void()> m_rateRefresh;
+    qint64 m_received = 0;
+    bool m_flooded = false;
+    QTimer m_nextTurn;   // reads on when a turn left datagrams waiting
+    QTimer m_floodQuiet; // ends a flood once no datagram came for a while
 };
 
 } // namespace wx::core

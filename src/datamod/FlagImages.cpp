@@ -2,23 +2,36 @@
 
 #include "lib/AppLog.h"
 #include "lib/BareFileName.h"
+#include "lib/InputFile.h"
 #include "lib/TextFileReading.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace wx::datamod {
 
+namespace {
+
+// A picture file far larger than any flag is refused unread (and logged).
+bool loadPicture(const QString &path, QImage &image)
+{
+    const InputFile file = readInputFile(path);
+    return file.isRead() && image.loadFromData(file.bytes);
+}
+
+} // namespace
+
 void LoadFlagImages(const QString &fileName, QList<QImage> &images, QStringList &map)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const InputFile file = readInputFile(fileName);
+    if (file.outcome == InputFile::Missing || file.outcome == InputFile::Unreadable) {
         LogMsg(QStringLiteral("Brak pliku flag ") + fileName);
         return;
     }
+    if (!file.isRead())
+        return; // the refusal is logged
     const QDir pictures(QFileInfo(fileName).absolutePath() + QStringLiteral("/flags"));
-    for (const QString &line : splitTextLines(decodeTextFile(file.readAll()))) {
+    for (const QString &line : splitTextLines(decodeTextFile(file.bytes))) {
         const qsizetype separator = line.indexOf(u'=');
         if (separator < 0)
             continue;
@@ -26,7 +39,7 @@ void LoadFlagImages(const QString &fileName, QList<QImage> &images, QStringList 
         const QString picture = line.mid(separator + 1).trimmed();
         // The name comes from a file anyone may edit: it may only name a file in the folder.
         QImage image;
-        if (!isBareFileName(picture) || !image.load(pictures.filePath(picture))) {
+        if (!isBareFileName(picture) || !loadPicture(pictures.filePath(picture), image)) {
             LogMsg(QStringLiteral("Nie można wczytać flagi ") + key + QStringLiteral(": ") + picture);
             continue;
         }

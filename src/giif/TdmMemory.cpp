@@ -3,11 +3,11 @@
 #include "lib/AppLog.h"
 #include "lib/Exceptions.h"
 #include "lib/TApplicationSupport.h"
+#include "lib/InputFile.h"
 #include "lib/TextFileReading.h"
 #include "src/giif/CsvLine.h"
 
 #include <QComboBox>
-#include <QFile>
 
 #include <stdexcept>
 
@@ -59,10 +59,10 @@ TdmMemory::TdmMemory(const TApplicationSupport &support)
 
 void TdmMemory::LoadCsv(db::RowSet &table, const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw InOutError(QStringLiteral("Nie można odczytać pliku %1: %2").arg(filePath, file.errorString()));
-    const QStringList lines = splitTextLines(decodeTextFile(file.readAll()));
+    const InputFile file = readInputFile(filePath);
+    if (!file.isRead())
+        throw InOutError(file.problem);
+    const QStringList lines = splitTextLines(decodeTextFile(file.bytes));
     for (const QString &line : lines) {
         const QStringList parts = splitCsvLine(line);
         const QString code = parts.value(0);

@@ -6,13 +6,13 @@
 #include "lib/DateTimeFormat.h"
 #include "lib/NumberFormat.h"
 #include "lib/TPackedLog.h"
+#include "lib/InputFile.h"
 #include "lib/TextFileReading.h"
 #include "platform/db/RowSet.h"
 #include "src/core/IExportHandler.h"
 #include "src/core/TAppParams.h"
 #include "src/trading/TKursyDb.h"
 
-#include <QFile>
 
 #include <array>
 
@@ -62,10 +62,11 @@ bool TKursyToHtml::LoadTemplate(const QString &fileName, QStringList &lines) con
         LogMsg(QStringLiteral("Niedozwolona nazwa szablonu=") + fileName);
         return false;
     }
-    QFile file(templatePath(fileName));
-    if (!file.open(QIODevice::ReadOnly))
+    // A template too large is refused (and logged) by the reading.
+    const InputFile file = readInputFile(templatePath(fileName));
+    if (!file.isRead())
         return false;
-    lines = splitTextLines(decodeTextFile(file.readAll()));
+    lines = splitTextLines(decodeTextFile(file.bytes));
     return true;
 }
 

@@ -38,8 +38,10 @@ TEST_F(TXmlContainerTest, GivesTheTextOfTheRootsChildNamedByTheKey)
                                          "  <nazwa>select 'zażółć' from RDB$DATABASE</nazwa>\n"
                                          "  <twice>first</twice><twice>second</twice>\n"
                                          "  <empty/>\n"
+                                         "  <nested>select <b>1</b> from <c><d>X</d></c></nested>\n"
                                          "</sql-container>\n");
     ASSERT_TRUE(container.HasDocument());
+    EXPECT_TRUE(container.LoadProblem().isEmpty());
     const struct {
         const char *key;
         const char *text;
@@ -49,6 +51,7 @@ TEST_F(TXmlContainerTest, GivesTheTextOfTheRootsChildNamedByTheKey)
         {"nazwa", "select 'zażółć' from RDB$DATABASE"},
         {"twice", "first"},
         {"empty", ""},
+        {"nested", "select 1 from X"},
         {"missing", ""},
         {"GET-DAY", ""}, // keys are compared exactly
     };
@@ -68,11 +71,15 @@ TEST_F(TXmlContainerTest, KeepsNoDocumentForAFileItCannotTrust)
         {"cut short", "<sql-container><get-day>select 1</get-day>"},
         {"no root", "<?xml version=\"1.0\"?>"},
         {"empty file", ""},
+        {"nested too deep", "<sql-container><get-day>" + QByteArray("<a>").repeated(TXmlContainer::kMaxDepth)
+                                + QByteArray("</a>").repeated(TXmlContainer::kMaxDepth) + "</get-day></sql-container>"},
     };
     for (const auto &c : cases) {
         const TXmlContainer container = load(c.xml);
         EXPECT_FALSE(container.HasDocument()) << c.what;
         EXPECT_TRUE(container.GetValue(QStringLiteral("get-day")).isEmpty()) << c.what;
+        // The user learns which file to mend.
+        EXPECT_TRUE(container.LoadProblem().contains(dir.filePath(QStringLiteral("sql.xml")))) << c.what;
     }
 }
 
@@ -83,6 +90,7 @@ TEST_F(TXmlContainerTest, AMissingFileLeavesNoDocument)
     container.LoadFromFile(dir.filePath(QStringLiteral("brak.xml")));
     EXPECT_FALSE(container.HasDocument());
     EXPECT_EQ(container.FileName(), dir.filePath(QStringLiteral("brak.xml")));
+    EXPECT_TRUE(container.LoadProblem().contains(dir.filePath(QStringLiteral("brak.xml"))));
 }
 
 } // namespace

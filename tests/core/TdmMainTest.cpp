@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace wx;
@@ -187,6 +189,7 @@ TEST_F(TdmMainTest, FailedConnectionIsLoggedAndShown)
     TdmMain::Setup setup;
     setup.connection.database = database.path() + QStringLiteral(".missing");
     setup.computerName = kComputer;
+    setup.sqlFile = QStringLiteral(WX_SOURCE_DIR "/resources/support/sql.xml");
     module = std::make_unique<TdmMain>(*hub, *params, setup);
     EXPECT_FALSE(module->Open());
     EXPECT_FALSE(module->IsConnected());
@@ -196,6 +199,26 @@ TEST_F(TdmMainTest, FailedConnectionIsLoggedAndShown)
                                                 + " nie zostało nawiązane.\n\n"))
         << qPrintable(messages.last().text);
     EXPECT_TRUE(appLog.texts().join('\n').contains("TDM.Create"));
+}
+
+TEST_F(TdmMainTest, ADamagedStatementsFileIsNamedAndNothingIsOpened)
+{
+    QTemporaryDir dir;
+    const QString sqlFile = dir.filePath(QStringLiteral("sql.xml"));
+    QFile file(sqlFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<sql-container><get-day>select DATA from DNI</get-da");
+    file.close();
+    TdmMain::Setup setup;
+    setup.connection = database.params();
+    setup.computerName = kComputer;
+    setup.sqlFile = sqlFile;
+    module = std::make_unique<TdmMain>(*hub, *params, setup);
+    EXPECT_FALSE(module->Open());
+    EXPECT_FALSE(module->IsConnected());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.contains(QDir::toNativeSeparators(sqlFile))) << qPrintable(messages.last().text);
+    EXPECT_EQ(count("select count(*) from TERMINALE"), 0);
 }
 
 TEST_F(TdmMainTest, ShutdownMarksTheWorkstationStoppedAndLeavesTheHub)

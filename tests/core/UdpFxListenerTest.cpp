@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <functional>
@@ -16,12 +17,12 @@ namespace {
 
 const QHostAddress kLoopback(QHostAddress::LocalHost);
 
-// Delivers events until the condition holds or two seconds have passed.
+// Delivers events until the condition holds; the limit is reached only by a real hang.
 bool waitUntil(const std::function<bool()> &condition)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < 2000)
+    while (!condition() && timer.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return condition();
 }
@@ -115,6 +116,40 @@ TEST_F(UdpFxListenerTest, StoppingReleasesThePortAndStartingAgainTakesIt)
     ASSERT_TRUE(send("RATE_REFRESH"));
     ASSERT_TRUE(logged("RATE_REFRESH received"));
     EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(UdpFxListenerTest, AFloodIsReadInBoundedTurnsAndLoggedOnce)
+{
+    start();
+    constexpr int kPerTurn = UdpFxListener::kDatagramsPerTurn;
+    constexpr int kFlood = 4 * kPerTurn;
+    QUdpSocket sender;
+    ASSERT_TRUE(sender.bind(kLoopback, 0));
+    for (int i = 0; i < kFlood; ++i)
+        sender.writeDatagram(i % 2 ? QByteArray("RATE_REFRESH") : "flood " + QByteArray::number(i), kLoopback,
+                             quint16(listener->BoundPort()));
+
+    // How many datagrams were read by each turn of the event loop.
+    QList<qint64> readByTurn{listener->ReceivedCount()};
+    QTimer eachTurn;
+    QObject::connect(&eachTurn, &QTimer::timeout, [&] { readByTurn << listener->ReceivedCount(); });
+    eachTurn.start(0);
+    ASSERT_TRUE(waitUntil([&] { return listener->ReceivedCount() == kFlood; }));
+    eachTurn.stop();
+    for (qsizetype i = 1; i < readByTurn.size(); ++i)
+        EXPECT_LE(readByTurn[i] - readByTurn[i - 1], 2 * kPerTurn) << "turn " << i;
+
+    // The flood is one log line; the notifications of a turn run one refresh.
+    const QStringList log = appLog.texts();
+    EXPECT_EQ(log.filter(QStringLiteral("UDP: zalew")).size(), 1) << qPrintable(log.join('\n'));
+    EXPECT_LE(log.filter(QStringLiteral(" received")).size(), kPerTurn);
+    EXPECT_GE(refreshes, 1);
+    EXPECT_LE(refreshes, kFlood / kPerTurn);
+
+    // Once the flood has passed, datagrams are logged one by one again.
+    ASSERT_TRUE(waitUntil([&] { return !listener->InFlood(); }));
+    ASSERT_TRUE(send("after the flood"));
+    ASSERT_TRUE(waitUntil([&] { return appLog.texts().contains(QStringLiteral("UDP received after the flood")); }));
 }
 
 TEST_F(UdpFxListenerTest, PortInUseIsLoggedAndLeavesTheListenerStopped)

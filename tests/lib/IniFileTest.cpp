@@ -44,3 +44,20 @@ TEST(IniFile, SavesChangesKeepingCommentsAndOrder)
     EXPECT_EQ(wx::fromCp1250(f.readAll()), QStringLiteral(";top\r\n[A]\r\nx=9\r\nz=ż\r\n\r\n[B]\r\n[C]\r\nflag=1\r\n"));
     EXPECT_EQ(IniFile(path).readString("a", "z"), QStringLiteral("ż"));
 }
+
+TEST(IniFile, SectionsAreFoundByNameThroughMergesErasuresAndAdditions)
+{
+    IniFile ini(QString{});
+    ini.parse(QStringLiteral("[A]\nx=1\n[Łódź]\ny=2\n[a]\nz=3\n[C]\nw=4\n[ŁÓDŹ]\nv=5\n"));
+    EXPECT_EQ(ini.sections(), (QStringList{"A", "Łódź", "C"}));
+    EXPECT_EQ(ini.keys("a"), (QStringList{"x", "z"}));
+    EXPECT_EQ(ini.keys("łódź"), (QStringList{"y", "v"}));
+
+    ini.eraseSection("ŁÓDŹ");
+    EXPECT_FALSE(ini.sectionExists("Łódź"));
+    EXPECT_EQ(ini.readString("c", "w"), "4");
+    ini.writeString("Nowa", "n", "6");
+    EXPECT_EQ(ini.sections(), (QStringList{"A", "C", "Nowa"}));
+    EXPECT_EQ(ini.readString("NOWA", "n"), "6");
+    EXPECT_EQ(ini.readString("A", "z"), "3");
+}
