@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -181,9 +182,13 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
 
     // The cash window: in front of the main window, with the office's cash (no
     // cashier settlement) at the login as after any refresh.
+    const QString officeCash = QStringLiteral("100,000.00 PLN");
     core::TCashValueForm &cashWindow = *program.CashWindow();
-    EXPECT_EQ(cashWindow.parentWidget(), &mainWindow);
-    EXPECT_EQ(cashWindow.lbCashValue()->text(), QStringLiteral("100,000.00 PLN"));
+    EXPECT_EQ(cashWindow.lbCashValue()->text(), officeCash);
+    params.SetShowCashValue(true);
+    ASSERT_TRUE(cashWindow.isVisible());
+    EXPECT_EQ(cashWindow.windowHandle()->transientParent(), mainWindow.windowHandle());
+    EXPECT_EQ(cashWindow.lbCashValue()->text(), officeCash);
 
     // No database copy can be made yet: its action and button are disabled.
     EXPECT_FALSE(mainWindow.FindAction(QStringLiteral("acBackup"))->isEnabled());
@@ -212,6 +217,9 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     for (const char *name : {"KursyWalut", "NoweTransakcje", "ZakupDewiz", "SprzedazDewiz", "acCurrencies",
                              "acCashiers", "acKopiaTrans", "acQuickUserChange"})
         EXPECT_TRUE(triggered.contains(QLatin1String(name))) << name << " is not enabled";
+
+    // The retail windows refreshed the cash window on closing: still the same figure.
+    EXPECT_EQ(cashWindow.lbCashValue()->text(), officeCash);
 
     // F8 wrote the working day's export and said so.
     EXPECT_EQ(QDir(exportFolder.path()).entryList({QStringLiteral("TRANS_*.exp")}, QDir::Files).size(), 1);
