@@ -59,7 +59,7 @@ public:
     int ExitCode() const { return m_exitCode; }
 
     core::TActionOpeners &Openers() { return *m_openers; }
-    // The parts made by Start(); nullptr before (and the windows' without a connection).
+    // The parts Start() makes; nullptr before it.
     core::TAppParams *Params() const { return m_params.get(); }
     core::TMainForm *MainWindow() const { return m_mainWindow.get(); }
     core::TCashValueForm *CashWindow() const { return m_cashWindow.get(); }
