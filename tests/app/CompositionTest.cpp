@@ -119,10 +119,12 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folders.support().SupportFolder()));
         const QDir shipped(QStringLiteral(WX_SOURCE_DIR "/resources/support"));
         for (const QString &file : shipped.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(shipped.filePath(file), folders.support().SupportFolder() + file)) << qPrintable(file);
-        m_observedBefore = setGuardObserver([this](const QString &kind, const QString &message, const QString &context) {
-            guarded << QStringLiteral("%1: %2 (%3)").arg(kind, message, context);
-        });
+            ASSERT_TRUE(QFile::copy(shipped.filePath(file), folders.support().SupportFolder() + file))
+                << qPrintable(file);
+        m_observedBefore =
+            setGuardObserver([this](const QString &kind, const QString &message, const QString &context) {
+                guarded << QStringLiteral("%1: %2 (%3)").arg(kind, message, context);
+            });
         program.SetDatabaseChooser([this](bool &) {
             auto chosen = std::make_shared<core::TDatabaseInfo>();
             chosen->SetPath(database.path());
@@ -177,7 +179,8 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     ASSERT_TRUE(QTest::qWaitFor([&] { return params.LoggedIn() && mainWindow.tmrMidnight()->isActive(); }, kPatienceMs))
         << qPrintable(questions());
     EXPECT_TRUE(windows.opened.contains(QStringLiteral("wx::core::TLoginForm")));
-    EXPECT_FALSE(windows.infoWindowOverADialog) << "the information window covered " << qPrintable(windows.opened.join(' '));
+    EXPECT_FALSE(windows.infoWindowOverADialog)
+        << "the information window covered " << qPrintable(windows.opened.join(' '));
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 
     // The cash window: in front of the main window, with the office's cash (no
@@ -255,14 +258,16 @@ TEST_F(CompositionTest, AStartThatFailsAfterTheDatabaseChoiceIsShownAndEndsWithC
 {
     // The bearer customer cannot be added.
     addStatement(QStringLiteral("create exception E_NO_BEARER 'Nie wolno dodawać klientów'"));
-    addStatement(QStringLiteral("create trigger T_NO_BEARER for KLIENCI before insert as begin exception E_NO_BEARER; end"));
+    addStatement(QStringLiteral(
+        "create trigger T_NO_BEARER for KLIENCI before insert as begin exception E_NO_BEARER; end"));
     bool started = true;
     EXPECT_NO_THROW(started = program.Start());
     EXPECT_FALSE(started);
     EXPECT_EQ(program.ExitCode(), 1);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().kind, MessageKind::ErrorBox);
-    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("Nie wolno dodawać klientów"))) << qPrintable(messages.last().text);
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("Nie wolno dodawać klientów")))
+        << qPrintable(messages.last().text);
     EXPECT_TRUE(guarded.isEmpty());
 }
 

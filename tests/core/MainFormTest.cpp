@@ -391,8 +391,8 @@ TEST_P(MainFormCloseTest, AsksBeforeClosingAndOffersTheBackup)
         EXPECT_TRUE(tools.backups.isEmpty());
     }
     // Without the tools the offer is left out on purpose, and the log says so.
-    EXPECT_EQ(log.texts().contains(QStringLiteral("Kopia bazy danych nie jest proponowana: brak narzędzi systemowych")),
-              c.archiveOption == 1 && !c.readOnly && !c.systemTools);
+    const QString why = QStringLiteral("Kopia bazy danych nie jest proponowana: brak narzędzi systemowych");
+    EXPECT_EQ(log.texts().contains(why), c.archiveOption == 1 && !c.readOnly && !c.systemTools);
     form.reset();
     hub.Database = nullptr;
     hub.SystemTools = nullptr;
