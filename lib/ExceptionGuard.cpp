@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <utility>
+
 namespace wx {
 
 namespace {
@@ -16,15 +18,28 @@ void logWithoutAppLog(const QObject *sender, const QString &kind, const QString 
              sender ? sender->metaObject()->className() : "-", qUtf8Printable(message), qUtf8Printable(context));
 }
 
+GuardObserver &observer()
+{
+    static GuardObserver instance;
+    return instance;
+}
+
 void logException(const QObject *sender, const QString &kind, const QString &message, const QString &context)
 {
     if (AppLog())
         LogException(sender, kind, message, context);
     else
         logWithoutAppLog(sender, kind, message, context);
+    if (observer())
+        observer()(kind, message, context);
 }
 
 } // namespace
+
+GuardObserver setGuardObserver(GuardObserver replacement)
+{
+    return std::exchange(observer(), std::move(replacement));
+}
 
 void handleApplicationException(const QObject *sender, const QString &context)
 {

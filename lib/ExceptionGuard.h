@@ -23,6 +23,11 @@ namespace wx {
 // with the sender's class name and the context text.
 void handleApplicationException(const QObject *sender, const QString &context);
 
+// Told of every exception the guard logs (never of the silent abort), after the
+// log has it; a test installs one to fail on any. Returns the one it replaces.
+using GuardObserver = std::function<void(const QString &kind, const QString &message, const QString &context)>;
+GuardObserver setGuardObserver(GuardObserver observer);
+
 // Runs fn under the guard. Returns true when fn ran to its end.
 bool guardedCall(const QObject *sender, const QString &context, const std::function<void()> &fn);
 inline bool guardedCall(const QString &context, const std::function<void()> &fn)

@@ -27,7 +27,6 @@
 #include "src/core/TWorkDayDialogs.h"
 #include "src/core/TdmMain.h"
 #include "src/core/WorkDayState.h"
-#include "src/data/TSrodkiDb.h"
 #include "src/datamod/TDM.h"
 #include "src/giif/TdmMemory.h"
 #include "src/trading/RegenerateRatesHtml.h"
@@ -72,7 +71,20 @@ bool Program::Start()
     if (!m_database)
         return false;
     m_hub->DatabaseInfo = m_database.get();
+    try {
+        return connectAndShow();
+    } catch (const SilentAbort &) {
+        return false;
+    } catch (const std::exception &e) {
+        // Past the database choice a failed start is told, not only logged.
+        LogException(nullptr, e, QStringLiteral("Start"));
+        ErrorBox(exceptionMessage(e));
+        return false;
+    }
+}
 
+bool Program::connectAndShow()
+{
     m_dmMain = std::make_unique<core::TdmMain>(
         *m_hub, *m_params,
         core::TdmMain::Setup::From(*m_database, registry::machineSettings(), QSysInfo::machineHostName(),
@@ -99,6 +111,9 @@ bool Program::Start()
     shared.currencyFlag = [this](const TKurs &currency) {
         return m_dm ? m_dm->FlagImage(currency.currency, currency.goldFlag) : QImage();
     };
+    // The main window comes here only while the change needs no password, so no
+    // password question is given.
+    shared.switchToNextCashier = [this] { return m_dm && m_dm->SwitchToNextCashier({}); };
     RegisterWindowOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), std::move(shared));
     m_params->ApplySettings();
     m_mainWindow->show();
@@ -120,6 +135,7 @@ void Program::createServices()
         ErrorBox(exceptionMessage(e));
     }
     m_exportHandler = std::make_unique<core::TExportHandler>(*m_params, registry::machineSettings().ratesChecksumPrefix());
+    m_exportHandler->SetDatabase(m_dmMain.get());
     m_hub->ExportHandler = m_exportHandler.get();
     m_dmMain->SetRateRefreshHandler(
         [this] { trading::RegenerateRatesHtml(*m_dmMain, *m_params, *m_exportHandler); });
@@ -154,10 +170,9 @@ void Program::createWindows()
     hooks.startWork = [this] { return startWork(); };
     m_mainWindow = std::make_unique<core::TMainForm>(std::move(context), std::move(hooks));
 
-    auto readCash = [this] {
-        return data::TSrodkiDb(*m_dmMain, *m_params).GetDeskCashBalance(m_params->WorkDate());
-    };
-    m_cashWindow = std::make_unique<core::TCashValueForm>(readCash);
+    auto readCash = [this] { return shownCash(); };
+    // A tool window of the main window: it stays in front of it.
+    m_cashWindow = std::make_unique<core::TCashValueForm>(readCash, m_mainWindow.get());
     m_hub->CurrentPLN = m_cashWindow.get();
     QObject::connect(m_params.get(), &core::TAppParams::CashWindowApplied, m_cashWindow.get(),
                      [this, readCash](bool visible) {
@@ -175,9 +190,7 @@ bool Program::startWork()
     steps.forceNewDay = HasCmdLineSwitch(QStringLiteral("f"), QStringLiteral("-/"), true);
     if (m_dm)
         steps.bindCashierToDesk = [this] { m_dm->AssignCashierToDesk(true); };
-    steps.showPlnCash = [this] {
-        m_cashWindow->SetCashValue(data::TSrodkiDb(*m_dmMain, *m_params).GetDeskCashBalance(m_params->WorkDate()));
-    };
+    steps.showPlnCash = [this] { m_cashWindow->SetCashValue(shownCash()); };
     steps.lastTransaction = m_hub->LastTransaction;
     steps.regenerateRatesHtml = [this] { trading::RegenerateRatesHtml(*m_dmMain, *m_params, *m_exportHandler); };
     steps.cachedData = [this]() -> core::ICachedData * {
@@ -187,8 +200,20 @@ bool Program::startWork()
     return core::TStartOfWork(*m_params, std::move(steps)).Run();
 }
 
+Money Program::shownCash() const
+{
+    return m_dm ? m_dm->GetShownPlnCash() : Money();
+}
+
 std::shared_ptr<core::TDatabaseInfo> Program::chooseDatabase()
 {
+    if (m_chooseDatabase) {
+        bool cancelled = false;
+        std::shared_ptr<core::TDatabaseInfo> chosen = m_chooseDatabase(cancelled);
+        if (cancelled)
+            m_exitCode = 0;
+        return chosen;
+    }
     try {
         core::ConnectionSettings settings(core::ConnectionSettings::Locations::standard());
         settings.LoadConnectionSettings();

@@ -4,6 +4,8 @@
 // the start-of-work services, the connection module (which marks the workstation
 // stopped and disconnects), the settings registry and last the hub.
 
+#include "lib/Money.h"
+
 #include <functional>
 #include <memory>
 
@@ -34,6 +36,9 @@ public:
     // The login: true when a cashier is logged in (the dialog always when asked,
     // else after trying the automatic login).
     using LoginRunner = std::function<bool(bool alwaysShowDialog)>;
+    // The database choice: the chosen database, or nullptr (with `cancelled` set
+    // when the user chose to close the program).
+    using DatabaseChooser = std::function<std::shared_ptr<core::TDatabaseInfo>(bool &cancelled)>;
 
     Program();
     ~Program();
@@ -42,23 +47,36 @@ public:
 
     // Replaces the login dialog (the real login runs when none is set).
     void SetLoginRunner(LoginRunner runLogin) { m_runLogin = std::move(runLogin); }
+    // Replaces the choice among the databases of the connection settings.
+    void SetDatabaseChooser(DatabaseChooser chooseDatabase) { m_chooseDatabase = std::move(chooseDatabase); }
 
     // Creates the hub and the settings, lets the user choose the database,
     // connects to it and shows the main window with the cash window. True when
     // the message loop is to run; otherwise ExitCode() tells how the start ended.
+    // A failure after the database was chosen has been shown to the user.
     bool Start();
     // 0 when the user closed the program in the database choice, 1 when the start failed.
     int ExitCode() const { return m_exitCode; }
 
     core::TActionOpeners &Openers() { return *m_openers; }
+    // The parts Start() makes; nullptr before it.
+    core::TAppParams *Params() const { return m_params.get(); }
+    core::TMainForm *MainWindow() const { return m_mainWindow.get(); }
+    core::TCashValueForm *CashWindow() const { return m_cashWindow.get(); }
 
 private:
     std::shared_ptr<core::TDatabaseInfo> chooseDatabase();
+    // Start() once the database is chosen; errors pass to the caller.
+    bool connectAndShow();
     void createServices();
     void createWindows();
     bool startWork();
 
+    // The PLN cash the cash window shows (none without the shared data module).
+    Money shownCash() const;
+
     LoginRunner m_runLogin;
+    DatabaseChooser m_chooseDatabase;
     std::unique_ptr<core::TAppCenter> m_hub;
     std::unique_ptr<core::TAppParams> m_params;
     std::shared_ptr<core::TDatabaseInfo> m_database;

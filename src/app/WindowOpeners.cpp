@@ -58,6 +58,8 @@ void RegisterWindowOpeners(core::TActionOpeners &openers, core::TAppCenter &hub,
     transactions("ZakupDewiz", 1, 0);
     transactions("SprzedazDewiz", 2, 0);
     transactions("actPrzezKonta", 0, 1);
+    if (shared.switchToNextCashier)
+        openers.Register(QStringLiteral("acQuickUserChange"), shared.switchToNextCashier);
     openers.Register(QStringLiteral("KursyWalut"), [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.CachedData || !hub.Storage || !hub.ExportHandler)
             return false;

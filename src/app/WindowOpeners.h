@@ -23,6 +23,9 @@ struct SharedDataHooks {
     std::function<void()> refreshCashDisplay;
     // The flag picture of a currency for the line dialog and its picker.
     trading::TWyborWalutyForm::FlagLookup currencyFlag;
+    // The quick change of cashier (F1 while it needs no password); true when the
+    // cashier changed. The action stays with the full login when empty.
+    std::function<bool()> switchToNextCashier;
 };
 
 void RegisterWindowOpeners(core::TActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,

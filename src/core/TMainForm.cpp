@@ -50,6 +50,15 @@ const QStringList kPageTitles = {
 constexpr int kRightSettings = 6;
 constexpr int kRightSystemTools = 7;
 
+// The button runs the action and is enabled exactly while the action is, so that
+// a button never offers what its action cannot do.
+void triggerAndFollow(QPushButton *button, QAction *action)
+{
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    button->setEnabled(action->isEnabled());
+    QObject::connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+}
+
 bool askPasswordBox(QString &password)
 {
     bool ok = false;
@@ -291,10 +300,10 @@ QWidget *TMainForm::createInfoPanel()
 
     m_btnBackup = new QPushButton(QStringLiteral("Kopia bazy danych"), panel);
     m_btnBackup->setObjectName(QStringLiteral("btnBackup"));
-    connect(m_btnBackup, &QPushButton::clicked, FindAction(QStringLiteral("acBackup")), &QAction::trigger);
+    triggerAndFollow(m_btnBackup, FindAction(QStringLiteral("acBackup")));
     m_btnHostUpload = new QPushButton(QStringLiteral("Wyślij dane na serwer"), panel);
     m_btnHostUpload->setObjectName(QStringLiteral("btnHostUpload"));
-    connect(m_btnHostUpload, &QPushButton::clicked, FindAction(QStringLiteral("acHostUpload")), &QAction::trigger);
+    triggerAndFollow(m_btnHostUpload, FindAction(QStringLiteral("acHostUpload")));
     m_btnTW = new QPushButton(QStringLiteral("Wezwij zdalną pomoc"), panel);
     m_btnTW->setObjectName(QStringLiteral("btnTW"));
     connectGuarded(m_btnTW, &QPushButton::clicked, this, &TMainForm::StartRemoteHelp, QStringLiteral("btnTW"));
@@ -539,14 +548,15 @@ void TMainForm::OfferBackup(bool reconnectAfterwards)
     if (!backupComputer.isEmpty()
         && backupComputer.compare(HostIdentity::current().computer, Qt::CaseInsensitive) != 0)
         return;
+    // A copy offered that nobody can make would make the user believe one was made.
+    if (!hub.SystemTools) {
+        LogMsg(QStringLiteral("Kopia bazy danych nie jest proponowana: brak narzędzi systemowych"));
+        return;
+    }
     if (MsgDlg(QStringLiteral("Czy wykonać kopię bazy danych ?"), MsgDlgType::Confirmation,
                MsgDlgBtn::Yes | MsgDlgBtn::No, 0)
         != kMrYes)
         return;
-    if (!hub.SystemTools) {
-        LogMsg(QStringLiteral("Kopia bazy danych: brak narzędzi systemowych"));
-        return;
-    }
     if (!reconnectAfterwards)
         hub.SetSkipConnectChecks(true);
     hub.SystemTools->BackupDatabase(reconnectAfterwards);

@@ -1,6 +1,8 @@
 #include "src/core/TNewInfoForm.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -42,6 +44,18 @@ TNewInfoForm::TNewInfoForm(QWidget *parent)
     }
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    // Every window's showing passes here, the message windows and the date dialogs among them.
+    qApp->installEventFilter(this);
+}
+
+bool TNewInfoForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched != this && isVisible()) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->isWindow() && widget->isModal())
+            hide();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TNewInfoForm::SetText(const QString &text)

@@ -1,7 +1,9 @@
 #pragma once
 // The information window shown while long work runs in the main thread: a
 // borderless box in the middle of the screen with a loader animation and one line
-// of text. Made once and reused (see InfoWindow.h).
+// of text. Made once and reused (see InfoWindow.h). It floats above the other
+// windows, so it steps aside (hides) whenever a modal window opens: no question
+// or dialog is ever hidden behind it.
 
 #include <QWidget>
 
@@ -21,6 +23,9 @@ public:
     void StartAnimation();
 
     QLabel *ShapeLabel1() const { return m_text; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLabel *m_gifLoader;

@@ -313,13 +313,18 @@ bool TDM::SwitchToNextCashier(const PasswordPrompt &askPassword)
     return true;
 }
 
+Money TDM::GetShownPlnCash()
+{
+    return GetPlnCash(m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean());
+}
+
 void TDM::RefreshCashDisplay()
 {
     core::ICurrentPLNInfo *window = m_hub.CurrentPLN;
     if (!m_params.ShowCashValue() || !window)
         return;
     window->SetVisible(true);
-    window->SetCashValue(GetPlnCash(false));
+    window->SetCashValue(GetShownPlnCash());
 }
 
 } // namespace wx::datamod

@@ -144,8 +144,13 @@ public:
     // rights to them in one transaction. Returns whether the cashier changed.
     bool SwitchToNextCashier(const PasswordPrompt &askPassword);
 
-    // With setting 12 on and the cash window present: shows it with the office's
-    // PLN cash on the working date.
+    // The PLN cash the floating cash window shows, on the working date: this
+    // desk's while cashier settlement (setting 68) is on, else the office's. One
+    // figure for the window's one label, whoever asks for it.
+    Money GetShownPlnCash();
+
+    // With setting 12 on and the cash window present: shows it with the cash of
+    // GetShownPlnCash.
     void RefreshCashDisplay();
 
 private:

@@ -1,8 +1,11 @@
 // The information window routines and the floating cash window.
 #include "src/core/InfoWindow.h"
 
+#include "lib/OvMsgBox.h"
+#include "src/core/AskDate.h"
 #include "src/core/TCashValueForm.h"
 #include "src/core/TNewInfoForm.h"
+#include "support/ModalWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace wx;
@@ -49,6 +53,35 @@ TEST_F(InfoWindowTest, RunWithInfoShowsDuringTheWorkAndHidesAfterEvenOnError)
 
     EXPECT_THROW(RunWithInfo(QStringLiteral("Błąd"), [] { throw std::runtime_error("x"); }), std::runtime_error);
     EXPECT_FALSE(InfoWindow()->isVisible());
+}
+
+TEST_F(InfoWindowTest, StepsAsideForEveryQuestionAndDialog)
+{
+    struct Case {
+        const char *name;
+        std::function<int()> open;
+    };
+    const Case cases[] = {
+        {"question", [] { return MsgDlg(QStringLiteral("Czy chcesz kontynuować dzień ?"), MsgDlgType::Confirmation,
+                                        MsgDlgBtn::Yes | MsgDlgBtn::No, 0); }},
+        {"date dialog", [] {
+             QDate date(2024, 3, 4);
+             return int(AskDate(date, QStringLiteral("Data nowego dnia")));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowInfo(QStringLiteral("Startuje ..."));
+        ASSERT_TRUE(InfoWindow()->isVisible());
+        bool infoVisibleWithTheWindow = true;
+        withModalWindow(
+            [&](QWidget *window) {
+                infoVisibleWithTheWindow = InfoWindow()->isVisible();
+                window->close();
+            },
+            c.open);
+        EXPECT_FALSE(infoVisibleWithTheWindow);
+    }
 }
 
 TEST_F(InfoWindowTest, HideWithoutWindowDoesNothing)

@@ -6,6 +6,7 @@
 #include "AppFolders.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
+#include "support/TemporaryAppLog.h"
 #include "lib/MessageTypes.h"
 #include "src/core/AppParamTable.h"
 #include "src/core/TActionOpeners.h"
@@ -354,6 +355,7 @@ struct CloseCase {
     int archiveOption;
     const char *backupComputer;
     bool readOnly;
+    bool systemTools; // whether copies can be made at all
     bool backupOffered;
 };
 
@@ -366,10 +368,13 @@ TEST_P(MainFormCloseTest, AsksBeforeClosingAndOffersTheBackup)
     database.readOnly = c.readOnly;
     RecordingSystemTools tools;
     hub.Database = &database;
-    hub.SystemTools = &tools;
+    hub.SystemTools = c.systemTools ? &tools : nullptr;
     params.SetArchiveOption(c.archiveOption);
     params.Param(param::kArchiveComputerName).SetAsString(QLatin1String(c.backupComputer));
+    TemporaryAppLog log;
     auto form = makeForm();
+    // The copy's button offers only what its action can do.
+    EXPECT_EQ(form->findChild<QPushButton *>(QStringLiteral("btnBackup"))->isEnabled(), c.systemTools);
 
     messages.answer(kMrNo);
     EXPECT_FALSE(form->close());
@@ -385,16 +390,20 @@ TEST_P(MainFormCloseTest, AsksBeforeClosingAndOffersTheBackup)
         EXPECT_EQ(messages.count(), 2);
         EXPECT_TRUE(tools.backups.isEmpty());
     }
+    // Without the tools the offer is left out on purpose, and the log says so.
+    const QString why = QStringLiteral("Kopia bazy danych nie jest proponowana: brak narzędzi systemowych");
+    EXPECT_EQ(log.texts().contains(why), c.archiveOption == 1 && !c.readOnly && !c.systemTools);
     form.reset();
     hub.Database = nullptr;
     hub.SystemTools = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MainFormCloseTest,
-                         ::testing::Values(CloseCase{"AtClosing", 1, "", false, true},
-                                           CloseCase{"OtherComputer", 1, "NO-SUCH-COMPUTER-1", false, false},
-                                           CloseCase{"NotAtClosing", 0, "", false, false},
-                                           CloseCase{"ReadOnly", 1, "", true, false}),
+                         ::testing::Values(CloseCase{"AtClosing", 1, "", false, true, true},
+                                           CloseCase{"OtherComputer", 1, "NO-SUCH-COMPUTER-1", false, true, false},
+                                           CloseCase{"NotAtClosing", 0, "", false, true, false},
+                                           CloseCase{"ReadOnly", 1, "", true, true, false},
+                                           CloseCase{"NoSystemTools", 1, "", false, false, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(MainFormTest, FiscalSettingsOpenOnlyWithThePassword)

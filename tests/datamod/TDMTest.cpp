@@ -206,7 +206,7 @@ TEST_F(TDMTest, BindingTouchesOnlyThisDesksWorkingDay)
     EXPECT_EQ(deskCashier(kDay2, 2).toInt(), 1);
 }
 
-TEST_F(TDMTest, CashWindowShowsTheOfficesCashOnlyWhenTheSettingIsOn)
+TEST_F(TDMTest, CashWindowShowsTheCashOnlyWhenTheSettingIsOn)
 {
     openDay(kDay2);
     office.saveTransaction(kDay2, 2, {{kSale, QStringLiteral("USD"), money("10"), money("42.10")}});
@@ -223,6 +223,28 @@ TEST_F(TDMTest, CashWindowShowsTheOfficesCashOnlyWhenTheSettingIsOn)
     dm().RefreshCashDisplay();
     EXPECT_EQ(window.visible, true);
     EXPECT_EQ(window.shown, money("42.10"));
+    hub.CurrentPLN = nullptr;
+}
+
+TEST_F(TDMTest, CashWindowShowsTheDesksCashWithCashierSettlementElseTheOffices)
+{
+    openDay(kDay2);
+    office.saveTransaction(kDay2, 1, {{kSale, QStringLiteral("USD"), money("30"), money("126.00")}});
+    office.saveTransaction(kDay2, 2, {{kSale, QStringLiteral("USD"), money("10"), money("42.10")}});
+    FakeCashWindow window;
+    hub.CurrentPLN = &window;
+    params.Param(core::param::kShowCashValueWindow).SetAsBoolean(true);
+    struct Case {
+        bool settlement;
+        const char *shown;
+    };
+    for (const Case &c : {Case{true, "126.00"}, Case{false, "168.10"}}) {
+        SCOPED_TRACE(c.settlement);
+        params.Param(core::param::kCashierSettlementEnabled).SetAsBoolean(c.settlement);
+        EXPECT_EQ(dm().GetShownPlnCash(), money(c.shown));
+        dm().RefreshCashDisplay();
+        EXPECT_EQ(window.shown, money(c.shown));
+    }
     hub.CurrentPLN = nullptr;
 }
 

@@ -1,0 +1,274 @@
+// The program as the executable builds it (Program), on a fresh embedded database
+// with the sample data, offscreen: it starts, the sample cashier logs in, the
+// working day opens, and every main-window action that is enabled runs without an
+// exception reaching the guard and without leaving a window open. The actions are
+// read from the window itself, so a window built later is covered as soon as its
+// action is enabled; an action whose window is not built stays disabled.
+#include "src/app/Program.h"
+
+#include "lib/ExceptionGuard.h"
+#include "lib/MessageTypes.h"
+#include "lib/TEnterDateForm.h"
+#include "src/core/AppParamTable.h"
+#include "src/core/InfoWindow.h"
+#include "src/core/TAppParams.h"
+#include "src/core/TCashValueForm.h"
+#include "src/core/TDatabaseInfo.h"
+#include "src/core/TEnterDateForm1.h"
+#include "src/core/TLoginForm.h"
+#include "src/core/TMainForm.h"
+#include "src/core/TNewInfoForm.h"
+#include "support/DatabaseTest.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedMessages.h"
+#include "support/TemporaryAppLog.h"
+#include "support/TemporaryApplicationSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtCore/qtestsupport_core.h>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace wx;
+
+namespace {
+
+constexpr int kPatienceMs = 120000; // only a real hang waits this long
+
+// Handles the modal windows and popup menus the program opens while the test
+// waits: the login dialog gets the sample cashier's login and password, a date
+// dialog is confirmed, any other window is dismissed (rejected), the innermost
+// first. Each window is handled once; the names of the windows that
+// opened are kept.
+class WindowDriver {
+public:
+    WindowDriver()
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
+        m_poll.start();
+    }
+
+    QStringList opened;
+    // Seen in front of the first question or dialog after the login: the "Startuje ..." window.
+    bool infoWindowOverADialog = false;
+
+private:
+    void poll()
+    {
+        QWidget *window = QApplication::activePopupWidget();
+        if (!window)
+            window = QApplication::activeModalWidget();
+        if (!window || m_handled.contains(window))
+            return;
+        m_handled.append(window);
+        opened << QString::fromLatin1(window->metaObject()->className());
+        if (const core::TNewInfoForm *info = core::InfoWindow(); info && info->isVisible())
+            infoWindowOverADialog = true;
+        // Posted, so that the polling goes on while the handling waits in a window of its own.
+        QPointer<QWidget> target(window);
+        QTimer::singleShot(0, &m_context, [target] {
+            if (target)
+                handle(target);
+        });
+    }
+
+    static void handle(QWidget *window)
+    {
+        if (auto *login = qobject_cast<core::TLoginForm *>(window)) {
+            // A second login finds the last login filled in.
+            login->edtId()->setText(QStringLiteral("KASJER"));
+            login->edtPassword()->setText(QStringLiteral("1111"));
+            login->btnOk()->click();
+        } else if (auto *date = qobject_cast<TEnterDateForm *>(window)) {
+            date->btnOK()->click();
+        } else if (auto *newDay = qobject_cast<core::TEnterDateForm1 *>(window)) {
+            newDay->btnOK()->click();
+        } else if (auto *menu = qobject_cast<QMenu *>(window)) {
+            menu->close();
+        } else if (auto *dialog = qobject_cast<QDialog *>(window)) {
+            // done() and not close(): a window may ask before it lets itself be closed.
+            dialog->done(QDialog::Rejected);
+        } else {
+            window->close();
+        }
+    }
+
+    QTimer m_poll;
+    QList<QPointer<QWidget>> m_handled;
+    QObject m_context; // posted handling dies with the driver
+};
+
+class CompositionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(folders.support().SupportFolder()));
+        const QDir shipped(QStringLiteral(WX_SOURCE_DIR "/resources/support"));
+        for (const QString &file : shipped.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(shipped.filePath(file), folders.support().SupportFolder() + file))
+                << qPrintable(file);
+        m_observedBefore =
+            setGuardObserver([this](const QString &kind, const QString &message, const QString &context) {
+                guarded << QStringLiteral("%1: %2 (%3)").arg(kind, message, context);
+            });
+        program.SetDatabaseChooser([this](bool &) {
+            auto chosen = std::make_shared<core::TDatabaseInfo>();
+            chosen->SetPath(database.path());
+            chosen->SetUserName(QStringLiteral("SYSDBA"));
+            return chosen;
+        });
+    }
+    void TearDown() override
+    {
+        setGuardObserver(std::move(m_observedBefore));
+        core::ReleaseInfoWindow();
+    }
+
+    void addSampleData()
+    {
+        QProcess script;
+        script.start(QStringLiteral(WX_SOURCE_DIR "/scripts/add-sample-data.sh"), {database.path()});
+        ASSERT_TRUE(script.waitForFinished(kPatienceMs));
+        ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+    }
+    void addStatement(const QString &sql)
+    {
+        db::Attachment attachment = database.attach();
+        test::executeCommitted(attachment, sql);
+    }
+    QString questions() const
+    {
+        QStringList texts;
+        for (const MessageRequest &request : messages.requests())
+            texts << request.text;
+        return texts.join(QStringLiteral(" | "));
+    }
+
+    TemporaryAppLog appLog;
+    TemporaryApplicationSupport folders;
+    test::TestDatabase database;
+    ScriptedMessages messages;
+    QStringList guarded; // what reached the exception guard
+    app::Program program;
+
+private:
+    GuardObserver m_observedBefore;
+};
+
+TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
+{
+    addSampleData();
+    WindowDriver windows;
+    ASSERT_TRUE(program.Start()) << qPrintable(questions());
+    core::TAppParams &params = *program.Params();
+    core::TMainForm &mainWindow = *program.MainWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return params.LoggedIn() && mainWindow.tmrMidnight()->isActive(); }, kPatienceMs))
+        << qPrintable(questions());
+    EXPECT_TRUE(windows.opened.contains(QStringLiteral("wx::core::TLoginForm")));
+    EXPECT_FALSE(windows.infoWindowOverADialog)
+        << "the information window covered " << qPrintable(windows.opened.join(' '));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+
+    // The cash window: in front of the main window, with the office's cash (no
+    // cashier settlement) at the login as after any refresh.
+    const QString officeCash = QStringLiteral("100,000.00 PLN");
+    core::TCashValueForm &cashWindow = *program.CashWindow();
+    EXPECT_EQ(cashWindow.lbCashValue()->text(), officeCash);
+    params.SetShowCashValue(true);
+    ASSERT_TRUE(cashWindow.isVisible());
+    EXPECT_EQ(cashWindow.windowHandle()->transientParent(), mainWindow.windowHandle());
+    EXPECT_EQ(cashWindow.lbCashValue()->text(), officeCash);
+
+    // No database copy can be made yet: its action and button are disabled.
+    EXPECT_FALSE(mainWindow.FindAction(QStringLiteral("acBackup"))->isEnabled());
+    EXPECT_FALSE(mainWindow.findChild<QPushButton *>(QStringLiteral("btnBackup"))->isEnabled());
+
+    // The day export goes to a folder of the test without asking for one.
+    QTemporaryDir exportFolder;
+    params.Param(core::param::kExportAutoSave).SetAsBoolean(true);
+    params.Param(core::param::kExportTargetFolder).SetAsString(exportFolder.path());
+
+    QStringList triggered;
+    for (QAction *action : mainWindow.actions()) {
+        if (!action->isEnabled())
+            continue;
+        const QString name = action->objectName();
+        SCOPED_TRACE(qPrintable(name));
+        triggered << name;
+        const int guardedBefore = int(guarded.size());
+        action->trigger();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, kPatienceMs));
+        EXPECT_EQ(guarded.size(), guardedBefore) << qPrintable(guarded.join('\n'));
+        ASSERT_TRUE(mainWindow.isVisible()) << "the main window closed";
+    }
+    // The windows built so far are among them.
+    for (const char *name : {"KursyWalut", "NoweTransakcje", "ZakupDewiz", "SprzedazDewiz", "acCurrencies",
+                             "acCashiers", "acKopiaTrans", "acQuickUserChange"})
+        EXPECT_TRUE(triggered.contains(QLatin1String(name))) << name << " is not enabled";
+
+    // The retail windows refreshed the cash window on closing: still the same figure.
+    EXPECT_EQ(cashWindow.lbCashValue()->text(), officeCash);
+
+    // F8 wrote the working day's export and said so.
+    EXPECT_EQ(QDir(exportFolder.path()).entryList({QStringLiteral("TRANS_*.exp")}, QDir::Files).size(), 1);
+    bool exportReported = false;
+    for (const MessageRequest &request : messages.requests())
+        exportReported = exportReported || request.text.startsWith(QStringLiteral("Dane zostały zapisane w pliku"));
+    EXPECT_TRUE(exportReported) << qPrintable(questions());
+    for (const MessageRequest &request : messages.requests())
+        EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
+    EXPECT_TRUE(params.LoggedIn());
+}
+
+TEST_F(CompositionTest, QuickChangeOfCashierMovesToTheNextWhenNoPasswordIsAsked)
+{
+    addSampleData();
+    WindowDriver windows;
+    ASSERT_TRUE(program.Start());
+    core::TAppParams &params = *program.Params();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return params.LoggedIn() && program.MainWindow()->tmrMidnight()->isActive(); }, kPatienceMs));
+    ASSERT_EQ(params.CashierId(), 1); // "Anna Kasjer", then "Jan Kierownik" by name
+
+    params.Param(core::param::kCashierChangeNeedsPassword).SetAsBoolean(false);
+    const int windowsBefore = int(windows.opened.size());
+    program.MainWindow()->FindAction(QStringLiteral("acQuickUserChange"))->trigger();
+    EXPECT_EQ(params.CashierId(), 2);
+    EXPECT_EQ(program.MainWindow()->lbCashierView()->text(), QStringLiteral("Jan Kierownik"));
+    EXPECT_EQ(windows.opened.size(), windowsBefore) << "no login dialog";
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, AStartThatFailsAfterTheDatabaseChoiceIsShownAndEndsWithCodeOne)
+{
+    // The bearer customer cannot be added.
+    addStatement(QStringLiteral("create exception E_NO_BEARER 'Nie wolno dodawać klientów'"));
+    addStatement(QStringLiteral(
+        "create trigger T_NO_BEARER for KLIENCI before insert as begin exception E_NO_BEARER; end"));
+    bool started = true;
+    EXPECT_NO_THROW(started = program.Start());
+    EXPECT_FALSE(started);
+    EXPECT_EQ(program.ExitCode(), 1);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().kind, MessageKind::ErrorBox);
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("Nie wolno dodawać klientów")))
+        << qPrintable(messages.last().text);
+    EXPECT_TRUE(guarded.isEmpty());
+}
+
+} // namespace
