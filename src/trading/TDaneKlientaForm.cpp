@@ -112,6 +112,8 @@ void TDaneKlientaForm::SetBankAllowed(bool allowed)
 {
     m_bankAllowed = allowed;
     m_rbBank->setEnabled(allowed);
+    if (!allowed && m_rbBank->isChecked())
+        m_rbOrdPeople->setChecked(true);
 }
 
 int TDaneKlientaForm::GetCustomerKind() const
@@ -127,6 +129,10 @@ int TDaneKlientaForm::GetCustomerKind() const
 
 void TDaneKlientaForm::SetCustomerKind(int kind)
 {
+    // A kind that may not be chosen is never shown chosen: a bank customer taken
+    // before comes back as an ordinary one.
+    if (kind == kBankCustomer && !m_bankAllowed)
+        kind = kOrdinaryCustomer;
     switch (kind) {
     case kBankCustomer: m_rbBank->setChecked(true); break;
     case kNonResidentCustomer: m_rbNR->setChecked(true); break;

@@ -72,6 +72,22 @@ TEST_F(DaneKlientaFormTest, TheKindGoesInAndComesBackThroughItsButton)
     EXPECT_TRUE(form.rbBank()->isEnabled());
 }
 
+// The retail window hands back the kind of a bank chosen through "&Wybierz"
+// with the bank kind disabled; in either order it must not show as chosen.
+TEST_F(DaneKlientaFormTest, TheDisabledBankKindIsNeverChosen)
+{
+    form.SetBankAllowed(false);
+    form.SetCustomerKind(kBankCustomer);
+    EXPECT_FALSE(form.rbBank()->isChecked());
+    EXPECT_TRUE(form.rbOrdPeople()->isChecked());
+    EXPECT_EQ(form.GetCustomerKind(), kOrdinaryCustomer);
+
+    form.SetBankAllowed(true);
+    form.SetCustomerKind(kBankCustomer);
+    form.SetBankAllowed(false);
+    EXPECT_TRUE(form.rbOrdPeople()->isChecked());
+}
+
 TEST_F(DaneKlientaFormTest, OkazicielClosesWithTheBearerResult)
 {
     EXPECT_EQ(run([&] { form.btnOkaziciel()->click(); }), TDaneKlientaForm::kBearerResult);
