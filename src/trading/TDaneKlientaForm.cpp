@@ -1,5 +1,6 @@
 #include "src/trading/TDaneKlientaForm.h"
 
+#include "lib/CodePage1250Fields.h"
 #include "lib/ExceptionGuard.h"
 #include "lib/OvValidators.h"
 #include "lib/TDesktopStore.h"
@@ -55,6 +56,8 @@ TDaneKlientaForm::TDaneKlientaForm(core::IDatabase &database, const core::TAppPa
     setWindowTitle(QStringLiteral("Dane klienta"));
 
     m_edVatId->setMaxLength(kVatIdLength);
+    // The memo has no label of its own; its refusals name it so.
+    m_memo1->setAccessibleName(QStringLiteral("Nazwa klienta"));
     // A longer name could not be stored: typing or pasting stops at the limit.
     connect(m_memo1, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = m_memo1->toPlainText();
@@ -182,6 +185,7 @@ void TDaneKlientaForm::NewClick()
 
 void TDaneKlientaForm::DoneClick()
 {
+    EnsureFieldsFitCodePage1250(*this);
     // A new customer becomes a register row when the operation is saved; a row
     // without a name could never be found or chosen again.
     if (m_customerId == kNewCustomerId)
