@@ -1,10 +1,9 @@
 #pragma once
 // What the line dialog needs of the transaction it adds a line to: the totals
 // of the lines already entered (the PLN cash must cover what the whole
-// transaction pays out net, the stock its whole sale, not the new line alone), a
-// place for the accepted line, and the
-// GIIF-registration-required flag. The transaction window implements it over
-// its transaction data module.
+// transaction pays out net, the stock its whole sale, not the new line alone),
+// a place for the accepted line, and the GIIF-registration-required flag. The
+// transaction window implements it over its transaction data module.
 
 #include "lib/Money.h"
 #include "src/trading/TPozTransLine.h"
