@@ -146,7 +146,11 @@ QString AmountTextInWords(const QString &amountText)
 
 QString AmountInWords(Money amount)
 {
-    return AmountTextInWords(amount.toString(2));
+    // Outside the range the grosze would still find words while the złote find none.
+    const QString text = amount.toString(2);
+    if (amount.isNegative() || text.indexOf(QLatin1Char('.')) > 12)
+        return {};
+    return AmountTextInWords(text);
 }
 
 } // namespace wx

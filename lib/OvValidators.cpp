@@ -1,5 +1,6 @@
 #include "lib/OvValidators.h"
 
+#include "lib/CodePage1250.h"
 #include "lib/Exceptions.h"
 #include "lib/OvMsgBox.h"
 
@@ -20,6 +21,16 @@ QString emptyFieldMessage(const QString &caption)
 QString invalidFieldMessage(const QString &caption)
 {
     return QStringLiteral("Pole <b>") + caption.toHtmlEscaped() + QStringLiteral("</b> zawiera niepoprawną wartość.");
+}
+
+// A character the message could not show (a control or format character) by its code.
+QString visibleCharacter(const QString &character)
+{
+    const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                                : character[0].unicode();
+    if (QChar::isPrint(code))
+        return character.toHtmlEscaped();
+    return QStringLiteral("U+") + QString::number(quint32(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 
 QWidget *windowOf(QWidget *widget)
@@ -126,6 +137,23 @@ void EnsureTrue(bool condition, const QString &message)
         return;
     ShowErrorMessageForm(nullptr, message);
     throw SilentAbort();
+}
+
+void EnsureFitsCodePage1250(const QString &value, const QString &caption, QWidget *item, bool listCharacters)
+{
+    const QStringList outside = charactersOutsideCp1250(value);
+    if (outside.isEmpty())
+        return;
+    QString message = QStringLiteral("Pole <b>") + caption.toHtmlEscaped()
+                      + QStringLiteral("</b> zawiera znaki spoza strony kodowej Windows 1250, których program nie może zapisać");
+    if (listCharacters) {
+        QStringList shown;
+        for (const QString &character : outside)
+            shown << visibleCharacter(character);
+        message += QStringLiteral(": ") + shown.join(QStringLiteral(" "));
+    }
+    message += QStringLiteral(". Usuń je lub zastąp innymi.");
+    failOnField(message, item);
 }
 
 } // namespace wx

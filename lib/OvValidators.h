@@ -26,6 +26,11 @@ void EnsureValidItem(bool condition, const QString &message, QWidget *item);
 void EnsureValidMemo(bool condition, const QString &message, QWidget *memo);
 // The message in an error window owned by the application.
 void EnsureTrue(bool condition, const QString &message);
+// When the value holds characters that code page 1250 cannot hold (the database
+// would refuse them): "Pole <b>caption</b> zawiera znaki spoza strony kodowej
+// Windows 1250, których program nie może zapisać: " and the characters (left out
+// for a masked field); brings the field into view and focuses it.
+void EnsureFitsCodePage1250(const QString &value, const QString &caption, QWidget *item, bool listCharacters = true);
 
 // Makes the widget visible inside its window: selects the tab pages and stacked
 // pages that hold it and scrolls the scroll areas around it.

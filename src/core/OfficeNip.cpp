@@ -14,9 +14,9 @@ QString ExtractNipDigits(const QString &text)
     for (const QChar c : QStringView(upper).mid(nip + 3)) {
         if (c.isDigit() && c.unicode() < 128)
             digits += c;
-        else if (c == QLatin1Char('-'))
-            continue;
-        else if (digits.isEmpty() && (c == QLatin1Char(' ') || c == QLatin1Char(':')))
+        // Whatever stands before the number ("PL", blanks, a colon) is passed over;
+        // once a digit was taken only "-" may stand between digits.
+        else if (c == QLatin1Char('-') || digits.isEmpty())
             continue;
         else
             break;

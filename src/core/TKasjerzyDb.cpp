@@ -1,8 +1,7 @@
 #include "src/core/TKasjerzyDb.h"
 
+#include "platform/db/DbError.h"
 #include "src/core/TLoginHelper.h"
-
-#include <stdexcept>
 
 namespace wx::core {
 
@@ -67,7 +66,7 @@ db::Transaction TKasjerzyDb::LockForEdit(int cashierId, TUser &current)
     lock.set(QStringLiteral("Old_1"), cashierId);
     db::ResultSet rows = lock.open(transaction);
     if (!rows.next())
-        throw std::runtime_error("the cashier is no longer in the table");
+        throw db::DbError(QStringLiteral("Tego kasjera nie ma już w bazie danych: usunięto go na innym stanowisku."));
     current = TLoginHelper::UserFromRow(rows.row());
     return transaction;
 }

@@ -28,7 +28,8 @@ public:
     void Insert(const TUser &user);
 
     // Starts a write transaction holding the cashier's row locked, and reads the
-    // row in it. A row locked elsewhere raises the lock conflict at once.
+    // row in it. A row locked elsewhere raises the lock conflict at once; a row
+    // another workstation deleted meanwhile raises a DbError that says so.
     db::Transaction LockForEdit(int cashierId, TUser &current);
     // Writes the record over the row of `oldId` in the locking transaction and
     // commits it.

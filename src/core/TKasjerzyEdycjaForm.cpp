@@ -1,5 +1,6 @@
 #include "src/core/TKasjerzyEdycjaForm.h"
 
+#include "lib/CodePage1250Fields.h"
 #include "lib/ExceptionGuard.h"
 #include "lib/OvValidators.h"
 #include "src/core/TKasjerzyAdapter.h"
@@ -108,6 +109,9 @@ void TKasjerzyEdycjaForm::showRepeatedPassword(bool shown)
 
 void TKasjerzyEdycjaForm::XiButton5Click()
 {
+    // The password too: it is hashed in code page 1250, where such characters
+    // would all read as "?".
+    EnsureFieldsFitCodePage1250(*this);
     TKasjerzyAdapter::Input input;
     input.name = m_edName->text();
     input.login = m_edLogin->text();

@@ -1,5 +1,6 @@
 #include "src/trading/TDaneKlientaForm.h"
 
+#include "lib/CodePage1250Fields.h"
 #include "lib/ExceptionGuard.h"
 #include "lib/OvValidators.h"
 #include "lib/TDesktopStore.h"
@@ -55,6 +56,8 @@ TDaneKlientaForm::TDaneKlientaForm(core::IDatabase &database, const core::TAppPa
     setWindowTitle(QStringLiteral("Dane klienta"));
 
     m_edVatId->setMaxLength(kVatIdLength);
+    // The memo has no label of its own; its refusals name it so.
+    m_memo1->setAccessibleName(QStringLiteral("Nazwa klienta"));
     // A longer name could not be stored: typing or pasting stops at the limit.
     connect(m_memo1, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = m_memo1->toPlainText();
@@ -112,6 +115,8 @@ void TDaneKlientaForm::SetBankAllowed(bool allowed)
 {
     m_bankAllowed = allowed;
     m_rbBank->setEnabled(allowed);
+    if (!allowed && m_rbBank->isChecked())
+        m_rbOrdPeople->setChecked(true);
 }
 
 int TDaneKlientaForm::GetCustomerKind() const
@@ -127,6 +132,10 @@ int TDaneKlientaForm::GetCustomerKind() const
 
 void TDaneKlientaForm::SetCustomerKind(int kind)
 {
+    // A kind that may not be chosen is never shown chosen: a bank customer taken
+    // before comes back as an ordinary one.
+    if (kind == kBankCustomer && !m_bankAllowed)
+        kind = kOrdinaryCustomer;
     switch (kind) {
     case kBankCustomer: m_rbBank->setChecked(true); break;
     case kNonResidentCustomer: m_rbNR->setChecked(true); break;
@@ -176,6 +185,7 @@ void TDaneKlientaForm::NewClick()
 
 void TDaneKlientaForm::DoneClick()
 {
+    EnsureFieldsFitCodePage1250(*this);
     // A new customer becomes a register row when the operation is saved; a row
     // without a name could never be found or chosen again.
     if (m_customerId == kNewCustomerId)

@@ -38,11 +38,12 @@ public:
     qint64 CustomerId() const { return m_customerId; }
     void SetCustomerId(qint64 id) { m_customerId = id; }
     bool BankAllowed() const { return m_bankAllowed; }
-    // Enables or disables "&Bank lub wexlor".
+    // Enables or disables "&Bank lub wexlor"; a disabled kind is never chosen.
     void SetBankAllowed(bool allowed);
     // 1 for "&Bank lub wexlor", 2 "&Nierezydent", 3 "PEP", else 0.
     int GetCustomerKind() const;
-    // Kinds 1 to 3 choose their button, any other value "&Zwykły klient".
+    // Kinds 1 to 3 choose their button, any other value "&Zwykły klient", and so
+    // does kind 1 while "&Bank lub wexlor" is disabled.
     void SetCustomerKind(int kind);
     // The group of name and tax id; the opener enables it when a name is set.
     void SetCustomerDataEnabled(bool enabled);

@@ -1,5 +1,6 @@
 #include "src/trading/TKlienciForm.h"
 
+#include "lib/CodePage1250Fields.h"
 #include "lib/ExceptionGuard.h"
 #include "lib/FocusNavigation.h"
 #include "lib/GridViewSetup.h"
@@ -108,6 +109,8 @@ void TKlienciForm::SetBankFilter(bool banks)
 
 void TKlienciForm::Search()
 {
+    // The names are compared in the database's code page.
+    EnsureFieldsFitCodePage1250(*this);
     m_filter.search = m_edSzukaj->text();
     reopen();
     const int found = m_model->rowCount();

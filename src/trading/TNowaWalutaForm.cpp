@@ -1,5 +1,6 @@
 #include "src/trading/TNowaWalutaForm.h"
 
+#include "lib/CodePage1250Fields.h"
 #include "lib/ExceptionGuard.h"
 #include "lib/OvValidators.h"
 #include "src/core/IStorageInterface.h"
@@ -123,6 +124,7 @@ void TNowaWalutaForm::SetInsertMode(bool insertMode)
 
 void TNowaWalutaForm::SaveClick()
 {
+    EnsureFieldsFitCodePage1250(*this);
     EnsureValid(!m_edWal->text().trimmed().isEmpty(), QStringLiteral("Podaj symbol towaru !"), m_edWal);
     EnsureValid(!m_edNazwa->text().trimmed().isEmpty(), QStringLiteral("Podaj nazwę towaru !"), m_edNazwa);
     // The symbol is stored trimmed, so it is looked up trimmed.

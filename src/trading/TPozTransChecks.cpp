@@ -143,7 +143,7 @@ bool TPozTransChecks::cashMissing(Money value) const
 {
     data::TSrodkiDb srodki(m_database, m_params);
     const Money cash = m_deskMode ? srodki.GetDeskCashBalance(m_date) : srodki.GetCashBalance(m_date);
-    return m_lines.PurchaseValueTotal(Chosen()->currency) + value > cash;
+    return m_lines.PlnOutflowTotal(Chosen()->currency) + value > cash;
 }
 
 bool TPozTransChecks::stockMissing(Money quantity) const

@@ -7,9 +7,10 @@
 //   then the window's merge callback, else the line is appended.
 // Every refusal shows its message and says which field takes the focus.
 //
-// The cash and stock checks count the lines already entered: the purchases'
-// total value together with the new line's against the PLN cash, and the
-// currency's total sale quantity together with the new one against its stock.
+// The cash and stock checks count the lines already entered: what the whole
+// transaction pays out net (purchases less sales) together with the new
+// purchase against the PLN cash, and the currency's total sale quantity
+// together with the new one against its stock.
 
 #include "lib/Money.h"
 #include "lib/SharedTypes.h"

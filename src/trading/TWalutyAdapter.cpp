@@ -68,6 +68,11 @@ bool TWalutyAdapter::IsGold(int row) const
     return equalsText(m_list.value(row, QStringLiteral("GOLD")), kGoldYes);
 }
 
+bool TWalutyAdapter::HasDenominations(int row) const
+{
+    return equalsText(m_list.value(row, QStringLiteral("GOLD")), kGoldNo);
+}
+
 void TWalutyAdapter::ensureDayRows(const QString &currency)
 {
     m_storage.EnsureStockRow(currency, m_workDate());

@@ -42,6 +42,9 @@ public:
     TWaluta ModelOf(const QString &currency) const;
     bool IsDeleted(int row) const;
     bool IsGold(int row) const;
+    // Only a currency (GOLD "N") has denominations; neither a gold item nor a row
+    // whose flag is Null or anything else.
+    bool HasDenominations(int row) const;
 
     // Stores the new currency as valid from the working date and makes sure it
     // has a stock row and a rate row for that date.

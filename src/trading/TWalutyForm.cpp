@@ -182,7 +182,7 @@ void TWalutyForm::updateButtons()
     const int row = m_adapter.RowOf(FocusedCurrency());
     const bool focused = row >= 0 && !FocusedCurrency().isEmpty();
     m_btnPrzywroc->setEnabled(!m_editing && focused && m_adapter.IsDeleted(row));
-    m_btnNominaly->setEnabled(!m_editing && focused && !m_adapter.IsGold(row));
+    m_btnNominaly->setEnabled(!m_editing && focused && m_adapter.HasDenominations(row));
 }
 
 void TWalutyForm::AddClick()
@@ -248,7 +248,7 @@ void TWalutyForm::NominalsClick()
 {
     const QString currency = FocusedCurrency();
     const int row = m_adapter.RowOf(currency);
-    if (currency.isEmpty() || row < 0 || m_adapter.IsGold(row))
+    if (currency.isEmpty() || row < 0 || !m_adapter.HasDenominations(row))
         return;
     TWalutyNomiForm form(m_database, this);
     form.SetCurrency(currency);

@@ -305,17 +305,23 @@ void TdmTrans::saveCustomer(TTransHeaderRow &header)
 
 void TdmTrans::CheckPlnCash(db::Transaction &trWrite, bool deskMode)
 {
-    Money purchases;
-    for (int row = 0; row < mtTrans.rowCount(); ++row)
-        if (mtTrans.value(row, QStringLiteral("RODZAJ")).toInt() == kPurchaseKind)
-            purchases += moneyAt(mtTrans, row, "WARTOSC");
-    if (purchases.isZero())
+    // The customer pays for the sales at the same desk, so only the net outflow
+    // has to be there.
+    Money outflow;
+    for (int row = 0; row < mtTrans.rowCount(); ++row) {
+        const int kind = mtTrans.value(row, QStringLiteral("RODZAJ")).toInt();
+        if (kind == kPurchaseKind)
+            outflow += moneyAt(mtTrans, row, "WARTOSC");
+        else if (kind == kSaleKind)
+            outflow -= moneyAt(mtTrans, row, "WARTOSC");
+    }
+    if (outflow <= Money())
         return;
     data::TSrodkiDb srodki(m_database, m_params);
     srodki.Transaction = &trWrite;
     const Money cash = deskMode ? srodki.GetDeskCashBalance(m_params.WorkDate())
                                 : srodki.GetCashBalance(m_params.WorkDate());
-    if (purchases > cash)
+    if (outflow > cash)
         refuse(QStringLiteral("Brak wystarczającej ilości PLN w kasie."));
 }
 

@@ -129,8 +129,9 @@ public:
 private:
     void SaveBody(bool &conflict);
     void saveCustomer(TTransHeaderRow &header);
-    // Both checks take the whole transaction: all purchases against the PLN
-    // cash, each currency's total sale against its stock.
+    // Both checks take the whole transaction: what it pays out net (purchases
+    // less sales) against the PLN cash, each currency's total sale against its
+    // stock.
     void CheckPlnCash(db::Transaction &trWrite, bool deskMode);
     void CheckCurrencyStock(db::Transaction &trWrite, bool deskMode);
     void StoreLine(int row, int lineNo, int number);

@@ -23,9 +23,10 @@ Money TdmTransLines::sum(int kind, const QString &column, const QString &currenc
     return total;
 }
 
-Money TdmTransLines::PurchaseValueTotal(const QString &currency) const
+Money TdmTransLines::PlnOutflowTotal(const QString &currency) const
 {
-    return sum(kPurchaseKind, QStringLiteral("WARTOSC"), QString(), currency);
+    const QString value = QStringLiteral("WARTOSC");
+    return sum(kPurchaseKind, value, QString(), currency) - sum(kSaleKind, value, QString(), currency);
 }
 
 Money TdmTransLines::SaleQuantityTotal(const QString &currency) const

@@ -15,7 +15,7 @@ public:
     // totals; -1 for none.
     explicit TdmTransLines(TdmTrans &trans, int replacedRow = -1) : m_trans(trans), m_replacedRow(replacedRow) {}
 
-    Money PurchaseValueTotal(const QString &currency) const override;
+    Money PlnOutflowTotal(const QString &currency) const override;
     Money SaleQuantityTotal(const QString &currency) const override;
     void AppendLine(const TPozTransLine &line) override;
     void SetGiifRequired() override;

@@ -25,7 +25,9 @@ TEST(OfficeNip, ExtractNipDigitsTakesTheDigitsAfterTheFirstNip)
         {"NIP 526 000 12 46", "526"},       // a blank after a digit ends the number
         {"NIP:  : 123", "123"},             // leading blanks and colons
         {"NIP -12-3x45", "123"},
-        {"NIP PL5260001246", ""},           // no digit before another character
+        {"NIP PL5260001246", "5260001246"}, // letters before the first digit are passed over
+        {"NIP: PL 526-000-12-46", "5260001246"},
+        {"NIP: PL", ""},
         {"NIP", ""},
         {"Kantor Pod Zegarem", ""},
         {"NIP 111 NIP 222", "111"},

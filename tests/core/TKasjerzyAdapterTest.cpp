@@ -282,6 +282,16 @@ TEST_F(KasjerzyAdapterTest, AdministratorAccountCannotBeRemovedBlockedOrRenumber
     EXPECT_EQ(row->Deleted(), 0);
 }
 
+TEST_F(KasjerzyAdapterTest, ACashierDeletedByAnotherWorkstationIsReportedNotEdited)
+{
+    exec(QStringLiteral("delete from KASJERZY where IDKASJERA = %1").arg(kNowak));
+    EXPECT_FALSE(adapter->BeginEdit(kNowak));
+    EXPECT_FALSE(adapter->Editing());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Tego kasjera nie ma już w bazie danych: usunięto go na innym stanowisku."));
+}
+
 TEST_F(KasjerzyAdapterTest, RecordUnderEditIsLockedAgainstAnotherWorkstation)
 {
     ASSERT_TRUE(adapter->BeginEdit(kNowak));

@@ -114,6 +114,34 @@ TEST_F(KasjerzyFormTest, ScriptedAddStoresTheNewCashierAndSelectsThem)
     EXPECT_EQ(form->SelectedId(), 4);
 }
 
+// Names and logins live in code page 1250, and passwords are hashed in it:
+// other characters are refused at the field and nothing is stored.
+TEST_F(KasjerzyFormTest, TextOutsideTheCodePageIsRefusedAtItsField)
+{
+    const auto form = openList();
+    clickInto<TKasjerzyEdycjaForm>(form->btnNew(), [&](TKasjerzyEdycjaForm &dialog) {
+        dialog.edName()->setText(QStringLiteral("Ли Вэй"));
+        dialog.edLogin()->setText(QStringLiteral("li"));
+        dialog.btnOk()->click();
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Pole <b>Imię i nazwisko (podpis na rachunku)</b>")));
+        EXPECT_TRUE(messages.last().text.contains(QStringLiteral("Л и В э й")));
+        EXPECT_EQ(dialog.focusWidget(), dialog.edName());
+
+        dialog.edName()->setText(QStringLiteral("Li Wei"));
+        dialog.edPass1()->setText(QStringLiteral("пароль"));
+        dialog.edPass2()->setText(QStringLiteral("пароль"));
+        dialog.btnOk()->click();
+        ASSERT_EQ(messages.count(), 2);
+        EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Pole <b>Hasło</b>")));
+        EXPECT_FALSE(messages.last().text.contains(QStringLiteral("п"))); // a password is never shown
+        EXPECT_EQ(dialog.focusWidget(), dialog.edPass1());
+        EXPECT_TRUE(dialog.isVisible());
+        pressKey(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(stored(4));
+}
+
 TEST_F(KasjerzyFormTest, ChangeAsksForTheRepeatedPasswordOnlyOnceTouched)
 {
     const auto form = openList();

@@ -37,7 +37,11 @@ TEST(AmountInWords, KeepsTheBlanksOfThePrintouts)
         {"3.999", "cztery zł. "},
         // Out of range: no words.
         {"-5", ""},
+        {"-5.50", ""},
+        {"-0.05", ""},
         {"1000000000000", ""},
+        {"1000000000000.25", ""},
+        {"999999999999.995", ""}, // rounds up to 10^12
     };
     for (const auto &c : cases)
         EXPECT_EQ(AmountInWords(amount(c.amount)), QString::fromUtf8(c.words)) << c.amount;

@@ -83,6 +83,16 @@ TEST_F(ValidatorsTest, AFailingCheckShowsItsMessageFocusesTheFieldAndAbortsSilen
          QStringLiteral("Pole <b>Ulica</b> nie może być puste."), &window, nullptr, 1},
         {"EnsureTrue", [&] { wx::EnsureTrue(false, QStringLiteral("Brak kursu")); }, QStringLiteral("Brak kursu"),
          nullptr, firstField, 0},
+        {"EnsureFitsCodePage1250",
+         [&] { wx::EnsureFitsCodePage1250(QStringLiteral("Иван <李> Łódź"), QStringLiteral("Nazwisko"), deepField); },
+         QStringLiteral("Pole <b>Nazwisko</b> zawiera znaki spoza strony kodowej Windows 1250, których program nie może "
+                        "zapisać: И в а н 李. Usuń je lub zastąp innymi."),
+         &window, deepField, 1},
+        {"EnsureFitsCodePage1250 masked",
+         [&] { wx::EnsureFitsCodePage1250(QStringLiteral("пароль"), QStringLiteral("Hasło"), deepField, false); },
+         QStringLiteral("Pole <b>Hasło</b> zawiera znaki spoza strony kodowej Windows 1250, których program nie może "
+                        "zapisać. Usuń je lub zastąp innymi."),
+         &window, deepField, 1},
     };
     for (const Case &c : cases) {
         tabs->setCurrentIndex(0);
@@ -121,6 +131,7 @@ TEST_F(ValidatorsTest, APassingCheckDoesNothing)
     EXPECT_NO_THROW(wx::EnsureValidItem(true, QStringLiteral("m"), deepField));
     EXPECT_NO_THROW(wx::EnsureValidMemo(true, QStringLiteral("m"), memo));
     EXPECT_NO_THROW(wx::EnsureTrue(true, QStringLiteral("m")));
+    EXPECT_NO_THROW(wx::EnsureFitsCodePage1250(QStringLiteral("Zażółć gęślą jaźń €"), QStringLiteral("N"), deepField));
     EXPECT_EQ(scripted.count(), 0);
     EXPECT_EQ(window.focusWidget(), firstField);
     EXPECT_EQ(tabs->currentIndex(), 0);

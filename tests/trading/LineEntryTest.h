@@ -25,7 +25,7 @@ inline const QDate kLineDay(2024, 3, 5);
 // The lines already entered, and what the dialog adds.
 class RecordingLines : public trading::ITransLines {
 public:
-    Money PurchaseValueTotal(const QString &) const override { return purchases; }
+    Money PlnOutflowTotal(const QString &) const override { return outflow; }
     Money SaleQuantityTotal(const QString &currency) const override
     {
         const auto it = sales.find(currency);
@@ -34,7 +34,7 @@ public:
     void AppendLine(const trading::TPozTransLine &line) override { appended.push_back(line); }
     void SetGiifRequired() override { giifRequired = true; }
 
-    Money purchases;
+    Money outflow;
     std::map<QString, Money> sales;
     std::vector<trading::TPozTransLine> appended;
     bool giifRequired = false;

@@ -72,6 +72,22 @@ TEST_F(DaneKlientaFormTest, TheKindGoesInAndComesBackThroughItsButton)
     EXPECT_TRUE(form.rbBank()->isEnabled());
 }
 
+// The retail window hands back the kind of a bank chosen through "&Wybierz"
+// with the bank kind disabled; in either order it must not show as chosen.
+TEST_F(DaneKlientaFormTest, TheDisabledBankKindIsNeverChosen)
+{
+    form.SetBankAllowed(false);
+    form.SetCustomerKind(kBankCustomer);
+    EXPECT_FALSE(form.rbBank()->isChecked());
+    EXPECT_TRUE(form.rbOrdPeople()->isChecked());
+    EXPECT_EQ(form.GetCustomerKind(), kOrdinaryCustomer);
+
+    form.SetBankAllowed(true);
+    form.SetCustomerKind(kBankCustomer);
+    form.SetBankAllowed(false);
+    EXPECT_TRUE(form.rbOrdPeople()->isChecked());
+}
+
 TEST_F(DaneKlientaFormTest, OkazicielClosesWithTheBearerResult)
 {
     EXPECT_EQ(run([&] { form.btnOkaziciel()->click(); }), TDaneKlientaForm::kBearerResult);
@@ -159,6 +175,40 @@ TEST_F(DaneKlientaFormTest, NowyUnlocksTheDataAndRefusesAnEmptyName)
     transaction.commit();
     EXPECT_GT(stored.id, kNowak.id);
     EXPECT_EQ(value("select NAZWA from KLIENCI where IDKLIENTA = :ID", {{"ID", stored.id}}), QVariant(name));
+}
+
+// The register keeps its texts in code page 1250: what it cannot hold is
+// refused at the field instead of failing when the operation is saved.
+TEST_F(DaneKlientaFormTest, TextTheRegisterCannotHoldIsRefusedAtItsField)
+{
+    const int result = run([&] {
+        form.btnNowy()->click();
+        const struct {
+            const char *name;
+            const char *vatId;
+            const char *caption;
+            QWidget *field;
+        } cases[] = {
+            {"Иван Петров", "", "Pole <b>Nazwa klienta</b>", form.Memo1()},
+            {"Li Wei 李伟", "", "Pole <b>Nazwa klienta</b>", form.Memo1()},
+            {"Jan Nowak", "PL😀", "Pole <b>Numer NIP</b>", form.edVatId()},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            form.Memo1()->setPlainText(QString::fromUtf8(c.name));
+            form.edVatId()->setText(QString::fromUtf8(c.vatId));
+            const int before = scripted.count();
+            form.btnGotowe()->click();
+            EXPECT_TRUE(form.isVisible());
+            ASSERT_EQ(scripted.count(), before + 1);
+            EXPECT_TRUE(scripted.last().text.startsWith(QString::fromUtf8(c.caption)));
+            EXPECT_EQ(form.focusWidget(), c.field);
+        }
+        form.edVatId()->setText(QStringLiteral("7771234567"));
+        form.btnGotowe()->click();
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(form.Customer().name, QStringLiteral("Jan Nowak"));
 }
 
 TEST_F(DaneKlientaFormTest, TheTaxIdAndTheNameFitTheRegister)

@@ -5,6 +5,7 @@
 #include "src/trading/TKlienciForm.h"
 #include "src/trading/TKlienciGridModel.h"
 #include "support/ModalWindows.h"
+#include "support/ScriptedMessages.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -130,6 +131,23 @@ TEST_F(KlienciFormTest, WithSetting48OnOneHitStaysInTheListAndBeeps)
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(form->Choice(), kBank);
+}
+
+// The names are compared in the database's code page, which cannot hold
+// Cyrillic: the search text is refused before the query.
+TEST_F(KlienciFormTest, ASearchTheDatabaseCannotCompareIsRefusedAtTheField)
+{
+    ScriptedMessages scripted;
+    open();
+    const int result = run([&](CountingKlienciForm &chooser) {
+        search(chooser, QStringLiteral("Иван"));
+        EXPECT_TRUE(chooser.isVisible());
+        ASSERT_EQ(scripted.count(), 1);
+        EXPECT_TRUE(scripted.last().text.startsWith(QStringLiteral("Pole <b>Podaj fragment nazwy lub NIP</b>")));
+        EXPECT_EQ(chooser.focusWidget(), chooser.edSzukaj());
+        pressKey(&chooser, Qt::Key_Escape);
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
 }
 
 TEST_F(KlienciFormTest, NoHitKeepsTheTextSelectedAndBeeps)

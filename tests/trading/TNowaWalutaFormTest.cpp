@@ -123,6 +123,21 @@ TEST_F(NowaWalutaFormTest, SaveChecksInOrderAndStopsAtTheFirstFailure)
     }
 }
 
+TEST_F(NowaWalutaFormTest, TextOutsideTheCodePageIsRefusedAtItsFieldBeforeAnyLookUp)
+{
+    form.SetInsertMode(true);
+    form.edWal()->setText(QStringLiteral("RUB"));
+    form.edNazwa()->setText(QStringLiteral("Rubel"));
+    form.edKraj()->setText(QStringLiteral("Россия"));
+    EXPECT_THROW(form.SaveClick(), SilentAbort);
+    ASSERT_EQ(scripted.count(), 1);
+    EXPECT_EQ(scripted.last().kind, MessageKind::ErrorWindow);
+    EXPECT_TRUE(scripted.last().text.startsWith(QStringLiteral("Pole <b>Kraj</b>")));
+    EXPECT_EQ(form.focusWidget(), form.edKraj());
+    EXPECT_TRUE(storage.asked.isEmpty());
+    EXPECT_NE(form.result(), QDialog::Accepted);
+}
+
 TEST_F(NowaWalutaFormTest, EditModeLocksTheSymbolAndTheGoldFlag)
 {
     form.SetInsertMode(false);

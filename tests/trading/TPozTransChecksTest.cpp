@@ -232,11 +232,11 @@ TEST_F(PozTransChecksTest, TheCallbackGetsTheUnitPrice)
     EXPECT_DOUBLE_EQ(std::get<3>(got), 0.0112);
 }
 
-// The lines already entered count: purchases against the cash, each
+// The lines already entered count: what they pay out against the cash, each
 // currency's sales against its stock.
 TEST_F(PozTransChecksTest, CashAndStockCoverTheWholeTransaction)
 {
-    lines.purchases = amount("470");         // 570 PLN in the office: 100 left
+    lines.outflow = amount("470");         // 570 PLN in the office: 100 left
     lines.sales[QStringLiteral("EUR")] = amount("60"); // 100 EUR in stock: 40 left
     lines.sales[QStringLiteral("USD")] = amount("1000");
     const struct {

@@ -155,6 +155,11 @@ TEST_F(WalutyFormTest, OnlyTheDecimalsCanBeEditedAndEachEditIsPostedAtOnce)
 
 TEST_F(WalutyFormTest, RestoreAndNominalsFollowTheFocusedRow)
 {
+    // A row flagged neither as a currency nor as gold has no denominations.
+    const QString unflagged = QStringLiteral("XAG");
+    office.addCurrency(unflagged, 4);
+    exec("update WALUTY set GOLD = null where WALUTA = 'XAG'");
+    open();
     const struct {
         QString currency;
         bool restore;
@@ -163,6 +168,7 @@ TEST_F(WalutyFormTest, RestoreAndNominalsFollowTheFocusedRow)
         {kEur, false, true},
         {kUsd, true, true},
         {kGold, false, false},
+        {unflagged, false, false},
     };
     for (const auto &c : cases) {
         form->FocusCurrency(c.currency);

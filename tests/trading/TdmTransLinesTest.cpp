@@ -1,7 +1,10 @@
+#include "src/trading/TPozTransChecks.h"
 #include "src/trading/TPozTransLine.h"
 #include "src/trading/TdmTransLines.h"
 
 #include "TransTest.h"
+
+#include <gtest/gtest.h>
 
 using namespace wx;
 using namespace wx::test;
@@ -18,7 +21,7 @@ TEST_F(TdmTransLinesTest, TotalsCoverEveryLineOfTheirKind)
     lines.AppendLine({2, "USD", Money::fromUnits(3), 4.1, false});
     lines.AppendLine({2, "USD", Money::fromUnits(4), 4.1, false});
     lines.AppendLine({2, "EUR", Money::fromUnits(1), 4.6, false});
-    EXPECT_EQ(lines.PurchaseValueTotal("GBP"), Money::fromUnits(49));
+    EXPECT_EQ(lines.PlnOutflowTotal("GBP"), *Money::parse(QStringLiteral("15.7"))); // 49 bought, 33.30 sold
     EXPECT_EQ(lines.SaleQuantityTotal("USD"), Money::fromUnits(7));
     EXPECT_EQ(lines.SaleQuantityTotal("EUR"), Money::fromUnits(1));
     EXPECT_EQ(lines.SaleQuantityTotal("GBP"), Money());
@@ -30,11 +33,39 @@ TEST_F(TdmTransLinesTest, TheLineANewOneReplacesIsLeftOutOfItsCurrencysTotals)
     trans.AppendLine(1, "EUR", 4.5, Money::fromUnits(2));
     trans.AppendLine(2, "GBP", 5.0, Money::fromUnits(3));
     const trading::TdmTransLines replacingUsd(trans, 0);
-    EXPECT_EQ(replacingUsd.PurchaseValueTotal("USD"), Money::fromUnits(9)); // only the EUR line stays
-    EXPECT_EQ(replacingUsd.PurchaseValueTotal("EUR"), Money::fromUnits(49)); // a EUR line replaces nothing
+    EXPECT_EQ(replacingUsd.PlnOutflowTotal("USD"), Money::fromUnits(-6)); // only the EUR purchase stays
+    EXPECT_EQ(replacingUsd.PlnOutflowTotal("EUR"), Money::fromUnits(34)); // a EUR line replaces nothing
     const trading::TdmTransLines replacingGbp(trans, 2);
     EXPECT_EQ(replacingGbp.SaleQuantityTotal("GBP"), Money());
     EXPECT_EQ(trading::TdmTransLines(trans).SaleQuantityTotal("GBP"), Money::fromUnits(3));
+}
+
+// The line dialog's cash check over the module's own lines: a sale entered
+// before pays for part of the next purchase. Desk 1 holds 9170 PLN.
+TEST_F(TdmTransLinesTest, APurchaseNeedsOnlyWhatTheTransactionPaysOutNet)
+{
+    exec("update KURSY set KURSZ = 4, KURSS = 4.4 where DATA = '2024-06-03'");
+    trans.AppendLine(1, "USD", 4.0, Money::fromUnits(1000)); // 4000 paid out
+    trans.AppendLine(2, "EUR", 4.4, Money::fromUnits(100));  // 440 paid in: 5610 left for the next purchase
+    const struct {
+        const char *quantity;
+        bool accepted;
+    } cases[] = {{"1402.51", false}, {"1402.5", true}}; // an accepted line stays: it comes last
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.quantity);
+        const auto shownBefore = scripted.count();
+        trading::TdmTransLines lines(trans);
+        trading::TPozTransChecks checks(service, params, lines, [](Money) { return quint8(1); });
+        checks.SetKind(trading::kLinePurchase);
+        checks.SetDate(kTransDay);
+        int usd = -1;
+        for (std::size_t i = 0; i < checks.Currencies().size(); ++i)
+            if (checks.Currencies()[i].currency == QStringLiteral("USD"))
+                usd = int(i);
+        checks.SelectCurrency(usd);
+        EXPECT_EQ(checks.Check(*Money::parse(QString::fromLatin1(c.quantity)), 4.0).accepted, c.accepted);
+        EXPECT_EQ(scripted.count() - shownBefore, c.accepted ? 0 : 1);
+    }
 }
 
 } // namespace

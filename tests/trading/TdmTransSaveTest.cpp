@@ -281,6 +281,10 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"PurchasesWithinCash", {{1, "USD", 1000}, {1, "EUR", 1000}}, nullptr},
         CheckCase{"PurchasesEachWithinButTogetherOverCash", {{1, "USD", 1200}, {1, "EUR", 1200}},
                   "Brak wystarczającej ilości PLN w kasie."},
+        // The customer pays for the sale at the same desk: only the net 9160 must be there.
+        CheckCase{"PurchasesOverCashLessTheSaleWithin", {{1, "USD", 1150}, {1, "USD", 1150}, {2, "EUR", 10}}, nullptr},
+        CheckCase{"PurchasesLessTheSaleStillOverCash", {{1, "USD", 1200}, {1, "USD", 1200}, {2, "EUR", 100}},
+                  "Brak wystarczającej ilości PLN w kasie."},
         CheckCase{"SalesOfOneCurrencyTogetherOverStock", {{2, "USD", 60}, {2, "EUR", 10}, {2, "USD", 60}},
                   "Brak wystarczającej ilości USD."},
         CheckCase{"SalesOfTwoCurrenciesEachWithinStock", {{2, "USD", 100}, {2, "EUR", 100}}, nullptr},
