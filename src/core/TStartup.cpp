@@ -273,8 +273,9 @@ void TStartup::CreateDay(const QDate &date)
 
 void TStartup::createChosenDay(const QDate &date)
 {
+    std::optional<TDniDb::LastDay> last;
     const auto openedElsewhere = [&] {
-        const std::optional<TDniDb::LastDay> last = m_dni.GetLastDay();
+        last = m_dni.GetLastDay();
         return last && last->date == date;
     };
     try {
@@ -286,7 +287,7 @@ void TStartup::createChosenDay(const QDate &date)
             throw;
     }
     LogMsg(QStringLiteral("Dzień %1 został otwarty w międzyczasie na innym stanowisku").arg(formatShortDate(date)));
-    setWorkDay(date, m_dni.GetLastDay()->state);
+    setWorkDay(date, last->state);
 }
 
 void TStartup::OpenDeskDays()
