@@ -54,10 +54,9 @@ ConnectChecks::Workstation ConnectChecks::RegisterWorkstation(const QString &com
         } else {
             TTerminal added;
             added.NAZWA = TTerminaleDb::StoredName(computerName);
-            added.NRKASY = terminals.NextDeskNo();
             added.STAN = 1;
             added.DATACZAS = QDateTime::currentDateTime();
-            terminals.Insert(added);
+            added.NRKASY = terminals.InsertWithNextDeskNo(added);
             workstation = {added.NRKASY, added.NAZWA};
         }
         terminals.Commit();

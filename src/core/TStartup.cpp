@@ -4,10 +4,12 @@
 #include "lib/DateTimeFormat.h"
 #include "lib/Exceptions.h"
 #include "lib/OvMsgBox.h"
+#include "src/core/ConcurrentWrite.h"
 #include "src/core/IWorkDayDialogs.h"
 #include "src/core/TAppParams.h"
 #include "src/core/WorkDayState.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace wx::core {
@@ -134,8 +136,16 @@ void TStartup::openPeriod()
         // year in the books.
         m_referenceYear = newest;
     } else {
+        const bool created = StoreUnlessStoredMeanwhile([&] { m_okresy.InsertPeriod(newPeriod(year)); },
+                                                        [&] { return hasPeriod(year); });
+        if (!created) {
+            // Another desk started on the empty books at the same moment and
+            // created the year: this desk goes on as if it had started after it.
+            LogMsg(QStringLiteral("Rok obrachunkowy %1 został utworzony w międzyczasie na innym stanowisku").arg(year));
+            openPeriod();
+            return;
+        }
         m_yearState = YearState::Created;
-        m_okresy.InsertPeriod(newPeriod(year));
         m_referenceYear = year;
         periods = m_okresy.GetPeriods();
     }
@@ -147,21 +157,32 @@ void TStartup::openPeriod()
     changeYear(periods.first().ROK, year);
 }
 
+bool TStartup::hasPeriod(int year)
+{
+    const TListaOkresow periods = m_okresy.GetPeriods();
+    return std::any_of(periods.cbegin(), periods.cend(), [year](const TOkres &period) { return period.ROK == year; });
+}
+
 void TStartup::changeYear(int newestYear, int year)
 {
     // A year created just now follows no year in the books: nothing to carry.
     if (newestYear == year)
         return;
-    db::Transaction transaction = m_database.NewTransaction(false);
-    {
-        const TransactionScope scope(transaction, {&m_dni, &m_okresy, &m_carryOver});
-        const QDate lastDay = m_dni.LastDayOfYear(newestYear);
-        m_okresy.InsertPeriod(newPeriod(year));
-        if (lastDay.isValid())
-            m_carryOver.CarryOver(lastDay, year, m_params.DeskNo());
-    }
-    // On an error the transaction is rolled back as it goes out of scope.
-    transaction.commit();
+    const auto store = [&] {
+        db::Transaction transaction = m_database.NewTransaction(false);
+        {
+            const TransactionScope scope(transaction, {&m_dni, &m_okresy, &m_carryOver});
+            const QDate lastDay = m_dni.LastDayOfYear(newestYear);
+            m_okresy.InsertPeriod(newPeriod(year));
+            if (lastDay.isValid())
+                m_carryOver.CarryOver(lastDay, year, m_params.DeskNo());
+        }
+        // On an error the transaction is rolled back as it goes out of scope.
+        transaction.commit();
+    };
+    // The desk that changed the year first carried the stocks over.
+    if (!StoreUnlessStoredMeanwhile(store, [&] { return hasPeriod(year); }))
+        LogMsg(QStringLiteral("Zmiana roku na %1 została wykonana w międzyczasie na innym stanowisku").arg(year));
     m_referenceYear = newestYear;
 }
 
@@ -192,14 +213,14 @@ void TStartup::openDay(bool forceNewDay)
     if (!last) {
         QDate date = current;
         if (m_dialogs.AskDate(date, kConfirmDayCaption))
-            CreateDay(date);
+            createChosenDay(date);
         else
             setWorkDay(current, daystate::kNone);
     } else if (m_yearState == YearState::Created) {
         QDate date = current;
         bool holiday = current.dayOfWeek() == Qt::Sunday;
         if (m_dialogs.AskNewDayDate(date, holiday, m_referenceYear, kConfirmDayCaption))
-            CreateDay(date);
+            createChosenDay(date);
     } else if (current <= last->date) {
         // The day's rows are completed before it is worked on.
         m_helper->ExecProcInTransaction(QStringLiteral("N_UTWORZ_DZIEN"), {{QStringLiteral("DZIEN"), last->date}});
@@ -225,7 +246,7 @@ void TStartup::AskNewDay()
     QDate date = today();
     bool holiday = false;
     if (m_dialogs.AskNewDayDate(date, holiday, m_referenceYear, kNewDayCaption))
-        CreateDay(date);
+        createChosenDay(date);
 }
 
 void TStartup::CreateDay(const QDate &date)
@@ -250,6 +271,25 @@ void TStartup::CreateDay(const QDate &date)
     setWorkDay(date, daystate::kOpen);
 }
 
+void TStartup::createChosenDay(const QDate &date)
+{
+    std::optional<TDniDb::LastDay> last;
+    const auto openedElsewhere = [&] {
+        last = m_dni.GetLastDay();
+        return last && last->date == date;
+    };
+    try {
+        if (StoreUnlessStoredMeanwhile([&] { CreateDay(date); }, openedElsewhere))
+            return;
+    } catch (const std::exception &) {
+        // The dialog found no such day: only another desk can have opened it since.
+        if (!openedElsewhere())
+            throw;
+    }
+    LogMsg(QStringLiteral("Dzień %1 został otwarty w międzyczasie na innym stanowisku").arg(formatShortDate(date)));
+    setWorkDay(date, last->state);
+}
+
 void TStartup::OpenDeskDays()
 {
     if (m_database.IsReadOnly() || !m_params.Param(param::kCashierSettlementEnabled).GetAsBoolean()
@@ -264,12 +304,19 @@ void TStartup::OpenDeskDay(const TTerminal &terminal)
     // when they start.
     const QVariant cashier = terminal.NRKASY == m_params.DeskNo() ? QVariant(m_params.CashierId()) : QVariant();
     const bool carryUnsettled = m_params.Param(param::kCarryUnsettledCashierCash).GetAsBoolean();
-    m_helper->ExecProcInTransaction(QStringLiteral("UTWORZ_DZIEN_KASY"),
-                                    {{QStringLiteral("dzien"), m_params.WorkDate()},
-                                     {QStringLiteral("nrkasy"), terminal.NRKASY},
-                                     {QStringLiteral("idkasjera"), cashier},
-                                     {QStringLiteral("zawsze"), carryUnsettled ? 1 : 0},
-                                     {QStringLiteral("aktualizacja"), 0}});
+    // Another desk starting at the same moment may be opening the same desk day;
+    // the procedure leaves a desk day opened already as it is, so it simply runs
+    // again once the other desk is done.
+    StoreUnlessStoredMeanwhile(
+        [&] {
+            m_helper->ExecProcInTransaction(QStringLiteral("UTWORZ_DZIEN_KASY"),
+                                            {{QStringLiteral("dzien"), m_params.WorkDate()},
+                                             {QStringLiteral("nrkasy"), terminal.NRKASY},
+                                             {QStringLiteral("idkasjera"), cashier},
+                                             {QStringLiteral("zawsze"), carryUnsettled ? 1 : 0},
+                                             {QStringLiteral("aktualizacja"), 0}});
+        },
+        [] { return false; });
 }
 
 } // namespace wx::core

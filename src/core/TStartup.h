@@ -3,6 +3,9 @@
 // then the working day (CheckOpenDay), in this order, because the second follows
 // the year the first settled on.
 //
+// Several desks may start at the same moment: a year, day or desk day another
+// desk opened meanwhile counts as opened here too (ConcurrentWrite.h).
+//
 // The year: the current calendar year is opened once, with the question
 // "Czy dokonać zmiany roku na <year> ?". Changing to a new year stores the year and
 // the opening stocks carried over from the last working day of the year before
@@ -79,8 +82,12 @@ private:
     QDate today() const { return now().date(); }
     void openPeriod();
     void changeYear(int newestYear, int year);
+    bool hasPeriod(int year);
     void openDay(bool forceNewDay);
     void setWorkDay(const QDate &date, int state);
+    // CreateDay of a date a dialog found free; when another desk opens the same
+    // day meanwhile, that day becomes the working date with its state.
+    void createChosenDay(const QDate &date);
     TOkres newPeriod(int year) const;
 
     IDatabase &m_database;

@@ -1,5 +1,9 @@
 #include "src/core/TTerminaleDb.h"
 
+#include "src/core/ConcurrentWrite.h"
+
+#include <algorithm>
+
 namespace wx::core {
 
 namespace {
@@ -68,6 +72,23 @@ void TTerminaleDb::Insert(const TTerminal &terminal)
              {QStringLiteral("STAN"), nullable(terminal.STAN)},
              {QStringLiteral("DATACZAS"), nullable(terminal.DATACZAS)}});
     lease.finish();
+}
+
+int TTerminaleDb::InsertWithNextDeskNo(TTerminal terminal)
+{
+    // Far more workstations than ever start at one moment.
+    constexpr int kAttempts = 50;
+    terminal.NRKASY = NextDeskNo();
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Insert(terminal);
+            return terminal.NRKASY;
+        } catch (const std::exception &e) {
+            if (!IsKeyConflict(e) || attempt == kAttempts)
+                throw;
+        }
+        terminal.NRKASY = std::max(terminal.NRKASY + 1, NextDeskNo());
+    }
 }
 
 void TTerminaleDb::Update(const TTerminal &terminal)

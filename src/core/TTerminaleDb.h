@@ -39,6 +39,12 @@ public:
     int NextDeskNo();
     // The name is stored with at most 40 characters.
     void Insert(const TTerminal &terminal);
+    // Inserts the terminal under the next free desk number and returns that
+    // number: NextDeskNo, or, when another workstation registering at the same
+    // moment has taken it (stored or still storing it), the next one up. Meant
+    // for the caller's transaction (Transaction or StartTransaction), which a
+    // refused insert leaves usable.
+    int InsertWithNextDeskNo(TTerminal terminal);
     // Updates the row whose NAZWA equals the terminal's exactly: give the name read
     // from the table.
     void Update(const TTerminal &terminal);

@@ -9,6 +9,8 @@
 #include "src/core/DisplayFormats.h"
 #include "src/trading/TKursySource.h"
 
+#include <stdexcept>
+
 namespace wx::trading {
 
 namespace {
@@ -161,8 +163,12 @@ bool TKursyGridModel::setData(const QModelIndex &index, const QVariant &value, i
         return false;
     bool posted = false;
     try {
-        m_source.SetRate(index.row(), FieldOf(m_columns.at(index.column()).column), rate);
+        if (!m_source.SetRate(index.row(), FieldOf(m_columns.at(index.column()).column), rate))
+            return true; // the same rate: nothing to post
         posted = true;
+    } catch (const std::out_of_range &e) {
+        // The typed rate does not fit its column; the cell keeps the stored one.
+        ErrorBox(QString::fromStdString(e.what()));
     } catch (const std::exception &e) {
         // The cashier must learn that the rate was not stored.
         handleApplicationException(this, QStringLiteral("TKursyGridModel.setData"));

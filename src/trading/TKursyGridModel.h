@@ -60,7 +60,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // Takes the typed text of a rate (the regional or "." decimal separator); text
-    // that is not a number is refused.
+    // that is not a number is refused, a rate the column cannot hold is refused
+    // with a message, the rate shown already is not posted again.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:

@@ -25,16 +25,35 @@ const QString kKursySql = QStringLiteral(
     "where K.DATA = :DATA and coalesce(W.LOKALNA, 0) = 0 "
     "and W.ODDNIA <= :DATA and (W.DODNIA > :DATA or W.DODNIA is null) "
     "order by W.GOLD, W.TABELA, K.WALUTA");
+// The column is one of RateFields, never typed text.
 const QString kUpdateSql = QStringLiteral(
-    "update KURSY set KURSZ = :KURSZ, KURSS = :KURSS, DATAZM = :DATAZM, NRKASJERAZ = :NRKASJERAZ, "
-    "KURSZB = :KURSZB, KURSSB = :KURSSB, KURSZ_HURT = :KURSZ_HURT, KURSS_HURT = :KURSS_HURT "
+    "update KURSY set %1 = :RATE, DATAZM = :DATAZM, NRKASJERAZ = :NRKASJERAZ "
     "where DATA = :OLD_DATA and WALUTA = :OLD_WALUTA");
-const QString kCashierSql = QStringLiteral("select NAZWA from KASJERZY where IDKASJERA = :ID");
+const QString kStoredRowSql = QStringLiteral(
+    "select K.KURSZ, K.KURSS, K.KURSZB, K.KURSSB, K.KURSZ_HURT, K.KURSS_HURT, C.NAZWA "
+    "from KURSY K left join KASJERZY C on C.IDKASJERA = K.NRKASJERAZ "
+    "where K.DATA = :OLD_DATA and K.WALUTA = :OLD_WALUTA");
+const QString kRangeMessage = QStringLiteral("Kurs musi być liczbą nieujemną mniejszą niż %1.");
 const QString kBoardRowsSql = QStringLiteral(
     "select K.WALUTA, W.TABLICA, W.MNOZNIK, K.KURSZ, K.KURSS, coalesce(W.DPT, 0) as DPT "
     "from KURSY K join WALUTY W on W.WALUTA = K.WALUTA "
     "where K.DATA = :DATA and coalesce(W.LOKALNA, 0) = 0 and coalesce(W.TABLICA, 0) > 0 "
     "order by W.TABLICA, K.WALUTA");
+
+// A whole number with a blank between thousands: "1 000 000 000".
+QString groupedThousands(double value)
+{
+    QString digits = QString::number(value, 'f', 0);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(' '));
+    return digits;
+}
+
+// The key of a Kursy row.
+struct SqlKey {
+    QVariant date;
+    QVariant currency;
+};
 
 // Each margin with its buy and sell rate.
 struct MarginFields {
@@ -136,7 +155,13 @@ void TKursySource::computeMargins(int row)
     }
 }
 
-void TKursySource::SetRate(int row, const QString &field, double rate)
+double TKursySource::RateLimit(const QString &field)
+{
+    const bool wholesale = field == QStringLiteral("KURSZ_HURT") || field == QStringLiteral("KURSS_HURT");
+    return wholesale ? 1e9 : 1e12;
+}
+
+bool TKursySource::SetRate(int row, const QString &field, double rate)
 {
     if (IsReadOnly())
         throw std::logic_error("TKursySource::SetRate: the database is read-only");
@@ -144,36 +169,53 @@ void TKursySource::SetRate(int row, const QString &field, double rate)
         throw std::logic_error("TKursySource::SetRate: not a rate field");
 
     const double rounded = core::RoundHalfUp(kRateDecimals, rate);
+    // Cutting digits off would store another rate than the one typed.
+    if (!(rounded >= 0 && rounded < RateLimit(field)))
+        throw std::out_of_range(kRangeMessage.arg(groupedThousands(RateLimit(field))).toStdString());
+    // Posting the same rate again would only move the time of the change.
+    const QVariant shown = m_kursy.value(row, field);
+    if (!shown.isNull() && core::RoundHalfUp(kRateDecimals, shown.toDouble()) == rounded)
+        return false;
+
     const QDateTime changed = m_clock();
     const int cashierId = m_params.CashierId();
+    const SqlKey key{m_kursy.value(row, kData), m_kursy.value(row, kWaluta)};
 
     core::RestartTransaction(m_writeTransaction, false);
-    QVariant cashierName;
+    std::optional<db::Row> storedRow;
     try {
-        db::Statement update = m_database.NewQuery(m_writeTransaction, kUpdateSql);
-        for (const QString &rateField : RateFields())
-            update.set(rateField, rateField == field ? QVariant(rounded) : m_kursy.value(row, rateField));
+        db::Statement update = m_database.NewQuery(m_writeTransaction, kUpdateSql.arg(field));
+        update.set(QStringLiteral("RATE"), rounded);
         update.set(kDataZm, changed);
         update.set(kNrKasjera, cashierId);
-        update.set(QStringLiteral("OLD_DATA"), m_kursy.value(row, kData));
-        update.set(QStringLiteral("OLD_WALUTA"), m_kursy.value(row, kWaluta));
+        update.set(QStringLiteral("OLD_DATA"), key.date);
+        update.set(QStringLiteral("OLD_WALUTA"), key.currency);
         update.execute(m_writeTransaction);
-        db::Statement cashier = m_database.NewQuery(m_writeTransaction, kCashierSql);
-        cashier.set(QStringLiteral("ID"), cashierId);
-        db::ResultSet names = cashier.open(m_writeTransaction);
-        if (names.next())
-            cashierName = names.row().value(0);
+        db::Statement select = m_database.NewQuery(m_writeTransaction, kStoredRowSql);
+        select.set(QStringLiteral("OLD_DATA"), key.date);
+        select.set(QStringLiteral("OLD_WALUTA"), key.currency);
+        db::ResultSet stored = select.open(m_writeTransaction);
+        if (stored.next())
+            storedRow = stored.row();
         m_writeTransaction.commit();
     } catch (...) {
         core::RollbackIfActive(m_writeTransaction);
         throw;
     }
 
-    m_kursy.setValue(row, field, rounded);
+    // The other rates as stored: another desk may have changed them meanwhile.
+    if (storedRow) {
+        for (int index = 0; index < RateFields().size(); ++index)
+            m_kursy.setValue(row, RateFields().at(index), storedRow->value(index));
+        m_kursy.setValue(row, kKasjer, storedRow->value(int(RateFields().size())));
+    } else {
+        m_kursy.setValue(row, field, rounded);
+        m_kursy.setValue(row, kKasjer, QVariant());
+    }
     m_kursy.setValue(row, kDataZm, changed);
     m_kursy.setValue(row, kNrKasjera, cashierId);
-    m_kursy.setValue(row, kKasjer, cashierName);
     computeMargins(row);
+    return true;
 }
 
 void TKursySource::ForEachBoardRow(const RowOperation &rowOperation, const InfoUpdate &updateInfo)

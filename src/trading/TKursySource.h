@@ -12,7 +12,9 @@
 //
 // A changed rate is posted at once, rounded to six decimals (typing 4.3 stores
 // 4.3, never 4.299999), with the cashier and the time of the change, and
-// committed: nothing waits for the window to close.
+// committed: nothing waits for the window to close. Only the changed column is
+// written, so that a rate another desk changed in the same row meanwhile stays;
+// the row then shows the stored rates.
 //
 // Three transactions of the connection: a read-only one for Kursy, a read-only
 // one for the board rows and a read-write one for the posts.
@@ -65,12 +67,20 @@ public:
     // The database is open for reading only: the rates cannot be changed.
     bool IsReadOnly() const;
 
+    // Every rate of the column (a field of RateFields) lies below this: 10^12
+    // for the banknote and coin pairs (numeric(18,6)), 10^9 for the wholesale
+    // pair (numeric(15,6)).
+    static double RateLimit(const QString &field);
+
     // Sets one rate (a field of RateFields) of a Kursy row, rounded to six
-    // decimals, and posts the row: the cashier and the time of the change with
-    // it, the margins computed again. A database error leaves the row as it was
-    // and passes to the caller; std::logic_error for a read-only database or a
-    // field that is not a rate.
-    void SetRate(int row, const QString &field, double rate);
+    // decimals, and posts it: the cashier and the time of the change with it,
+    // the row's rates read back, the margins computed again. A rate equal to the
+    // shown one is not posted (false). std::out_of_range with the message for
+    // the cashier when the column cannot hold the rate (below 0 or not
+    // below RateLimit); a database error leaves the row as it was and passes to the
+    // caller; std::logic_error for a read-only database or a field that is not a
+    // rate.
+    bool SetRate(int row, const QString &field, double rate);
 
     // For each board row of the working date (WALUTA, TABLICA, MNOZNIK, KURSZ,
     // KURSS, DPT of the currencies with a board position, by board position),

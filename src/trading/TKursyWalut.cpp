@@ -50,8 +50,12 @@ QString aligned(const QString &text, Align align, int width)
     return text;
 }
 
+// A number wider than its column fills it with "#": a shortened number would be
+// read as another one. A longer text is cut to the column.
 QString cell(const QString &text, const ReportColumn &column)
 {
+    if (!column.format.isEmpty() && text.size() > column.width)
+        return QString(column.width, QLatin1Char('#'));
     return aligned(text, column.align, column.width).left(column.width);
 }
 

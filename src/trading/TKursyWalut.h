@@ -3,7 +3,8 @@
 // rates of the currencies and gold items valid on the day, under the office's
 // report header lines, the print time and the printing cashier (settings 25 and
 // 26), a centred title and the column captions, with the program version below.
-// Rates are written with "." before the decimals and "," between thousands.
+// Rates are written with "." before the decimals and "," between thousands; a
+// number wider than its column is printed as a column of "#".
 //
 // Run by PrintTextReport with the day as the parameter:
 //

@@ -1,5 +1,6 @@
 #include "src/trading/TRateEditDelegate.h"
 
+#include "lib/FocusNavigation.h"
 #include "lib/RegionalSettings.h"
 
 #include <QKeyEvent>
@@ -19,8 +20,10 @@ QWidget *TRateEditDelegate::createEditor(QWidget *parent, const QStyleOptionView
     editor->setObjectName(QStringLiteral("RateEditor"));
     editor->setAlignment(Qt::AlignRight);
     // Both "," and "." count as the decimal separator; the model reads either.
+    // The whole part takes any number of digits: a rate too large for its column
+    // is refused whole when it is posted, never cut to fit.
     editor->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,12}([.,]\\d{0,6})?")), editor));
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*([.,]\\d{0,6})?")), editor));
     editor->installEventFilter(const_cast<TRateEditDelegate *>(this));
     m_editor = editor;
     return editor;
@@ -43,6 +46,14 @@ void TRateEditDelegate::CommitOpenEditor()
 
 bool TRateEditDelegate::eventFilter(QObject *object, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && object == m_editor
+        && IsEnterKey(*static_cast<QKeyEvent *>(event))) {
+        // Committed and closed here, before the key goes on to the grid, which
+        // moves to the next cell. Qt's own handling would commit later, from the
+        // event loop, an editor the grid's move has closed already.
+        CommitOpenEditor();
+        return false;
+    }
     if (m_thousandsToDecimal && event->type() == QEvent::KeyPress && object == m_editor) {
         const RegionalSettings &regional = RegionalSettings::current();
         const auto *key = static_cast<QKeyEvent *>(event);

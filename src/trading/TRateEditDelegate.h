@@ -2,8 +2,9 @@
 // The cell editor of a rate: a number with up to six decimals; anything else
 // cannot be typed. Where asked, a typed thousands separator becomes the
 // decimal separator (a cashier typing "4 30" on the numeric pad means 4,30).
-// The editor open at the moment can be committed from outside, so that F8
-// posts the rate being typed.
+// Enter commits and closes the editor at once and goes on to the grid, which
+// moves to the next cell. The editor open at the moment can be committed from
+// outside, so that F8 posts the rate being typed.
 
 #include <QPointer>
 #include <QStyledItemDelegate>

@@ -9,6 +9,7 @@
 #include "src/trading/TKursyForm.h"
 #include "src/trading/TKursyGridModel.h"
 #include "support/ScopedRegionalSettings.h"
+#include "support/ScriptedMessages.h"
 #include "support/TemporaryApplicationSupport.h"
 
 #include <QAction>
@@ -70,6 +71,14 @@ protected:
             QApplication::sendEvent(editor, &press);
         }
         return editor;
+    }
+
+    // Enter in the open editor, as the cashier presses it, and what follows it.
+    void pressEnter(QLineEdit *editor)
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(editor, &press);
+        QCoreApplication::processEvents();
     }
 
     TemporaryApplicationSupport folders;
@@ -155,6 +164,63 @@ TEST_F(KursyFormTest, ARateTypedIntoTheGridIsStoredAndF8PostsTheOneBeingTyped)
     EXPECT_TRUE(log.texts().contains(QStringLiteral("F8: wyjście tablicy \"Tablica Hades\" nie jest jeszcze dostępne - pominięto")));
     EXPECT_TRUE(form->acDisplay()->isEnabled()) << "F8 is usable again";
     EXPECT_TRUE(form->StatusBar1()->currentMessage().isEmpty()) << "the information is gone";
+}
+
+// Collects Qt's warnings while it lives.
+class QtWarnings {
+public:
+    QtWarnings() { s_seen = &m_seen; m_previous = qInstallMessageHandler(&QtWarnings::handle); }
+    ~QtWarnings()
+    {
+        qInstallMessageHandler(m_previous);
+        s_seen = nullptr;
+    }
+    const QStringList &seen() const { return m_seen; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg && s_seen)
+            s_seen->append(text);
+    }
+    static inline QStringList *s_seen = nullptr;
+    QStringList m_seen;
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST_F(KursyFormTest, EnterPostsAChangedRateOnceAndMovesOnAndAnUnchangedOneIsNotPosted)
+{
+    struct Case {
+        const char *typed;
+        const char *stored;
+        const char *cashier; // empty: nothing was posted
+    };
+    const Case cases[] = {{"3,95", "3.950000", ""}, {"3,96", "3.960000", "3"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        open();
+        const QtWarnings warnings;
+        pressEnter(typeInto(cell("USD", Column::Kursz), QString::fromLatin1(c.typed)));
+        EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "USD"), QString::fromLatin1(c.stored));
+        EXPECT_EQ(stored("NRKASJERAZ", kRatesWorkDay, "USD"), QString::fromLatin1(c.cashier));
+        EXPECT_EQ(form->Grid()->currentIndex(), cell("USD", Column::Kurss)) << "Enter moves to the next cell";
+        EXPECT_EQ(form->Grid()->findChild<QLineEdit *>(QStringLiteral("RateEditor")), nullptr);
+        EXPECT_EQ(warnings.seen(), QStringList());
+    }
+}
+
+TEST_F(KursyFormTest, ARateTooLargeForItsColumnIsRefusedWithAMessageNotCut)
+{
+    open();
+    ScriptedMessages messages;
+    QLineEdit *editor = typeInto(cell("USD", Column::Kursz), QStringLiteral("99999999999999"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("99999999999999")) << "every digit typed stays";
+    pressEnter(editor);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Kurs musi być liczbą nieujemną mniejszą niż 1 000 000 000 000."));
+    EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "USD"), QStringLiteral("3.950000"));
+    EXPECT_EQ(text("USD", Column::Kursz), QStringLiteral("3,95 "));
 }
 
 TEST_F(KursyFormTest, TextThatIsNotANumberIsRefused)

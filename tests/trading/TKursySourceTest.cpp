@@ -126,6 +126,65 @@ TEST_F(RateSourceTest, TheMarginsFollowAnEdit)
     EXPECT_DOUBLE_EQ(shown("HUF", "MARZA_HURT").toDouble(), 100);
 }
 
+TEST_F(RateSourceTest, OnlyTheEditedRateIsWrittenSoAnotherDesksChangeStays)
+{
+    // Another desk changes the sell rate after this window loaded the row.
+    exec("update KURSY set KURSS = 4.11, KURSSB = 3.5 where DATA = '2024-03-05' and WALUTA = 'USD'");
+    EXPECT_TRUE(source.SetRate(rowOf("USD"), QStringLiteral("KURSZ"), 4.01));
+    EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "USD"), QStringLiteral("4.010000"));
+    EXPECT_EQ(stored("KURSS", kRatesWorkDay, "USD"), QStringLiteral("4.110000"));
+    EXPECT_EQ(stored("KURSSB", kRatesWorkDay, "USD"), QStringLiteral("3.500000"));
+    // The row shows what is stored now, its margin with it.
+    EXPECT_EQ(shown("USD", "KURSS").toDouble(), 4.11);
+    EXPECT_DOUBLE_EQ(shown("USD", "MARZA_BAN").toDouble(), (4.11 - 4.01) * 100 / 4.11);
+}
+
+TEST_F(RateSourceTest, TheRateShownAlreadyIsNotPostedAgain)
+{
+    for (const double typed : {3.95, 3.9500004}) {
+        EXPECT_FALSE(source.SetRate(rowOf("USD"), QStringLiteral("KURSZ"), typed)) << typed;
+        EXPECT_EQ(stored("NRKASJERAZ", kRatesWorkDay, "USD"), QString()) << typed;
+        EXPECT_EQ(stored("DATAZM", kRatesWorkDay, "USD"), QString()) << typed;
+    }
+    EXPECT_TRUE(source.SetRate(rowOf("USD"), QStringLiteral("KURSZ"), 3.9500005)) << "rounds to another rate";
+    EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "USD"), QStringLiteral("3.950001"));
+}
+
+TEST_F(RateSourceTest, ARateTheColumnCannotHoldIsRefusedWhole)
+{
+    struct Case {
+        const char *field;
+        double typed;
+        const char *stored; // nullptr: refused, the stored rate stays
+    };
+    const Case cases[] = {
+        {"KURSZ", 99999999999999.0, nullptr},
+        {"KURSZ", 1e12, nullptr},
+        {"KURSZ", 999999999999.9999996, nullptr},
+        {"KURSS", -0.01, nullptr},
+        {"KURSZ", 999999999999.5, "999999999999.500000"},
+        {"KURSZ_HURT", 1e9, nullptr},
+        {"KURSS_HURT", 99999999.25, "99999999.250000"},
+    };
+    for (const Case &c : cases) {
+        const QString field = QString::fromLatin1(c.field);
+        const QString before = stored(c.field, kRatesWorkDay, "USD");
+        if (c.stored) {
+            EXPECT_TRUE(source.SetRate(rowOf("USD"), field, c.typed)) << c.field << " " << c.typed;
+            EXPECT_EQ(stored(c.field, kRatesWorkDay, "USD"), QString::fromLatin1(c.stored)) << c.field;
+            continue;
+        }
+        try {
+            source.SetRate(rowOf("USD"), field, c.typed);
+            ADD_FAILURE() << c.field << " " << c.typed << " was accepted";
+        } catch (const std::out_of_range &e) {
+            const QString limit = field.endsWith(QStringLiteral("_HURT")) ? "1 000 000 000" : "1 000 000 000 000";
+            EXPECT_EQ(QString::fromUtf8(e.what()), "Kurs musi być liczbą nieujemną mniejszą niż " + limit + ".");
+        }
+        EXPECT_EQ(stored(c.field, kRatesWorkDay, "USD"), before) << c.field << " " << c.typed;
+    }
+}
+
 TEST_F(RateSourceTest, OnlyRatesCanBeChangedAndNotInAReadOnlyDatabase)
 {
     EXPECT_THROW(source.SetRate(0, QStringLiteral("MNOZNIK"), 10), std::logic_error);

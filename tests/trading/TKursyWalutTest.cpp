@@ -90,6 +90,30 @@ TEST_F(RatePrintoutTest, TheDaysTableIsPrintedInFixedColumns)
     EXPECT_EQ(printed(), expected);
 }
 
+TEST_F(RatePrintoutTest, ANumberWiderThanItsColumnIsMarkedNeverShortened)
+{
+    struct Case {
+        const char *rate;
+        const char *printed; // right-aligned in 14 characters
+    };
+    const Case cases[] = {
+        {"1234567.1234", "1,234,567.1234"},
+        {"1234567.12345", "##############"},
+        {"123456789012.5", "##############"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rate);
+        exec(QStringLiteral("update KURSY set KURSZ = %1, KURSS = 4.05 where DATA = '2024-03-05' and WALUTA = 'USD'")
+                 .arg(QLatin1StringView(c.rate)));
+        TKursyWalut report(service, params);
+        report.SetParams(QVariant(kRatesWorkDay));
+        report.BuildReport();
+        const QString line = report.Lines().filter(QStringLiteral("  USD   ")).value(0);
+        EXPECT_EQ(line, QStringLiteral("  USD   Dolar amerykański                  1 ") + QString::fromLatin1(c.printed)
+                            + QStringLiteral("           4.05 "));
+    }
+}
+
 TEST_F(RatePrintoutTest, WithoutPrintTimeAndCashierTheHeaderHasTheOfficeAloneAndEndedCurrenciesAreLeftOut)
 {
     params.Param(core::param::kShowReportPrintTime).SetAsBoolean(false);
