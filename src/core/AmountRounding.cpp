@@ -1,5 +1,6 @@
 #include "src/core/AmountRounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <stdexcept>
@@ -24,7 +25,9 @@ long double scaleOf(int decimals)
 long double roundedMagnitude(long double scale, double value)
 {
     const long double magnitude = std::fabs(static_cast<long double>(value));
-    const long double tolerance = magnitude * kRoundingMaxRelativeError * scale;
+    // Capped at a quarter unit: for large values the relative window would
+    // otherwise reach past half a unit and round whole units up.
+    const long double tolerance = std::min(magnitude * kRoundingMaxRelativeError * scale, 0.25L);
     return std::floor(magnitude * scale + tolerance + 0.5L);
 }
 

@@ -61,6 +61,12 @@ TEST(AmountRounding, RoundHalfUpRoundsToTheGivenDecimals)
         {4, 1.00005, 1.0001},
         {6, 4.1234565, 4.123457},
         {2, 1e20, 1e20}, // no fraction left at that size
+        // Large values whose units a double still holds: a whole number of
+        // units is no tie and stays as it is.
+        {6, 999999999.0, 999999999.0},
+        {6, 999999999.5, 999999999.5},
+        {4, 500000000000.25, 500000000000.25},
+        {2, 9000000000000.0, 9000000000000.0},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(RoundHalfUp(c.decimals, c.value), c.expected) << c.decimals << " " << c.value;
