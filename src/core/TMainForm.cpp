@@ -4,6 +4,7 @@
 #include "lib/DateTimeFormat.h"
 #include "lib/AppLog.h"
 #include "lib/ExceptionGuard.h"
+#include "lib/Exceptions.h"
 #include "lib/HostIdentity.h"
 #include "lib/OvMsgBox.h"
 #include "lib/TDesktopStore.h"
@@ -231,7 +232,7 @@ void TMainForm::createActions()
     makeAction(QStringLiteral("acKopiaTrans"), QStringLiteral("Kopia transakcji dewizowych [F8]"),
                QKeySequence(Qt::Key_F8), kNeedsWorkDay, [this] {
                    if (m_ctx.hub.ExportHandler)
-                       m_ctx.hub.ExportHandler->ExportDayTransactions(m_ctx.params.WorkDate());
+                       exportDayTransactions();
                },
                [this] { return m_ctx.hub.ExportHandler != nullptr; });
     makeAction(QStringLiteral("acBackup"), QStringLiteral("Kopia bazy danych"), {}, kNoCheck,
@@ -391,6 +392,16 @@ void TMainForm::runAction(QAction *action)
     }
     if (info.handler)
         info.handler();
+}
+
+void TMainForm::exportDayTransactions()
+{
+    try {
+        m_ctx.hub.ExportHandler->ExportDayTransactions(m_ctx.params.WorkDate());
+    } catch (const InOutError &e) {
+        LogException(this, e, QStringLiteral("ExportDayTransactions"));
+        ShowErrorMsg(QString::fromUtf8(e.what()));
+    }
 }
 
 void TMainForm::showPage(int page)

@@ -170,6 +170,8 @@ private:
     void updateActionStates();
     void terminate();
     void showPage(int page);
+    // F8: the working day's export; a file that cannot be written is told to the cashier.
+    void exportDayTransactions();
 
     Context m_ctx;
     Hooks m_hooks;

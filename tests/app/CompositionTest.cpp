@@ -10,6 +10,7 @@
 #include "lib/MessageTypes.h"
 #include "lib/TEnterDateForm.h"
 #include "src/core/AppParamTable.h"
+#include "src/core/DayTransactionsExport.h"
 #include "src/core/InfoWindow.h"
 #include "src/core/TAppParams.h"
 #include "src/core/TCashValueForm.h"
@@ -251,6 +252,31 @@ TEST_F(CompositionTest, QuickChangeOfCashierMovesToTheNextWhenNoPasswordIsAsked)
     EXPECT_EQ(params.CashierId(), 2);
     EXPECT_EQ(program.MainWindow()->lbCashierView()->text(), QStringLiteral("Jan Kierownik"));
     EXPECT_EQ(windows.opened.size(), windowsBefore) << "no login dialog";
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, ADayExportThatCannotBeWrittenIsToldToTheCashier)
+{
+    addSampleData();
+    WindowDriver windows;
+    ASSERT_TRUE(program.Start());
+    core::TAppParams &params = *program.Params();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return params.LoggedIn() && program.MainWindow()->tmrMidnight()->isActive(); }, kPatienceMs));
+
+    // A folder stands where the export file must go, so the file cannot be written.
+    QTemporaryDir exportFolder;
+    params.Param(core::param::kExportAutoSave).SetAsBoolean(true);
+    params.Param(core::param::kExportTargetFolder).SetAsString(exportFolder.path());
+    params.Param(core::param::kExportFileNameWithTime).SetAsBoolean(false);
+    ASSERT_TRUE(QDir(exportFolder.path()).mkdir(core::DayExportFileName(params.WorkDate(), false)));
+
+    const int messagesBefore = int(messages.requests().size());
+    program.MainWindow()->FindAction(QStringLiteral("acKopiaTrans"))->trigger();
+    ASSERT_GT(int(messages.requests().size()), messagesBefore);
+    const MessageRequest &told = messages.requests().back();
+    EXPECT_EQ(told.type, MsgDlgType::Error);
+    EXPECT_TRUE(told.text.contains(core::DayExportFileName(params.WorkDate(), false))) << qPrintable(told.text);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
