@@ -154,6 +154,23 @@ TEST_F(PozTransFormTest, TheChosenCurrencyShapesTheFields)
     EXPECT_EQ(form->lbWart()->text(), QStringLiteral("0.00"));
 }
 
+TEST_F(PozTransFormTest, TheFieldsKeepTheirWidthWhateverCurrencyIsChosen)
+{
+    const auto form = makeForm(kLinePurchase);
+    withModalWindow(
+        [&](QWidget *window) {
+            for (int index = 0; index < form->lbxWal()->count(); ++index) {
+                form->lbxWal()->setCurrentIndex(index);
+                QApplication::processEvents();
+                SCOPED_TRACE(form->lbNazwa()->text().toStdString());
+                for (const QWidget *field : std::initializer_list<const QWidget *>{form->lbxWal(), form->edIle(), form->edCena()})
+                    EXPECT_GE(field->width(), field->sizeHint().width()) << field->objectName().toStdString();
+            }
+            window->close();
+        },
+        [&] { return form->exec(); });
+}
+
 TEST_F(PozTransFormTest, ThePriceFieldFollowsTheRateChangeSettings)
 {
     for (const bool allowed : {true, false}) {
