@@ -115,8 +115,8 @@ TEST_F(TransakcjeFormTest, ALongFirmNameWrapsAndTheButtonsStayInTheWindow)
     const QString name = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Wymiany Walut i Obrotu Metalami Szlachetnymi "
                                         "\"Złoty Róg\" Spółka z ograniczoną odpowiedzialnością Spółka Komandytowa");
     auto form = makeForm();
-    const int width = form->width();
     run(*form, {}, [&] {
+        const int width = form->width();
         form->lbDaneKlienta()->setText(name.toHtmlEscaped());
         QApplication::processEvents();
         EXPECT_LT(form->minimumSizeHint().width(), form->lbDaneKlienta()->fontMetrics().horizontalAdvance(name));
