@@ -7,6 +7,7 @@
 #include "src/trading/TPozTransForm.h"
 #include "src/trading/TWyborWalutyForm.h"
 #include "support/ModalScript.h"
+#include "support/CaptionFit.h"
 #include "support/ModalWindows.h"
 #include "support/ScopedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
@@ -165,6 +166,7 @@ TEST_F(PozTransFormTest, TheFieldsKeepTheirWidthWhateverCurrencyIsChosen)
                 SCOPED_TRACE(form->lbNazwa()->text().toStdString());
                 for (const QWidget *field : std::initializer_list<const QWidget *>{form->lbxWal(), form->edIle(), form->edCena()})
                     EXPECT_GE(field->width(), field->sizeHint().width()) << field->objectName().toStdString();
+                EXPECT_EQ(CaptionsCutShort(*window), QStringList());
             }
             window->close();
         },

@@ -6,6 +6,7 @@
 #include "TransTest.h"
 
 #include "src/trading/TTransakcjeForm.h"
+#include "support/CaptionFit.h"
 #include "support/ModalWindows.h"
 #include "support/PinnedRegionalSettings.h"
 
@@ -126,6 +127,14 @@ TEST_F(TransakcjeFormTest, ALongFirmNameWrapsAndTheButtonsStayInTheWindow)
             EXPECT_TRUE(inside.contains(QRect(button->mapTo(form.get(), QPoint()), button->size())))
                 << button->text().toStdString();
     });
+}
+
+TEST_F(TransakcjeFormTest, TheWindowShowsItsCaptionsWhole)
+{
+    auto form = makeForm();
+    QStringList cut;
+    run(*form, {}, [&] { cut = CaptionsCutShort(*form); });
+    EXPECT_EQ(cut, QStringList());
 }
 
 TEST_F(TransakcjeFormTest, WithAFiscalPrinterASaleMayNotFollowAPurchase)
