@@ -124,8 +124,9 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
     sums->addWidget(m_lbSum, 1);
     sums->addWidget(m_btnDecFontSize);
     sums->addWidget(m_btnIncFontSize);
+    // The customer's name has a row of its own, the width of the window, to wrap in.
     auto *customer = new QHBoxLayout;
-    customer->addWidget(m_lbDaneKlienta, 1);
+    customer->addStretch(1);
     customer->addWidget(m_cbNR);
     customer->addWidget(m_cbPEP);
     auto *giif = new QHBoxLayout;
@@ -141,6 +142,7 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
     layout->addWidget(m_grdTrans, 1);
     layout->addWidget(m_lbFooter);
     layout->addLayout(sums);
+    layout->addWidget(m_lbDaneKlienta);
     layout->addLayout(customer);
     layout->addLayout(giif);
     layout->addLayout(buttons);
