@@ -61,7 +61,11 @@ protected:
         } else if (!m_done && window->isVisible() && frameIsKnown(*window)) {
             m_done = true;
             window->removeEventFilter(this);
-            applyPlacement(*window, m_placement, m_area, knownFrame(*window));
+            // The size the window has now: it may have been fitted to its content since.
+            FormPlacement placement = m_placement;
+            placement.width = window->width();
+            placement.height = window->height();
+            applyPlacement(*window, placement, m_area, knownFrame(*window));
             deleteLater();
         }
         return false;
