@@ -1,6 +1,6 @@
 // The core's dialogs shown at the default font cut none of their captions, their
 // titles included: the new-day dialog with its heading and its refusal, the date
-// dialog, and the cashier list with its edit dialog.
+// dialog, and the cashier list with its edit dialog and its rights window.
 #include "CashierAdminFixture.h"
 
 #include "lib/TEnterDateForm.h"
@@ -81,11 +81,15 @@ protected:
 
 TEST_F(CashierCaptionsTest, TheCashierListAndItsEditDialogShowTheirCaptionsWhole)
 {
+    // A long name makes a long title for the rights window.
+    exec(QStringLiteral("update KASJERZY set NAZWA = 'Krystyna Brzęczyszczykiewicz-Wielkopolska' where IDKASJERA = %1")
+             .arg(kKowalski));
     TKasjerzyForm form(*service, *params, rights);
+    form.SelectCashier(kKowalski);
     EXPECT_EQ(shownCaptionsCutShort(form), QStringList());
 
     form.show();
-    for (QPushButton *button : {form.btnNew(), form.btnEdit()}) {
+    for (QPushButton *button : {form.btnNew(), form.btnEdit(), form.btnKeys()}) {
         SCOPED_TRACE(button->text().toStdString());
         QStringList cut;
         withModalWindow([&](QWidget *dialog) {
