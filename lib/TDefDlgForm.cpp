@@ -46,7 +46,7 @@ void TDefDlgForm::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-void TDefDlgForm::fitCaptions()
+void TDefDlgForm::fitToCaptionsAndScreen()
 {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QMargins frame = WindowFrameMargins(*this);
@@ -91,7 +91,7 @@ void TDefDlgForm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    fitCaptions();
+    fitToCaptionsAndScreen();
     if (placedByCode)
         return;
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {

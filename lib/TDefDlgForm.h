@@ -42,8 +42,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Makes room for the whole title and for every line of a wrapped label.
-    void fitCaptions();
+    // Makes room for the whole title, every line of a wrapped label and every column
+    // of a grid, as far as the screen's work area allows, and never more than it.
+    void fitToCaptionsAndScreen();
 
     int m_tag = 0;
     wx::KeyPreview *m_preview;
