@@ -1,7 +1,10 @@
 #include "lib/BandedHeaderView.h"
 
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionHeader>
+
+#include <algorithm>
 
 namespace wx {
 
@@ -34,11 +37,22 @@ int BandedHeaderView::bandOfSection(int logicalIndex) const
     return -1;
 }
 
+int BandedHeaderView::bandCaptionWidth(const Band &band) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    return fontMetrics().horizontalAdvance(band.caption) + 4 * margin;
+}
+
 QSize BandedHeaderView::sectionSizeFromContents(int logicalIndex) const
 {
     QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
     if (!m_bands.isEmpty())
         size.setHeight(size.height() * 2);
+    if (const int bandIndex = bandOfSection(logicalIndex); bandIndex >= 0) {
+        const Band &band = m_bands.at(bandIndex);
+        const int share = (bandCaptionWidth(band) + band.columnCount - 1) / band.columnCount;
+        size.setWidth(std::max(size.width(), share));
+    }
     return size;
 }
 

@@ -27,8 +27,11 @@ public:
     const QList<Band> &bands() const { return m_bands; }
     // The index in bands() of the band over the column; -1 when none.
     int bandOfSection(int logicalIndex) const;
+    // The width the band's caption needs over all its columns.
+    int bandCaptionWidth(const Band &band) const;
 
 protected:
+    // A column in a band asks for its share of the band caption's width too.
     QSize sectionSizeFromContents(int logicalIndex) const override;
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
 

@@ -2,22 +2,28 @@
 
 namespace wx {
 
-FormPlacement FitPlacementToScreen(FormPlacement placement, QSize screen, QSize firstMonitor)
+namespace {
+
+// One dimension: the client size and the frame's near edge fitted to the area.
+void fitSpan(int &edge, int &size, int areaStart, int areaSize, int frameBefore, int frameAfter)
 {
-    if (placement.top < 0 || placement.top > screen.height())
-        placement.top = 0;
-    if (placement.left < 0 || placement.left > screen.width())
-        placement.left = 0;
-    if (placement.width < 0 || placement.width > screen.width())
-        placement.width = screen.width();
-    if (placement.height < 0 || placement.height > screen.height())
-        placement.height = screen.height();
-    if (firstMonitor.isValid()) {
-        if (placement.left > firstMonitor.width())
-            placement.left = firstMonitor.width() - placement.width;
-        if (placement.top > firstMonitor.height())
-            placement.top = 0;
-    }
+    const int largest = areaSize - frameBefore - frameAfter;
+    if (size < 0 || size > largest)
+        size = largest;
+    const int areaEnd = areaStart + areaSize;
+    if (edge < areaStart || edge >= areaEnd)
+        edge = areaStart;
+    const int frameSize = frameBefore + size + frameAfter;
+    if (edge + frameSize > areaEnd)
+        edge = areaEnd - frameSize;
+}
+
+} // namespace
+
+FormPlacement FitPlacementToScreen(FormPlacement placement, const QRect &area, const QMargins &frame)
+{
+    fitSpan(placement.left, placement.width, area.left(), area.width(), frame.left(), frame.right());
+    fitSpan(placement.top, placement.height, area.top(), area.height(), frame.top(), frame.bottom());
     return placement;
 }
 

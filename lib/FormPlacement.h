@@ -2,10 +2,13 @@
 // A window's size and position as the window state store keeps them, and the rule
 // that brings a stored placement back onto the screen.
 
-#include <QSize>
+#include <QMargins>
+#include <QRect>
 
 namespace wx {
 
+// Left and Top place the window's frame (its title bar included); Width and Height
+// are the size of its client area.
 struct FormPlacement {
     enum State { Normal = 0, Minimised = 1, Maximised = 2 };
 
@@ -16,11 +19,11 @@ struct FormPlacement {
     int height = 0;
 };
 
-// A stored placement of a normal window fitted to the screen: an edge below 0 or
-// beyond the screen goes to 0, a size below 0 or beyond the screen becomes the
-// screen's size. With a first monitor given (invalid size: none), a left edge beyond
-// its width moves the window to its right border and a top edge beyond its height
-// goes to 0.
-FormPlacement FitPlacementToScreen(FormPlacement placement, QSize screen, QSize firstMonitor);
+// A stored placement of a normal window fitted to the screen's available area, the
+// frame around the client area counted: a size below 0, or one whose frame would not
+// fit, becomes the largest that fits; an edge outside the area goes to the area's
+// edge; a window that would reach beyond the right or bottom edge is moved back until
+// its frame fits.
+FormPlacement FitPlacementToScreen(FormPlacement placement, const QRect &area, const QMargins &frame);
 
 } // namespace wx

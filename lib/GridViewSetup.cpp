@@ -139,4 +139,15 @@ QString GridEmptyText(const QTableView &view)
     return behaviour ? behaviour->emptyText : QString();
 }
 
+void WidenColumnsToCaptions(QHeaderView &header)
+{
+    for (int section = 0; section < header.count(); ++section) {
+        if (header.isSectionHidden(section) || header.sectionResizeMode(section) == QHeaderView::Stretch)
+            continue;
+        const int needed = header.sectionSizeHint(section);
+        if (header.sectionSize(section) < needed)
+            header.resizeSection(section, needed);
+    }
+}
+
 } // namespace wx

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QHeaderView;
 class QTableView;
 
 namespace wx {
@@ -29,5 +30,9 @@ void SetupBandedGridView(QTableView &view, bool autoWidth, bool readOnly, bool e
 void SetGridEmptyText(QTableView &view, const QString &text);
 // The text the set-up grid shows while empty; empty for a grid not set up.
 QString GridEmptyText(const QTableView &view);
+
+// Widens every column narrower than its caption to the caption's width; a column
+// that shares the view's width is left to the view.
+void WidenColumnsToCaptions(QHeaderView &header);
 
 } // namespace wx

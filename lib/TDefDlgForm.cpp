@@ -3,10 +3,17 @@
 #include "lib/FocusNavigation.h"
 #include "lib/FormNaming.h"
 #include "lib/KeyPreview.h"
+#include "lib/WindowFrame.h"
+#include "lib/WindowTitleWidth.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
+#include <QTableView>
+
+#include <algorithm>
 
 namespace wx {
 
@@ -39,6 +46,32 @@ void TDefDlgForm::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+void TDefDlgForm::fitToCaptionsAndScreen()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QMargins frame = WindowFrameMargins(*this);
+    const QSize room = screen ? screen->availableGeometry().size().shrunkBy(frame) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
+    WidenToTitle(*this);
+    // A grid whose columns (and their captions) run past its right edge widens the
+    // window.
+    int missing = 0;
+    for (const QTableView *grid : findChildren<QTableView *>()) {
+        if (grid->isVisible() && grid->window() == this)
+            missing = std::max(missing, grid->horizontalHeader()->length() - grid->viewport()->width());
+    }
+    int wanted = width() + missing;
+    // A top-level window does not grow by itself for a wrapped label's lines.
+    int wantedHeight = height();
+    if (layout() && layout()->hasHeightForWidth())
+        wantedHeight = std::max(wantedHeight, layout()->totalHeightForWidth(std::min(wanted, room.width())));
+    // Never beyond the screen, frame included.
+    wanted = std::max(minimumWidth(), std::min(wanted, room.width()));
+    wantedHeight = std::max(minimumHeight(), std::min(wantedHeight, room.height()));
+    if (QSize(wanted, wantedHeight) != size())
+        resize(wanted, wantedHeight);
+}
+
 bool TDefDlgForm::FormKeyPress(QKeyEvent &event)
 {
     return MoveFocusOnEnter(*this, event);
@@ -56,7 +89,10 @@ void TDefDlgForm::showEvent(QShowEvent *event)
 {
     const bool placedByCode = testAttribute(Qt::WA_Moved);
     QDialog::showEvent(event);
-    if (event->spontaneous() || placedByCode)
+    if (event->spontaneous())
+        return;
+    fitToCaptionsAndScreen();
+    if (placedByCode)
         return;
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();

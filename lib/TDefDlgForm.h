@@ -1,6 +1,7 @@
 #pragma once
-// The base of the program's dialogs: Tahoma 12 pt, centred on the screen, Enter as a
-// field-to-field key, and an ini file of its own in the `local` folder.
+// The base of the program's dialogs: Tahoma 12 pt, centred on the screen, wide enough
+// for its title, Enter as a field-to-field key, and an ini file of its own in the
+// `local` folder.
 //
 // Enter acts on the keys that reach the dialog: those a control passes up (a line
 // edit passes its Enter) and, with key preview on, every key before the focused
@@ -41,6 +42,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Makes room for the whole title, every line of a wrapped label and every column
+    // of a grid, as far as the screen's work area allows, and never more than it.
+    void fitToCaptionsAndScreen();
+
     int m_tag = 0;
     wx::KeyPreview *m_preview;
 };

@@ -5,6 +5,7 @@
 #include "lib/FormPlacement.h"
 #include "lib/InputFile.h"
 #include "lib/TApplicationSupport.h"
+#include "lib/WindowFrame.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -194,8 +195,14 @@ bool TDesktopStore::RestoreFormPlacement(QWidget &form) const
     const QDomElement element = formElement(FormName(form));
     if (element.isNull())
         return false;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect screenArea = screen ? screen->geometry() : QRect();
+    FormPlacement placement;
+    placement.top = intAttribute(element, kTop, form.y());
+    placement.left = intAttribute(element, kLeft, form.x());
+    placement.width = intAttribute(element, kWidth, form.width());
+    placement.height = intAttribute(element, kHeight, form.height());
+    const QScreen *screen = QGuiApplication::screenAt(QPoint(placement.left, placement.top));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     const QRect workArea = screen ? screen->availableGeometry() : QRect();
 
     if (intAttribute(element, kWindowState, FormPlacement::Normal) == FormPlacement::Maximised) {
@@ -208,17 +215,12 @@ bool TDesktopStore::RestoreFormPlacement(QWidget &form) const
     // modally, and a minimised modal window would leave the program looking stuck.
     form.setWindowState(form.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
 
-    FormPlacement placement;
-    placement.top = intAttribute(element, kTop, form.y());
-    placement.left = intAttribute(element, kLeft, form.x());
-    placement.width = intAttribute(element, kWidth, form.width());
-    placement.height = intAttribute(element, kHeight, form.height());
-    const QList<QScreen *> monitors = QGuiApplication::screens();
-    const QSize firstMonitor = monitors.isEmpty() ? QSize() : monitors.first()->geometry().size();
-    if (screenArea.isValid())
-        placement = FitPlacementToScreen(placement, screenArea.size(), firstMonitor);
-    form.move(placement.left, placement.top);
-    form.resize(placement.width, placement.height);
+    if (workArea.isValid()) {
+        PlaceWindowOnScreen(form, placement, workArea);
+    } else {
+        form.move(placement.left, placement.top);
+        form.resize(placement.width, placement.height);
+    }
     return true;
 }
 

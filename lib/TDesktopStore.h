@@ -33,10 +33,12 @@ public:
     // Writes the document; false when the file cannot be written (it stays as it was).
     bool Save() const;
 
-    // Stores the window's state, position and size under its name and writes the file.
+    // Stores the window's state, its frame's position and its client area's size under
+    // its name and writes the file.
     void SaveFormPlacement(const QWidget &form);
-    // Applies the stored placement, fitted to the screen; a window stored maximised
-    // fills the work area. False when nothing is stored for the window.
+    // Applies the stored placement, fitted with the window's frame to the work area of
+    // the screen it was on (WindowFrame.h); a window stored maximised fills the work
+    // area. False when nothing is stored for the window.
     bool RestoreFormPlacement(QWidget &form) const;
 
     // Stores the value's text under the window and value names; a Null value

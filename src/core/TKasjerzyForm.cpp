@@ -52,6 +52,7 @@ TKasjerzyForm::TKasjerzyForm(IDatabase &database, const TAppParams &params, IAcc
     header->resizeSection(TKasjerzyGridModel::colLogin, 180);
     header->resizeSection(TKasjerzyGridModel::colAktywny, 70);
     header->setSectionResizeMode(TKasjerzyGridModel::colNazwa, QHeaderView::Stretch);
+    WidenColumnsToCaptions(*header);
 
     connectGuarded(m_btnNew, &QPushButton::clicked, this, &TKasjerzyForm::btnNewClick, QStringLiteral("btnNewClick"));
     connectGuarded(m_btnDelete, &QPushButton::clicked, this, &TKasjerzyForm::btnDeleteClick,

@@ -36,6 +36,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace wx::core {
 
 namespace {
@@ -68,6 +70,24 @@ bool askPasswordBox(QString &password)
                                      QString(), &ok);
     return ok;
 }
+
+constexpr int kMenuButtonHeight = 60;
+
+// A menu page's button: 60 pixels high where there is room; on a low screen the
+// buttons give way down to their text's height, so that the whole page (and the
+// window with its status bar) stays on the screen.
+class MenuButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+    QSize sizeHint() const override
+    {
+        QSize size = QToolButton::sizeHint();
+        size.setHeight(std::max(size.height(), kMenuButtonHeight));
+        return size;
+    }
+    QSize minimumSizeHint() const override { return QToolButton::sizeHint(); }
+};
 
 } // namespace
 
@@ -483,12 +503,12 @@ void TMainForm::AddAction(int page, QAction *action, int topGap)
 {
     if (page < 0 || page >= m_pageLayouts.size() || !action)
         return;
-    auto *button = new QToolButton(m_menuPages->widget(page));
+    auto *button = new MenuButton(m_menuPages->widget(page));
     button->setDefaultAction(action);
     button->setObjectName(QStringLiteral("btn_") + action->objectName());
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFixedHeight(60);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setMaximumHeight(kMenuButtonHeight);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     button->setVisible(action->isVisible());
     // The button follows its action's visibility (the cashier settlement's comes and goes).
     connect(action, &QAction::changed, button, [button, action] { button->setVisible(action->isVisible()); });

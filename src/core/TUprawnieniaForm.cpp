@@ -1,6 +1,7 @@
 #include "src/core/TUprawnieniaForm.h"
 
 #include "lib/ExceptionGuard.h"
+#include "lib/WindowTitleWidth.h"
 #include "src/core/Interfejsy.h"
 
 #include <QHBoxLayout>
@@ -57,6 +58,7 @@ void TUprawnieniaForm::LoadRights(int cashierId, const QString &cashierName)
 {
     m_cashierId = cashierId;
     setWindowTitle(QStringLiteral("Uprawnienia dla ") + cashierName);
+    WidenToTitle(*this);
     const QList<int> stored = m_rights.GetRights(cashierId);
     for (int i = 0; i < m_items.size(); ++i)
         m_lbxKeys->item(i)->setCheckState(stored.contains(m_items[i].Key().toInt()) ? Qt::Checked : Qt::Unchecked);

@@ -244,6 +244,9 @@ void TPozTransForm::fillCurrencyList()
     for (const TKurs &rate : m_checks.Currencies())
         m_lbxWal->addItem(rate.currency);
     m_lbxWal->setCurrentIndex(-1);
+    // A long currency name beside them must not squeeze the fields.
+    for (QWidget *field : std::initializer_list<QWidget *>{m_lbxWal, m_edIle, m_edCena, m_edWyborNum})
+        field->setMinimumWidth(field->sizeHint().width());
 }
 
 void TPozTransForm::SelectCurrency(int index)

@@ -28,6 +28,10 @@ namespace wx::trading {
 
 namespace {
 
+// The grid's lines are this high, or higher for a large grid font.
+constexpr int kRowHeight = 40;
+constexpr int kRowPadding = 8;
+
 const QString kBuyCaption = QStringLiteral("F2 Zakup");
 const QString kSaleCaption = QStringLiteral("F3 Sprzedaż");
 
@@ -91,7 +95,8 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
     m_grdTrans->setModel(m_model);
     SetupGridView(*m_grdTrans, true, true, false, false);
     SetGridEmptyText(*m_grdTrans, QStringLiteral("<brak transakcji>"));
-    m_grdTrans->verticalHeader()->setDefaultSectionSize(40);
+    // Every line as high as the others, whatever its texts.
+    m_grdTrans->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grdTrans->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lbFooter->setAlignment(Qt::AlignRight);
 
@@ -104,6 +109,9 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
     m_cbNR->setEnabled(false);
     m_cbPEP->setEnabled(false);
     m_lbDaneKlienta->setTextFormat(Qt::RichText);
+    // A long firm name wraps instead of widening the window past the screen.
+    m_lbDaneKlienta->setWordWrap(true);
+    m_lbDaneKlienta->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // The person forms come later; until then no person can be entered.
     m_btnGiifFizyczna->setEnabled(false);
     m_btnGiifFirma->setEnabled(false);
@@ -116,8 +124,9 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
     sums->addWidget(m_lbSum, 1);
     sums->addWidget(m_btnDecFontSize);
     sums->addWidget(m_btnIncFontSize);
+    // The customer's name has a row of its own, the width of the window, to wrap in.
     auto *customer = new QHBoxLayout;
-    customer->addWidget(m_lbDaneKlienta, 1);
+    customer->addStretch(1);
     customer->addWidget(m_cbNR);
     customer->addWidget(m_cbPEP);
     auto *giif = new QHBoxLayout;
@@ -133,6 +142,7 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
     layout->addWidget(m_grdTrans, 1);
     layout->addWidget(m_lbFooter);
     layout->addLayout(sums);
+    layout->addWidget(m_lbDaneKlienta);
     layout->addLayout(customer);
     layout->addLayout(giif);
     layout->addLayout(buttons);
@@ -184,6 +194,8 @@ void TTransakcjeForm::setGridFontSize(int pointSize)
     gridFont.setPointSize(pointSize);
     m_grdTrans->setFont(gridFont);
     m_lbFooter->setFont(gridFont);
+    m_grdTrans->verticalHeader()->setDefaultSectionSize(
+        std::max(kRowHeight, m_grdTrans->fontMetrics().height() + kRowPadding));
 }
 
 void TTransakcjeForm::acBuyExecute() { addLine(kPurchaseKind); }

@@ -89,6 +89,7 @@ TWalutyForm::TWalutyForm(core::IDatabase &database, core::IStorageInterface &sto
     header->resizeSection(TWalutyGridModel::colKraj, 120);
     header->resizeSection(TWalutyGridModel::colOdDnia, 110);
     header->resizeSection(TWalutyGridModel::colDoDnia, 110);
+    WidenColumnsToCaptions(*header);
     auto *decimals = new TDecimalsDelegate(m_grid);
     m_grid->setItemDelegateForColumn(TWalutyGridModel::colDpt, decimals);
     m_grid->setItemDelegateForColumn(TWalutyGridModel::colDpe, decimals);
@@ -271,6 +272,7 @@ void TWalutyForm::restoreGridLayout()
     const QByteArray state = QByteArray::fromHex(ini.readString(kGridSection, kHeaderKey).toLatin1());
     if (!state.isEmpty())
         m_grid->horizontalHeader()->restoreState(state);
+    WidenColumnsToCaptions(*m_grid->horizontalHeader());
 }
 
 void TWalutyForm::storeGridLayout() const

@@ -41,6 +41,8 @@ TWplataResztaForm::TWplataResztaForm(QWidget *parent)
     setWindowTitle(QStringLiteral("Reszta do wydania"));
     m_btnDalej->setObjectName(QStringLiteral("btnDalej"));
     m_btnZamknij->setObjectName(QStringLiteral("btnZamknij"));
+    // One Enter after the payment is typed goes on.
+    m_btnDalej->setDefault(true);
 
     connect(m_edWplata, &QLineEdit::textChanged, this, [this] { showChange(); });
     connectGuarded(m_btnDalej, &QPushButton::clicked, this, &TWplataResztaForm::NextClick,

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -171,6 +172,33 @@ TEST_F(MainFormTest, FivePagesCarryTheirButtonsInOrder)
     EXPECT_EQ(page4.first(), "Kasjerzy");
     EXPECT_EQ(page4.last(), "Koniec");
     EXPECT_EQ(form->MenuPages()->currentIndex(), 0);
+}
+
+TEST_F(MainFormTest, FitsALowScreenWithEveryButtonAndTheStatusBarInside)
+{
+    // 1366 x 768 less a title bar.
+    const QSize lowScreen(1366, 768 - 40);
+    registerAllOpeners();
+    auto form = makeForm();
+    form->resize(lowScreen);
+    form->show();
+    QApplication::processEvents();
+
+    EXPECT_LE(form->height(), lowScreen.height());
+    const QRect inside = form->rect();
+    EXPECT_TRUE(inside.contains(QRect(form->statusBar()->mapTo(form.get(), QPoint()), form->statusBar()->size())));
+    for (int page = 0; page < form->MenuPages()->count(); ++page) {
+        form->MenuPages()->setCurrentIndex(page);
+        QApplication::processEvents();
+        for (const QToolButton *button : form->PageButtons(page)) {
+            if (button->isHidden())
+                continue;
+            SCOPED_TRACE(button->text().toStdString());
+            EXPECT_TRUE(inside.contains(QRect(button->mapTo(form.get(), QPoint()), button->size())));
+            EXPECT_GE(button->height(), button->minimumSizeHint().height());
+        }
+    }
+    form->hide();
 }
 
 TEST_F(MainFormTest, CashierSettlementButtonFollowsSetting68)

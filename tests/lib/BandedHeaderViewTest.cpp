@@ -1,4 +1,5 @@
 #include "lib/BandedHeaderView.h"
+#include "lib/GridViewSetup.h"
 
 #include <QImage>
 #include <QStandardItemModel>
@@ -41,6 +42,19 @@ TEST_F(BandedHeaderViewTest, EachColumnKnowsItsBand)
     // Band captions sit above the column captions.
     EXPECT_GT(header->sizeHint().height(), plainHeight);
     EXPECT_FALSE(header->sectionsMovable());
+}
+
+TEST_F(BandedHeaderViewTest, ColumnsWidenedToTheirCaptionsMakeRoomForTheBandsCaption)
+{
+    const QString caption = QStringLiteral("Miejsca dziesiętne po przecinku");
+    header->setBands({{caption, 0, 2}});
+    header->resizeSection(0, 10);
+    header->resizeSection(1, 10);
+
+    wx::WidenColumnsToCaptions(*header);
+
+    EXPECT_GE(header->sectionSize(0) + header->sectionSize(1), header->fontMetrics().horizontalAdvance(caption));
+    EXPECT_GE(header->sectionSize(2), header->fontMetrics().horizontalAdvance(QStringLiteral("c")));
 }
 
 TEST_F(BandedHeaderViewTest, BandsAreDrawnAboveTheColumnCaptions)

@@ -1,5 +1,6 @@
 #include "lib/FormPlacement.h"
 #include "lib/TDesktopStore.h"
+#include "lib/WindowFrame.h"
 #include "support/QtPrinters.h"
 #include "support/TemporaryApplicationSupport.h"
 
@@ -15,6 +16,11 @@ using wx::FormPlacement;
 using wx::TDesktopStore;
 
 namespace {
+
+std::string rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
 
 class DesktopStoreTest : public ::testing::Test {
 protected:
@@ -46,8 +52,6 @@ protected:
     {
         return storedDocument().documentElement().firstChildElement(name);
     }
-
-    static QRect screenArea() { return QGuiApplication::primaryScreen()->geometry(); }
 
     QTemporaryDir m_dir;
 };
@@ -173,47 +177,93 @@ TEST_F(DesktopStoreTest, AWindowStoredMinimisedOpensInItsNormalState)
     EXPECT_EQ(form.pos(), QPoint(9, 7));
 }
 
-TEST_F(DesktopStoreTest, AStoredPlacementBeyondTheScreenIsBroughtBackOntoIt)
+TEST_F(DesktopStoreTest, AStoredPlacementBeyondTheScreenIsBroughtBackOntoItWithItsFrame)
 {
-    const QRect screen = screenArea();
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
     writeFile(storePath(), QStringLiteral("<desktop><TransferForm Top=\"-5\" Left=\"%1\" Width=\"%2\" Height=\"-1\"/></desktop>")
-                               .arg(screen.width() + 1)
-                               .arg(screen.width() + 1)
+                               .arg(workArea.right() + 1)
+                               .arg(workArea.width() + 1)
                                .toUtf8());
     QWidget form;
     form.setObjectName(QStringLiteral("TransferForm"));
 
     EXPECT_TRUE(TDesktopStore(storePath()).RestoreFormPlacement(form));
-    EXPECT_EQ(form.pos(), QPoint(0, 0));
-    EXPECT_EQ(form.size(), screen.size());
+    // Not shown yet: the position is the frame's, and the frame is still to come.
+    const QMargins frame = wx::WindowFrameMargins(form);
+    EXPECT_GT(frame.top(), 0);
+    EXPECT_EQ(form.pos(), workArea.topLeft());
+    EXPECT_EQ(form.size().grownBy(frame), workArea.size());
 }
 
-TEST(FormPlacement, IsFittedToTheScreenEdgeByEdge)
+TEST(FormPlacement, IsFittedToTheAvailableAreaWithItsFrame)
 {
     struct Case {
         const char *what;
         FormPlacement stored;
-        QSize firstMonitor;
+        QRect area;
+        QMargins frame;
         FormPlacement expected;
     };
-    const QSize screen(1920, 1080);
+    const QRect screen(0, 0, 1920, 1080);
+    const QMargins noFrame;
+    const QMargins titleBar(1, 20, 1, 5);
     const Case cases[] = {
-        {"inside the screen", {0, 100, 200, 800, 600}, screen, {0, 100, 200, 800, 600}},
-        {"left beyond the screen", {0, 10, 5000, 800, 600}, screen, {0, 10, 0, 800, 600}},
-        {"width beyond the screen", {0, 10, 20, 3000, 600}, screen, {0, 10, 20, 1920, 600}},
-        {"negative edges and sizes", {0, -3, -4, -5, -6}, screen, {0, 0, 0, 1920, 1080}},
-        {"top beyond the screen", {0, 1081, 20, 800, 2000}, screen, {0, 0, 20, 800, 1080}},
-        {"left beyond a smaller first monitor", {0, 10, 1500, 400, 300}, QSize(1280, 1024), {0, 10, 880, 400, 300}},
-        {"top beyond a smaller first monitor", {0, 1000, 10, 400, 300}, QSize(1280, 768), {0, 0, 10, 400, 300}},
-        {"no monitor reported", {0, 10, 1500, 400, 300}, QSize(), {0, 10, 1500, 400, 300}},
+        {"inside the screen", {0, 100, 200, 800, 600}, screen, noFrame, {0, 100, 200, 800, 600}},
+        {"left beyond the screen", {0, 10, 5000, 800, 600}, screen, noFrame, {0, 10, 0, 800, 600}},
+        {"width beyond the screen", {0, 10, 20, 3000, 600}, screen, noFrame, {0, 10, 0, 1920, 600}},
+        {"negative edges and sizes", {0, -3, -4, -5, -6}, screen, noFrame, {0, 0, 0, 1920, 1080}},
+        {"top beyond the screen", {0, 1081, 20, 800, 2000}, screen, noFrame, {0, 0, 20, 800, 1080}},
+        {"reaching beyond the right edge", {0, 10, 1500, 800, 300}, screen, noFrame, {0, 10, 1120, 800, 300}},
+        {"taller than a low screen with its title bar", {0, 0, 0, 1024, 931}, QRect(0, 0, 1366, 768), titleBar,
+         {0, 0, 0, 1024, 743}},
+        {"the frame reaching below the screen", {0, 40, 0, 1024, 730}, QRect(0, 0, 1366, 768), titleBar,
+         {0, 13, 0, 1024, 730}},
+        {"a panel above the work area", {0, 0, 0, 400, 300}, QRect(0, 30, 1366, 738), titleBar, {0, 30, 0, 400, 300}},
+        {"a second monitor's area", {0, 10, 100, 400, 300}, QRect(1920, 0, 1280, 1024), titleBar,
+         {0, 10, 1920, 400, 300}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const FormPlacement fitted = wx::FitPlacementToScreen(c.stored, screen, c.firstMonitor);
+        const FormPlacement fitted = wx::FitPlacementToScreen(c.stored, c.area, c.frame);
         EXPECT_EQ(fitted.top, c.expected.top);
         EXPECT_EQ(fitted.left, c.expected.left);
         EXPECT_EQ(fitted.width, c.expected.width);
         EXPECT_EQ(fitted.height, c.expected.height);
+    }
+}
+
+TEST_F(DesktopStoreTest, AShownWindowIsRestoredWithItsWholeFrameInsideTheWorkArea)
+{
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char *what;
+        QRect stored;
+    };
+    const Case cases[] = {
+        {"inside", QRect(workArea.topLeft() + QPoint(30, 40), QSize(200, 150))},
+        {"at the corner", QRect(workArea.topLeft(), QSize(200, 150))},
+        {"taller than the screen", QRect(workArea.topLeft(), QSize(300, workArea.height() + 200))},
+        {"reaching beyond the bottom right", QRect(workArea.bottomRight() - QPoint(100, 100), QSize(300, 300))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(storePath(), QStringLiteral("<desktop><TransferForm Top=\"%1\" Left=\"%2\" Width=\"%3\" Height=\"%4\"/></desktop>")
+                                   .arg(c.stored.top())
+                                   .arg(c.stored.left())
+                                   .arg(c.stored.width())
+                                   .arg(c.stored.height())
+                                   .toUtf8());
+        QWidget form;
+        form.setObjectName(QStringLiteral("TransferForm"));
+        form.show();
+        QCoreApplication::processEvents();
+
+        EXPECT_TRUE(TDesktopStore(storePath()).RestoreFormPlacement(form));
+
+        const QRect frame = form.frameGeometry();
+        EXPECT_TRUE(workArea.contains(frame)) << rectText(frame) << " in " << rectText(workArea);
+        if (workArea.contains(QRect(c.stored.topLeft(), frame.size())))
+            EXPECT_EQ(frame.topLeft(), c.stored.topLeft());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "src/trading/TPozTransForm.h"
 #include "src/trading/TWyborWalutyForm.h"
 #include "support/ModalScript.h"
+#include "support/CaptionFit.h"
 #include "support/ModalWindows.h"
 #include "support/ScopedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
@@ -152,6 +153,24 @@ TEST_F(PozTransFormTest, TheChosenCurrencyShapesTheFields)
     pressKey(form->edIle(), Qt::Key_Delete);
     EXPECT_EQ(form->edIle()->text(), QString());
     EXPECT_EQ(form->lbWart()->text(), QStringLiteral("0.00"));
+}
+
+TEST_F(PozTransFormTest, TheFieldsKeepTheirWidthWhateverCurrencyIsChosen)
+{
+    const auto form = makeForm(kLinePurchase);
+    withModalWindow(
+        [&](QWidget *window) {
+            for (int index = 0; index < form->lbxWal()->count(); ++index) {
+                form->lbxWal()->setCurrentIndex(index);
+                QApplication::processEvents();
+                SCOPED_TRACE(form->lbNazwa()->text().toStdString());
+                for (const QWidget *field : std::initializer_list<const QWidget *>{form->lbxWal(), form->edIle(), form->edCena()})
+                    EXPECT_GE(field->width(), field->sizeHint().width()) << field->objectName().toStdString();
+                EXPECT_EQ(CaptionsCutShort(*window), QStringList());
+            }
+            window->close();
+        },
+        [&] { return form->exec(); });
 }
 
 TEST_F(PozTransFormTest, ThePriceFieldFollowsTheRateChangeSettings)

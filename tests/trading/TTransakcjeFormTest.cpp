@@ -6,10 +6,13 @@
 #include "TransTest.h"
 
 #include "src/trading/TTransakcjeForm.h"
+#include "support/CaptionFit.h"
 #include "support/ModalWindows.h"
 #include "support/PinnedRegionalSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -93,6 +96,45 @@ TEST_F(TransakcjeFormTest, ASecondLineOfTheSameCurrencyAndPriceMergesIntoTheFirs
         EXPECT_EQ(form->grdTrans()->model()->index(0, 2).data().toString(), QStringLiteral("15 "));
         EXPECT_EQ(form->grdTrans()->model()->index(0, 4).data().toString(), QStringLiteral("60,00 "));
     });
+}
+
+TEST_F(TransakcjeFormTest, EveryLineOfTheGridIsAsHighAsTheOthers)
+{
+    auto form = makeForm();
+    lines.queue(kUsd, Money::fromUnits(100), 4.0).queue(kEur, Money::fromUnits(50), 4.3).queue(kEur, Money::fromUnits(7), 4.1);
+    run(*form, {{Qt::Key_F2, kPlain}, {Qt::Key_F2, kPlain}, {Qt::Key_F2, kPlain}}, [&] {
+        const QTableView *grid = form->grdTrans();
+        ASSERT_EQ(grid->model()->rowCount(), 3);
+        EXPECT_GT(grid->verticalHeader()->defaultSectionSize(), grid->fontMetrics().height());
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(grid->rowHeight(row), grid->verticalHeader()->defaultSectionSize()) << row;
+    });
+}
+
+TEST_F(TransakcjeFormTest, ALongFirmNameWrapsAndTheButtonsStayInTheWindow)
+{
+    const QString name = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Wymiany Walut i Obrotu Metalami Szlachetnymi "
+                                        "\"Złoty Róg\" Spółka z ograniczoną odpowiedzialnością Spółka Komandytowa");
+    auto form = makeForm();
+    run(*form, {}, [&] {
+        const int width = form->width();
+        form->lbDaneKlienta()->setText(name.toHtmlEscaped());
+        QApplication::processEvents();
+        EXPECT_LT(form->minimumSizeHint().width(), form->lbDaneKlienta()->fontMetrics().horizontalAdvance(name));
+        EXPECT_EQ(form->width(), width);
+        const QRect inside = form->rect();
+        for (const QPushButton *button : {form->btnSave(), form->btnCancel()})
+            EXPECT_TRUE(inside.contains(QRect(button->mapTo(form.get(), QPoint()), button->size())))
+                << button->text().toStdString();
+    });
+}
+
+TEST_F(TransakcjeFormTest, TheWindowShowsItsCaptionsWhole)
+{
+    auto form = makeForm();
+    QStringList cut;
+    run(*form, {}, [&] { cut = CaptionsCutShort(*form); });
+    EXPECT_EQ(cut, QStringList());
 }
 
 TEST_F(TransakcjeFormTest, WithAFiscalPrinterASaleMayNotFollowAPurchase)

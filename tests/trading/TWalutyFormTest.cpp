@@ -8,6 +8,7 @@
 #include "src/trading/TWalutyForm.h"
 #include "src/trading/TWalutyGridModel.h"
 #include "src/trading/TWalutyNomiForm.h"
+#include "support/CaptionFit.h"
 #include "support/ModalWindows.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryApplicationSupport.h"
@@ -293,6 +294,32 @@ TEST_F(WalutyFormTest, NominalsOpenForTheFocusedCurrency)
             return 0;
         });
     EXPECT_EQ(shown, kEur);
+}
+
+TEST_F(WalutyFormTest, TheWindowAndItsDialogsShowTheirCaptionsWhole)
+{
+    // Opened narrower than its grid, the window widens as far as the screen allows.
+    form->hide();
+    form->resize(500, 400);
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CaptionsCutShort(*form), QStringList());
+    form->FocusCurrency(kEur);
+    for (QPushButton *button : {form->btnDodaj(), form->btnZmien(), form->btnNominaly()}) {
+        SCOPED_TRACE(button->text().toStdString());
+        QStringList cut;
+        withModalWindow(
+            [&](QWidget *dialog) {
+                QCoreApplication::processEvents();
+                cut = CaptionsCutShort(*dialog);
+                dialog->close();
+            },
+            [&] {
+                button->click();
+                return 0;
+            });
+        EXPECT_EQ(cut, QStringList());
+    }
 }
 
 TEST_F(WalutyFormTest, ImportFromW10AddsTheMissingCurrencies)

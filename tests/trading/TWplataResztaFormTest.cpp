@@ -68,6 +68,32 @@ TEST_F(WplataResztaFormTest, DalejPassesOnlyAPaymentThatCoversTheAmount)
     }
 }
 
+TEST_F(WplataResztaFormTest, OneEnterAfterThePaymentGoesOn)
+{
+    const struct {
+        const char *typed;
+        int result;
+        int messages;
+    } cases[] = {{"2000", QDialog::Accepted, 0}, {"100", QDialog::Rejected, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int before = scripted.count();
+        const int result = withModalWindow(
+            [&](QWidget *window) {
+                typeText(window, QString::fromUtf8(c.typed));
+                pressKey(window, Qt::Key_Return);
+                if (form.isVisible())
+                    form.btnZamknij()->click();
+            },
+            [&] {
+                form.edWplata()->clear();
+                return form.exec();
+            });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(scripted.count(), before + c.messages);
+    }
+}
+
 TEST_F(WplataResztaFormTest, ZamknijCancels)
 {
     EXPECT_EQ(withModalWindow([&](QWidget *) { form.btnZamknij()->click(); }, [&] { return form.exec(); }),
