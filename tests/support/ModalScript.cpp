@@ -1,5 +1,7 @@
 #include "support/ModalScript.h"
 
+#include "support/HangLimit.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -48,7 +50,6 @@ void ModalScript::tick()
 
 int ModalScript::run(const std::function<int()> &open)
 {
-    constexpr int kGiveUpMs = 10000;
     QTimer driver;
     driver.setInterval(5);
     QObject::connect(&driver, &QTimer::timeout, [this] { tick(); });
@@ -71,7 +72,7 @@ int ModalScript::run(const std::function<int()> &open)
         }
     });
     driver.start();
-    giveUp.start(kGiveUpMs);
+    giveUp.start(wx::test::kHangLimitMs);
     const int result = open();
     if (m_next < m_steps.size())
         ADD_FAILURE() << "the script stopped before step " << m_next + 1 << " (" << qPrintable(m_steps[m_next].what)

@@ -11,8 +11,9 @@
 //           .on<TTransakcjeForm>([](QWidget *w) { pressKey(w, Qt::Key_Escape); });
 //     const int result = script.run([&] { return form.exec(); });
 //
-// Windows still open after a few seconds are closed, innermost first, and the
-// test fails naming the step it waited on, so a wrong script never hangs a run.
+// Windows still open after the hang limit (HangLimit.h) are closed, innermost
+// first, and the test fails naming the step it waited on, so a wrong script never
+// hangs a run.
 
 #include <QObject>
 #include <QString>

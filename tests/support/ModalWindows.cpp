@@ -1,5 +1,7 @@
 #include "support/ModalWindows.h"
 
+#include "support/HangLimit.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -9,7 +11,6 @@
 
 int withModalWindow(const std::function<void(QWidget *window)> &act, const std::function<int()> &open)
 {
-    constexpr int kGiveUpMs = 5000;
     QTimer poll;
     poll.setInterval(5);
     QPointer<QWidget> acted;
@@ -30,7 +31,7 @@ int withModalWindow(const std::function<void(QWidget *window)> &act, const std::
         }
     });
     poll.start();
-    giveUp.start(kGiveUpMs);
+    giveUp.start(wx::test::kHangLimitMs);
     return open();
 }
 
