@@ -43,7 +43,7 @@ EOF
 # Whether the process runs (an ended child not yet waited for does not).
 _wx_fb_alive() {
   local state
-  read -r _ _ state _ <"/proc/$1/stat" 2>/dev/null && [ "$state" != Z ]
+  read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" && [ "$state" != Z ]
 }
 
 _wx_fb_kill() {
@@ -73,7 +73,7 @@ start_firebird_server() {
   printf 'security.db = %s/security3.fdb\n' "$_wx_fb_home" >"$_wx_fb_home/databases.conf"
 
   _wx_fb_configure 0
-  password="$(tr -dc 'A-Za-z0-9' </dev/urandom | head -c 24)"
+  password="$(od -An -N18 -tx1 /dev/urandom | tr -d ' \n')"
   _wx_fb_own isql-fb -q -user SYSDBA <<<"create database '$_wx_fb_home/security3.fdb';" >/dev/null &&
     _wx_fb_own isql-fb -q -user SYSDBA "$_wx_fb_home/security3.fdb" \
       <<<"create user SYSDBA password '$password' using plugin Srp; commit;" >/dev/null || {

@@ -10,8 +10,8 @@ build="${WX_BUILD_DIR:-$root/build}"
 WX_BUILD_DIR="$build" "$root/scripts/build.sh"
 
 source "$root/scripts/firebird-server.sh"
-start_firebird_server
 trap stop_firebird_server EXIT
+start_firebird_server
 
 export QT_QPA_PLATFORM=offscreen
 cd "$build"

@@ -10,8 +10,9 @@ namespace {
 
 // Starts a first server in the background, then a second one; stops the first
 // and checks that the second still serves, then that stopping the second ends
-// it. Prints what failed and exits non-zero.
+// it. Exits non-zero when something fails, mostly saying what.
 const char *const kTwoRuns = R"sh(
+set -euo pipefail # as in scripts/test.sh
 source "$1/scripts/firebird-server.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -19,8 +20,9 @@ serves() {
   ISC_USER="$WX_FB_USER" ISC_PASSWORD="$WX_FB_PASSWORD" \
     fbsvcmgr "$WX_FB_SERVER${WX_FB_PORT:+/$WX_FB_PORT}:service_mgr" info_server_version >/dev/null 2>&1
 }
+# Called as scripts/test.sh calls them, so that errexit applies inside.
 (
-  start_firebird_server || exit 1
+  start_firebird_server
   touch "$work/first-up"
   while [ ! -e "$work/stop-first" ]; do sleep 0.1; done
   stop_firebird_server
@@ -30,7 +32,7 @@ until [ -e "$work/first-up" ]; do
   kill -0 "$first" 2>/dev/null || { echo "the first server did not start"; exit 1; }
   sleep 0.1
 done
-start_firebird_server || { echo "the second server did not start"; exit 1; }
+start_firebird_server
 touch "$work/stop-first"
 wait "$first"
 serves || { echo "stopping the first run's server stopped the second's"; exit 1; }
