@@ -5,6 +5,7 @@
 #include "support/ModalWindows.h"
 
 #include <QDialog>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -36,3 +37,50 @@ TEST(ModalHelpers, AModalScriptWaitsForASlowWindow)
 }
 
 } // namespace
+
+// A machine too busy to run the event loop for a while: the helpers' timers
+// are due before the window system has made the new window active.
+int busyThenExec(QDialog &dialog)
+{
+    QThread::msleep(200);
+    return dialog.exec();
+}
+
+TEST(ModalHelpers, WithModalWindowActsOnAnActiveWindow)
+{
+    QDialog dialog;
+    bool active = false;
+    withModalWindow(
+        [&](QWidget *window) {
+            active = window->isActiveWindow();
+            dialog.reject();
+        },
+        [&] { return busyThenExec(dialog); });
+    EXPECT_TRUE(active);
+}
+
+TEST(ModalHelpers, AModalScriptActsOnActiveWindowsOnly)
+{
+    QDialog dialog;
+    QDialog inner(&dialog);
+    QList<bool> active;
+    ModalScript script;
+    script
+        .on(QStringLiteral("the dialog"), [&](QWidget *window) { return window == &dialog; },
+            [&](QWidget *window) {
+                active << window->isActiveWindow();
+                busyThenExec(inner);
+            })
+        .on(QStringLiteral("the inner dialog"), [&](QWidget *window) { return window == &inner; },
+            [&](QWidget *window) {
+                active << window->isActiveWindow();
+                inner.reject();
+            })
+        .on(QStringLiteral("the dialog again"), [&](QWidget *window) { return window == &dialog; },
+            [&](QWidget *window) {
+                active << window->isActiveWindow();
+                dialog.reject();
+            });
+    script.run([&] { return busyThenExec(dialog); });
+    EXPECT_EQ(active, QList<bool>({true, true, true}));
+}

@@ -37,6 +37,13 @@ void ModalScript::tick()
     // open by itself, without any action behind it.)
     if (!window || m_running > openModalWindows() - 1 || !m_steps[m_next].isWindow(window))
         return;
+    // An inactive window gets no focus events. A new window is made active a
+    // while after it is shown (long on a busy machine); one that a window above
+    // it has just left is made active again here, as a window manager does.
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        return;
+    }
     m_posted = true;
     // Posted, so the driving timer is free again when the action opens a window.
     QTimer::singleShot(0, &m_context, [this, window] {

@@ -16,7 +16,9 @@ int withModalWindow(const std::function<void(QWidget *window)> &act, const std::
     QPointer<QWidget> acted;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget *window = QApplication::activeModalWidget();
-        if (!window || window == acted)
+        // Shown is not yet active: on a busy machine the activation comes later,
+        // and until then the window gets no focus events.
+        if (!window || window == acted || !window->isActiveWindow())
             return;
         acted = window;
         poll.stop();
