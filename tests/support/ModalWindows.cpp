@@ -16,10 +16,15 @@ int withModalWindow(const std::function<void(QWidget *window)> &act, const std::
     QPointer<QWidget> acted;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget *window = QApplication::activeModalWidget();
-        // Shown is not yet active: on a busy machine the activation comes later,
-        // and until then the window gets no focus events.
-        if (!window || window == acted || !window->isActiveWindow())
+        if (!window || window == acted)
             return;
+        // An inactive window gets no focus events. A new window is made active a
+        // while after it is shown (long on a busy machine); asking again does no
+        // harm, and makes active a window that was shown before.
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            return;
+        }
         acted = window;
         poll.stop();
         act(window);
