@@ -7,6 +7,8 @@
 
 _wx_fb_pid=""
 _wx_fb_home=""
+# The engine's settings, lock files and temporary files: those of the own folder.
+_wx_fb_env=()
 
 # The folder of the installed engine: plugins, character sets, messages.
 _wx_fb_root() {
@@ -16,11 +18,6 @@ _wx_fb_root() {
   done
   echo "firebird-server: no Firebird 3 installation found; is firebird3.0-server installed?" >&2
   return 1
-}
-
-# Runs a command with the engine reading its settings from the own folder.
-_wx_fb_own() {
-  FIREBIRD="$_wx_fb_home" FIREBIRD_LOCK="$_wx_fb_home/lock" FIREBIRD_TMP="$_wx_fb_home/tmp" "$@"
 }
 
 # Whether a server on the port lets SYSDBA in with the password; a server of
@@ -62,6 +59,7 @@ start_firebird_server() {
   root="$(_wx_fb_root)" || return 1
   _wx_fb_home="$(mktemp -d /tmp/wx-fbserver.XXXXXX)"
   mkdir -p "$_wx_fb_home/lock" "$_wx_fb_home/tmp" "$_wx_fb_home/databases"
+  _wx_fb_env=(FIREBIRD="$_wx_fb_home" FIREBIRD_LOCK="$_wx_fb_home/lock" FIREBIRD_TMP="$_wx_fb_home/tmp")
   # Everything of the installation but its settings, which are the folder's own.
   for entry in "$root"/*; do
     case "$entry" in *.conf | */intl) ;; *) ln -s "$entry" "$_wx_fb_home/" ;; esac
@@ -74,8 +72,8 @@ start_firebird_server() {
 
   _wx_fb_configure 0
   password="$(od -An -N18 -tx1 /dev/urandom | tr -d ' \n')"
-  _wx_fb_own isql-fb -q -user SYSDBA <<<"create database '$_wx_fb_home/security3.fdb';" >/dev/null &&
-    _wx_fb_own isql-fb -q -user SYSDBA "$_wx_fb_home/security3.fdb" \
+  env "${_wx_fb_env[@]}" isql-fb -q -user SYSDBA <<<"create database '$_wx_fb_home/security3.fdb';" >/dev/null &&
+    env "${_wx_fb_env[@]}" isql-fb -q -user SYSDBA "$_wx_fb_home/security3.fdb" \
       <<<"create user SYSDBA password '$password' using plugin Srp; commit;" >/dev/null || {
     echo "firebird-server: cannot create the security database in $_wx_fb_home" >&2
     return 1
@@ -85,9 +83,8 @@ start_firebird_server() {
     port=$((20000 + RANDOM % 30000))
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue
     _wx_fb_configure "$port"
-    # Started directly (not through _wx_fb_own) so that $! is the server itself.
-    FIREBIRD="$_wx_fb_home" FIREBIRD_LOCK="$_wx_fb_home/lock" FIREBIRD_TMP="$_wx_fb_home/tmp" \
-      /usr/sbin/firebird </dev/null >>"$_wx_fb_home/server.log" 2>&1 &
+    # env runs the server in its own process: $! is the server's id.
+    env "${_wx_fb_env[@]}" /usr/sbin/firebird </dev/null >>"$_wx_fb_home/server.log" 2>&1 &
     _wx_fb_pid=$!
     # Waits for the server, generously: the machine may be busy.
     for _ in $(seq 1 600); do
