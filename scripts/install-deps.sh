@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs to build, run and be tested.
-# Idempotent: asks apt only when something is missing.
+# Idempotent: asks apt (and the network) only when something is missing.
+#
+# Only real package names belong in the list: a virtual one (a name another
+# package provides, such as libqt6serialport6-dev) never reads as installed and
+# would make every run call apt.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-serialport-dev libqt6serialport6-dev
+  qt6-base-dev qt6-serialport-dev
+  # the server (its own per test run), isql-fb and fbsvcmgr, the client library
   firebird3.0-server firebird3.0-utils firebird-dev
   libarchive-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev

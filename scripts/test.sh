@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite with CTest.
-# A Firebird server on 127.0.0.1 is started for the multi-connection tests when
-# none is running, and stopped again afterwards.
+# The run starts a Firebird server of its own on a free port of 127.0.0.1 for
+# the multi-connection tests and stops it again afterwards.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${WX_BUILD_DIR:-$root/build}"
@@ -10,8 +10,8 @@ build="${WX_BUILD_DIR:-$root/build}"
 WX_BUILD_DIR="$build" "$root/scripts/build.sh"
 
 source "$root/scripts/firebird-server.sh"
-start_firebird_server
 trap stop_firebird_server EXIT
+start_firebird_server
 
 export QT_QPA_PLATFORM=offscreen
 cd "$build"

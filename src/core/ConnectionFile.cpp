@@ -50,7 +50,10 @@ void ConnectionFile::create(const QString &path, const CredentialCipher &cipher,
                          + cipher.encipher(settings.serverPassword()) + QStringLiteral("\r\nStationId=") + computerName
                          + QStringLiteral("\r\n");
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toCp1250(text)) < 0 || !file.commit())
+    // The account is in the file: only its owner may read it, also when an older
+    // file readable by others is replaced (the new file would take its rights).
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(toCp1250(text)) < 0 || !file.commit())
         throw InOutError(QStringLiteral("Nie można utworzyć pliku połączenia z bazą danych %1: %2")
                              .arg(QDir::toNativeSeparators(path), file.errorString()));
 }

@@ -37,8 +37,8 @@ public:
     static QString locate(const QString &exeFolder, const QString &exeName);
 
     // Writes a new file with an empty host and database, the machine settings'
-    // server user and password enciphered and the computer name. InOutError when
-    // it cannot be written.
+    // server user and password enciphered and the computer name, readable and
+    // writable by its owner only. InOutError when it cannot be written.
     static void create(const QString &path, const CredentialCipher &cipher, const registry::MachineSettings &settings,
                        const QString &computerName);
     // Reads the file. InOutError when it cannot be read.

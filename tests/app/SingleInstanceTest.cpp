@@ -3,6 +3,7 @@
 #include "src/app/SingleInstance.h"
 
 #include "platform/instance/SingleInstanceLock.h"
+#include "support/HangLimit.h"
 #include "support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST_F(SingleInstanceTest, ARestartWaitsUntilTheOldInstanceHasEnded)
     instance::SingleInstanceLock restarted(lockPath());
     QElapsedTimer waited;
     waited.start();
-    EXPECT_TRUE(app::GuardSingleInstance(restarted, {QStringLiteral("/R"), QStringLiteral("-f")}, 10000));
+    EXPECT_TRUE(app::GuardSingleInstance(restarted, {QStringLiteral("/R"), QStringLiteral("-f")}, test::kHangLimitMs));
     EXPECT_GE(waited.elapsed(), 250);
     EXPECT_TRUE(restarted.IsLocked());
     ender->wait();
@@ -164,19 +165,19 @@ protected:
 TEST_F(ExecutableTest, ASecondStartIsRefusedAndSwitchMStartsAnyway)
 {
     QProcess &first = start({});
-    ASSERT_TRUE(first.waitForStarted(10000));
+    ASSERT_TRUE(first.waitForStarted(test::kHangLimitMs));
     const QString lock = dir.filePath(QStringLiteral("tmp/OLVEK_W2023.EXE.lock"));
     QElapsedTimer timer;
     timer.start();
-    while (!QFile::exists(lock) && timer.elapsed() < 10000)
+    while (!QFile::exists(lock) && timer.elapsed() < test::kHangLimitMs)
         QThread::msleep(50);
     ASSERT_TRUE(QFile::exists(lock));
 
     QProcess &second = start({});
-    EXPECT_TRUE(refuses(second, 10000));
+    EXPECT_TRUE(refuses(second, test::kHangLimitMs));
 
     QProcess &bypass = start({QStringLiteral("/M")});
-    ASSERT_TRUE(bypass.waitForStarted(10000));
+    ASSERT_TRUE(bypass.waitForStarted(test::kHangLimitMs));
     EXPECT_FALSE(refuses(bypass, 2000));
     EXPECT_EQ(bypass.state(), QProcess::Running);
     EXPECT_EQ(first.state(), QProcess::Running);

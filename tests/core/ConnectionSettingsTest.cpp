@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using wx::core::ConnectionFile;
 using wx::core::ConnectionSettings;
 using wx::core::CredentialCipher;
@@ -160,6 +162,30 @@ TEST_F(ConnectionSettingsTest, AServerPasswordTooLongToEncipherIsRefusedAndNoFil
         EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("ppp")));
     }
     EXPECT_FALSE(QFile::exists(besideExe(QStringLiteral("wexlor-test.ini"))));
+}
+
+// The file holds the account, enciphered but with a key any copy of the program
+// knows: no one but its owner may read it.
+TEST_F(ConnectionSettingsTest, TheConnectionFileIsReadableByItsOwnerOnly)
+{
+    const struct {
+        const char *what;
+        bool existsBefore;
+    } cases[] = {{"a new file", false}, {"a file readable by all, replaced", true}};
+    const CredentialCipher cipher = CredentialCipher::fromSettings(machine.settings());
+    for (const auto &c : cases) {
+        const QString path = besideExe(QStringLiteral("wexlor10.ini"));
+        QFile::remove(path);
+        if (c.existsBefore) {
+            writeFile(path, QStringLiteral("Host=\r\n"));
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+        }
+        ConnectionFile::create(path, cipher, machine.settings(), QStringLiteral("KASA-TESTOWA"));
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << c.what;
+        EXPECT_EQ(status.st_mode & 0777, 0600u) << c.what;
+        EXPECT_EQ(ConnectionFile::read(path, cipher).Password, QStringLiteral("quillrose")) << c.what;
+    }
 }
 
 TEST_F(ConnectionSettingsTest, WithADatabaseListTheUserChoosesAmongItsTexts)

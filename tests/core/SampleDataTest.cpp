@@ -5,6 +5,7 @@
 #include "src/core/TUser.h"
 
 #include "support/DatabaseTest.h"
+#include "support/HangLimit.h"
 #include "support/QtPrinters.h"
 
 #include <QProcess>
@@ -22,7 +23,7 @@ protected:
         attachment.close(); // the script needs the database to itself
         QProcess script;
         script.start(QStringLiteral(WX_SOURCE_DIR "/scripts/add-sample-data.sh"), {database.path()});
-        ASSERT_TRUE(script.waitForFinished(60000));
+        ASSERT_TRUE(script.waitForFinished(test::kHangLimitMs));
         ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
         service = std::make_unique<core::AttachedDatabase>(database.attach());
     }

@@ -1,5 +1,6 @@
 #include "src/core/UdpFxListener.h"
 
+#include "support/HangLimit.h"
 #include "support/TemporaryAppLog.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,12 @@ namespace {
 
 const QHostAddress kLoopback(QHostAddress::LocalHost);
 
-// Delivers events until the condition holds; the limit is reached only by a real hang.
+// Delivers events until the condition holds or the hang limit has passed.
 bool waitUntil(const std::function<bool()> &condition)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < 60000)
+    while (!condition() && timer.elapsed() < wx::test::kHangLimitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return condition();
 }

@@ -4,7 +4,10 @@
 // as a cashier would. Prints one line "saved <link number>" per stored
 // transaction and, at the end, "conflicts <n>" and "gaveup <n>".
 //
-//   test_desk_worker <database> <user> <password> <desk> <rounds> <yyyy-MM-dd>
+//   WX_DESK_PASSWORD=<password> test_desk_worker <database> <user> <desk> <rounds> <yyyy-MM-dd>
+//
+// The password comes in the environment: a command line is there for any
+// process list to show.
 
 #include "src/core/AttachedDatabase.h"
 #include "src/core/TAppParams.h"
@@ -26,17 +29,17 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 7) {
-        std::fprintf(stderr, "usage: test_desk_worker <database> <user> <password> <desk> <rounds> <day>\n");
+    if (args.size() != 6) {
+        std::fprintf(stderr, "usage: WX_DESK_PASSWORD=<password> test_desk_worker <database> <user> <desk> <rounds> <day>\n");
         return 2;
     }
     db::ConnectionParams connection;
     connection.database = args[1];
     connection.user = args[2];
-    connection.password = args[3];
-    const int desk = args[4].toInt();
-    const int rounds = args[5].toInt();
-    const QDate day = QDate::fromString(args[6], Qt::ISODate);
+    connection.password = qEnvironmentVariable("WX_DESK_PASSWORD");
+    const int desk = args[3].toInt();
+    const int rounds = args[4].toInt();
+    const QDate day = QDate::fromString(args[5], Qt::ISODate);
 
     ScriptedMessages messages; // nothing may wait for a person
     QTemporaryDir appDir;

@@ -1,5 +1,7 @@
 #include "support/ModalScript.h"
 
+#include "support/HangLimit.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -35,6 +37,13 @@ void ModalScript::tick()
     // open by itself, without any action behind it.)
     if (!window || m_running > openModalWindows() - 1 || !m_steps[m_next].isWindow(window))
         return;
+    // An inactive window gets no focus events. A new window is made active a
+    // while after it is shown (long on a busy machine); one that a window above
+    // it has just left is made active again here, as a window manager does.
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        return;
+    }
     m_posted = true;
     // Posted, so the driving timer is free again when the action opens a window.
     QTimer::singleShot(0, &m_context, [this, window] {
@@ -48,7 +57,6 @@ void ModalScript::tick()
 
 int ModalScript::run(const std::function<int()> &open)
 {
-    constexpr int kGiveUpMs = 10000;
     QTimer driver;
     driver.setInterval(5);
     QObject::connect(&driver, &QTimer::timeout, [this] { tick(); });
@@ -71,7 +79,7 @@ int ModalScript::run(const std::function<int()> &open)
         }
     });
     driver.start();
-    giveUp.start(kGiveUpMs);
+    giveUp.start(wx::test::kHangLimitMs);
     const int result = open();
     if (m_next < m_steps.size())
         ADD_FAILURE() << "the script stopped before step " << m_next + 1 << " (" << qPrintable(m_steps[m_next].what)

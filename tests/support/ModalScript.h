@@ -1,9 +1,10 @@
 #pragma once
 // Drives windows that open one another modally (a window whose key opens a
 // dialog, whose button opens a picker ...) by a script of steps. Each step waits
-// until the window it is meant for is the active modal window and every earlier
-// step has either finished or is waiting inside a window opened above it; then it
-// acts on that window. A step therefore never runs in the middle of another.
+// until the window it is meant for is the modal window, made active by the window
+// system, and every earlier step has either finished or is waiting inside a
+// window opened above it; then it acts on that window. A step therefore never
+// runs in the middle of another.
 //
 //     ModalScript script;
 //     script.on<TTransakcjeForm>([](QWidget *w) { pressKey(w, Qt::Key_F2); })
@@ -11,8 +12,9 @@
 //           .on<TTransakcjeForm>([](QWidget *w) { pressKey(w, Qt::Key_Escape); });
 //     const int result = script.run([&] { return form.exec(); });
 //
-// Windows still open after a few seconds are closed, innermost first, and the
-// test fails naming the step it waited on, so a wrong script never hangs a run.
+// Windows still open after the hang limit (HangLimit.h) are closed, innermost
+// first, and the test fails naming the step it waited on, so a wrong script never
+// hangs a run.
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,7 @@
 #include "support/ModalWindows.h"
 
+#include "support/HangLimit.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -9,7 +11,6 @@
 
 int withModalWindow(const std::function<void(QWidget *window)> &act, const std::function<int()> &open)
 {
-    constexpr int kGiveUpMs = 5000;
     QTimer poll;
     poll.setInterval(5);
     QPointer<QWidget> acted;
@@ -17,6 +18,13 @@ int withModalWindow(const std::function<void(QWidget *window)> &act, const std::
         QWidget *window = QApplication::activeModalWidget();
         if (!window || window == acted)
             return;
+        // An inactive window gets no focus events. A new window is made active a
+        // while after it is shown (long on a busy machine); asking again does no
+        // harm, and makes active a window that was shown before.
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            return;
+        }
         acted = window;
         poll.stop();
         act(window);
@@ -30,7 +38,7 @@ int withModalWindow(const std::function<void(QWidget *window)> &act, const std::
         }
     });
     poll.start();
-    giveUp.start(kGiveUpMs);
+    giveUp.start(wx::test::kHangLimitMs);
     return open();
 }
 

@@ -8,9 +8,9 @@
 class QWidget;
 
 // Calls `open`, which shows a modal window and returns when it closes; as soon as the
-// window is up, `act` gets it (to check it and to close it). A window still open
-// after a few seconds is closed and the test fails, so a forgotten click never hangs
-// the test run. Returns what `open` returned.
+// window is up and active, `act` gets it (to check it and to close it). A window
+// still open after the hang limit (HangLimit.h) is closed and the test fails, so a
+// forgotten click never hangs the test run. Returns what `open` returned.
 int withModalWindow(const std::function<void(QWidget *window)> &act, const std::function<int()> &open);
 
 // Sends a key press and release to the widget's focused child (or the widget itself),

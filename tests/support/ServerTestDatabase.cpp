@@ -33,17 +33,16 @@ ServerTestDatabase::ServerTestDatabase()
 {
     if (!m_dir->isValid() || !QFile::copy(TemplateDatabase::path(), m_path))
         throw std::runtime_error("cannot copy the template database to " + m_path.toStdString());
-    // The server runs as its own user: it must reach the folder and write the file.
-    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
-        | QFile::WriteOther;
-    QFile::setPermissions(m_dir->path(), all | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
-    QFile::setPermissions(m_path, all);
+    // The test run's own server runs as the test's user, so the copy needs no wider rights.
 }
 
 db::ConnectionParams ServerTestDatabase::params() const
 {
     db::ConnectionParams params;
-    params.database = environment("WX_FB_SERVER") + QLatin1Char(':') + m_path;
+    // "host/port:path" reaches a server on a port of its own.
+    const QString port = environment("WX_FB_PORT");
+    params.database = environment("WX_FB_SERVER") + (port.isEmpty() ? QString() : QLatin1Char('/') + port)
+                      + QLatin1Char(':') + m_path;
     params.user = environment("WX_FB_USER");
     if (params.user.isEmpty())
         params.user = QStringLiteral("SYSDBA");

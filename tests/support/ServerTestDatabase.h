@@ -1,8 +1,9 @@
 #pragma once
 // A fresh copy of the template database served by the Firebird server on
 // 127.0.0.1, for tests that need separate connections as workstations have.
-// scripts/test.sh starts the server and exports WX_FB_SERVER, WX_FB_USER,
-// WX_FB_PASSWORD and WX_FB_SERVER_DIR (a folder the server can write in).
+// scripts/test.sh starts the server and exports WX_FB_SERVER, WX_FB_PORT,
+// WX_FB_USER, WX_FB_PASSWORD and WX_FB_SERVER_DIR (a folder the server can write
+// in).
 
 #include "platform/db/Attachment.h"
 

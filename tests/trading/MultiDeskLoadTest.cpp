@@ -5,10 +5,14 @@
 
 #include "support/OfficeDriver.h"
 #include "support/DatabaseTest.h"
+#include "support/HangLimit.h"
 #include "support/QtPrinters.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -41,6 +45,22 @@ QStringList rowsAsText(const db::Attachment &attachment, const QString &sql)
     return out;
 }
 
+// The command line of a running process as any process list shows it. The
+// kernel fills it in a moment after the start is reported: until then it reads
+// as empty.
+QByteArray commandLineOf(const QProcess &process)
+{
+    const QString path = QStringLiteral("/proc/%1/cmdline").arg(process.processId());
+    const QDeadlineTimer limit(kHangLimitMs);
+    for (;;) {
+        QFile file(path);
+        const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (!text.isEmpty() || limit.hasExpired())
+            return text;
+        QThread::yieldCurrentThread();
+    }
+}
+
 class MultiDeskLoadTest : public ServerDatabaseTest {};
 
 TEST_F(MultiDeskLoadTest, EverySavedTransactionIsStoredOnceAndTheBooksAddUp)
@@ -63,18 +83,25 @@ TEST_F(MultiDeskLoadTest, EverySavedTransactionIsStoredOnceAndTheBooksAddUp)
     std::vector<std::unique_ptr<QProcess>> workers;
     QElapsedTimer timer;
     timer.start();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WX_DESK_PASSWORD"), server.password);
     for (int desk = 1; desk <= kDesks; ++desk) {
         auto worker = std::make_unique<QProcess>();
-        worker->start(QStringLiteral(WX_DESK_WORKER),
-                      {server.database, server.user, server.password, QString::number(desk), QString::number(kRounds),
-                       kLoadDay.toString(Qt::ISODate)});
+        worker->setProcessEnvironment(environment);
+        worker->start(QStringLiteral(WX_DESK_WORKER), {server.database, server.user, QString::number(desk),
+                                                       QString::number(kRounds), kLoadDay.toString(Qt::ISODate)});
+        ASSERT_TRUE(worker->waitForStarted(kHangLimitMs));
+        // Just started, with a server yet to reach: the worker is still running.
+        const QByteArray commandLine = commandLineOf(*worker);
+        ASSERT_TRUE(commandLine.contains(server.user.toUtf8())) << "the command line could not be read";
+        EXPECT_FALSE(commandLine.contains(server.password.toUtf8())) << "the password shows in the process list";
         workers.push_back(std::move(worker));
     }
     std::set<qint64> savedLinks;
     int conflicts = 0;
     int gaveUp = 0;
     for (auto &worker : workers) {
-        ASSERT_TRUE(worker->waitForFinished(180000));
+        ASSERT_TRUE(worker->waitForFinished(kHangLimitMs));
         ASSERT_EQ(worker->exitCode(), 0) << worker->readAllStandardError().toStdString();
         for (const QByteArray &line : worker->readAllStandardOutput().split('\n')) {
             const QList<QByteArray> parts = line.split(' ');
