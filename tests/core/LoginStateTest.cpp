@@ -10,12 +10,15 @@ TEST(LoginStateTest, ChangesAreAnnouncedInTheOrderTheyHappen)
 {
     LoginState login;
     QStringList announced;
-    QObject::connect(&login, &LoginState::DeskNoChanged, [&](int deskNo) { announced << QStringLiteral("number %1").arg(deskNo); });
+    QObject::connect(&login, &LoginState::DeskNoChanged,
+                     [&](int deskNo) { announced << QStringLiteral("number %1").arg(deskNo); });
     QObject::connect(&login, &LoginState::WorkDayChanged, [&](int state, const QDate &day) {
         announced << QStringLiteral("day %1 %2").arg(state).arg(day.toString(Qt::ISODate));
     });
-    QObject::connect(&login, &LoginState::CashierNameChanged, [&](const QString &name) { announced << "cashier " + name; });
-    QObject::connect(&login, &LoginState::POSCaptionChanged, [&](const QString &caption) { announced << "desk " + caption; });
+    QObject::connect(&login, &LoginState::CashierNameChanged,
+                     [&](const QString &name) { announced << "cashier " + name; });
+    QObject::connect(&login, &LoginState::POSCaptionChanged,
+                     [&](const QString &caption) { announced << "desk " + caption; });
 
     EXPECT_TRUE(login.WorkDate().isNull());
     EXPECT_EQ(login.DeskNo(), 0);
