@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <span>
 #include <utility>
-#include <cmath>
 #include <stdexcept>
 
 namespace wx::core {
@@ -225,12 +224,6 @@ void TAppParams::ApplySettings()
     SetShowCashValue(ShowCashValue());
     emit ListenerApplied(integer(param::kNotifyListenerPort), boolean(param::kNotifyListenerEnabled));
     emit OnApply();
-}
-
-bool TAppParams::IsRateInTolerance(double tableRate, double enteredRate, double percent)
-{
-    // A table rate of 0 (at the rates' six places) means no rate to compare with.
-    return std::llround(tableRate * 1e6) == 0 || InTolerance(enteredRate, tableRate, percent, percent);
 }
 
 bool TAppParams::ShowDeskNumbers() const

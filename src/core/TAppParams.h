@@ -83,17 +83,13 @@ public:
     // Setting 158 as derived from the older settings 90, 115, 154 and 34.
     static int DeriveReceiptFactoryId(bool legacyReceipt90, bool legacyReceipt115, int documentKind,
                                       int documentWidth);
-    // Table rate × (100 − percent) / 100 ≤ entered rate ≤ table rate × (100 + percent) / 100,
-    // both ends included and computed in decimals on the rates' six places; a table
-    // rate of 0 accepts any rate.
-    static bool IsRateInTolerance(double tableRate, double enteredRate, double percent);
-
     // Shortcuts.
     bool ShowDeskNumbers() const;
     bool ShowCashValue() const;
     // Setting 154: 2 or 1 when it is that, else 0.
     int DocumentKind() const;
     static QString GetLocalCurrency() { return QStringLiteral("PLN"); }
+    // IsRateInTolerance (RateTolerance.h) with setting 3 or 4.
     bool IsSellRateInTolerance(double tableRate, double enteredRate) const;
     bool IsBuyRateInTolerance(double tableRate, double enteredRate) const;
 

@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+
 using namespace wx;
 using namespace wx::core;
 
@@ -94,6 +97,10 @@ TEST_F(AppParamsTest, DefaultsOfTheSettingsKinds)
     EXPECT_EQ(params.Folders().HtmlFolder(), app + "resource/html/");
 }
 
+// Readers of a const registry cannot change a setting.
+static_assert(std::is_const_v<std::remove_reference_t<decltype(std::declval<const TAppParams &>().Param(0))>>);
+static_assert(std::is_const_v<std::remove_pointer_t<decltype(std::declval<const TAppParams &>().ParamByCode(0))>>);
+
 TEST(AppParamsRules, EveryTableLineIsNamedForWhatItControls)
 {
     const QRegularExpression placeholder(QStringLiteral("^(Eland)?Setting\\d*"));
@@ -124,25 +131,6 @@ TEST(AppParamsRules, ReceiptFactoryIdDerivedFromTheOlderSettings)
     for (const Case &c : cases)
         EXPECT_EQ(TAppParams::DeriveReceiptFactoryId(c.legacy90, c.legacy115, c.documentKind, c.documentWidth), c.expected)
             << c.legacy90 << c.legacy115 << " " << c.documentKind << " " << c.documentWidth;
-}
-
-TEST(AppParamsRules, RateToleranceBoundsAreInclusiveAndExact)
-{
-    struct Case {
-        double table;
-        double entered;
-        double percent;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {4.00, 2.80, 30, true},  {4.00, 5.20, 30, true},  {4.00, 5.21, 30, false}, {4.00, 2.79, 30, false},
-        {4.10, 4.92, 20, true},  {4.10, 3.28, 20, true},  {4.10, 4.920001, 20, false}, {4.10, 3.279999, 20, false},
-        {4.1234, 4.1234, 0, true}, {4.1234, 4.1235, 0, false}, {3.9, 4.29, 10, true},  {3.9, 3.51, 10, true},
-        {0, 1000, 30, true},     {0, -5, 0, true},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(TAppParams::IsRateInTolerance(c.table, c.entered, c.percent), c.accepted)
-            << c.table << " " << c.entered << " " << c.percent;
 }
 
 TEST_F(AppParamsTest, RateToleranceUsesTheSellAndBuySettings)
