@@ -61,9 +61,9 @@ void TdmTransSave(benchmark::State &state)
     wx::core::AttachedDatabase service(office.database.attach());
     QTemporaryDir appDir;
     wx::core::TAppParams params(appDir.path());
-    params.SetDeskNo(1);
-    params.SetWorkDate(kDay);
-    params.SetCashierId(3);
+    params.Login().SetDeskNo(1);
+    params.Login().SetWorkDate(kDay);
+    params.Login().SetCashierId(3);
     params.Param(wx::core::param::kCashierSettlementEnabled).SetAsBoolean(true);
     for (auto _ : state) {
         wx::trading::TdmTrans trans(service, params);

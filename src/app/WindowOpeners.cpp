@@ -71,7 +71,7 @@ void RegisterWindowOpeners(core::TActionOpeners &openers, core::TAppCenter &hub,
     openers.Register(QStringLiteral("acCurrencies"), [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.Storage)
             return false;
-        trading::TWalutyForm form(*hub.Database, *hub.Storage, [&params] { return params.WorkDate(); }, mainWindow);
+        trading::TWalutyForm form(*hub.Database, *hub.Storage, [&params] { return params.Login().WorkDate(); }, mainWindow);
         form.exec();
         return true;
     });

@@ -28,6 +28,12 @@ bool InTolerance(double value, double reference, double percentBelow, double per
         && scaledValue <= scaledReference * (hundred + micro(percentAbove));
 }
 
+bool IsRateInTolerance(double tableRate, double enteredRate, double percent)
+{
+    // A table rate of 0 (at the rates' six places) means no rate to compare with.
+    return micro(tableRate) == 0 || InTolerance(enteredRate, tableRate, percent, percent);
+}
+
 bool RateDeviationRefused(const TAppParams &params)
 {
     if (params.Param(param::kAllowBadRateContinue).GetAsBoolean()) {

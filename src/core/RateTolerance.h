@@ -10,6 +10,9 @@ class TAppParams;
 // exactly there: 4.10 with 20 % accepts 4.92, which a computation in doubles would
 // refuse.
 bool InTolerance(double value, double reference, double percentBelow, double percentAbove);
+// The same rule for an entered rate against the table rate, with one percentage
+// both ways; a table rate of 0 accepts any rate.
+bool IsRateInTolerance(double tableRate, double enteredRate, double percent);
 
 // After a rate outside the rate table's tolerance. With setting 37
 // (AllowBadRateContinue) on the cashier is asked whether to go on ("&Nie" focused)

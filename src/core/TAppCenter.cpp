@@ -1,7 +1,7 @@
 #include "src/core/TAppCenter.h"
 
 #include "lib/TApplicationSupport.h"
-#include "src/core/AppParamTable.h"
+#include "src/core/AppParamCodes.h"
 #include "src/core/TAppParams.h"
 #include "src/core/TTRodoHandler.h"
 #include "src/core/TUprawnienia.h"

@@ -2,16 +2,16 @@
 
 #include "lib/AppLog.h"
 #include "lib/Exceptions.h"
-#include "lib/OvMsgBox.h"
+#include "lib/MessagePresenter.h"
+#include "src/core/AppParamTable.h"
 #include "src/core/IDatabase.h"
 #include "src/core/OvDBUtils.h"
 #include "src/core/RateTolerance.h"
 #include "src/core/TParamDb.h"
 
-#include <QDir>
-
 #include <algorithm>
-#include <cmath>
+#include <span>
+#include <utility>
 #include <stdexcept>
 
 namespace wx::core {
@@ -21,9 +21,14 @@ namespace {
 // The smallest edit font size that is applied.
 constexpr int kMinEditFontSize = 8;
 
-QString withTrailingSlash(const QString &folder)
+// The error notice with the single button OK.
+void showError(const QString &text)
 {
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    MessageRequest request;
+    request.text = text;
+    request.type = MsgDlgType::Error;
+    request.buttons = MsgDlgBtn::OK;
+    messagePresenter().present(request);
 }
 
 // Hands the reads of a load one transaction and takes it back whatever happens.
@@ -55,16 +60,17 @@ private:
 } // namespace
 
 TAppParams::TAppParams(const QString &appFolder, QObject *parent)
-    : QObject(parent), m_appFolder(withTrailingSlash(appFolder))
+    : QObject(parent), m_folders(appFolder)
 {
-    m_params.reserve(kAppParamCount);
-    for (const AppParamDefinition &definition : kAppParamTable) {
+    const std::span<const AppParamDefinition> table = AppParamTable();
+    m_params.reserve(table.size());
+    for (const AppParamDefinition &definition : table) {
         const ParamKind kind = definition.kind;
         QString defaultText = QString::fromUtf8(definition.defaultText);
         if (definition.code == param::kLocalDataFolder)
-            defaultText = m_appFolder + QStringLiteral("local/");
+            defaultText = m_folders.LocalFolder();
         else if (definition.code == param::kReportOutputFolder)
-            defaultText = m_appFolder + QStringLiteral("raporty/");
+            defaultText = m_folders.ReportFolder();
         const QVariant defaultValue = ParseParamText(kind, defaultText, QVariant(ParamMetaType(kind)));
         auto param = std::make_unique<TAppParam>(definition.code, QString::fromLatin1(definition.name), kind,
                                                  definition.scope == AppParamScope::Local, defaultValue);
@@ -81,24 +87,32 @@ TAppParams::TAppParams(const QString &appFolder, QObject *parent)
     // stored value or the default.
     SetBuyRateTolerance(20);
 
-    m_resourceFolder = m_appFolder + QStringLiteral("resource/");
-    m_htmlFolder = m_resourceFolder + QStringLiteral("html/");
-    QDir().mkpath(m_appFolder + QStringLiteral("local"));
+    connect(&m_login, &LoginState::DeskNoChanged, this, &TAppParams::moveLocalSettingsToNewDesk);
 }
 
 TAppParams::~TAppParams() = default;
 
-TAppParam *TAppParams::ParamByCode(int code) const
+const TAppParam *TAppParams::ParamByCode(int code) const
 {
     return m_byCode.value(code, nullptr);
 }
 
-TAppParam &TAppParams::Param(int code) const
+TAppParam *TAppParams::ParamByCode(int code)
 {
-    TAppParam *param = ParamByCode(code);
+    return m_byCode.value(code, nullptr);
+}
+
+const TAppParam &TAppParams::Param(int code) const
+{
+    const TAppParam *param = ParamByCode(code);
     if (!param)
         throw std::out_of_range(QStringLiteral("No setting has the code %1").arg(code).toStdString());
     return *param;
+}
+
+TAppParam &TAppParams::Param(int code)
+{
+    return const_cast<TAppParam &>(std::as_const(*this).Param(code));
 }
 
 QVariant TAppParams::GetValue(int code) const
@@ -176,8 +190,7 @@ bool TAppParams::SaveParam(TAppParam *param)
         else
             writer.WriteString(localKey(*param), param->Code(), text);
     } catch (const std::exception &e) {
-        MsgDlg(QStringLiteral("Błąd zapisu parametru %1\r\n%2").arg(param->Code()).arg(exceptionMessage(e)),
-               MsgDlgType::Error, MsgDlgBtn::OK, 0);
+        showError(QStringLiteral("Błąd zapisu parametru %1\r\n%2").arg(param->Code()).arg(exceptionMessage(e)));
         return false;
     }
     param->ClearChanged();
@@ -199,8 +212,8 @@ bool TAppParams::SaveAll()
 
 void TAppParams::ApplySettings()
 {
-    emit POSHintApplied(QStringLiteral("Wersja: ") + m_serverVersion + QStringLiteral("\r\n") + QStringLiteral("Baza: ")
-                        + m_databaseName);
+    emit POSHintApplied(QStringLiteral("Wersja: ") + m_login.ServerVersion() + QStringLiteral("\r\n")
+                        + QStringLiteral("Baza: ") + m_login.DatabaseName());
     emit CashierSettlementApplied(boolean(param::kCashierSettlementEnabled));
     emit PrinterCodesReloadRequested();
     emit LastTransactionViewApplied(boolean(param::kShowLastTransaction));
@@ -211,12 +224,6 @@ void TAppParams::ApplySettings()
     SetShowCashValue(ShowCashValue());
     emit ListenerApplied(integer(param::kNotifyListenerPort), boolean(param::kNotifyListenerEnabled));
     emit OnApply();
-}
-
-bool TAppParams::IsRateInTolerance(double tableRate, double enteredRate, double percent)
-{
-    // A table rate of 0 (at the rates' six places) means no rate to compare with.
-    return std::llround(tableRate * 1e6) == 0 || InTolerance(enteredRate, tableRate, percent, percent);
 }
 
 bool TAppParams::ShowDeskNumbers() const
@@ -346,39 +353,15 @@ void TAppParams::SetShowCashValue(bool on)
     emit CashWindowApplied(on);
 }
 
-void TAppParams::SetDeskNo(int deskNo)
+void TAppParams::moveLocalSettingsToNewDesk()
 {
     // Local rows are keyed by the desk number: under a new number this
     // workstation's local settings are yet to be stored.
-    if (m_loaded && deskNo != m_deskNo)
-        for (const auto &param : m_params)
-            if (param->IsLocal())
-                param->ForgetStored();
-    m_deskNo = deskNo;
-}
-
-void TAppParams::SetWorkDate(const QDate &date)
-{
-    m_workDate = date;
-    emit WorkDayChanged(m_dayState, m_workDate);
-}
-
-void TAppParams::SetDayState(int state)
-{
-    m_dayState = state;
-    emit WorkDayChanged(m_dayState, m_workDate);
-}
-
-void TAppParams::SetCashierName(const QString &name)
-{
-    m_cashierName = name;
-    emit CashierNameChanged(m_cashierName);
-}
-
-void TAppParams::SetStationName(const QString &name)
-{
-    m_stationName = name;
-    emit POSCaptionChanged(QString::number(m_deskNo));
+    if (!m_loaded)
+        return;
+    for (const auto &param : m_params)
+        if (param->IsLocal())
+            param->ForgetStored();
 }
 
 } // namespace wx::core

@@ -1,25 +1,30 @@
 #pragma once
-// The registry of the program's coded settings (AppParamTable.h) and of the
-// session state: desk number, working day, logged-in cashier, database and server.
+// The registry of the program's coded settings (AppParamTable.cpp; their codes are
+// in AppParamCodes.h).
 //
 // Created at start-up with the defaults, loaded once after connecting (LoadAll),
 // read everywhere by code and written back one setting at a time. Only settings
 // that this workstation changed are written, so a save never undoes what another
 // workstation stored meanwhile; the last write of one setting wins.
 //
-// The registry knows no window or service. It pushes settings and session changes
-// out through its signals, which whoever implements the receiving side connects
-// when it exists (the main window, the cash window, the connection module's UDP
-// listener, ...). A signal that nothing is connected to goes nowhere:
+// The registry owns the session's login state (LoginState), whose desk number keys
+// the workstation-local settings, and the folders beside the executable
+// (ProgramFolders), which give two settings their defaults.
+//
+// The registry knows no window or service. It pushes settings out through its
+// signals, which whoever implements the receiving side connects when it exists
+// (the main window, the cash window, the connection module's UDP listener, ...).
+// A signal that nothing is connected to goes nowhere:
 //
 //     connect(&params, &TAppParams::ListenerApplied, listener, &UdpListener::SetupListener);
 //
 // Main thread only.
 
-#include "src/core/AppParamTable.h"
+#include "src/core/ProgramFolders.h"
+#include "src/core/AppParamCodes.h"
+#include "src/core/LoginState.h"
 #include "src/core/TAppParam.h"
 
-#include <QDate>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -37,8 +42,7 @@ class TAppParams : public QObject {
     Q_OBJECT
 
 public:
-    // `appFolder` is the executable's folder: the computed defaults and the
-    // resource folders lie beside it, and its folder `local` is created when missing.
+    // `appFolder` is the executable's folder: the computed defaults lie beside it.
     explicit TAppParams(const QString &appFolder, QObject *parent = nullptr);
     ~TAppParams() override;
 
@@ -46,13 +50,15 @@ public:
     // ... "99"), which is the order of loading and saving.
     const std::vector<std::unique_ptr<TAppParam>> &Params() const { return m_params; }
     // The setting, or nullptr for a code that does not exist.
-    TAppParam *ParamByCode(int code) const;
+    const TAppParam *ParamByCode(int code) const;
+    TAppParam *ParamByCode(int code);
     // A setting that exists (one of the param::k... codes); std::out_of_range otherwise.
-    TAppParam &Param(int code) const;
+    const TAppParam &Param(int code) const;
+    TAppParam &Param(int code);
     // The current value as the kind's type; Null for a code that does not exist.
     QVariant GetValue(int code) const;
 
-    // Reads every setting from PARAMS, local ones under DeskNo(), and remembers
+    // Reads every setting from PARAMS, local ones under the desk number, and remembers
     // the database for the saves. A setting that cannot be read is logged and keeps
     // its value. Then derives setting 158 once per database (see
     // DeriveReceiptFactoryId).
@@ -77,19 +83,13 @@ public:
     // Setting 158 as derived from the older settings 90, 115, 154 and 34.
     static int DeriveReceiptFactoryId(bool legacyReceipt90, bool legacyReceipt115, int documentKind,
                                       int documentWidth);
-    // Table rate × (100 − percent) / 100 ≤ entered rate ≤ table rate × (100 + percent) / 100,
-    // both ends included and computed in decimals on the rates' six places; a table
-    // rate of 0 accepts any rate.
-    static bool IsRateInTolerance(double tableRate, double enteredRate, double percent);
-
     // Shortcuts.
     bool ShowDeskNumbers() const;
     bool ShowCashValue() const;
     // Setting 154: 2 or 1 when it is that, else 0.
     int DocumentKind() const;
     static QString GetLocalCurrency() { return QStringLiteral("PLN"); }
-    // The executable's folder, ending with "/".
-    const QString &GetAppFolder() const { return m_appFolder; }
+    // IsRateInTolerance (RateTolerance.h) with setting 3 or 4.
     bool IsSellRateInTolerance(double tableRate, double enteredRate) const;
     bool IsBuyRateInTolerance(double tableRate, double enteredRate) const;
 
@@ -116,31 +116,11 @@ public:
     // Sets setting 12 and emits CashWindowApplied.
     void SetShowCashValue(bool on);
 
-    // Session.
-    int DeskNo() const { return m_deskNo; }
-    // A new desk number after loading moves the local settings to it: the next save
-    // writes them under the new number.
-    void SetDeskNo(int deskNo);
-    // The open working day; a null date before one is open.
-    const QDate &WorkDate() const { return m_workDate; }
-    void SetWorkDate(const QDate &date);
-    int DayState() const { return m_dayState; }
-    void SetDayState(int state);
-    int CashierId() const { return m_cashierId; }
-    void SetCashierId(int id) { m_cashierId = id; }
-    const QString &CashierName() const { return m_cashierName; }
-    void SetCashierName(const QString &name);
-    const QString &StationName() const { return m_stationName; }
-    void SetStationName(const QString &name);
-    bool LoggedIn() const { return m_loggedIn; }
-    void SetLoggedIn(bool loggedIn) { m_loggedIn = loggedIn; }
-    const QString &DatabaseName() const { return m_databaseName; }
-    void SetDatabaseName(const QString &name) { m_databaseName = name; }
-    const QString &ServerVersion() const { return m_serverVersion; }
-    void SetServerVersion(const QString &version) { m_serverVersion = version; }
-    // `resource/` and `resource/html/` beside the executable.
-    const QString &ResourceFolder() const { return m_resourceFolder; }
-    const QString &HtmlFolder() const { return m_htmlFolder; }
+    // Who works here and on what; a new desk number after loading moves the local
+    // settings to it: the next save writes them under the new number.
+    LoginState &Login() { return m_login; }
+    const LoginState &Login() const { return m_login; }
+    const ProgramFolders &Folders() const { return m_folders; }
 
 signals:
     // ApplySettings, in the order it emits them.
@@ -159,38 +139,22 @@ signals:
     // The last step: everything else has been applied.
     void OnApply();
 
-    // Session changes.
-    void WorkDayChanged(int dayState, const QDate &workDate);
-    void CashierNameChanged(const QString &name);
-    // The desk caption: the desk number.
-    void POSCaptionChanged(const QString &caption);
-
 private:
-    int localKey(const TAppParam &param) const { return param.IsLocal() ? m_deskNo : 0; }
+    int localKey(const TAppParam &param) const { return param.IsLocal() ? m_login.DeskNo() : 0; }
     TParamDb &paramDb();
     void deriveReceiptFactoryIdOnce();
+    void moveLocalSettingsToNewDesk();
     void setBoolean(int code, bool value) { Param(code).SetAsBoolean(value); }
     bool boolean(int code) const { return Param(code).GetAsBoolean(); }
     int integer(int code) const { return Param(code).GetAsInteger(); }
 
+    ProgramFolders m_folders;
+    LoginState m_login;
     std::vector<std::unique_ptr<TAppParam>> m_params;
     QHash<int, TAppParam *> m_byCode;
     IDatabase *m_database = nullptr;
     std::unique_ptr<TParamDb> m_paramDb;
     bool m_loaded = false;
-
-    int m_deskNo = 0;
-    QDate m_workDate;
-    int m_dayState = 0;
-    int m_cashierId = 0;
-    QString m_cashierName;
-    QString m_stationName;
-    bool m_loggedIn = false;
-    QString m_databaseName;
-    QString m_serverVersion;
-    QString m_appFolder;
-    QString m_resourceFolder;
-    QString m_htmlFolder;
 };
 
 } // namespace wx::core

@@ -27,7 +27,7 @@ TExportHandler::TExportHandler(TAppParams &params, QString checksumPrefix)
 
 QString TExportHandler::RatesJsonPath() const
 {
-    return m_params.GetAppFolder() + QString::fromLatin1(kRatesJsonFileName);
+    return m_params.Folders().AppFolder() + QString::fromLatin1(kRatesJsonFileName);
 }
 
 QString TExportHandler::ChangeFlagPath(const QString &path) const
@@ -36,7 +36,7 @@ QString TExportHandler::ChangeFlagPath(const QString &path) const
     // or "/".
     const qsizetype separator = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
     // Without a folder part the flag would land in whatever the working folder is.
-    const QString folder = separator < 0 ? m_params.GetAppFolder() : path.left(separator + 1);
+    const QString folder = separator < 0 ? m_params.Folders().AppFolder() : path.left(separator + 1);
     return folder + QString::fromLatin1(kChangeFlagFileName);
 }
 
@@ -73,7 +73,7 @@ std::optional<QString> TExportHandler::chooseExportFolder()
         return folder;
     }
 
-    TAppParam &lastFolder = m_params.Param(param::kSetting53Text);
+    TAppParam &lastFolder = m_params.Param(param::kLastExportFolder);
     QString folder = lastFolder.GetAsString();
     if (!m_chooseFolder(folder))
         return std::nullopt;

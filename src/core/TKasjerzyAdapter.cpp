@@ -38,7 +38,7 @@ void TKasjerzyAdapter::BeginAdd()
 
 std::optional<TUser> TKasjerzyAdapter::BeginEdit(int cashierId)
 {
-    if (cashierId != m_params.CashierId())
+    if (cashierId != m_params.Login().CashierId())
         requireManageRight();
     CancelEdit();
     TUser current;

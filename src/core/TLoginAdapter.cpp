@@ -49,7 +49,7 @@ TLoginAdapter::Outcome TLoginAdapter::Submit(const QString &login, const QString
     if (!user)
         return useAttempt(Outcome::UnknownUser);
     if (!user->CheckPassword(password)) {
-        m_params.SetLoggedIn(false);
+        m_params.Login().SetLoggedIn(false);
         return useAttempt(Outcome::WrongPassword);
     }
     AcceptUser(*user, login);
@@ -73,9 +73,9 @@ void TLoginAdapter::AcceptUser(const TUser &user, const QString &loginText)
 {
     // The rights first: when they cannot be read nobody is logged in.
     m_rights.SetCashier(user.Id());
-    m_params.SetCashierId(user.Id());
-    m_params.SetCashierName(user.Name());
-    m_params.SetLoggedIn(true);
+    m_params.Login().SetCashierId(user.Id());
+    m_params.Login().SetCashierName(user.Name());
+    m_params.Login().SetLoggedIn(true);
     if (!m_remembered.Write(loginText))
         LogMsg(QStringLiteral("Nie można zapisać pliku ") + m_remembered.FilePath());
 }

@@ -8,7 +8,7 @@
 #include "lib/HostIdentity.h"
 #include "lib/OvMsgBox.h"
 #include "lib/TDesktopStore.h"
-#include "src/core/AppParamTable.h"
+#include "src/core/AppParamCodes.h"
 #include "src/core/InfoWindow.h"
 #include "src/core/OperationChecks.h"
 #include "src/core/SchemaVersion.h"
@@ -121,7 +121,7 @@ TMainForm::TMainForm(Context context, Hooks hooks, QWidget *parent)
     SetStatusText(hub.FiscalPrinterInfo() + QLatin1Char(' ') + hub.FiscalPrinterName());
     setWindowTitle(QStringLiteral("Wexlor ver 10.0 build ") + GetAppFileVersion());
     // Until the working day is opened after the login.
-    m_ctx.params.SetWorkDate(m_hooks.now().date());
+    m_ctx.params.Login().SetWorkDate(m_hooks.now().date());
 
     m_hostManager = std::make_unique<THostDataManager>(m_ctx.hostIniFolder);
     FindAction(QStringLiteral("acHostUpload"))->setVisible(m_hostManager->IsUploadEnabled());
@@ -246,7 +246,7 @@ void TMainForm::createActions()
                        m_ctx.openers.Open(QStringLiteral("acQuickUserChange"));
                        return;
                    }
-                   m_ctx.params.SetLoggedIn(false);
+                   m_ctx.params.Login().SetLoggedIn(false);
                    Login(false);
                });
     makeAction(QStringLiteral("acKopiaTrans"), QStringLiteral("Kopia transakcji dewizowych [F8]"),
@@ -372,16 +372,16 @@ void TMainForm::createWidgets()
 void TMainForm::connectParams()
 {
     TAppParams &params = m_ctx.params;
-    connect(&params, &TAppParams::WorkDayChanged, this, [this](int state, const QDate &date) {
+    connect(&params.Login(), &LoginState::WorkDayChanged, this, [this](int state, const QDate &date) {
         SetWorkDay(state, date);
         updateActionStates();
     });
-    connect(&params, &TAppParams::CashierNameChanged, this, &TMainForm::SetCashierName);
-    connect(&params, &TAppParams::POSCaptionChanged, this, &TMainForm::SetPOSCaption);
+    connect(&params.Login(), &LoginState::CashierNameChanged, this, &TMainForm::SetCashierName);
+    connect(&params.Login(), &LoginState::POSCaptionChanged, this, &TMainForm::SetPOSCaption);
     connect(&params, &TAppParams::POSHintApplied, this, &TMainForm::SetPOSHint);
     // The workstation is identified while connecting, before this window exists.
-    if (!params.StationName().isEmpty())
-        SetPOSCaption(QString::number(params.DeskNo()));
+    if (!params.Login().StationName().isEmpty())
+        SetPOSCaption(QString::number(params.Login().DeskNo()));
     connect(&params, &TAppParams::CashierSettlementApplied, this, [this](bool enabled) {
         FindAction(QStringLiteral("acRozlKasjera"))->setVisible(enabled);
         updateActionStates();
@@ -406,7 +406,7 @@ void TMainForm::updateActionStates()
 void TMainForm::runAction(QAction *action)
 {
     const ActionInfo &info = m_actionInfo[action];
-    if ((info.checks & kNotAdministrator) && m_ctx.params.CashierId() == 0) {
+    if ((info.checks & kNotAdministrator) && m_ctx.params.Login().CashierId() == 0) {
         ShowErrorMsg(QStringLiteral("Administrator nie może wykonywać transakcji !"));
         return;
     }
@@ -417,7 +417,7 @@ void TMainForm::runAction(QAction *action)
 void TMainForm::exportDayTransactions()
 {
     try {
-        m_ctx.hub.ExportHandler->ExportDayTransactions(m_ctx.params.WorkDate());
+        m_ctx.hub.ExportHandler->ExportDayTransactions(m_ctx.params.Login().WorkDate());
     } catch (const InOutError &e) {
         LogException(this, e, QStringLiteral("ExportDayTransactions"));
         ShowErrorMsg(QString::fromUtf8(e.what()));
@@ -549,7 +549,7 @@ void TMainForm::Login(bool alwaysShowDialog)
 void TMainForm::CheckDayChange()
 {
     m_tmrMidnight->stop();
-    const QDate workDate = m_ctx.params.WorkDate();
+    const QDate workDate = m_ctx.params.Login().WorkDate();
     m_btnChangeDay->setVisible(workDate.isValid() && m_hooks.now().date() > workDate);
     m_tmrMidnight->start();
 }
@@ -645,7 +645,7 @@ void TMainForm::showEvent(QShowEvent *event)
             Qt::QueuedConnection);
         return;
     }
-    if (!m_ctx.params.LoggedIn())
+    if (!m_ctx.params.Login().LoggedIn())
         QMetaObject::invokeMethod(
             this, [this] { guardedCall(this, QStringLiteral("Login"), [this] { Login(false); }); },
             Qt::QueuedConnection);

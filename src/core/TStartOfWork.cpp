@@ -3,7 +3,7 @@
 #include "lib/AppLog.h"
 #include "lib/Exceptions.h"
 #include "lib/OvMsgBox.h"
-#include "src/core/AppParamTable.h"
+#include "src/core/AppParamCodes.h"
 #include "src/core/Interfejsy.h"
 #include "src/core/TAppParams.h"
 

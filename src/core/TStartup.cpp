@@ -88,7 +88,7 @@ TOkres TStartup::newPeriod(int year) const
 {
     TOkres period;
     period.ROK = qint16(year);
-    period.NRKASY = m_params.DeskNo();
+    period.NRKASY = m_params.Login().DeskNo();
     period.OTWARTY = 1;
     return period;
 }
@@ -96,8 +96,8 @@ TOkres TStartup::newPeriod(int year) const
 void TStartup::setWorkDay(const QDate &date, int state)
 {
     // The date first: listeners see the new day open only once both are set.
-    m_params.SetWorkDate(date);
-    m_params.SetDayState(state);
+    m_params.Login().SetWorkDate(date);
+    m_params.Login().SetDayState(state);
 }
 
 void TStartup::CheckOpenPeriod()
@@ -175,7 +175,7 @@ void TStartup::changeYear(int newestYear, int year)
             const QDate lastDay = m_dni.LastDayOfYear(newestYear);
             m_okresy.InsertPeriod(newPeriod(year));
             if (lastDay.isValid())
-                m_carryOver.CarryOver(lastDay, year, m_params.DeskNo());
+                m_carryOver.CarryOver(lastDay, year, m_params.Login().DeskNo());
         }
         // On an error the transaction is rolled back as it goes out of scope.
         transaction.commit();
@@ -260,9 +260,9 @@ void TStartup::CreateDay(const QDate &date)
             if (date <= last->date)
                 throw std::runtime_error(
                     (QStringLiteral("Data musi byc większa niż ") + formatShortDate(last->date)).toStdString());
-            m_dni.CloseDay(last->date, m_params.CashierId(), at);
+            m_dni.CloseDay(last->date, m_params.Login().CashierId(), at);
         }
-        m_dni.InsertDay(date, m_params.DeskNo(), m_params.CashierId(), at);
+        m_dni.InsertDay(date, m_params.Login().DeskNo(), m_params.Login().CashierId(), at);
         m_dni.GenId(QStringLiteral("GEN_TRID"), kGeneratorStep);
         m_dni.GenId(QStringLiteral("GEN_TRANS_LINK"), kGeneratorStep);
     }
@@ -293,7 +293,7 @@ void TStartup::createChosenDay(const QDate &date)
 void TStartup::OpenDeskDays()
 {
     if (m_database.IsReadOnly() || !m_params.Param(param::kCashierSettlementEnabled).GetAsBoolean()
-        || m_params.DayState() != daystate::kOpen)
+        || m_params.Login().DayState() != daystate::kOpen)
         return;
     m_terminale.ForEachTerminal([this](const TTerminal &terminal) { OpenDeskDay(terminal); });
 }
@@ -302,7 +302,7 @@ void TStartup::OpenDeskDay(const TTerminal &terminal)
 {
     // Only this workstation's desk knows its cashier; other desks get theirs
     // when they start.
-    const QVariant cashier = terminal.NRKASY == m_params.DeskNo() ? QVariant(m_params.CashierId()) : QVariant();
+    const QVariant cashier = terminal.NRKASY == m_params.Login().DeskNo() ? QVariant(m_params.Login().CashierId()) : QVariant();
     const bool carryUnsettled = m_params.Param(param::kCarryUnsettledCashierCash).GetAsBoolean();
     // Another desk starting at the same moment may be opening the same desk day;
     // the procedure leaves a desk day opened already as it is, so it simply runs
@@ -310,7 +310,7 @@ void TStartup::OpenDeskDay(const TTerminal &terminal)
     StoreUnlessStoredMeanwhile(
         [&] {
             m_helper->ExecProcInTransaction(QStringLiteral("UTWORZ_DZIEN_KASY"),
-                                            {{QStringLiteral("dzien"), m_params.WorkDate()},
+                                            {{QStringLiteral("dzien"), m_params.Login().WorkDate()},
                                              {QStringLiteral("nrkasy"), terminal.NRKASY},
                                              {QStringLiteral("idkasjera"), cashier},
                                              {QStringLiteral("zawsze"), carryUnsettled ? 1 : 0},

@@ -8,7 +8,7 @@ namespace wx::core {
 
 QDate TWorkDayCalendar::WorkDate() const
 {
-    return m_params.WorkDate();
+    return m_params.Login().WorkDate();
 }
 
 const db::RowSet &TWorkDayCalendar::Days() const

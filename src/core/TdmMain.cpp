@@ -5,7 +5,7 @@
 #include "lib/Exceptions.h"
 #include "lib/OvMsgBox.h"
 #include "lib/RegionalSettings.h"
-#include "src/core/AppParamTable.h"
+#include "src/core/AppParamCodes.h"
 #include "src/core/ConnectChecks.h"
 #include "src/core/TAppCenter.h"
 #include "src/core/TAppParams.h"
@@ -53,7 +53,7 @@ TdmMain::TdmMain(TAppCenter &hub, TAppParams &params, Setup setup, QObject *pare
       m_setup(std::move(setup)),
       m_database(m_setup.connection, m_setup.readOnly),
       m_helper(CreateSqlDataHelper(*this)),
-      m_storage(*this, [&params] { return params.CashierId(); }, m_setup.sqlFile),
+      m_storage(*this, [&params] { return params.Login().CashierId(); }, m_setup.sqlFile),
       m_udpFxListener(m_setup.udp)
 {
     m_hub.SetDatabase(this);
@@ -146,13 +146,13 @@ void TdmMain::afterConnect()
 
     const ConnectChecks::Workstation workstation =
         checks.RegisterWorkstation(m_setup.computerName, m_hub.IniOptions().UseTerminalNo);
-    m_params.SetDeskNo(workstation.deskNo);
-    m_params.SetStationName(workstation.stationName);
+    m_params.Login().SetDeskNo(workstation.deskNo);
+    m_params.Login().SetStationName(workstation.stationName);
 
     checks.EnsureAdministrator(m_setup.adminInitialPassword);
     m_params.LoadAll(*this);
-    m_params.SetServerVersion(GetConnection().serverInfo().version);
-    m_params.SetDatabaseName(m_setup.connection.database);
+    m_params.Login().SetServerVersion(GetConnection().serverInfo().version);
+    m_params.Login().SetDatabaseName(m_setup.connection.database);
 }
 
 void TdmMain::runOneTimeConversions()

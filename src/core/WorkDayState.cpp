@@ -11,7 +11,7 @@ bool IsWorkDayOpen(int dayState, const QDate &workDate)
 
 bool IsWorkDayOpen(const TAppParams &params)
 {
-    return IsWorkDayOpen(params.DayState(), params.WorkDate());
+    return IsWorkDayOpen(params.Login().DayState(), params.Login().WorkDate());
 }
 
 } // namespace wx::core

@@ -26,7 +26,7 @@ Money TSrodkiDb::GetCashBalance(const QDate &date)
 
 Money TSrodkiDb::GetDeskCashBalance(const QDate &date)
 {
-    return MoneyOrZero(SelectValue(kDeskCashBalanceSql, {{QStringLiteral("nrkasy"), m_params.DeskNo()},
+    return MoneyOrZero(SelectValue(kDeskCashBalanceSql, {{QStringLiteral("nrkasy"), m_params.Login().DeskNo()},
                                                          {QStringLiteral("data"), date},
                                                          {QStringLiteral("waluta"), core::TAppParams::GetLocalCurrency()}}),
                        QStringLiteral("BZ"));

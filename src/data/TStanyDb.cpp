@@ -87,7 +87,7 @@ TTransactionInfo TStanyDb::GetDeskTransactionInfo(const QString &currency, const
     info.Waluta = currency;
     const QList<db::Row> rows = SelectRows(kDeskTransactionInfoSql, {{QStringLiteral("DATA"), date},
                                                                      {QStringLiteral("WALUTA"), currency},
-                                                                     {QStringLiteral("NRKASY"), m_params.DeskNo()}});
+                                                                     {QStringLiteral("NRKASY"), m_params.Login().DeskNo()}});
     if (rows.isEmpty())
         return info;
     info.Zak = moneyAt(rows.first(), 0);

@@ -199,7 +199,7 @@ QImage TDM::FlagImage(const QString &currency, const QString &goldFlag) const
 
 Money TDM::GetPlnCash(bool deskOnly)
 {
-    return GetPlnCashOn(deskOnly, m_params.WorkDate());
+    return GetPlnCashOn(deskOnly, m_params.Login().WorkDate());
 }
 
 Money TDM::GetPlnCashOn(bool deskOnly, const QDate &date)
@@ -214,12 +214,12 @@ Money TDM::GetCurrencyStock(const QString &currency, const QDate &date)
 
 Money TDM::GetDeskCurrencyStock(const QString &currency, const QDate &date)
 {
-    return m_stanyDb.GetDeskBalance(currency, m_params.DeskNo(), date);
+    return m_stanyDb.GetDeskBalance(currency, m_params.Login().DeskNo(), date);
 }
 
 Money TDM::GetDeskCurrencyStockToday(const QString &currency)
 {
-    return GetDeskCurrencyStock(currency, m_params.WorkDate());
+    return GetDeskCurrencyStock(currency, m_params.Login().WorkDate());
 }
 
 TAccountBalance TDM::GetAccountBalance(const QString &currency, const QDate &date)
@@ -246,14 +246,14 @@ void TDM::assignCashier(db::Transaction &transaction, bool bind, int cashierId)
     db::Statement statement = m_database.NewQuery(transaction, bind ? kBindSql : kUnbindSql);
     if (bind)
         statement.set(QStringLiteral("idkasjera"), cashierId);
-    statement.set(QStringLiteral("nrkasy"), m_params.DeskNo()).set(QStringLiteral("data"), m_params.WorkDate());
+    statement.set(QStringLiteral("nrkasy"), m_params.Login().DeskNo()).set(QStringLiteral("data"), m_params.Login().WorkDate());
     statement.execute(transaction);
 }
 
 void TDM::AssignCashierToDesk(bool bind)
 {
     db::Transaction transaction = m_database.NewTransaction(false);
-    assignCashier(transaction, bind, m_params.CashierId());
+    assignCashier(transaction, bind, m_params.Login().CashierId());
     transaction.commit();
 }
 
@@ -283,7 +283,7 @@ bool TDM::SwitchToNextCashier(const PasswordPrompt &askPassword)
     int current = -1;
     while (rows.next()) {
         const int id = rows.value(QStringLiteral("IDKASJERA")).toInt();
-        if (id == m_params.CashierId())
+        if (id == m_params.Login().CashierId())
             current = int(cashiers.size());
         cashiers.append({id, rows.value(QStringLiteral("NAZWA")).toString()});
     }
@@ -296,7 +296,7 @@ bool TDM::SwitchToNextCashier(const PasswordPrompt &askPassword)
         && !passwordAccepted(nextId, nextName, askPassword))
         return false;
 
-    const int previousId = m_params.CashierId();
+    const int previousId = m_params.Login().CashierId();
     assignCashier(transaction, false, previousId);
     assignCashier(transaction, true, nextId);
     // The rights are read before anything of the session changes; a failure leaves
@@ -308,8 +308,8 @@ bool TDM::SwitchToNextCashier(const PasswordPrompt &askPassword)
         rights->SetCashier(previousId);
         throw;
     }
-    m_params.SetCashierId(nextId);
-    m_params.SetCashierName(nextName);
+    m_params.Login().SetCashierId(nextId);
+    m_params.Login().SetCashierName(nextName);
     return true;
 }
 

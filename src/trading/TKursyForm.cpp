@@ -94,7 +94,7 @@ TKursyForm::TKursyForm(core::IWorkDayCalendar &calendar, core::IDatabase &databa
       m_params(params),
       m_exportHandler(exportHandler),
       m_source(database, params),
-      m_banded(params.Param(core::param::kSetting69Flag).GetAsBoolean()),
+      m_banded(params.Param(core::param::kBandedRateGrid).GetAsBoolean()),
       m_pages(new QTabWidget(ClientArea())),
       m_grid(new QTableView),
       m_acDisplay(new QAction(QStringLiteral("F8 &Tablica"), this)),

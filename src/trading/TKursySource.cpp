@@ -178,7 +178,7 @@ bool TKursySource::SetRate(int row, const QString &field, double rate)
         return false;
 
     const QDateTime changed = m_clock();
-    const int cashierId = m_params.CashierId();
+    const int cashierId = m_params.Login().CashierId();
     const SqlKey key{m_kursy.value(row, kData), m_kursy.value(row, kWaluta)};
 
     core::RestartTransaction(m_writeTransaction, false);
@@ -223,7 +223,7 @@ void TKursySource::ForEachBoardRow(const RowOperation &rowOperation, const InfoU
     core::RestartTransaction(m_boardTransaction, false);
     CommitAtEnd commit(m_boardTransaction);
     db::Statement select = m_database.NewQuery(m_boardTransaction, kBoardRowsSql);
-    select.set(kData, m_params.WorkDate());
+    select.set(kData, m_params.Login().WorkDate());
     db::ResultSet rows = select.open(m_boardTransaction);
     while (rows.next()) {
         const db::Row row = rows.row();

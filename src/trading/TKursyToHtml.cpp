@@ -48,12 +48,12 @@ TKursyToHtml::TKursyToHtml(core::IDatabase &database, const core::TAppParams &pa
 
 QString TKursyToHtml::OutputPath() const
 {
-    return m_params.ResourceFolder() + QString::fromLatin1(kOutputFileName);
+    return m_params.Folders().ResourceFolder() + QString::fromLatin1(kOutputFileName);
 }
 
 QString TKursyToHtml::templatePath(const QString &fileName) const
 {
-    return m_params.HtmlFolder() + fileName;
+    return m_params.Folders().HtmlFolder() + fileName;
 }
 
 bool TKursyToHtml::LoadTemplate(const QString &fileName, QStringList &lines) const

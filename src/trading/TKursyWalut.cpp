@@ -105,7 +105,7 @@ void TKursyWalut::BuildReport()
     if (m_params.Param(core::param::kShowReportPrintTime).GetAsBoolean())
         right << QStringLiteral("Czas wydruku: ") + formatDateTime(QStringLiteral("yyyy/mm/dd hh:nn"), m_clock());
     if (m_params.Param(core::param::kShowReportPrintedBy).GetAsBoolean())
-        right << QStringLiteral("Wydrukował: ") + m_params.CashierName();
+        right << QStringLiteral("Wydrukował: ") + m_params.Login().CashierName();
     for (int i = 0; i < qMax(left.size(), right.size()); ++i)
         lines << headerPair(left.value(i), right.value(i), width);
     for (const QString &centred : {QString(), Title()})

@@ -151,7 +151,7 @@ bool TPozTransChecks::stockMissing(Money quantity) const
     const QString &currency = Chosen()->currency;
     const Money wanted = m_lines.SaleQuantityTotal(currency) + quantity;
     data::TStanyDb stany(m_database, m_params);
-    if (m_deskMode && wanted > stany.GetDeskBalance(currency, m_params.DeskNo(), m_date))
+    if (m_deskMode && wanted > stany.GetDeskBalance(currency, m_params.Login().DeskNo(), m_date))
         return true;
     return wanted > stany.GetBalance(currency, m_date);
 }

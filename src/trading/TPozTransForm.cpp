@@ -87,7 +87,7 @@ TPozTransForm::TPozTransForm(core::IDatabase &database, const core::TAppParams &
     m_lgMore->setVisible(m_cbShowMore->isChecked());
 
     SetKind(kLinePurchase);
-    SetDate(params.WorkDate());
+    SetDate(params.Login().WorkDate());
 }
 
 TPozTransForm::~TPozTransForm()

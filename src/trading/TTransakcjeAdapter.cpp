@@ -2,7 +2,7 @@
 
 #include "lib/NumberFormat.h"
 #include "lib/OvMsgBox.h"
-#include "src/core/AppParamTable.h"
+#include "src/core/AppParamCodes.h"
 #include "src/core/TAppParams.h"
 #include "src/core/TextWrap.h"
 #include "src/trading/TdmTrans.h"
@@ -22,7 +22,7 @@ TTransakcjeAdapter::TTransakcjeAdapter(TdmTrans &trans, core::TAppParams &params
 
 void TTransakcjeAdapter::Start()
 {
-    m_date = m_params.WorkDate();
+    m_date = m_params.Login().WorkDate();
     m_trans.SetDate(m_date);
     m_trans.SetCustomerId(kBearerCustomerId);
     while (m_trans.mtTrans.rowCount() > 0)
@@ -207,7 +207,7 @@ TTransakcjeAdapter::Outcome TTransakcjeAdapter::FinishTransaction(Finish mode, c
 
 bool TTransakcjeAdapter::ConfirmCancel() const
 {
-    if (m_trans.mtTrans.rowCount() == 0 && !m_params.Param(core::param::kSetting157Flag).GetAsBoolean())
+    if (m_trans.mtTrans.rowCount() == 0 && !m_params.Param(core::param::kConfirmAbandonEmptyTransaction).GetAsBoolean())
         return true;
     return MsgDlg(QStringLiteral("Czy chcesz przerwać transakcję ?"), MsgDlgType::Confirmation,
                   MsgDlgBtn::Yes | MsgDlgBtn::No, 0)

@@ -5,7 +5,7 @@
 #include "lib/GridViewSetup.h"
 #include "lib/NumberFormat.h"
 #include "platform/db/RowSetModel.h"
-#include "src/core/AppParamTable.h"
+#include "src/core/AppParamCodes.h"
 #include "src/core/InfoWindow.h"
 #include "src/core/TAppParams.h"
 #include "src/trading/TDaneKlientaForm.h"
@@ -161,7 +161,7 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
             setGridFontSize(m_gridFontSize - 1);
     }, "btnDecFontSize");
 
-    setGridFontSize(m_params.Param(core::param::kSetting60Value).GetAsInteger());
+    setGridFontSize(m_params.Param(core::param::kTransactionGridFontSize).GetAsInteger());
     QFont formFont = font();
     formFont.setPointSize(std::max(8, m_params.EditFontSize()));
     setFont(formFont);
@@ -172,7 +172,7 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
 
 TTransakcjeForm::~TTransakcjeForm()
 {
-    core::TAppParam &stored = m_params.Param(core::param::kSetting60Value);
+    core::TAppParam &stored = m_params.Param(core::param::kTransactionGridFontSize);
     if (stored.GetAsInteger() != m_gridFontSize) {
         stored.SetAsInteger(m_gridFontSize);
         guardedCall(this, QStringLiteral("Setting60"), [&] { m_params.SaveParam(&stored); });

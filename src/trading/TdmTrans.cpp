@@ -83,7 +83,7 @@ TdmTrans::TdmTrans(core::IDatabase &database, core::TAppParams &params, const QS
       m_params(params),
       m_supportFolder(supportFolder),
       m_saveDb(database),
-      m_date(params.WorkDate())
+      m_date(params.Login().WorkDate())
 {
     setObjectName(QStringLiteral("dmTrans"));
     removeCurrentTransactionFile();
@@ -115,15 +115,15 @@ void TdmTrans::removeCurrentTransactionFile() const
 int TdmTrans::AppendLine(int kind, const QString &currency, double price, Money quantity, bool gold)
 {
     const int row = mtTrans.appendRow();
-    mtTrans.setValue(row, QStringLiteral("DATA"), m_params.WorkDate());
+    mtTrans.setValue(row, QStringLiteral("DATA"), m_params.Login().WorkDate());
     mtTrans.setValue(row, QStringLiteral("NRKASY"), 0);
     mtTrans.setValue(row, QStringLiteral("NRTRANS"), -1);
     mtTrans.setValue(row, QStringLiteral("LP"), 0);
     mtTrans.setValue(row, QStringLiteral("STATUS"), 1);
-    mtTrans.setValue(row, QStringLiteral("NRKASJERA"), m_params.CashierId());
+    mtTrans.setValue(row, QStringLiteral("NRKASJERA"), m_params.Login().CashierId());
     mtTrans.setValue(row, QStringLiteral("KOSZT"), QVariant::fromValue(Money()));
     mtTrans.setValue(row, QStringLiteral("TRID"), m_nextLineId++);
-    mtTrans.setValue(row, QStringLiteral("NRKASY2"), m_params.DeskNo());
+    mtTrans.setValue(row, QStringLiteral("NRKASY2"), m_params.Login().DeskNo());
     mtTrans.setValue(row, QStringLiteral("IMAGEIDX"), -1);
     mtTrans.setValue(row, QStringLiteral("GOLD"), gold);
     mtTrans.setValue(row, QStringLiteral("RODZAJ"), kind);
@@ -231,7 +231,7 @@ void TdmTrans::SaveBody(bool &conflict)
     const bool deskMode = m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean();
     const double newNumberingFrom = m_params.Param(core::param::kNewNumberingFrom).GetAsFloat();
     const bool retailNumbering = newNumberingFrom != 0 && m_date >= core::DateOfDayNumber(newNumberingFrom);
-    const int desk = m_params.DeskNo();
+    const int desk = m_params.Login().DeskNo();
 
     IGiifPersonStore *person = attachedPerson();
     // What a rolled-back attempt must leave as it found it.
@@ -319,8 +319,8 @@ void TdmTrans::CheckPlnCash(db::Transaction &trWrite, bool deskMode)
         return;
     data::TSrodkiDb srodki(m_database, m_params);
     srodki.Transaction = &trWrite;
-    const Money cash = deskMode ? srodki.GetDeskCashBalance(m_params.WorkDate())
-                                : srodki.GetCashBalance(m_params.WorkDate());
+    const Money cash = deskMode ? srodki.GetDeskCashBalance(m_params.Login().WorkDate())
+                                : srodki.GetCashBalance(m_params.Login().WorkDate());
     if (outflow > cash)
         refuse(QStringLiteral("Brak wystarczającej ilości PLN w kasie."));
 }
@@ -343,7 +343,7 @@ void TdmTrans::CheckCurrencyStock(db::Transaction &trWrite, bool deskMode)
     stany.Transaction = &trWrite;
     for (const QString &currency : order) {
         const Money quantity = sales[currency];
-        if ((deskMode && quantity > stany.GetDeskBalance(currency, m_params.DeskNo(), m_params.WorkDate()))
+        if ((deskMode && quantity > stany.GetDeskBalance(currency, m_params.Login().DeskNo(), m_params.Login().WorkDate()))
             || quantity > stany.GetBalance(currency, m_date))
             refuse(QStringLiteral("Brak wystarczającej ilości ") + currency + QStringLiteral("."));
     }
@@ -353,7 +353,7 @@ void TdmTrans::StoreLine(int row, int lineNo, int number)
 {
     TTransLineRow line;
     line.date = m_date;
-    line.desk = m_params.DeskNo();
+    line.desk = m_params.Login().DeskNo();
     line.number = number;
     line.lineNo = lineNo;
     line.kind = mtTrans.value(row, QStringLiteral("RODZAJ")).toInt();
@@ -361,7 +361,7 @@ void TdmTrans::StoreLine(int row, int lineNo, int number)
     line.price = mtTrans.value(row, QStringLiteral("CENA1")).toDouble();
     line.quantity = moneyAt(mtTrans, row, "ILOSC");
     line.value = moneyAt(mtTrans, row, "WARTOSC");
-    line.cashier = m_params.CashierId();
+    line.cashier = m_params.Login().CashierId();
     line.linkId = m_linkId;
     m_saveDb.StoreAndBookLine(line);
 }

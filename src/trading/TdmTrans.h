@@ -6,7 +6,7 @@
 // The window creates one module for itself and keeps it while it is open:
 //
 //     TdmTrans trans(database, params);
-//     trans.SetDate(params.WorkDate());
+//     trans.SetDate(params.Login().WorkDate());
 //     const int row = trans.AppendLine(kPurchaseKind, "EUR", 4.30, Money::fromUnits(100));
 //     ...
 //     if (!trans.Save(false))      // false: saved; true: a lock conflict, nothing stored

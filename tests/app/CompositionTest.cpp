@@ -9,7 +9,7 @@
 #include "lib/ExceptionGuard.h"
 #include "lib/MessageTypes.h"
 #include "lib/TEnterDateForm.h"
-#include "src/core/AppParamTable.h"
+#include "src/core/AppParamCodes.h"
 #include "src/core/DayTransactionsExport.h"
 #include "src/core/InfoWindow.h"
 #include "src/core/TAppParams.h"
@@ -177,7 +177,7 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     ASSERT_TRUE(program.Start()) << qPrintable(questions());
     core::TAppParams &params = *program.Params();
     core::TMainForm &mainWindow = *program.MainWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return params.LoggedIn() && mainWindow.tmrMidnight()->isActive(); }, kPatienceMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return params.Login().LoggedIn() && mainWindow.tmrMidnight()->isActive(); }, kPatienceMs))
         << qPrintable(questions());
     EXPECT_TRUE(windows.opened.contains(QStringLiteral("wx::core::TLoginForm")));
     EXPECT_FALSE(windows.infoWindowOverADialog)
@@ -233,7 +233,7 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     EXPECT_TRUE(exportReported) << qPrintable(questions());
     for (const MessageRequest &request : messages.requests())
         EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
-    EXPECT_TRUE(params.LoggedIn());
+    EXPECT_TRUE(params.Login().LoggedIn());
 }
 
 TEST_F(CompositionTest, QuickChangeOfCashierMovesToTheNextWhenNoPasswordIsAsked)
@@ -243,13 +243,13 @@ TEST_F(CompositionTest, QuickChangeOfCashierMovesToTheNextWhenNoPasswordIsAsked)
     ASSERT_TRUE(program.Start());
     core::TAppParams &params = *program.Params();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return params.LoggedIn() && program.MainWindow()->tmrMidnight()->isActive(); }, kPatienceMs));
-    ASSERT_EQ(params.CashierId(), 1); // "Anna Kasjer", then "Jan Kierownik" by name
+        [&] { return params.Login().LoggedIn() && program.MainWindow()->tmrMidnight()->isActive(); }, kPatienceMs));
+    ASSERT_EQ(params.Login().CashierId(), 1); // "Anna Kasjer", then "Jan Kierownik" by name
 
     params.Param(core::param::kCashierChangeNeedsPassword).SetAsBoolean(false);
     const int windowsBefore = int(windows.opened.size());
     program.MainWindow()->FindAction(QStringLiteral("acQuickUserChange"))->trigger();
-    EXPECT_EQ(params.CashierId(), 2);
+    EXPECT_EQ(params.Login().CashierId(), 2);
     EXPECT_EQ(program.MainWindow()->lbCashierView()->text(), QStringLiteral("Jan Kierownik"));
     EXPECT_EQ(windows.opened.size(), windowsBefore) << "no login dialog";
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
@@ -262,21 +262,21 @@ TEST_F(CompositionTest, ADayExportThatCannotBeWrittenIsToldToTheCashier)
     ASSERT_TRUE(program.Start());
     core::TAppParams &params = *program.Params();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return params.LoggedIn() && program.MainWindow()->tmrMidnight()->isActive(); }, kPatienceMs));
+        [&] { return params.Login().LoggedIn() && program.MainWindow()->tmrMidnight()->isActive(); }, kPatienceMs));
 
     // A folder stands where the export file must go, so the file cannot be written.
     QTemporaryDir exportFolder;
     params.Param(core::param::kExportAutoSave).SetAsBoolean(true);
     params.Param(core::param::kExportTargetFolder).SetAsString(exportFolder.path());
     params.Param(core::param::kExportFileNameWithTime).SetAsBoolean(false);
-    ASSERT_TRUE(QDir(exportFolder.path()).mkdir(core::DayExportFileName(params.WorkDate(), false)));
+    ASSERT_TRUE(QDir(exportFolder.path()).mkdir(core::DayExportFileName(params.Login().WorkDate(), false)));
 
     const int messagesBefore = int(messages.requests().size());
     program.MainWindow()->FindAction(QStringLiteral("acKopiaTrans"))->trigger();
     ASSERT_GT(int(messages.requests().size()), messagesBefore);
     const MessageRequest &told = messages.requests().back();
     EXPECT_EQ(told.type, MsgDlgType::Error);
-    EXPECT_TRUE(told.text.contains(core::DayExportFileName(params.WorkDate(), false))) << qPrintable(told.text);
+    EXPECT_TRUE(told.text.contains(core::DayExportFileName(params.Login().WorkDate(), false))) << qPrintable(told.text);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

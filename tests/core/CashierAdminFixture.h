@@ -12,8 +12,8 @@ class CashierAdminFixture : public LoginFixture {
 protected:
     void logIn(int cashierId)
     {
-        params->SetCashierId(cashierId);
-        params->SetLoggedIn(true);
+        params->Login().SetCashierId(cashierId);
+        params->Login().SetLoggedIn(true);
         rights.SetCashier(cashierId);
     }
 

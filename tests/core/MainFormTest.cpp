@@ -8,7 +8,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 #include "lib/MessageTypes.h"
-#include "src/core/AppParamTable.h"
+#include "src/core/AppParamCodes.h"
 #include "src/core/TActionOpeners.h"
 #include "src/core/TAppCenter.h"
 #include "src/core/TAppParams.h"
@@ -82,8 +82,8 @@ protected:
 
     void openWorkDay()
     {
-        params.SetWorkDate(kWorkDate);
-        params.SetDayState(daystate::kOpen);
+        params.Login().SetWorkDate(kWorkDate);
+        params.Login().SetDayState(daystate::kOpen);
     }
 
     std::unique_ptr<TMainForm> makeForm(int schemaVersion = 61)
@@ -252,7 +252,7 @@ TEST_F(MainFormTest, AdministratorIsRefusedEveryTransaction)
     const auto form = makeForm();
     for (const char *name : {"ZakupDewiz", "SprzedazDewiz", "NoweTransakcje", "acKP", "acKW", "acDewIn", "acDewOut",
                              "actPrzezKonta"}) {
-        params.SetCashierId(0);
+        params.Login().SetCashierId(0);
         const int before = messages.count();
         form->FindAction(QLatin1String(name))->trigger();
         ASSERT_EQ(messages.count(), before + 1) << name;
@@ -260,12 +260,12 @@ TEST_F(MainFormTest, AdministratorIsRefusedEveryTransaction)
         EXPECT_EQ(messages.last().buttons, MsgDlgButtons(MsgDlgBtn::Cancel)) << name;
         EXPECT_FALSE(opened.contains(QLatin1String(name))) << name;
 
-        params.SetCashierId(7);
+        params.Login().SetCashierId(7);
         form->FindAction(QLatin1String(name))->trigger();
         EXPECT_TRUE(opened.contains(QLatin1String(name))) << name;
     }
     // Other actions are open to the administrator.
-    params.SetCashierId(0);
+    params.Login().SetCashierId(0);
     form->FindAction("KursyWalut")->trigger();
     EXPECT_TRUE(opened.contains("KursyWalut"));
 }
@@ -291,7 +291,7 @@ TEST_F(MainFormTest, ViewModeDisablesTransactionsAndCashOperations)
 TEST_F(MainFormTest, DayBoundActionsWaitForAnOpenWorkingDay)
 {
     registerAllOpeners();
-    params.SetCashierId(7);
+    params.Login().SetCashierId(7);
     const auto form = makeForm();
     const char *dayBound[] = {"NoweTransakcje", "ZakupDewiz", "SprzedazDewiz", "acKP", "acKW", "acDewIn",
                               "acDewOut", "StanKasy"};
@@ -460,11 +460,11 @@ TEST_F(MainFormTest, MissingRemoteHelpProgramIsReported)
 
 TEST_F(MainFormTest, InformationPanelShowsSessionState)
 {
-    params.SetDeskNo(4);
-    params.SetStationName(QStringLiteral("KASA-PC")); // identified while connecting, before the window
+    params.Login().SetDeskNo(4);
+    params.Login().SetStationName(QStringLiteral("KASA-PC")); // identified while connecting, before the window
     const auto form = makeForm();
     EXPECT_EQ(form->lbKasaView()->text(), "4");
-    params.SetCashierName(QStringLiteral("Anna Nowak"));
+    params.Login().SetCashierName(QStringLiteral("Anna Nowak"));
     EXPECT_EQ(form->lbCashierView()->text(), "Anna Nowak");
     EXPECT_EQ(form->GetCashierName(), "Anna Nowak");
     form->SetPOSCaption(QStringLiteral("3"));

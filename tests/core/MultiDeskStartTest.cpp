@@ -36,9 +36,9 @@ struct Desk {
     Desk(db::Attachment attachment, int deskNo, ScriptedWorkDayDialogs &dialogs)
         : service(std::move(attachment))
     {
-        params.SetDeskNo(deskNo);
+        params.Login().SetDeskNo(deskNo);
         params.LoadAll(service);
-        params.SetCashierId(deskNo);
+        params.Login().SetCashierId(deskNo);
         startup = std::make_unique<TStartup>(service, params, dialogs, [] { return QDateTime(kToday, QTime(9, 0)); });
     }
 
@@ -224,8 +224,8 @@ TEST_P(MultiDeskSameDayTest, TheSecondDeskWorksOnTheDayTheFirstOpened)
     second.startup->CheckOpenDay(true);
 
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_EQ(second.params.WorkDate(), kToday);
-    EXPECT_EQ(second.params.DayState(), 1);
+    EXPECT_EQ(second.params.Login().WorkDate(), kToday);
+    EXPECT_EQ(second.params.Login().DayState(), 1);
     EXPECT_EQ(value("select list(DATA || '/' || STAN || '/' || NRKASY) from (select * from DNI order by DATA)"),
               "2024-05-03/2/1,2024-05-06/1/1");
     EXPECT_EQ(value("select list(NRKASY || '/' || STAN) from (select * from DNI_KASY where DATA = '2024-05-06' "
@@ -246,8 +246,8 @@ TEST_F(MultiDeskStartTest, ADeskDayAnotherDeskIsOpeningIsLeftToIt)
     ScriptedWorkDayDialogs dialogs;
     Desk second(database->attach(), 2, dialogs);
     second.params.Param(param::kCashierSettlementEnabled).SetAsBoolean(true);
-    second.params.SetWorkDate(kToday);
-    second.params.SetDayState(1);
+    second.params.Login().SetWorkDate(kToday);
+    second.params.Login().SetDayState(1);
 
     second.startup->OpenDeskDays();
 

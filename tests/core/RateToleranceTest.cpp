@@ -41,11 +41,30 @@ TEST(RateTolerance, InToleranceIncludesBothEndsExactlyAtTheRatesPlaces)
             << c.value << " against " << c.reference << " -" << c.below << "% +" << c.above << "%";
 }
 
+TEST(RateTolerance, TableRateBoundsAreInclusiveAndExact)
+{
+    struct Case {
+        double table;
+        double entered;
+        double percent;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {4.00, 2.80, 30, true},  {4.00, 5.20, 30, true},  {4.00, 5.21, 30, false}, {4.00, 2.79, 30, false},
+        {4.10, 4.92, 20, true},  {4.10, 3.28, 20, true},  {4.10, 4.920001, 20, false}, {4.10, 3.279999, 20, false},
+        {4.1234, 4.1234, 0, true}, {4.1234, 4.1235, 0, false}, {3.9, 4.29, 10, true},  {3.9, 3.51, 10, true},
+        {0, 1000, 30, true},     {0, -5, 0, true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(IsRateInTolerance(c.table, c.entered, c.percent), c.accepted)
+            << c.table << " " << c.entered << " " << c.percent;
+}
+
 TEST(RateTolerance, TheSettingsRateCheckUsesTheSameRuleAndAcceptsAnyRateWithoutATableRate)
 {
-    EXPECT_TRUE(TAppParams::IsRateInTolerance(4.10, 4.92, 20));
-    EXPECT_FALSE(TAppParams::IsRateInTolerance(4.10, 4.93, 20));
-    EXPECT_TRUE(TAppParams::IsRateInTolerance(0, 1000, 1));
+    EXPECT_TRUE(IsRateInTolerance(4.10, 4.92, 20));
+    EXPECT_FALSE(IsRateInTolerance(4.10, 4.93, 20));
+    EXPECT_TRUE(IsRateInTolerance(0, 1000, 1));
 }
 
 class RateDeviationTest : public ::testing::Test {

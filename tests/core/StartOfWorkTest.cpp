@@ -5,7 +5,7 @@
 #include "AppFolders.h"
 #include "support/ScriptedMessages.h"
 #include "lib/Exceptions.h"
-#include "src/core/AppParamTable.h"
+#include "src/core/AppParamCodes.h"
 #include "src/core/Interfejsy.h"
 #include "src/core/TAppParams.h"
 

@@ -1,7 +1,7 @@
 #include "src/core/TAppCenter.h"
 
 #include "AppFolders.h"
-#include "src/core/AppParamTable.h"
+#include "src/core/AppParamCodes.h"
 #include "src/core/AttachedDatabase.h"
 #include "src/core/TAppParams.h"
 

@@ -1,3 +1,4 @@
+#include "src/core/AppParamTable.h"
 #include "src/core/AttachedDatabase.h"
 #include "src/core/OvDBUtils.h"
 #include "src/core/TAppParams.h"
@@ -9,8 +10,12 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <type_traits>
+#include <utility>
 
 using namespace wx;
 using namespace wx::core;
@@ -60,7 +65,7 @@ TEST_F(AppParamsTest, DefaultsOfTheSettingsKinds)
     const Case cases[] = {
         {param::kSellRateTolerance, 30.0, false},
         {param::kAllowBuyRateChange, true, false},
-        {param::kSetting10CurrencyList, QStringLiteral("EUR;USD;GBP;CHF"), false},
+        {param::kPzkanCurrencyList, QStringLiteral("EUR;USD;GBP;CHF"), false},
         {param::kShowCashValueWindow, false, true},
         {param::kTextPrinterPort, QStringLiteral("LPT1"), true},
         {param::kRateDisplayFormat, QStringLiteral("###,##0.#####"), false},
@@ -69,7 +74,7 @@ TEST_F(AppParamsTest, DefaultsOfTheSettingsKinds)
         {param::kLockWaitTime, 1000, false},
         {param::kReportOutputFolder, app + "raporty/", false},
         {param::kNumberDisplayFormat, QStringLiteral("#0.00##"), true},
-        {param::kSetting106Value, -1, true},
+        {param::kHtmlMonitorNumber, -1, true},
         {param::kEditFontSize, 16, true},
         {param::kCashierChangeNeedsPassword, true, false},
         {param::kAutoLoginCashierId, -1, false},
@@ -87,9 +92,27 @@ TEST_F(AppParamsTest, DefaultsOfTheSettingsKinds)
     // Until the first load the buy-rate tolerance is 20, its default 30.
     EXPECT_EQ(params.BuyRateTolerance(), 20.0);
     EXPECT_EQ(params.Param(param::kBuyRateTolerance).Default(), QVariant(30.0));
-    EXPECT_TRUE(QDir(app + "local").exists());
-    EXPECT_EQ(params.GetAppFolder(), app);
-    EXPECT_EQ(params.HtmlFolder(), app + "resource/html/");
+    EXPECT_FALSE(QDir(app + "local").exists()) << "the registry creates no folder";
+    EXPECT_EQ(params.Folders().AppFolder(), app);
+    EXPECT_EQ(params.Folders().HtmlFolder(), app + "resource/html/");
+}
+
+// Readers of a const registry cannot change a setting.
+static_assert(std::is_const_v<std::remove_reference_t<decltype(std::declval<const TAppParams &>().Param(0))>>);
+static_assert(std::is_const_v<std::remove_pointer_t<decltype(std::declval<const TAppParams &>().ParamByCode(0))>>);
+
+TEST(AppParamsRules, EveryTableLineIsNamedForWhatItControls)
+{
+    const QRegularExpression placeholder(QStringLiteral("^(Eland)?Setting\\d*"));
+    QSet<QString> names;
+    for (const AppParamDefinition &definition : AppParamTable()) {
+        const QString name = QString::fromLatin1(definition.name);
+        EXPECT_FALSE(placeholder.match(name).hasMatch()) << definition.code << " " << definition.name;
+        EXPECT_FALSE(names.contains(name)) << definition.name << " names two settings";
+        names.insert(name);
+        EXPECT_GT(qstrlen(definition.description), 10u) << definition.code;
+    }
+    EXPECT_EQ(names.size(), 143);
 }
 
 TEST(AppParamsRules, ReceiptFactoryIdDerivedFromTheOlderSettings)
@@ -108,25 +131,6 @@ TEST(AppParamsRules, ReceiptFactoryIdDerivedFromTheOlderSettings)
     for (const Case &c : cases)
         EXPECT_EQ(TAppParams::DeriveReceiptFactoryId(c.legacy90, c.legacy115, c.documentKind, c.documentWidth), c.expected)
             << c.legacy90 << c.legacy115 << " " << c.documentKind << " " << c.documentWidth;
-}
-
-TEST(AppParamsRules, RateToleranceBoundsAreInclusiveAndExact)
-{
-    struct Case {
-        double table;
-        double entered;
-        double percent;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {4.00, 2.80, 30, true},  {4.00, 5.20, 30, true},  {4.00, 5.21, 30, false}, {4.00, 2.79, 30, false},
-        {4.10, 4.92, 20, true},  {4.10, 3.28, 20, true},  {4.10, 4.920001, 20, false}, {4.10, 3.279999, 20, false},
-        {4.1234, 4.1234, 0, true}, {4.1234, 4.1235, 0, false}, {3.9, 4.29, 10, true},  {3.9, 3.51, 10, true},
-        {0, 1000, 30, true},     {0, -5, 0, true},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(TAppParams::IsRateInTolerance(c.table, c.entered, c.percent), c.accepted)
-            << c.table << " " << c.entered << " " << c.percent;
 }
 
 TEST_F(AppParamsTest, RateToleranceUsesTheSellAndBuySettings)
@@ -163,8 +167,8 @@ TEST_F(AppParamsTest, ApplySettingsPushesEachSettingInItsOrder)
                      [&](int port, bool on) { pushed << QStringLiteral("listener %1 %2").arg(port).arg(on); });
     QObject::connect(&params, &TAppParams::OnApply, [&] { pushed << "applied"; });
 
-    params.SetServerVersion("WI-V3.0.11");
-    params.SetDatabaseName("/data/kantor.fdb");
+    params.Login().SetServerVersion("WI-V3.0.11");
+    params.Login().SetDatabaseName("/data/kantor.fdb");
     params.Param(param::kCashierSettlementEnabled).SetAsBoolean(true);
     params.Param(param::kLockWaitTime).SetAsInteger(2500);
     params.Param(param::kEditFontSize).SetAsInteger(5);
@@ -190,27 +194,6 @@ TEST_F(AppParamsTest, ApplySettingsPushesEachSettingInItsOrder)
     EXPECT_EQ(params.EditFontSize(), 8);
 }
 
-TEST_F(AppParamsTest, SessionChangesAreAnnounced)
-{
-    QStringList announced;
-    QObject::connect(&params, &TAppParams::WorkDayChanged, [&](int state, const QDate &day) {
-        announced << QStringLiteral("day %1 %2").arg(state).arg(day.toString(Qt::ISODate));
-    });
-    QObject::connect(&params, &TAppParams::CashierNameChanged, [&](const QString &name) { announced << "cashier " + name; });
-    QObject::connect(&params, &TAppParams::POSCaptionChanged, [&](const QString &caption) { announced << "desk " + caption; });
-
-    EXPECT_TRUE(params.WorkDate().isNull());
-    params.SetDeskNo(3);
-    params.SetStationName("KASA-PRZY-OKNIE");
-    params.SetWorkDate(QDate(2024, 5, 6));
-    params.SetDayState(1);
-    params.SetCashierName("Anna Nowak");
-
-    const QStringList expected = {"desk 3", "day 0 2024-05-06", "day 1 2024-05-06", "cashier Anna Nowak"};
-    EXPECT_EQ(announced, expected);
-    EXPECT_EQ(params.StationName(), "KASA-PRZY-OKNIE");
-}
-
 namespace {
 
 // Workstations on a fresh database, each with a connection of its own.
@@ -226,7 +209,7 @@ protected:
     {
         Workstation workstation{std::make_unique<AttachedDatabase>(database.attach()),
                                 std::make_unique<TAppParams>(appDir.path())};
-        workstation->SetDeskNo(deskNo);
+        workstation->Login().SetDeskNo(deskNo);
         workstation->LoadAll(*workstation.connection);
         return workstation;
     }
@@ -469,7 +452,7 @@ TEST_F(AppParamsDatabaseTest, ANewDeskNumberTakesTheLocalSettingsAlong)
     desk->SetPrinterPort("COM5");
     ASSERT_TRUE(desk->SaveAll());
 
-    desk->SetDeskNo(4);
+    desk->Login().SetDeskNo(4);
     EXPECT_TRUE(desk->SaveAll());
     EXPECT_EQ(rowCount("LOCAL = 4"), 28);
     EXPECT_EQ(start(4)->PrinterPort(), "COM5");

@@ -185,7 +185,7 @@ TEST_F(ExportHandlerTest, WithoutTheFixedFolderTheUserChoosesOneThatIsRemembered
         offered = folder;
         return false;
     });
-    params.Param(param::kSetting53Text).SetAsString(QStringLiteral("/ostatni"));
+    params.Param(param::kLastExportFolder).SetAsString(QStringLiteral("/ostatni"));
     handler.ExportDayTransactions(kDay);
     EXPECT_EQ(offered, QStringLiteral("/ostatni"));
     EXPECT_EQ(messages.count(), 0);
@@ -201,7 +201,7 @@ TEST_F(ExportHandlerTest, WithoutTheFixedFolderTheUserChoosesOneThatIsRemembered
     // Saved for the next start, not only held in memory.
     TAppParams reloaded(appDir.path());
     reloaded.LoadAll(service);
-    EXPECT_EQ(reloaded.Param(param::kSetting53Text).GetAsString(), exportDir.path());
+    EXPECT_EQ(reloaded.Param(param::kLastExportFolder).GetAsString(), exportDir.path());
 }
 
 TEST_F(ExportHandlerTest, RatesJsonGoesBesideTheExecutableInCodePage1250)

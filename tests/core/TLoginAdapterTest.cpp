@@ -17,7 +17,7 @@ protected:
 
     void expectNobodyLoggedIn()
     {
-        EXPECT_FALSE(params->LoggedIn());
+        EXPECT_FALSE(params->Login().LoggedIn());
         EXPECT_EQ(rights.CashierId(), -1);
         EXPECT_EQ(remembered().Read(), QStringLiteral("poprzedni"));
     }
@@ -27,9 +27,9 @@ TEST_F(LoginAdapterTest, RightPasswordLogsTheCashierIn)
 {
     const std::unique_ptr<TLoginAdapter> login = newLogin();
     ASSERT_EQ(login->Submit(QStringLiteral("kowalski"), polishPassword()), Outcome::Accepted);
-    EXPECT_TRUE(params->LoggedIn());
-    EXPECT_EQ(params->CashierId(), kKowalski);
-    EXPECT_EQ(params->CashierName(), QStringLiteral("Jan Kowalski"));
+    EXPECT_TRUE(params->Login().LoggedIn());
+    EXPECT_EQ(params->Login().CashierId(), kKowalski);
+    EXPECT_EQ(params->Login().CashierName(), QStringLiteral("Jan Kowalski"));
     EXPECT_EQ(rights.CashierId(), kKowalski);
     EXPECT_TRUE(rights.HasRight(TUprawnienia::kFinancialResults));
     EXPECT_FALSE(rights.HasRight(TUprawnienia::kManageCashiers));
@@ -43,14 +43,14 @@ TEST_F(LoginAdapterTest, NullPasswordOpensOnlyWithAnEmptyOne)
     const std::unique_ptr<TLoginAdapter> login = newLogin();
     EXPECT_EQ(login->Submit(QStringLiteral("nowak"), QStringLiteral("nowak")), Outcome::WrongPassword);
     EXPECT_EQ(login->Submit(QStringLiteral("nowak"), QString()), Outcome::Accepted);
-    EXPECT_EQ(params->CashierId(), kNowak);
+    EXPECT_EQ(params->Login().CashierId(), kNowak);
 }
 
 TEST_F(LoginAdapterTest, AdministratorHoldsTheManagementRightsWithoutGrants)
 {
     const std::unique_ptr<TLoginAdapter> login = newLogin();
     ASSERT_EQ(login->Submit(QStringLiteral("Admin"), polishPassword()), Outcome::Accepted);
-    EXPECT_EQ(params->CashierId(), kAdministrator);
+    EXPECT_EQ(params->Login().CashierId(), kAdministrator);
     for (int right = 1; right <= 7; ++right)
         EXPECT_EQ(rights.HasRight(right), right >= 5) << right;
 }
@@ -74,9 +74,9 @@ TEST_F(LoginAdapterTest, ThreeFailedAttemptsEndWithNobodyLoggedIn)
 
 TEST_F(LoginAdapterTest, WrongPasswordClearsTheLoggedInFlag)
 {
-    params->SetLoggedIn(true); // a cashier change after an earlier login
+    params->Login().SetLoggedIn(true); // a cashier change after an earlier login
     EXPECT_EQ(newLogin()->Submit(QStringLiteral("kowalski"), QStringLiteral("Lodz1")), Outcome::WrongPassword);
-    EXPECT_FALSE(params->LoggedIn());
+    EXPECT_FALSE(params->Login().LoggedIn());
 }
 
 TEST_F(LoginAdapterTest, BlockedCashierCannotLogInThroughTheDialog)
@@ -124,13 +124,13 @@ TEST_F(LoginAdapterTest, AutomaticLoginOnlyForAnActiveCashier)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "on " << c.on << ", cashier " << c.cashierId);
-        params->SetLoggedIn(false);
-        params->SetCashierId(-1);
+        params->Login().SetLoggedIn(false);
+        params->Login().SetCashierId(-1);
         setAutoLogin(c.on, c.cashierId);
         ASSERT_TRUE(remembered().Write(QStringLiteral("nowak")));
         EXPECT_EQ(newLogin()->TryAutoLogin(), c.loggedIn);
-        EXPECT_EQ(params->LoggedIn(), c.loggedIn);
-        EXPECT_EQ(params->CashierId(), c.loggedIn ? c.cashierId : -1);
+        EXPECT_EQ(params->Login().LoggedIn(), c.loggedIn);
+        EXPECT_EQ(params->Login().CashierId(), c.loggedIn ? c.cashierId : -1);
         if (c.loggedIn) {
             EXPECT_EQ(rights.CashierId(), c.cashierId);
         }

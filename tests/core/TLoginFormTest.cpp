@@ -62,7 +62,7 @@ TEST_F(LoginFormTest, TypingLoginEnterPasswordEnterLogsIn)
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_EQ(params->CashierId(), kKowalski);
+    EXPECT_EQ(params->Login().CashierId(), kKowalski);
     EXPECT_EQ(remembered().Read(), QStringLiteral("kowalski"));
 }
 
@@ -76,7 +76,7 @@ TEST_F(LoginFormTest, RememberedLoginIsOfferedWithTheFocusInThePassword)
         pressKey(&form, Qt::Key_Enter, Qt::KeypadModifier);
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_TRUE(params->LoggedIn());
+    EXPECT_TRUE(params->Login().LoggedIn());
 }
 
 TEST_F(LoginFormTest, EscapeCancels)
@@ -86,7 +86,7 @@ TEST_F(LoginFormTest, EscapeCancels)
         pressKey(&form, Qt::Key_Escape);
     });
     EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_FALSE(params->LoggedIn());
+    EXPECT_FALSE(params->Login().LoggedIn());
     EXPECT_EQ(messages.count(), 0);
 }
 
@@ -120,7 +120,7 @@ TEST_F(LoginFormTest, FailedAttemptsAreShownAndTheThirdCloses)
     });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(messages.count(), 2); // the last failure closes without a notice
-    EXPECT_FALSE(params->LoggedIn());
+    EXPECT_FALSE(params->Login().LoggedIn());
 }
 
 TEST_F(LoginFormTest, RunLoginLogsInAutomaticallyOrThroughTheDialog)
@@ -133,15 +133,15 @@ TEST_F(LoginFormTest, RunLoginLogsInAutomaticallyOrThroughTheDialog)
                                                                window->close(); },
                                           [&] { return int(RunLogin(nullptr, *service, *params, rights)); });
     EXPECT_EQ(automatic, 1);
-    EXPECT_EQ(params->CashierId(), kNowak);
+    EXPECT_EQ(params->Login().CashierId(), kNowak);
 
     // Always the dialog when asked; cancelling it logs nobody in.
-    params->SetLoggedIn(false);
+    params->Login().SetLoggedIn(false);
     const int cancelled = withModalWindow(
         [](QWidget *window) { pressKey(window, Qt::Key_Escape); },
         [&] { return int(RunLogin(nullptr, *service, *params, rights, LoginStart::DialogOnly)); });
     EXPECT_EQ(cancelled, 0);
-    EXPECT_FALSE(params->LoggedIn());
+    EXPECT_FALSE(params->Login().LoggedIn());
 
     // The dialog reads and writes the executable's remembered-login file.
     setAutoLogin(false, -1);
@@ -153,7 +153,7 @@ TEST_F(LoginFormTest, RunLoginLogsInAutomaticallyOrThroughTheDialog)
         },
         [&] { return int(RunLogin(nullptr, *service, *params, rights)); });
     EXPECT_EQ(typed, 1);
-    EXPECT_EQ(params->CashierId(), kKowalski);
+    EXPECT_EQ(params->Login().CashierId(), kKowalski);
 }
 
 } // namespace

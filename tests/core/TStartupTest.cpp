@@ -38,9 +38,9 @@ protected:
         startup.reset();
         service = std::make_unique<AttachedDatabase>(database.attach(), readOnly);
         params = std::make_unique<TAppParams>(appDir.path());
-        params->SetDeskNo(kDesk);
+        params->Login().SetDeskNo(kDesk);
         params->LoadAll(*service);
-        params->SetCashierId(kCashier);
+        params->Login().SetCashierId(kCashier);
         startup = std::make_unique<TStartup>(*service, *params, dialogs, [this] { return now; });
     }
 
@@ -282,8 +282,8 @@ TEST_F(StartupTest, AReadOnlyDatabaseOpensNoYearAndTakesTheLastDayAsItIs)
     start(true);
     startup->CheckOpenPeriod();
     startup->CheckOpenDay(false);
-    EXPECT_EQ(params->WorkDate(), QDate(2024, 5, 6));
-    EXPECT_EQ(params->DayState(), 0);
+    EXPECT_EQ(params->Login().WorkDate(), QDate(2024, 5, 6));
+    EXPECT_EQ(params->Login().DayState(), 0);
     EXPECT_FALSE(IsWorkDayOpen(*params));
 
     addDay(QDate(2024, 5, 2), 2);
@@ -291,8 +291,8 @@ TEST_F(StartupTest, AReadOnlyDatabaseOpensNoYearAndTakesTheLastDayAsItIs)
     start(true);
     startup->CheckOpenPeriod();
     startup->CheckOpenDay(true);
-    EXPECT_EQ(params->WorkDate(), QDate(2024, 5, 3));
-    EXPECT_EQ(params->DayState(), 1);
+    EXPECT_EQ(params->Login().WorkDate(), QDate(2024, 5, 3));
+    EXPECT_EQ(params->Login().DayState(), 1);
 
     EXPECT_EQ(messages.count(), 0);
     EXPECT_TRUE(dialogs.questions.empty());
@@ -319,8 +319,8 @@ TEST_F(StartupTest, TheFirstStartOnAnEmptyDatabaseOpensTheYearAndTheConfirmedDay
     const QList<db::Row> days = rows("select DATA, NRKASY, STAN, DATAO, NRKASJERAO, DATAZ, CM, HOST from DNI");
     ASSERT_EQ(days.size(), 1);
     EXPECT_EQ(days[0].values(), QList<QVariant>({QDate(2024, 5, 6), kDesk, 1, now, kCashier, QVariant(), 2, QVariant()}));
-    EXPECT_EQ(params->WorkDate(), QDate(2024, 5, 6));
-    EXPECT_EQ(params->DayState(), 1);
+    EXPECT_EQ(params->Login().WorkDate(), QDate(2024, 5, 6));
+    EXPECT_EQ(params->Login().DayState(), 1);
     EXPECT_TRUE(IsWorkDayOpen(*params));
 }
 
@@ -331,8 +331,8 @@ TEST_F(StartupTest, CancellingTheFirstDayLeavesNoWorkingDay)
 
     EXPECT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(count("DNI"), 0);
-    EXPECT_EQ(params->WorkDate(), QDate(2024, 5, 6));
-    EXPECT_EQ(params->DayState(), -1);
+    EXPECT_EQ(params->Login().WorkDate(), QDate(2024, 5, 6));
+    EXPECT_EQ(params->Login().DayState(), -1);
     EXPECT_FALSE(IsWorkDayOpen(*params));
 }
 
@@ -345,8 +345,8 @@ TEST_F(StartupTest, TheLastDayIsContinuedWithoutAQuestionUntilTheCalendarPassesI
     for (const QDate &today : {QDate(2024, 5, 6), QDate(2024, 5, 5)}) {
         setToday(today);
         startup->CheckOpenDay(false);
-        EXPECT_EQ(params->WorkDate(), QDate(2024, 5, 6));
-        EXPECT_EQ(params->DayState(), 1);
+        EXPECT_EQ(params->Login().WorkDate(), QDate(2024, 5, 6));
+        EXPECT_EQ(params->Login().DayState(), 1);
     }
 
     EXPECT_EQ(messages.count(), 0);
@@ -414,7 +414,7 @@ TEST_P(StartupLaterDayTest, ContinuesTheLastDayOrOpensANewOne)
     EXPECT_EQ(count("DNI"), created ? 2 : 1);
     EXPECT_EQ(value("select STAN from DNI where DATA = '2024-05-03'"), created ? 2 : 1);
     EXPECT_EQ(count("DNI_KASY"), created ? 1 : 0) << "desk days come with a new day only";
-    EXPECT_EQ(params->WorkDate(), c.workDate);
+    EXPECT_EQ(params->Login().WorkDate(), c.workDate);
     EXPECT_EQ(IsWorkDayOpen(*params), c.workDate.isValid());
 }
 
@@ -442,7 +442,7 @@ TEST_F(StartupTest, ALastDayOutsideTheReferenceYearGoesStraightToANewDay)
     EXPECT_EQ(messages.count(), 0);
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].year, 2024);
-    EXPECT_EQ(params->WorkDate(), QDate(2024, 1, 2));
+    EXPECT_EQ(params->Login().WorkDate(), QDate(2024, 1, 2));
 }
 
 TEST_F(StartupTest, AYearJustCreatedOverEarlierDaysConfirmsTheNewDay)
@@ -464,7 +464,7 @@ TEST_F(StartupTest, AYearJustCreatedOverEarlierDaysConfirmsTheNewDay)
     EXPECT_EQ(question.date, sunday);
     EXPECT_TRUE(question.holiday) << "today is a Sunday";
     EXPECT_EQ(question.year, 2024);
-    EXPECT_EQ(params->WorkDate(), sunday);
+    EXPECT_EQ(params->Login().WorkDate(), sunday);
     EXPECT_EQ(value("select STAN from DNI where DATA = '2023-12-29'"), 2);
 }
 
@@ -483,8 +483,8 @@ TEST_F(StartupTest, ANewDayClosesTheLastOneAndMovesTheIdGeneratorsOnBy20)
               QList<QVariant>({1, kDesk, kCashier}));
     EXPECT_EQ(generator("GEN_TRID"), trid + 20);
     EXPECT_EQ(generator("GEN_TRANS_LINK"), link + 20);
-    EXPECT_EQ(params->WorkDate(), QDate(2024, 5, 6));
-    EXPECT_EQ(params->DayState(), 1);
+    EXPECT_EQ(params->Login().WorkDate(), QDate(2024, 5, 6));
+    EXPECT_EQ(params->Login().DayState(), 1);
 }
 
 TEST_F(StartupTest, ADayThatCannotBeCreatedLeavesTheLastDayOpen)
@@ -509,7 +509,7 @@ TEST_F(StartupTest, ADayThatCannotBeCreatedLeavesTheLastDayOpen)
                   QList<QVariant>({QDate(2024, 5, 3), 1, QVariant()}));
         EXPECT_EQ(count("DNI"), 1);
         EXPECT_EQ(generator("GEN_TRID"), trid);
-        EXPECT_FALSE(params->WorkDate().isValid());
+        EXPECT_FALSE(params->Login().WorkDate().isValid());
         EXPECT_FALSE(IsWorkDayOpen(*params));
     }
 }

@@ -3,7 +3,7 @@
 #include "AppFolders.h"
 #include "lib/DateTimeFormat.h"
 #include "lib/RegionalSettings.h"
-#include "src/core/AppParamTable.h"
+#include "src/core/AppParamCodes.h"
 #include "src/core/HashPassword.h"
 #include "src/core/TAppCenter.h"
 #include "src/core/TAppParams.h"
@@ -82,8 +82,8 @@ TEST_F(TdmMainTest, FreshDatabaseGetsEverythingTheProgramNeeds)
     EXPECT_FALSE(hub->Storage->GetSql("get-day").isEmpty());
 
     // The workstation, as the first desk.
-    EXPECT_EQ(params->DeskNo(), 1);
-    EXPECT_EQ(params->StationName(), kComputer);
+    EXPECT_EQ(params->Login().DeskNo(), 1);
+    EXPECT_EQ(params->Login().StationName(), kComputer);
     EXPECT_EQ(value("select NRKASY from TERMINALE where NAZWA = :N", {{"N", kComputer}}).toInt(), 1);
     EXPECT_EQ(value("select STAN from TERMINALE where NAZWA = :N", {{"N", kComputer}}).toInt(), 1);
 
@@ -101,8 +101,8 @@ TEST_F(TdmMainTest, FreshDatabaseGetsEverythingTheProgramNeeds)
     EXPECT_EQ(count("select count(*) from KLIENCI where IDKLIENTA = 0"), 1);
     EXPECT_EQ(count("select count(*) from WALUTY where WALUTA = 'PLN'"), 1);
 
-    EXPECT_EQ(params->DatabaseName(), database.params().database);
-    EXPECT_FALSE(params->ServerVersion().isEmpty());
+    EXPECT_EQ(params->Login().DatabaseName(), database.params().database);
+    EXPECT_FALSE(params->Login().ServerVersion().isEmpty());
     EXPECT_TRUE(appLog.texts().contains("DBVersion=61")) << qPrintable(appLog.texts().join('\n'));
     EXPECT_EQ(messages.count(), 0);
     // No password, in the clear or hashed, ever reaches the log.
@@ -116,7 +116,7 @@ TEST_F(TdmMainTest, NewWorkstationBecomesTheDeskAfterTheHighest)
     exec("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA1', 1, 0)");
     exec("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA3', 3, 0)");
     open();
-    EXPECT_EQ(params->DeskNo(), 4);
+    EXPECT_EQ(params->Login().DeskNo(), 4);
     EXPECT_EQ(count("select count(*) from TERMINALE"), 3);
 }
 
@@ -139,8 +139,8 @@ TEST_F(TdmMainTest, FixedDeskWithRowWorksUnderThatNumber)
     exec("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA5', 5, 0)");
     iniOptions.UseTerminalNo = 5;
     open();
-    EXPECT_EQ(params->DeskNo(), 5);
-    EXPECT_TRUE(params->StationName().isEmpty());
+    EXPECT_EQ(params->Login().DeskNo(), 5);
+    EXPECT_TRUE(params->Login().StationName().isEmpty());
     EXPECT_EQ(count("select count(*) from TERMINALE"), 1);
 }
 

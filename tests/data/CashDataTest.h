@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        params.SetDeskNo(1);
+        params.Login().SetDeskNo(1);
         office.addCurrency(QStringLiteral("PLN"), 0);
         office.addCurrency(QStringLiteral("USD"), 1);
         office.addCurrency(QStringLiteral("EUR"), 2);

@@ -34,9 +34,9 @@ TEST_F(SrodkiDbTest, DeskCashIsTheClosingOfThisDesksPlnRow)
               money("-720"));
 
     // The desk number is this workstation's at the time of the read.
-    params.SetDeskNo(2);
+    params.Login().SetDeskNo(2);
     EXPECT_EQ(srodki.GetDeskCashBalance(kDay1), Money());
-    params.SetDeskNo(1);
+    params.Login().SetDeskNo(1);
     EXPECT_EQ(srodki.GetDeskCashBalance(kDay2), Money()) << "a day without a row";
 }
 
@@ -47,7 +47,7 @@ TEST_F(SrodkiDbTest, DeskCashFollowsTheDesksPurchasesAndSales)
     office.saveTransaction(kDay1, 1, {{kSale, QStringLiteral("USD"), money("40"), money("170.10")}});
     office.saveTransaction(kDay1, 2, {{kSale, QStringLiteral("EUR"), money("10"), money("45.00")}});
     EXPECT_EQ(srodki.GetDeskCashBalance(kDay1), money("-231.15"));
-    params.SetDeskNo(2);
+    params.Login().SetDeskNo(2);
     EXPECT_EQ(srodki.GetDeskCashBalance(kDay1), money("45.00"));
     EXPECT_EQ(srodki.GetCashBalance(kDay1), money("-186.15")) << "the office counts both desks";
 }

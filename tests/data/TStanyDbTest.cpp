@@ -145,7 +145,7 @@ TEST_F(StanyDbTest, DeskFiguresAreThoseOfTheDesk)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.desk);
         EXPECT_EQ(stany.GetDeskBalance(kUsd, c.desk, kDay1), c.balance);
-        params.SetDeskNo(c.desk);
+        params.Login().SetDeskNo(c.desk);
         const data::TTransactionInfo info = stany.GetDeskTransactionInfo(kUsd, kDay1);
         EXPECT_EQ(info.Waluta, kUsd);
         EXPECT_EQ(info.Zak, c.zak);

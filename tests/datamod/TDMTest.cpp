@@ -44,7 +44,7 @@ protected:
         CashDataTest::SetUp();
         rights.SetDatabase(&service);
         hub.AccessRights = &rights;
-        params.SetWorkDate(kDay2);
+        params.Login().SetWorkDate(kDay2);
     }
 
     TDM &dm()
@@ -92,7 +92,7 @@ TEST_F(TDMTest, BalancesAreTheCashBooksOfTheDeskAndTheOffice)
     EXPECT_EQ(dm().GetDeskCurrencyStock(QStringLiteral("USD"), kDay1), money("100"));
     EXPECT_EQ(dm().GetDeskCurrencyStockToday(QStringLiteral("USD")), money("-30"));
     EXPECT_EQ(dm().GetDeskCurrencyStockToday(QStringLiteral("EUR")), Money());
-    params.SetDeskNo(2);
+    params.Login().SetDeskNo(2);
     EXPECT_EQ(dm().GetDeskCurrencyStockToday(QStringLiteral("EUR")), money("10")) << "the desk of the time of the read";
 }
 
@@ -193,7 +193,7 @@ TEST_F(TDMTest, BindingTouchesOnlyThisDesksWorkingDay)
 {
     openDay(kDay1);
     openDay(kDay2); // both desks, both days, bound to cashier 1
-    params.SetCashierId(7);
+    params.Login().SetCashierId(7);
 
     dm().AssignCashierToDesk(true);
     EXPECT_EQ(deskCashier(kDay2, 1).toInt(), 7);
@@ -277,8 +277,8 @@ protected:
 
     void loggedIn(int id, const QString &name)
     {
-        params.SetCashierId(id);
-        params.SetCashierName(name);
+        params.Login().SetCashierId(id);
+        params.Login().SetCashierName(name);
         rights.SetCashier(id);
         dm().AssignCashierToDesk(true);
     }
@@ -315,8 +315,8 @@ TEST_F(CashierChangeTest, GoesToTheNextByNameAndWrapsNeverToTheAdministrator)
         SCOPED_TRACE(c.fromName);
         loggedIn(c.fromId, QString::fromUtf8(c.fromName));
         ASSERT_TRUE(dm().SwitchToNextCashier(answer(std::nullopt)));
-        EXPECT_EQ(params.CashierId(), c.toId);
-        EXPECT_EQ(params.CashierName(), QString::fromUtf8(c.toName));
+        EXPECT_EQ(params.Login().CashierId(), c.toId);
+        EXPECT_EQ(params.Login().CashierName(), QString::fromUtf8(c.toName));
         EXPECT_EQ(rights.CashierId(), c.toId);
         EXPECT_EQ(deskCashier(kDay2, 1).toInt(), c.toId);
         EXPECT_EQ(deskCashier(kDay1, 1).toInt(), 1) << "a past day keeps its cashier";
@@ -335,19 +335,19 @@ TEST_F(CashierChangeTest, WithSetting114TheChosenCashiersPasswordIsAsked)
     EXPECT_EQ(messages.count(), 0);
     EXPECT_FALSE(dm().SwitchToNextCashier(answer(QStringLiteral("zle"))));
     EXPECT_EQ(messages.last().text, QStringLiteral("Podane hasło jest niepoprawne !"));
-    EXPECT_EQ(params.CashierId(), 2);
+    EXPECT_EQ(params.Login().CashierId(), 2);
     EXPECT_EQ(rights.CashierId(), 2);
     EXPECT_EQ(deskCashier(kDay2, 1).toInt(), 2);
 
     ASSERT_TRUE(dm().SwitchToNextCashier(answer(QStringLiteral("tajne"))));
     EXPECT_EQ(askedFor, QStringList(3, QStringLiteral("Adam")));
-    EXPECT_EQ(params.CashierId(), 3);
+    EXPECT_EQ(params.Login().CashierId(), 3);
     EXPECT_EQ(deskCashier(kDay2, 1).toInt(), 3);
 
     // Celina has no password: an empty answer opens her account, as at the login.
     loggedIn(1, QStringLiteral("Beata"));
     EXPECT_TRUE(dm().SwitchToNextCashier(answer(QString())));
-    EXPECT_EQ(params.CashierId(), 2);
+    EXPECT_EQ(params.Login().CashierId(), 2);
 }
 
 TEST_F(CashierChangeTest, NoActiveCashierChangesNothing)
@@ -355,6 +355,6 @@ TEST_F(CashierChangeTest, NoActiveCashierChangesNothing)
     exec(QStringLiteral("update KASJERZY set USUNIETY = 1 where IDKASJERA > 0"));
     loggedIn(0, QStringLiteral("Administrator"));
     EXPECT_FALSE(dm().SwitchToNextCashier(answer(std::nullopt)));
-    EXPECT_EQ(params.CashierId(), 0);
+    EXPECT_EQ(params.Login().CashierId(), 0);
     EXPECT_EQ(deskCashier(kDay2, 1).toInt(), 0);
 }

@@ -167,7 +167,7 @@ protected:
 
     QString ratePage(const QString &)
     {
-        const QString page = params.ResourceFolder() + QStringLiteral("kursy.html");
+        const QString page = params.Folders().ResourceFolder() + QStringLiteral("kursy.html");
         QFile::remove(page);
         trading::RegenerateRatesHtml(service, params, exports);
         return QFileInfo::exists(page) ? QString() : QStringLiteral("no rate page");

@@ -50,9 +50,9 @@ int main(int argc, char **argv)
     constexpr int kMaxPresses = 50;
     try {
         service.Connect();
-        params.SetDeskNo(desk);
-        params.SetWorkDate(day);
-        params.SetCashierId(desk);
+        params.Login().SetDeskNo(desk);
+        params.Login().SetWorkDate(day);
+        params.Login().SetCashierId(desk);
         params.Param(core::param::kCashierSettlementEnabled).SetAsBoolean(true);
         QRandomGenerator random{static_cast<quint32>(desk)};
         for (int round = 0; round < rounds; ++round) {

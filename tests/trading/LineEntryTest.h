@@ -62,8 +62,8 @@ protected:
         setRates("CZK", "0.17", "0.18");
         setRates("XAU", "8500", "9100");
 
-        params.SetWorkDate(kLineDay);
-        params.SetDeskNo(1);
+        params.Login().SetWorkDate(kLineDay);
+        params.Login().SetDeskNo(1);
         params.SetBuyRateTolerance(10);
         params.SetSellRateTolerance(10);
     }

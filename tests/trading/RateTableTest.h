@@ -72,8 +72,8 @@ protected:
         exec("insert into DNI (DATA, NRKASY, STAN) values ('2024-03-05', 1, 1)");
         setRates("2024-03-05", "EUR", "4.3", "4.35");
 
-        params.SetWorkDate(kRatesWorkDay);
-        params.SetCashierId(kRatesCashier);
+        params.Login().SetWorkDate(kRatesWorkDay);
+        params.Login().SetCashierId(kRatesCashier);
     }
 
     void setRates(const char *day, const char *code, const char *buy, const char *sell)

@@ -126,7 +126,7 @@ TEST_F(KursyFormTest, TheWholesaleColumnsShowWithTheirSetting)
 
 TEST_F(KursyFormTest, TheBandedViewGroupsBanknotesCoinsAndTheChange)
 {
-    params.Param(core::param::kSetting69Flag).SetAsBoolean(true);
+    params.Param(core::param::kBandedRateGrid).SetAsBoolean(true);
     open();
     ASSERT_TRUE(form->IsBanded());
     auto *header = qobject_cast<BandedHeaderView *>(form->Grid()->horizontalHeader());

@@ -259,14 +259,14 @@ TEST_F(RatesDistributionTest, BoardKindsNotServedYetAreLoggedAndSkippedAndTheJso
         EXPECT_EQ(exports.steps, QStringList{"json"}) << "no flag while setting 149 is off";
         EXPECT_EQ(exports.codes, (QStringList{"USD", "EUR", "HUF", "GBP", "XAU"}));
     }
-    EXPECT_FALSE(QFile::exists(params.ResourceFolder() + "kursy.html"));
+    EXPECT_FALSE(QFile::exists(params.Folders().ResourceFolder() + "kursy.html"));
 }
 
 TEST_F(RatesDistributionTest, TheMonitorGetsTheRatePageThenTheFlagAndTheJsonFollow)
 {
-    ASSERT_TRUE(QDir().mkpath(params.HtmlFolder()));
+    ASSERT_TRUE(QDir().mkpath(params.Folders().HtmlFolder()));
     for (const char *name : {"index.html", "data_template.txt", "data_template_gold.txt"}) {
-        QFile file(params.HtmlFolder() + QString::fromLatin1(name));
+        QFile file(params.Folders().HtmlFolder() + QString::fromLatin1(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(name == std::string("index.html") ? "{@data}" : "{waluta};");
     }
@@ -275,7 +275,7 @@ TEST_F(RatesDistributionTest, TheMonitorGetsTheRatePageThenTheFlagAndTheJsonFoll
     set(core::param::kNotifyFlagPath, QStringLiteral("/srv/kursy/"));
     set(core::param::kPublishRatesToServer, true);
     run();
-    QFile page(params.ResourceFolder() + "kursy.html");
+    QFile page(params.Folders().ResourceFolder() + "kursy.html");
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_EQ(page.readAll(), QByteArray("EUR;USD;GBP;"));
     // The page's own JSON (the newest day's board currencies), then the flag, then the shown day's JSON.
@@ -287,9 +287,9 @@ TEST_F(RatesDistributionTest, TheMonitorGetsTheRatePageThenTheFlagAndTheJsonFoll
 
 TEST_F(RatesDistributionTest, AFailedBoardOutputEndsTheRunAndStillHidesTheInformation)
 {
-    ASSERT_TRUE(QDir().mkpath(params.HtmlFolder()));
+    ASSERT_TRUE(QDir().mkpath(params.Folders().HtmlFolder()));
     for (const char *name : {"index.html", "data_template.txt", "data_template_gold.txt"}) {
-        QFile file(params.HtmlFolder() + QString::fromLatin1(name));
+        QFile file(params.Folders().HtmlFolder() + QString::fromLatin1(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     set(core::param::kRateBoardKind, QStringLiteral("Monitor (HTML)"));

@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        ASSERT_TRUE(QDir().mkpath(params.HtmlFolder()));
+        ASSERT_TRUE(QDir().mkpath(params.Folders().HtmlFolder()));
         // code, name, country, units, board position, local, kind, board decimals
         exec("insert into WALUTY (WALUTA, NAZWA, PANSTWO, MNOZNIK, TABLICA, LOKALNA, GOLD, DPT) "
              "values ('PLN', 'Złoty', 'Polska', 1, 0, 1, 'N', 2)");
@@ -95,7 +95,7 @@ protected:
 
     void writeTemplate(const QString &name, const QByteArray &bytes)
     {
-        QFile file(params.HtmlFolder() + name);
+        QFile file(params.Folders().HtmlFolder() + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
@@ -113,7 +113,7 @@ protected:
         html.SetClock([this] { return now; });
         html.Generate();
     }
-    QString outputPath() const { return params.ResourceFolder() + "kursy.html"; }
+    QString outputPath() const { return params.Folders().ResourceFolder() + "kursy.html"; }
     QString page() const { return QString::fromUtf8(readFile(outputPath())); }
 
     AttachedDatabase service{database.attach()};
@@ -222,7 +222,7 @@ TEST_F(RatesHtmlTest, AMissingTemplateIsLoggedAndNothingIsWritten)
 
         EXPECT_FALSE(QFile::exists(outputPath())) << code;
         EXPECT_EQ(exports.calls, 0) << code;
-        EXPECT_EQ(log.texts().constLast(), QStringLiteral("Brak pliku=") + params.HtmlFolder() + "brak.txt") << code;
+        EXPECT_EQ(log.texts().constLast(), QStringLiteral("Brak pliku=") + params.Folders().HtmlFolder() + "brak.txt") << code;
         params.Param(code).SetAsString(params.Param(code).Default().toString());
     }
 }
@@ -231,17 +231,17 @@ TEST_F(RatesHtmlTest, TemplateNamesWithFolderPartsAreRefused)
 {
     writeTemplates("{@data}", "{waluta}", "{waluta}");
     // Files that a name leading out of the template folder would reach.
-    QFile outside(params.ResourceFolder() + "obcy.html");
+    QFile outside(params.Folders().ResourceFolder() + "obcy.html");
     ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
     outside.write("obcy {@data}");
     outside.close();
-    ASSERT_TRUE(QDir().mkpath(params.HtmlFolder() + "sub"));
-    QFile nested(params.HtmlFolder() + "sub/index.html");
+    ASSERT_TRUE(QDir().mkpath(params.Folders().HtmlFolder() + "sub"));
+    QFile nested(params.Folders().HtmlFolder() + "sub/index.html");
     ASSERT_TRUE(nested.open(QIODevice::WriteOnly));
     nested.write("nested {@data}");
     nested.close();
 
-    const QStringList names = {"../obcy.html", "..\\obcy.html", "sub/index.html", params.ResourceFolder() + "obcy.html",
+    const QStringList names = {"../obcy.html", "..\\obcy.html", "sub/index.html", params.Folders().ResourceFolder() + "obcy.html",
                                "..", "."};
     for (const QString &name : names) {
         params.Param(param::kHtmlPageTemplate).SetAsString(name);
@@ -263,7 +263,7 @@ TEST_F(RatesHtmlTest, ThePageReplacesTheOldOneLeavingNoOtherFile)
     generate();
 
     EXPECT_EQ(page(), QStringLiteral("EURUSDHUF"));
-    EXPECT_EQ(QDir(params.ResourceFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"kursy.html"});
+    EXPECT_EQ(QDir(params.Folders().ResourceFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"kursy.html"});
 }
 
 TEST_F(RatesHtmlTest, RatesAreWrittenWithTheirBoardDecimalsOrTheNumberFormat)

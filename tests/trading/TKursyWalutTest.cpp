@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         RateTableTest::SetUp();
-        params.SetCashierName(QStringLiteral("Anna Nowak"));
+        params.Login().SetCashierName(QStringLiteral("Anna Nowak"));
         params.Param(core::param::kReportPrinter).SetAsString(QStringLiteral("Kasa-Epson"));
         m_previousOffice = core::setOfficeIdentification(&office);
         m_previousOutput = core::setTextPrintOutput(&sink);

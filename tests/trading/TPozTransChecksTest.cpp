@@ -282,7 +282,7 @@ TEST_F(PozTransChecksTest, DeskModeTestsTheDesksCashAndStockThenTheOffices)
         SCOPED_TRACE(testing::Message() << c.deskMode << " desk " << c.desk << " " << c.quantity);
         ScriptedMessages scripted;
         setDeskMode(c.deskMode);
-        params.SetDeskNo(c.desk);
+        params.Login().SetDeskNo(c.desk);
         const auto checks = makeChecks(c.kind);
         EXPECT_EQ(checks->DeskMode(), c.deskMode);
         checks->SelectCurrency(indexOf(*checks, "EUR"));

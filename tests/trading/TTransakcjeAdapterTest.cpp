@@ -233,7 +233,7 @@ class EscTest : public TransTest, public ::testing::WithParamInterface<EscCase> 
 TEST_P(EscTest, EscAsksUnlessTheWindowIsEmptyAndSetting157IsOff)
 {
     const EscCase &c = GetParam();
-    params.Param(core::param::kSetting157Flag).SetAsBoolean(c.setting157);
+    params.Param(core::param::kConfirmAbandonEmptyTransaction).SetAsBoolean(c.setting157);
     TTransakcjeAdapter adapter(trans, params, false);
     adapter.Start();
     if (c.lines)

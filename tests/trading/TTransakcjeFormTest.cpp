@@ -151,7 +151,7 @@ TEST_F(TransakcjeFormTest, WithAFiscalPrinterASaleMayNotFollowAPurchase)
 
 TEST_F(TransakcjeFormTest, EscClosesAnEmptyWindowAndAsksWhenThereAreLines)
 {
-    params.Param(core::param::kSetting157Flag).SetAsBoolean(false);
+    params.Param(core::param::kConfirmAbandonEmptyTransaction).SetAsBoolean(false);
     {
         auto form = makeForm();
         EXPECT_EQ(run(*form, {{Qt::Key_Escape, kPlain}}), QDialog::Rejected);

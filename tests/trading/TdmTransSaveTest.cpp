@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TdmTransSaveTest, FirstTransactionOfADeskIsNumberOneUnderBothNumberings)
 {
-    params.SetDeskNo(2);
+    params.Login().SetDeskNo(2);
     office.saveCashDocument(kTransDay, 2, 1, Money::fromUnits(100), kTransDay);
     for (double from : {0.0, core::DayNumberOfDate(kTransDay)}) {
         exec("delete from TRANSAKCJA_KLIENT where NRKASY = 2");
@@ -304,7 +304,7 @@ TEST_F(TdmTransSaveTest, StockSoldByAnotherDeskMeanwhileRefusesTheSale)
 TEST_F(TdmTransSaveTest, WithoutCashierSettlementOnlyTheOfficeStockCounts)
 {
     params.Param(core::param::kCashierSettlementEnabled).SetAsBoolean(false);
-    params.SetDeskNo(2); // desk 2 holds no USD of its own
+    params.Login().SetDeskNo(2); // desk 2 holds no USD of its own
     TdmTrans module(service, params);
     module.SetCustomerId(kBearerCustomerId);
     module.AppendLine(kSaleKind, kUsd, 4.2, Money::fromUnits(80));

@@ -35,9 +35,9 @@ protected:
         office.saveCashDocument(kTransDay, 1, 1, Money::fromUnits(10000), kTransDay);
         office.saveTransaction(kTransDay, 1, {{kPurchase, QStringLiteral("USD"), Money::fromUnits(100), Money::fromUnits(400)},
                                               {kPurchase, QStringLiteral("EUR"), Money::fromUnits(100), Money::fromUnits(430)}});
-        params.SetDeskNo(1);
-        params.SetWorkDate(kTransDay);
-        params.SetCashierId(3);
+        params.Login().SetDeskNo(1);
+        params.Login().SetWorkDate(kTransDay);
+        params.Login().SetCashierId(3);
         params.Param(core::param::kCashierSettlementEnabled).SetAsBoolean(true);
         trans.SetDate(kTransDay);
         trans.SetCustomerId(trading::kBearerCustomerId);
