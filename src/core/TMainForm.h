@@ -112,6 +112,7 @@ public:
     void ShowPrinterSetup() override;
     // IGlobalActions
     QAction *FindAction(const QString &name) const override;
+    // The same by id; never nullptr, every id has its action.
     QAction *FindAction(ActionId id) const;
     // IMenuTab
     void AddAction(int page, QAction *action, int topGap) override;
