@@ -3,19 +3,17 @@
 // engine. The layer should cost at most a fifth more than the raw API: the
 // program prints the ratio of the two after the runs.
 
+#include "BenchmarkRatios.h"
 #include "lib/Money.h"
 #include "platform/db/Attachment.h"
 #include "platform/db/DbError.h"
 #include "support/TestDatabase.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
 #include <cstring>
 #include <iostream>
-#include <map>
 #include <vector>
 
 namespace {
@@ -172,31 +170,6 @@ void RawApiRoundTrip(benchmark::State &state)
     status.dispose();
 }
 
-// Keeps the time per iteration of each benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
-    void printRatio() const
-    {
-        const auto layer = m_times.find(kLayerBenchmark);
-        const auto raw = m_times.find(kRawBenchmark);
-        if (layer == m_times.end() || raw == m_times.end() || raw->second <= 0)
-            return;
-        std::cout << "Layer / raw API time per round trip: " << layer->second / raw->second << " (target <= 1.2)\n";
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 BENCHMARK(RawApiRoundTrip)->Name(kRawBenchmark);
@@ -204,11 +177,8 @@ BENCHMARK(LayerRoundTrip)->Name(kLayerBenchmark);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio();
-    benchmark::Shutdown();
-    return 0;
+    return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
+        if (const auto ratio = times.ratio(kLayerBenchmark, kRawBenchmark))
+            std::cout << "Layer / raw API time per round trip: " << ratio->wall << " (target <= 1.2)\n";
+    });
 }

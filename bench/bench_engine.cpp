@@ -7,12 +7,12 @@
 //   one and after five years of history. The program prints the ratio of the
 //   two, which should stay near 1: opening a day must not grow with the history.
 
+#include "BenchmarkRatios.h"
 #include "lib/Money.h"
 #include "platform/db/Attachment.h"
 #include "platform/db/DbError.h"
 #include "support/TestDatabase.h"
 
-#include <QCoreApplication>
 #include <QDate>
 
 #include <benchmark/benchmark.h>
@@ -215,31 +215,6 @@ void OpenDay(benchmark::State &state)
     }
 }
 
-// Keeps the time per iteration of the two day openings for their ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void printRatio() const
-    {
-        const auto one = m_times.find("OpenDay/1");
-        const auto five = m_times.find("OpenDay/5");
-        if (one == m_times.end() || five == m_times.end() || one->second <= 0)
-            return;
-        std::cout << "Opening a day after 5 years / after 1 year of history: " << five->second / one->second
-                  << " (target near 1)\n";
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 BENCHMARK(BookPurchaseLine)->Unit(benchmark::kMicrosecond);
@@ -248,11 +223,9 @@ BENCHMARK(OpenDay)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio();
-    benchmark::Shutdown();
-    return 0;
+    return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
+        if (const auto ratio = times.ratio("OpenDay/5", "OpenDay/1"))
+            std::cout << "Opening a day after 5 years / after 1 year of history: " << ratio->wall
+                      << " (target near 1)\n";
+    });
 }

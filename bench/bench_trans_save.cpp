@@ -5,6 +5,7 @@
 //   the data-access layer in one write transaction.
 // The program prints the ratio of the two (target at most 1.3).
 
+#include "BenchmarkRatios.h"
 #include "support/OfficeDriver.h"
 
 #include "src/core/AttachedDatabase.h"
@@ -12,13 +13,11 @@
 #include "src/trading/TdmTrans.h"
 #include "support/TestDatabase.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <iostream>
-#include <map>
 #include <memory>
 
 namespace {
@@ -147,38 +146,6 @@ void DirectSave(benchmark::State &state)
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                // by the benchmark's own name, without "/iterations:..."
-            {
-                const std::string name = run.benchmark_name().substr(0, run.benchmark_name().find('/'));
-                m_times[name] = run.GetAdjustedRealTime();
-                m_cpuTimes[name] = run.GetAdjustedCPUTime();
-            }
-    }
-    void printRatio() const
-    {
-        const auto module = m_times.find("TdmTransSave");
-        const auto direct = m_times.find("DirectSave");
-        if (module == m_times.end() || direct == m_times.end() || direct->second <= 0)
-            return;
-        // Commits wait for the disk, which other work on the machine disturbs;
-        // the processor time shows the program's own share.
-        std::cout << "TdmTrans::Save / direct statements: " << module->second / direct->second
-                  << " wall, " << m_cpuTimes.at("TdmTransSave") / m_cpuTimes.at("DirectSave")
-                  << " processor (target <= 1.3)\n";
-    }
-
-private:
-    std::map<std::string, double> m_times;
-    std::map<std::string, double> m_cpuTimes;
-};
-
 } // namespace
 
 BENCHMARK(DirectSave)->Unit(benchmark::kMicrosecond)->Iterations(2000);
@@ -186,11 +153,11 @@ BENCHMARK(TdmTransSave)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio();
-    benchmark::Shutdown();
-    return 0;
+    return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
+        // Commits wait for the disk, which other work on the machine disturbs;
+        // the processor time shows the program's own share.
+        if (const auto ratio = times.ratio("TdmTransSave", "DirectSave"))
+            std::cout << "TdmTrans::Save / direct statements: " << ratio->wall << " wall, " << ratio->processor
+                      << " processor (target <= 1.3)\n";
+    });
 }

@@ -1,23 +1,22 @@
 #include "lib/AppLog.h"
 
+#include "lib/ReplaceableGlobal.h"
 #include "lib/TPackedLog.h"
-
-#include <atomic>
 
 namespace wx {
 
 namespace {
-std::atomic<TPackedLog *> g_appLog{nullptr};
+constinit ReplaceableGlobal<TPackedLog> g_appLog;
 }
 
 TPackedLog *AppLog()
 {
-    return g_appLog.load();
+    return g_appLog.installed();
 }
 
 TPackedLog *setAppLog(TPackedLog *log)
 {
-    return g_appLog.exchange(log);
+    return g_appLog.replace(log);
 }
 
 void LogMsg(const QString &text)

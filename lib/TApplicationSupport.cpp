@@ -1,13 +1,12 @@
 #include "lib/TApplicationSupport.h"
 
 #include "lib/Exceptions.h"
+#include "lib/ReplaceableGlobal.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <atomic>
 
 namespace wx {
 
@@ -37,7 +36,7 @@ QString exeNameOf(const QString &exeFilePath)
     return name;
 }
 
-std::atomic<TApplicationSupport *> g_override{nullptr};
+constinit ReplaceableGlobal<TApplicationSupport> g_override;
 
 } // namespace
 
@@ -76,15 +75,15 @@ QString TApplicationSupport::ToolFile(const QString &subfolder, const QString &n
 
 TApplicationSupport &ApplicationSupport()
 {
-    if (TApplicationSupport *instance = g_override.load())
-        return *instance;
-    static TApplicationSupport standardInstance;
-    return standardInstance;
+    return g_override.orDefault([]() -> TApplicationSupport & {
+        static TApplicationSupport standardInstance;
+        return standardInstance;
+    });
 }
 
 TApplicationSupport *setApplicationSupport(TApplicationSupport *instance)
 {
-    return g_override.exchange(instance);
+    return g_override.replace(instance);
 }
 
 } // namespace wx

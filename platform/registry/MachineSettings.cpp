@@ -1,6 +1,7 @@
 #include "platform/registry/MachineSettings.h"
 
 #include "lib/IniFile.h"
+#include "lib/ReplaceableGlobal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +41,7 @@ QString readOrDefault(const IniFile &ini, const QString &section, const QString 
     return value.isEmpty() ? defaultValue : value;
 }
 
-const MachineSettings *installed = nullptr;
+constinit ReplaceableGlobal<const MachineSettings> installed;
 
 } // namespace
 
@@ -77,17 +78,15 @@ MachineSettings::MachineSettings(const QString &filePath) : m_filePath(filePath)
 
 const MachineSettings &machineSettings()
 {
-    if (installed)
-        return *installed;
-    static const MachineSettings standard(MachineSettings::standardFilePath());
-    return standard;
+    return installed.orDefault([]() -> const MachineSettings & {
+        static const MachineSettings standard(MachineSettings::standardFilePath());
+        return standard;
+    });
 }
 
 const MachineSettings *setMachineSettings(const MachineSettings *instance)
 {
-    const MachineSettings *previous = installed;
-    installed = instance;
-    return previous;
+    return installed.replace(instance);
 }
 
 } // namespace wx::registry

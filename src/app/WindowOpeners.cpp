@@ -48,19 +48,19 @@ bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *
 void RegisterWindowOpeners(core::TActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow, SharedDataHooks shared)
 {
-    const auto transactions = [&openers, &hub, &params, mainWindow, shared](const char *action, int startKind,
-                                                                         int mode) {
-        openers.Register(QLatin1String(action), [&hub, &params, mainWindow, startKind, mode, shared] {
+    const auto transactions = [&openers, &hub, &params, mainWindow, shared](core::ActionId action, int startKind,
+                                                                            int mode) {
+        openers.Register(action, [&hub, &params, mainWindow, startKind, mode, shared] {
             return openTransactions(hub, params, mainWindow, startKind, mode, shared);
         });
     };
-    transactions("NoweTransakcje", 0, 0);
-    transactions("ZakupDewiz", 1, 0);
-    transactions("SprzedazDewiz", 2, 0);
-    transactions("actPrzezKonta", 0, 1);
+    transactions(core::ActionId::NoweTransakcje, 0, 0);
+    transactions(core::ActionId::ZakupDewiz, 1, 0);
+    transactions(core::ActionId::SprzedazDewiz, 2, 0);
+    transactions(core::ActionId::PrzezKonta, 0, 1);
     if (shared.switchToNextCashier)
-        openers.Register(QStringLiteral("acQuickUserChange"), shared.switchToNextCashier);
-    openers.Register(QStringLiteral("KursyWalut"), [&hub, &params, mainWindow] {
+        openers.Register(core::ActionId::QuickUserChange, shared.switchToNextCashier);
+    openers.Register(core::ActionId::KursyWalut, [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.CachedData || !hub.Storage || !hub.ExportHandler)
             return false;
         core::TWorkDayCalendar calendar(params, *hub.CachedData, *hub.Storage);
@@ -68,14 +68,14 @@ void RegisterWindowOpeners(core::TActionOpeners &openers, core::TAppCenter &hub,
         form.exec();
         return true;
     });
-    openers.Register(QStringLiteral("acCurrencies"), [&hub, &params, mainWindow] {
+    openers.Register(core::ActionId::Currencies, [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.Storage)
             return false;
         trading::TWalutyForm form(*hub.Database, *hub.Storage, [&params] { return params.Login().WorkDate(); }, mainWindow);
         form.exec();
         return true;
     });
-    openers.Register(QStringLiteral("acCashiers"), [&hub, &params, mainWindow] {
+    openers.Register(core::ActionId::Cashiers, [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.AccessRights)
             return false;
         core::TKasjerzyForm form(*hub.Database, params, *hub.AccessRights, mainWindow);

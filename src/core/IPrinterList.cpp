@@ -1,11 +1,12 @@
 #include "src/core/IPrinterList.h"
 
+#include "lib/ReplaceableGlobal.h"
 #include "src/core/SystemPrinterList.h"
 
 namespace wx::core {
 
 namespace {
-IPrinterList *g_installed = nullptr; // main thread only
+constinit ReplaceableGlobal<IPrinterList> g_installed; // main thread only
 }
 
 QString IPrinterList::Find(const QString &name) const
@@ -21,17 +22,15 @@ QString IPrinterList::Find(const QString &name) const
 
 IPrinterList &printerList()
 {
-    if (g_installed)
-        return *g_installed;
-    static SystemPrinterList system;
-    return system;
+    return g_installed.orDefault([]() -> IPrinterList & {
+        static SystemPrinterList system;
+        return system;
+    });
 }
 
 IPrinterList *setPrinterList(IPrinterList *list)
 {
-    IPrinterList *previous = g_installed;
-    g_installed = list;
-    return previous;
+    return g_installed.replace(list);
 }
 
 } // namespace wx::core

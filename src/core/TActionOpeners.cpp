@@ -2,20 +2,20 @@
 
 namespace wx::core {
 
-void TActionOpeners::Register(const QString &actionName, Opener opener)
+void TActionOpeners::Register(ActionId action, Opener opener)
 {
-    m_openers.insert(actionName, std::move(opener));
+    m_openers.insert_or_assign(action, std::move(opener));
 }
 
-bool TActionOpeners::Has(const QString &actionName) const
+bool TActionOpeners::Has(ActionId action) const
 {
-    return m_openers.contains(actionName);
+    return m_openers.contains(action);
 }
 
-bool TActionOpeners::Open(const QString &actionName) const
+bool TActionOpeners::Open(ActionId action) const
 {
-    const auto found = m_openers.constFind(actionName);
-    return found != m_openers.constEnd() && (*found)();
+    const auto found = m_openers.find(action);
+    return found != m_openers.end() && found->second();
 }
 
 } // namespace wx::core

@@ -1,15 +1,15 @@
 #pragma once
-// What the main window's actions open, by action name. The windows of the other
+// What the main window's actions open, by action. The windows of the other
 // parts of the program register their openers here when the program starts; an
 // action without an opener stays disabled, so a window that does not exist yet
 // is never offered.
 //
-//     openers.Register("KursyWalut", [&] { TKursyForm form(...); form.exec(); return true; });
+//     openers.Register(ActionId::KursyWalut, [&] { TKursyForm form(...); form.exec(); return true; });
 
-#include <QHash>
-#include <QString>
+#include "src/core/ActionId.h"
 
 #include <functional>
+#include <map>
 
 namespace wx::core {
 
@@ -19,13 +19,13 @@ public:
     // (the fiscal settings window's answer is used, the others' is not).
     using Opener = std::function<bool()>;
 
-    void Register(const QString &actionName, Opener opener);
-    bool Has(const QString &actionName) const;
+    void Register(ActionId action, Opener opener);
+    bool Has(ActionId action) const;
     // Runs the opener; false when none is registered.
-    bool Open(const QString &actionName) const;
+    bool Open(ActionId action) const;
 
 private:
-    QHash<QString, Opener> m_openers;
+    std::map<ActionId, Opener> m_openers;
 };
 
 } // namespace wx::core

@@ -124,10 +124,10 @@ TMainForm::TMainForm(Context context, Hooks hooks, QWidget *parent)
     m_ctx.params.Login().SetWorkDate(m_hooks.now().date());
 
     m_hostManager = std::make_unique<THostDataManager>(m_ctx.hostIniFolder);
-    FindAction(QStringLiteral("acHostUpload"))->setVisible(m_hostManager->IsUploadEnabled());
+    FindAction(ActionId::HostUpload)->setVisible(m_hostManager->IsUploadEnabled());
     m_btnHostUpload->setVisible(m_hostManager->IsUploadEnabled());
     const bool settlement = m_ctx.params.Param(param::kCashierSettlementEnabled).GetAsBoolean();
-    FindAction(QStringLiteral("acRozlKasjera"))->setVisible(settlement);
+    FindAction(ActionId::RozlKasjera)->setVisible(settlement);
 
     connectParams();
     updateActionStates();
@@ -163,9 +163,10 @@ TMainForm::~TMainForm()
         SetStatusBarInfo(nullptr);
 }
 
-QAction *TMainForm::makeAction(const QString &name, const QString &caption, const QKeySequence &key, unsigned checks,
+QAction *TMainForm::makeAction(ActionId id, const QString &caption, const QKeySequence &key, unsigned checks,
                                std::function<void()> handler, std::function<bool()> available)
 {
+    const QString name = ActionName(id);
     auto *action = new QAction(caption, this);
     action->setObjectName(name);
     action->setToolTip(caption);
@@ -178,94 +179,94 @@ QAction *TMainForm::makeAction(const QString &name, const QString &caption, cons
     return action;
 }
 
-QAction *TMainForm::makeOpener(const QString &name, const QString &caption, const QKeySequence &key, unsigned checks)
+QAction *TMainForm::makeOpener(ActionId id, const QString &caption, const QKeySequence &key, unsigned checks)
 {
     return makeAction(
-        name, caption, key, checks, [this, name] { m_ctx.openers.Open(name); },
-        [this, name] { return m_ctx.openers.Has(name); });
+        id, caption, key, checks, [this, id] { m_ctx.openers.Open(id); },
+        [this, id] { return m_ctx.openers.Has(id); });
 }
 
 void TMainForm::createActions()
 {
     const unsigned transaction = kNotAdministrator | kNotInViewMode | kNeedsWorkDay;
-    makeOpener(QStringLiteral("KursyWalut"), QStringLiteral("Kursy walut"), QKeySequence(Qt::CTRL | Qt::Key_T), kNoCheck);
-    makeOpener(QStringLiteral("actNbpTables"), QStringLiteral("Tabele NBP"), {}, kNoCheck);
-    makeOpener(QStringLiteral("StanKasy"), QStringLiteral("Stan kasy"), QKeySequence(Qt::CTRL | Qt::Key_S), kNeedsWorkDay);
-    makeOpener(QStringLiteral("acKursySr"), QStringLiteral("Kursy średnie"), QKeySequence(Qt::CTRL | Qt::Key_K), kNoCheck);
-    QAction *settlement = makeOpener(QStringLiteral("acRozlKasjera"), QStringLiteral("Rozliczenie kasjera"), {},
+    makeOpener(ActionId::KursyWalut, QStringLiteral("Kursy walut"), QKeySequence(Qt::CTRL | Qt::Key_T), kNoCheck);
+    makeOpener(ActionId::NbpTables, QStringLiteral("Tabele NBP"), {}, kNoCheck);
+    makeOpener(ActionId::StanKasy, QStringLiteral("Stan kasy"), QKeySequence(Qt::CTRL | Qt::Key_S), kNeedsWorkDay);
+    makeOpener(ActionId::KursySr, QStringLiteral("Kursy średnie"), QKeySequence(Qt::CTRL | Qt::Key_K), kNoCheck);
+    QAction *settlement = makeOpener(ActionId::RozlKasjera, QStringLiteral("Rozliczenie kasjera"), {},
                                      kNeedsWorkDay);
     // Shown and enabled only while cashier settlement is on.
     m_actionInfo[settlement].available = [this, settlement] {
-        return settlement->isVisible() && m_ctx.openers.Has(settlement->objectName());
+        return settlement->isVisible() && m_ctx.openers.Has(ActionId::RozlKasjera);
     };
-    makeOpener(QStringLiteral("NoweTransakcje"), QStringLiteral("Kupno/Sprzedaż"), {}, transaction);
-    makeOpener(QStringLiteral("actTrans56"), QStringLiteral("Historia zasileń i odprowadzeń"), {}, kNoCheck);
-    makeOpener(QStringLiteral("Transakcje"), QStringLiteral("Historia kupna/sprzedaży"), QKeySequence(Qt::CTRL | Qt::Key_L), kNoCheck);
-    makeOpener(QStringLiteral("acKP"), QStringLiteral("Zasilenie kasy KP"), {}, transaction);
-    makeOpener(QStringLiteral("acKW"), QStringLiteral("Wypłata z kasy KW"), {}, transaction);
-    makeOpener(QStringLiteral("acDewOut"), QStringLiteral("Odprowadzenie dewiz"), {}, transaction);
-    makeOpener(QStringLiteral("acDewIn"), QStringLiteral("Zasilenie dewiz"), {}, transaction);
-    makeOpener(QStringLiteral("actBankAccounts"), QStringLiteral("Konta bankowe"), {}, kNoCheck);
-    makeOpener(QStringLiteral("actOperacjeBankowe"), QStringLiteral("Operacje bankowe"), {}, kNoCheck);
-    makeOpener(QStringLiteral("RK"), QStringLiteral("Raporty"), {}, kNoCheck);
-    makeOpener(QStringLiteral("RAPDZ"), QStringLiteral("Raporty dzienne"), {}, kNoCheck);
-    makeOpener(QStringLiteral("actRejestrGiif"), QStringLiteral("Rejestr wysłanych "), {}, kNoCheck);
-    makeOpener(QStringLiteral("actGiifOsoby"), QStringLiteral("Osoby fizyczne"), {}, kNoCheck);
-    makeOpener(QStringLiteral("actGiifPrawne"), QStringLiteral("Osoby prawne"), {}, kNoCheck);
-    makeOpener(QStringLiteral("acClients"), QStringLiteral("Klienci"), {}, kNoCheck);
-    makeOpener(QStringLiteral("acCashiers"), QStringLiteral("Kasjerzy"), {}, kNoCheck);
-    makeOpener(QStringLiteral("acCurrencies"), QStringLiteral("Waluty"), {}, kNoCheck);
-    makeOpener(QStringLiteral("acStanowiska"), QStringLiteral("Stanowiska"), {}, kNoCheck);
-    makeOpener(QStringLiteral("actHeadersAndRODO"), QStringLiteral("Nagłówki i klauzule RODO"), {}, kNoCheck);
-    makeAction(QStringLiteral("actSettings"), QStringLiteral("Ustawienia aplikacji"), {}, kNoCheck, [this] {
+    makeOpener(ActionId::NoweTransakcje, QStringLiteral("Kupno/Sprzedaż"), {}, transaction);
+    makeOpener(ActionId::Trans56, QStringLiteral("Historia zasileń i odprowadzeń"), {}, kNoCheck);
+    makeOpener(ActionId::Transakcje, QStringLiteral("Historia kupna/sprzedaży"), QKeySequence(Qt::CTRL | Qt::Key_L), kNoCheck);
+    makeOpener(ActionId::KP, QStringLiteral("Zasilenie kasy KP"), {}, transaction);
+    makeOpener(ActionId::KW, QStringLiteral("Wypłata z kasy KW"), {}, transaction);
+    makeOpener(ActionId::DewOut, QStringLiteral("Odprowadzenie dewiz"), {}, transaction);
+    makeOpener(ActionId::DewIn, QStringLiteral("Zasilenie dewiz"), {}, transaction);
+    makeOpener(ActionId::BankAccounts, QStringLiteral("Konta bankowe"), {}, kNoCheck);
+    makeOpener(ActionId::OperacjeBankowe, QStringLiteral("Operacje bankowe"), {}, kNoCheck);
+    makeOpener(ActionId::RK, QStringLiteral("Raporty"), {}, kNoCheck);
+    makeOpener(ActionId::RAPDZ, QStringLiteral("Raporty dzienne"), {}, kNoCheck);
+    makeOpener(ActionId::RejestrGiif, QStringLiteral("Rejestr wysłanych "), {}, kNoCheck);
+    makeOpener(ActionId::GiifOsoby, QStringLiteral("Osoby fizyczne"), {}, kNoCheck);
+    makeOpener(ActionId::GiifPrawne, QStringLiteral("Osoby prawne"), {}, kNoCheck);
+    makeOpener(ActionId::Clients, QStringLiteral("Klienci"), {}, kNoCheck);
+    makeOpener(ActionId::Cashiers, QStringLiteral("Kasjerzy"), {}, kNoCheck);
+    makeOpener(ActionId::Currencies, QStringLiteral("Waluty"), {}, kNoCheck);
+    makeOpener(ActionId::Stanowiska, QStringLiteral("Stanowiska"), {}, kNoCheck);
+    makeOpener(ActionId::HeadersAndRODO, QStringLiteral("Nagłówki i klauzule RODO"), {}, kNoCheck);
+    makeAction(ActionId::Settings, QStringLiteral("Ustawienia aplikacji"), {}, kNoCheck, [this] {
         RequireRight([this](int right) { return m_ctx.hub.AccessRights && m_ctx.hub.AccessRights->HasRight(right); },
                      kRightSettings);
-        m_ctx.openers.Open(QStringLiteral("actSettings"));
-    }, [this] { return m_ctx.openers.Has(QStringLiteral("actSettings")); });
-    makeOpener(QStringLiteral("acDrukarka"), QStringLiteral("Drukarka i wydruki"), {}, kNoCheck);
-    makeOpener(QStringLiteral("acBalances"), QStringLiteral("Remanenty"), {}, kNoCheck);
-    makeOpener(QStringLiteral("acDisplays"), QStringLiteral("Tablica kursów"), {}, kNoCheck);
-    makeOpener(QStringLiteral("acArchive"), QStringLiteral("Archiwum"), {}, kNoCheck);
-    makeAction(QStringLiteral("acSysTools"), QStringLiteral("Narzędzia systemowe"), {}, kNoCheck, [this] {
+        m_ctx.openers.Open(ActionId::Settings);
+    }, [this] { return m_ctx.openers.Has(ActionId::Settings); });
+    makeOpener(ActionId::Drukarka, QStringLiteral("Drukarka i wydruki"), {}, kNoCheck);
+    makeOpener(ActionId::Balances, QStringLiteral("Remanenty"), {}, kNoCheck);
+    makeOpener(ActionId::Displays, QStringLiteral("Tablica kursów"), {}, kNoCheck);
+    makeOpener(ActionId::Archive, QStringLiteral("Archiwum"), {}, kNoCheck);
+    makeAction(ActionId::SysTools, QStringLiteral("Narzędzia systemowe"), {}, kNoCheck, [this] {
         RequireRight([this](int right) { return m_ctx.hub.AccessRights && m_ctx.hub.AccessRights->HasRight(right); },
                      kRightSystemTools);
-        m_ctx.openers.Open(QStringLiteral("acSysTools"));
-    }, [this] { return m_ctx.openers.Has(QStringLiteral("acSysTools")); });
-    makeAction(QStringLiteral("Koniec"), QStringLiteral("Koniec"), QKeySequence(Qt::ALT | Qt::Key_Q), kNoCheck,
+        m_ctx.openers.Open(ActionId::SysTools);
+    }, [this] { return m_ctx.openers.Has(ActionId::SysTools); });
+    makeAction(ActionId::Koniec, QStringLiteral("Koniec"), QKeySequence(Qt::ALT | Qt::Key_Q), kNoCheck,
                [this] { close(); });
 
-    makeOpener(QStringLiteral("ZakupDewiz"), QStringLiteral("Zakup dewiz"), QKeySequence(Qt::Key_F2), transaction);
-    makeOpener(QStringLiteral("SprzedazDewiz"), QStringLiteral("Sprzedaz dewiz"), QKeySequence(Qt::Key_F3), transaction);
-    makeOpener(QStringLiteral("actPrzezKonta"), QStringLiteral("Sprzedaż przez konta bankowe"), {},
+    makeOpener(ActionId::ZakupDewiz, QStringLiteral("Zakup dewiz"), QKeySequence(Qt::Key_F2), transaction);
+    makeOpener(ActionId::SprzedazDewiz, QStringLiteral("Sprzedaz dewiz"), QKeySequence(Qt::Key_F3), transaction);
+    makeOpener(ActionId::PrzezKonta, QStringLiteral("Sprzedaż przez konta bankowe"), {},
                kNotAdministrator | kNeedsWorkDay);
-    makeAction(QStringLiteral("acQuickUserChange"), QStringLiteral("Szybka zmiana kasjera [F1]"),
+    makeAction(ActionId::QuickUserChange, QStringLiteral("Szybka zmiana kasjera [F1]"),
                QKeySequence(Qt::Key_F1), kNoCheck, [this] {
                    const bool needsPassword =
                        m_ctx.params.Param(param::kCashierChangeNeedsPassword).GetAsBoolean();
-                   if (!needsPassword && m_ctx.openers.Has(QStringLiteral("acQuickUserChange"))) {
-                       m_ctx.openers.Open(QStringLiteral("acQuickUserChange"));
+                   if (!needsPassword && m_ctx.openers.Has(ActionId::QuickUserChange)) {
+                       m_ctx.openers.Open(ActionId::QuickUserChange);
                        return;
                    }
                    m_ctx.params.Login().SetLoggedIn(false);
                    Login(false);
                });
-    makeAction(QStringLiteral("acKopiaTrans"), QStringLiteral("Kopia transakcji dewizowych [F8]"),
+    makeAction(ActionId::KopiaTrans, QStringLiteral("Kopia transakcji dewizowych [F8]"),
                QKeySequence(Qt::Key_F8), kNeedsWorkDay, [this] {
                    if (m_ctx.hub.ExportHandler)
                        exportDayTransactions();
                },
                [this] { return m_ctx.hub.ExportHandler != nullptr; });
-    makeAction(QStringLiteral("acBackup"), QStringLiteral("Kopia bazy danych"), {}, kNoCheck,
+    makeAction(ActionId::Backup, QStringLiteral("Kopia bazy danych"), {}, kNoCheck,
                [this] { OfferBackup(true); }, [this] { return m_ctx.hub.SystemTools != nullptr; });
-    makeAction(QStringLiteral("acHostUpload"), QStringLiteral("Wyślij dane na serwer"), {}, kNoCheck,
+    makeAction(ActionId::HostUpload, QStringLiteral("Wyślij dane na serwer"), {}, kNoCheck,
                [this] { m_hostManager->Upload(); });
-    makeAction(QStringLiteral("actDrukarkaFiskalna"), QStringLiteral("Drukarka fiskalna"), {}, kNoCheck,
+    makeAction(ActionId::DrukarkaFiskalna, QStringLiteral("Drukarka fiskalna"), {}, kNoCheck,
                [this] { EditFiscalSettings(); },
-               [this] { return m_ctx.openers.Has(QStringLiteral("actDrukarkaFiskalna")); });
-    makeAction(QStringLiteral("acSettingsF10"), QString(), QKeySequence(Qt::Key_F10), kNoCheck,
+               [this] { return m_ctx.openers.Has(ActionId::DrukarkaFiskalna); });
+    makeAction(ActionId::SettingsF10, QString(), QKeySequence(Qt::Key_F10), kNoCheck,
                [this] { m_btnSettings->showMenu(); });
-    const QStringList pageActions = {QStringLiteral("tab1"), QStringLiteral("Action1"), QStringLiteral("Action2"),
-                                     QStringLiteral("Action3"), QStringLiteral("Action4")};
+    constexpr ActionId pageActions[kPageCount] = {ActionId::Page1, ActionId::Page2, ActionId::Page3, ActionId::Page4,
+                                                  ActionId::Page5};
     for (int page = 0; page < kPageCount; ++page)
         makeAction(pageActions[page], QString(), QKeySequence(Qt::ALT | (Qt::Key_1 + page)), kNoCheck,
                    [this, page] { showPage(page); });
@@ -311,9 +312,9 @@ QWidget *TMainForm::createInfoPanel()
     m_btnSettings->setPopupMode(QToolButton::InstantPopup);
     auto *pmSettings = new QMenu(m_btnSettings);
     pmSettings->setObjectName(QStringLiteral("pmSettings"));
-    pmSettings->addAction(FindAction(QStringLiteral("actDrukarkaFiskalna")));
+    pmSettings->addAction(FindAction(ActionId::DrukarkaFiskalna));
     pmSettings->addSeparator();
-    pmSettings->addAction(FindAction(QStringLiteral("acHostUpload")));
+    pmSettings->addAction(FindAction(ActionId::HostUpload));
     pmSettings->addSeparator();
     QAction *loginItem = pmSettings->addAction(QStringLiteral("Logowanie"));
     connectGuarded(loginItem, &QAction::triggered, this, [this] { Login(true); }, QStringLiteral("Logowanie"));
@@ -321,10 +322,10 @@ QWidget *TMainForm::createInfoPanel()
 
     m_btnBackup = new QPushButton(QStringLiteral("Kopia bazy danych"), panel);
     m_btnBackup->setObjectName(QStringLiteral("btnBackup"));
-    triggerAndFollow(m_btnBackup, FindAction(QStringLiteral("acBackup")));
+    triggerAndFollow(m_btnBackup, FindAction(ActionId::Backup));
     m_btnHostUpload = new QPushButton(QStringLiteral("Wyślij dane na serwer"), panel);
     m_btnHostUpload->setObjectName(QStringLiteral("btnHostUpload"));
-    triggerAndFollow(m_btnHostUpload, FindAction(QStringLiteral("acHostUpload")));
+    triggerAndFollow(m_btnHostUpload, FindAction(ActionId::HostUpload));
     m_btnTW = new QPushButton(QStringLiteral("Wezwij zdalną pomoc"), panel);
     m_btnTW->setObjectName(QStringLiteral("btnTW"));
     connectGuarded(m_btnTW, &QPushButton::clicked, this, &TMainForm::StartRemoteHelp, QStringLiteral("btnTW"));
@@ -383,7 +384,7 @@ void TMainForm::connectParams()
     if (!params.Login().StationName().isEmpty())
         SetPOSCaption(QString::number(params.Login().DeskNo()));
     connect(&params, &TAppParams::CashierSettlementApplied, this, [this](bool enabled) {
-        FindAction(QStringLiteral("acRozlKasjera"))->setVisible(enabled);
+        FindAction(ActionId::RozlKasjera)->setVisible(enabled);
         updateActionStates();
     });
 }
@@ -491,12 +492,17 @@ void TMainForm::SetPOSHint(const QString &text)
 
 void TMainForm::ShowPrinterSetup()
 {
-    FindAction(QStringLiteral("acDrukarka"))->trigger();
+    FindAction(ActionId::Drukarka)->trigger();
 }
 
 QAction *TMainForm::FindAction(const QString &name) const
 {
     return m_actions.value(name, nullptr);
+}
+
+QAction *TMainForm::FindAction(ActionId id) const
+{
+    return FindAction(ActionName(id));
 }
 
 void TMainForm::AddAction(int page, QAction *action, int topGap)
@@ -615,7 +621,7 @@ void TMainForm::EditFiscalSettings()
         return;
     if (m_ctx.fiscalSettingsPassword.isEmpty() || password != m_ctx.fiscalSettingsPassword)
         return;
-    if (m_ctx.openers.Open(QStringLiteral("actDrukarkaFiskalna")))
+    if (m_ctx.openers.Open(ActionId::DrukarkaFiskalna))
         m_ctx.hub.SelectFiscalPrinter(true);
 }
 

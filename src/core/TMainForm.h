@@ -12,6 +12,7 @@
 // working day. What it starts outside itself (the login, the start of work, other
 // programs, the clock) comes in through Hooks, so tests can drive it.
 
+#include "src/core/ActionId.h"
 #include "src/core/Interfejsy.h"
 #include "src/core/commoninft.h"
 
@@ -111,6 +112,8 @@ public:
     void ShowPrinterSetup() override;
     // IGlobalActions
     QAction *FindAction(const QString &name) const override;
+    // The same by id; never nullptr, every id has its action.
+    QAction *FindAction(ActionId id) const;
     // IMenuTab
     void AddAction(int page, QAction *action, int topGap) override;
     // IStatusBarInfo
@@ -157,10 +160,10 @@ private:
 
     // `available` tells whether the action can do its work now (always when empty);
     // the checks may disable it further.
-    QAction *makeAction(const QString &name, const QString &caption, const QKeySequence &key, unsigned checks,
+    QAction *makeAction(ActionId id, const QString &caption, const QKeySequence &key, unsigned checks,
                         std::function<void()> handler, std::function<bool()> available = {});
-    // An action that opens the window registered under its name.
-    QAction *makeOpener(const QString &name, const QString &caption, const QKeySequence &key, unsigned checks);
+    // An action that opens the window registered for it.
+    QAction *makeOpener(ActionId id, const QString &caption, const QKeySequence &key, unsigned checks);
     void createActions();
     void createWidgets();
     QWidget *createInfoPanel();

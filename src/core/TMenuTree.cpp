@@ -1,5 +1,6 @@
 #include "src/core/TMenuTree.h"
 
+#include "src/core/ActionId.h"
 #include "src/core/commoninft.h"
 
 #include <QAction>
@@ -10,24 +11,24 @@ namespace {
 
 struct MenuEntry {
     int page;
-    const char *action;
+    ActionId action;
     int gap;
 };
 
 // Page 0: cash state, transactions and history; 1: supplies, withdrawals and
 // accounts; 2: reports; 3: GIIF; 4: basic data and settings.
 constexpr MenuEntry kMenu[] = {
-    {0, "KursyWalut", 0},      {0, "actNbpTables", 0},       {0, "StanKasy", 0},
-    {0, "acKursySr", 0},       {0, "acRozlKasjera", 0},      {0, "NoweTransakcje", 0},
-    {0, "actTrans56", 0},      {0, "Transakcje", 0},         {1, "acKP", 0},
-    {1, "acKW", 0},            {1, "acDewOut", 0},           {1, "acDewIn", 0},
-    {1, "actBankAccounts", 0}, {1, "actOperacjeBankowe", 0}, {2, "RK", 0},
-    {2, "RAPDZ", 0},           {3, "actRejestrGiif", 0},     {3, "actGiifOsoby", 0},
-    {3, "actGiifPrawne", 0},   {3, "acClients", 0},          {4, "acCashiers", 0},
-    {4, "acCurrencies", 0},    {4, "acStanowiska", 0},       {4, "actHeadersAndRODO", 0},
-    {4, "actSettings", 0},     {4, "acDrukarka", 0},         {4, "acBalances", 0},
-    {4, "acDisplays", 0},      {4, "acArchive", 0},          {4, "acSysTools", 0},
-    {4, "Koniec", 30},
+    {0, ActionId::KursyWalut, 0},   {0, ActionId::NbpTables, 0},       {0, ActionId::StanKasy, 0},
+    {0, ActionId::KursySr, 0},      {0, ActionId::RozlKasjera, 0},     {0, ActionId::NoweTransakcje, 0},
+    {0, ActionId::Trans56, 0},      {0, ActionId::Transakcje, 0},      {1, ActionId::KP, 0},
+    {1, ActionId::KW, 0},           {1, ActionId::DewOut, 0},          {1, ActionId::DewIn, 0},
+    {1, ActionId::BankAccounts, 0}, {1, ActionId::OperacjeBankowe, 0}, {2, ActionId::RK, 0},
+    {2, ActionId::RAPDZ, 0},        {3, ActionId::RejestrGiif, 0},     {3, ActionId::GiifOsoby, 0},
+    {3, ActionId::GiifPrawne, 0},   {3, ActionId::Clients, 0},         {4, ActionId::Cashiers, 0},
+    {4, ActionId::Currencies, 0},   {4, ActionId::Stanowiska, 0},      {4, ActionId::HeadersAndRODO, 0},
+    {4, ActionId::Settings, 0},     {4, ActionId::Drukarka, 0},        {4, ActionId::Balances, 0},
+    {4, ActionId::Displays, 0},     {4, ActionId::Archive, 0},         {4, ActionId::SysTools, 0},
+    {4, ActionId::Koniec, 30},
 };
 
 } // namespace
@@ -39,7 +40,7 @@ TMenuTree::TMenuTree(IMenuTab &menuTab, const IGlobalActions &actions) : m_menuT
 void TMenuTree::FillTabs()
 {
     for (const MenuEntry &entry : kMenu)
-        AddAction(entry.page, QLatin1String(entry.action), entry.gap);
+        AddAction(entry.page, ActionName(entry.action), entry.gap);
 }
 
 void TMenuTree::AddAction(int page, const QString &actionName, int gap)

@@ -1,6 +1,7 @@
 #include "src/core/TOfficeIdentification.h"
 
 #include "lib/IniFile.h"
+#include "lib/ReplaceableGlobal.h"
 #include "lib/TApplicationSupport.h"
 #include "src/core/OfficeNip.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 const QString kSection = QStringLiteral("Office");
 
-const TOfficeIdentification *g_installed = nullptr; // main thread only
+constinit ReplaceableGlobal<const TOfficeIdentification> g_installed; // main thread only
 
 } // namespace
 
@@ -44,18 +45,16 @@ QString TOfficeIdentification::Nip() const
 
 const TOfficeIdentification &OfficeIdentification()
 {
-    if (g_installed)
-        return *g_installed;
-    static const TOfficeIdentification fromClientFolder(
-        ApplicationSupport().ClientFile(QString::fromLatin1(TOfficeIdentification::kFileName)));
-    return fromClientFolder;
+    return g_installed.orDefault([]() -> const TOfficeIdentification & {
+        static const TOfficeIdentification fromClientFolder(
+            ApplicationSupport().ClientFile(QString::fromLatin1(TOfficeIdentification::kFileName)));
+        return fromClientFolder;
+    });
 }
 
 const TOfficeIdentification *setOfficeIdentification(const TOfficeIdentification *instance)
 {
-    const TOfficeIdentification *previous = g_installed;
-    g_installed = instance;
-    return previous;
+    return g_installed.replace(instance);
 }
 
 } // namespace wx::core

@@ -1,6 +1,7 @@
 #include "src/core/TextPrintOutput.h"
 
 #include "lib/AppLog.h"
+#include "lib/ReplaceableGlobal.h"
 
 namespace wx::core {
 
@@ -21,23 +22,21 @@ private:
     }
 };
 
-ITextPrintOutput *g_installed = nullptr; // main thread only
+constinit ReplaceableGlobal<ITextPrintOutput> g_installed; // main thread only
 
 } // namespace
 
 ITextPrintOutput &textPrintOutput()
 {
-    if (g_installed)
-        return *g_installed;
-    static LoggingOutput logging;
-    return logging;
+    return g_installed.orDefault([]() -> ITextPrintOutput & {
+        static LoggingOutput logging;
+        return logging;
+    });
 }
 
 ITextPrintOutput *setTextPrintOutput(ITextPrintOutput *output)
 {
-    ITextPrintOutput *previous = g_installed;
-    g_installed = output;
-    return previous;
+    return g_installed.replace(output);
 }
 
 } // namespace wx::core

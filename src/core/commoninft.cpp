@@ -1,19 +1,21 @@
 #include "src/core/commoninft.h"
 
+#include "lib/ReplaceableGlobal.h"
+
 namespace wx::core {
 
 namespace {
-IStatusBarInfo *g_statusBarInfo = nullptr;
+constinit ReplaceableGlobal<IStatusBarInfo> g_statusBarInfo;
 }
 
 IStatusBarInfo *StatusBarInfo()
 {
-    return g_statusBarInfo;
+    return g_statusBarInfo.installed();
 }
 
 void SetStatusBarInfo(IStatusBarInfo *statusBar)
 {
-    g_statusBarInfo = statusBar;
+    g_statusBarInfo.replace(statusBar);
 }
 
 } // namespace wx::core

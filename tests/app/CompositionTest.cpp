@@ -9,6 +9,7 @@
 #include "lib/ExceptionGuard.h"
 #include "lib/MessageTypes.h"
 #include "lib/TEnterDateForm.h"
+#include "src/core/ActionId.h"
 #include "src/core/AppParamCodes.h"
 #include "src/core/DayTransactionsExport.h"
 #include "src/core/InfoWindow.h"
@@ -195,7 +196,7 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     EXPECT_EQ(cashWindow.lbCashValue()->text(), officeCash);
 
     // No database copy can be made yet: its action and button are disabled.
-    EXPECT_FALSE(mainWindow.FindAction(QStringLiteral("acBackup"))->isEnabled());
+    EXPECT_FALSE(mainWindow.FindAction(core::ActionId::Backup)->isEnabled());
     EXPECT_FALSE(mainWindow.findChild<QPushButton *>(QStringLiteral("btnBackup"))->isEnabled());
 
     // The day export goes to a folder of the test without asking for one.
@@ -218,9 +219,11 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
         ASSERT_TRUE(mainWindow.isVisible()) << "the main window closed";
     }
     // The windows built so far are among them.
-    for (const char *name : {"KursyWalut", "NoweTransakcje", "ZakupDewiz", "SprzedazDewiz", "acCurrencies",
-                             "acCashiers", "acKopiaTrans", "acQuickUserChange"})
-        EXPECT_TRUE(triggered.contains(QLatin1String(name))) << name << " is not enabled";
+    for (const core::ActionId id : {core::ActionId::KursyWalut, core::ActionId::NoweTransakcje,
+                                    core::ActionId::ZakupDewiz, core::ActionId::SprzedazDewiz,
+                                    core::ActionId::Currencies, core::ActionId::Cashiers, core::ActionId::KopiaTrans,
+                                    core::ActionId::QuickUserChange})
+        EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
 
     // The retail windows refreshed the cash window on closing: still the same figure.
     EXPECT_EQ(cashWindow.lbCashValue()->text(), officeCash);
@@ -248,7 +251,7 @@ TEST_F(CompositionTest, QuickChangeOfCashierMovesToTheNextWhenNoPasswordIsAsked)
 
     params.Param(core::param::kCashierChangeNeedsPassword).SetAsBoolean(false);
     const int windowsBefore = int(windows.opened.size());
-    program.MainWindow()->FindAction(QStringLiteral("acQuickUserChange"))->trigger();
+    program.MainWindow()->FindAction(core::ActionId::QuickUserChange)->trigger();
     EXPECT_EQ(params.Login().CashierId(), 2);
     EXPECT_EQ(program.MainWindow()->lbCashierView()->text(), QStringLiteral("Jan Kierownik"));
     EXPECT_EQ(windows.opened.size(), windowsBefore) << "no login dialog";
@@ -272,7 +275,7 @@ TEST_F(CompositionTest, ADayExportThatCannotBeWrittenIsToldToTheCashier)
     ASSERT_TRUE(QDir(exportFolder.path()).mkdir(core::DayExportFileName(params.Login().WorkDate(), false)));
 
     const int messagesBefore = int(messages.requests().size());
-    program.MainWindow()->FindAction(QStringLiteral("acKopiaTrans"))->trigger();
+    program.MainWindow()->FindAction(core::ActionId::KopiaTrans)->trigger();
     ASSERT_GT(int(messages.requests().size()), messagesBefore);
     const MessageRequest &told = messages.requests().back();
     EXPECT_EQ(told.type, MsgDlgType::Error);

@@ -43,11 +43,12 @@ protected:
 TEST_F(WindowOpenersTest, BuyAndSellStartALineOfTheirKindAndTransactionsOpensEmpty)
 {
     struct Case {
-        const char *action;
+        core::ActionId action;
         const char *lineTitle; // the line dialog up at once; null for none
     };
-    for (const Case &c : {Case{"ZakupDewiz", "Kupno"}, Case{"SprzedazDewiz", "Sprzedaż"}, Case{"NoweTransakcje", nullptr}}) {
-        SCOPED_TRACE(c.action);
+    for (const Case &c : {Case{core::ActionId::ZakupDewiz, "Kupno"}, Case{core::ActionId::SprzedazDewiz, "Sprzedaż"},
+                          Case{core::ActionId::NoweTransakcje, nullptr}}) {
+        SCOPED_TRACE(qPrintable(core::ActionName(c.action)));
         ModalScript script;
         if (c.lineTitle)
             script.on<trading::TPozTransForm>([&c](QWidget *dialog) {
@@ -61,7 +62,7 @@ TEST_F(WindowOpenersTest, BuyAndSellStartALineOfTheirKindAndTransactionsOpensEmp
         });
         scripted.answer(kMrYes); // "abandon the transaction?"
         const int refreshesBefore = cashRefreshes;
-        EXPECT_FALSE(script.run([&] { return openers.Open(QString::fromLatin1(c.action)) ? 1 : 0; }));
+        EXPECT_FALSE(script.run([&] { return openers.Open(c.action) ? 1 : 0; }));
         EXPECT_EQ(cashRefreshes, refreshesBefore + 1); // the cash window follows every closing
     }
     EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJA_KLIENT")), 1); // the fixture's own

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -67,15 +68,18 @@ protected:
     // Every action gets an opener that counts its openings.
     void registerAllOpeners()
     {
-        const char *names[] = {"KursyWalut", "actNbpTables", "StanKasy", "acKursySr", "acRozlKasjera",
-                               "NoweTransakcje", "actTrans56", "Transakcje", "acKP", "acKW", "acDewOut",
-                               "acDewIn", "actBankAccounts", "actOperacjeBankowe", "RK", "RAPDZ",
-                               "actRejestrGiif", "acClients", "acCashiers", "acCurrencies", "acStanowiska",
-                               "actHeadersAndRODO", "acDrukarka", "acBalances", "acDisplays", "acArchive",
-                               "ZakupDewiz", "SprzedazDewiz", "actPrzezKonta", "actDrukarkaFiskalna"};
-        for (const char *name : names)
-            openers.Register(QLatin1String(name), [this, name] {
-                opened << QLatin1String(name);
+        const ActionId actions[] = {
+            ActionId::KursyWalut,   ActionId::NbpTables,       ActionId::StanKasy,       ActionId::KursySr,
+            ActionId::RozlKasjera,  ActionId::NoweTransakcje,  ActionId::Trans56,        ActionId::Transakcje,
+            ActionId::KP,           ActionId::KW,              ActionId::DewOut,         ActionId::DewIn,
+            ActionId::BankAccounts, ActionId::OperacjeBankowe, ActionId::RK,             ActionId::RAPDZ,
+            ActionId::RejestrGiif,  ActionId::Clients,         ActionId::Cashiers,       ActionId::Currencies,
+            ActionId::Stanowiska,   ActionId::HeadersAndRODO,  ActionId::Drukarka,       ActionId::Balances,
+            ActionId::Displays,     ActionId::Archive,         ActionId::ZakupDewiz,     ActionId::SprzedazDewiz,
+            ActionId::PrzezKonta,   ActionId::DrukarkaFiskalna};
+        for (const ActionId action : actions)
+            openers.Register(action, [this, action] {
+                opened << action;
                 return true;
             });
     }
@@ -136,7 +140,7 @@ protected:
     TActionOpeners openers;
     ScriptedMessages messages;
 
-    QStringList opened;
+    QList<ActionId> opened;
     QList<bool> logins;
     bool loginSucceeds = true;
     int workStarts = 0;
@@ -208,37 +212,60 @@ TEST_F(MainFormTest, CashierSettlementButtonFollowsSetting68)
     params.Param(param::kCashierSettlementEnabled).SetAsBoolean(true);
     const auto form = makeForm();
     EXPECT_TRUE(captions(form->PageButtons(0)).contains("Rozliczenie kasjera"));
-    EXPECT_TRUE(form->FindAction("acRozlKasjera")->isEnabled());
+    EXPECT_TRUE(form->FindAction(ActionId::RozlKasjera)->isEnabled());
 
     params.Param(param::kCashierSettlementEnabled).SetAsBoolean(false);
     params.ApplySettings();
     EXPECT_FALSE(captions(form->PageButtons(0)).contains("Rozliczenie kasjera"));
-    EXPECT_FALSE(form->FindAction("acRozlKasjera")->isEnabled());
+    EXPECT_FALSE(form->FindAction(ActionId::RozlKasjera)->isEnabled());
 }
 
 TEST_F(MainFormTest, ActionsKeepTheirShortcuts)
 {
     const auto form = makeForm();
-    const std::pair<const char *, QKeySequence> keys[] = {
-        {"KursyWalut", QKeySequence(Qt::CTRL | Qt::Key_T)}, {"StanKasy", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"acKursySr", QKeySequence(Qt::CTRL | Qt::Key_K)},  {"Transakcje", QKeySequence(Qt::CTRL | Qt::Key_L)},
-        {"Koniec", QKeySequence(Qt::ALT | Qt::Key_Q)},      {"ZakupDewiz", QKeySequence(Qt::Key_F2)},
-        {"SprzedazDewiz", QKeySequence(Qt::Key_F3)},        {"acQuickUserChange", QKeySequence(Qt::Key_F1)},
-        {"acKopiaTrans", QKeySequence(Qt::Key_F8)},         {"acSettingsF10", QKeySequence(Qt::Key_F10)},
-        {"tab1", QKeySequence(Qt::ALT | Qt::Key_1)},        {"Action4", QKeySequence(Qt::ALT | Qt::Key_5)},
+    const std::pair<ActionId, QKeySequence> keys[] = {
+        {ActionId::KursyWalut, QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {ActionId::StanKasy, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {ActionId::KursySr, QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {ActionId::Transakcje, QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {ActionId::Koniec, QKeySequence(Qt::ALT | Qt::Key_Q)},
+        {ActionId::ZakupDewiz, QKeySequence(Qt::Key_F2)},
+        {ActionId::SprzedazDewiz, QKeySequence(Qt::Key_F3)},
+        {ActionId::QuickUserChange, QKeySequence(Qt::Key_F1)},
+        {ActionId::KopiaTrans, QKeySequence(Qt::Key_F8)},
+        {ActionId::SettingsF10, QKeySequence(Qt::Key_F10)},
+        {ActionId::Page1, QKeySequence(Qt::ALT | Qt::Key_1)},
+        {ActionId::Page5, QKeySequence(Qt::ALT | Qt::Key_5)},
     };
-    for (const auto &[name, key] : keys) {
-        QAction *action = form->FindAction(QLatin1String(name));
-        ASSERT_NE(action, nullptr) << name;
-        EXPECT_EQ(action->shortcut(), key) << name;
+    for (const auto &[id, key] : keys) {
+        SCOPED_TRACE(qPrintable(ActionName(id)));
+        QAction *action = form->FindAction(id);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->shortcut(), key);
     }
     EXPECT_EQ(form->FindAction("nothing"), nullptr);
+}
+
+// Other parts find an action by its object name; the id and the name lead to the same action.
+TEST_F(MainFormTest, EveryActionIsFoundByItsIdAndByItsObjectName)
+{
+    const auto form = makeForm();
+    QSet<QAction *> distinct;
+    for (const ActionNameEntry &entry : kActionNames) {
+        SCOPED_TRACE(entry.name);
+        QAction *action = form->FindAction(entry.id);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->objectName(), QLatin1String(entry.name));
+        EXPECT_EQ(form->FindAction(QLatin1String(entry.name)), action);
+        distinct.insert(action);
+    }
+    EXPECT_EQ(distinct.size(), qsizetype(std::size(kActionNames)));
 }
 
 TEST_F(MainFormTest, AltThreeShowsTheReportsPage)
 {
     const auto form = makeForm();
-    QAction *alt3 = form->FindAction("Action2");
+    QAction *alt3 = form->FindAction(ActionId::Page3);
     ASSERT_EQ(alt3->shortcut(), QKeySequence(Qt::ALT | Qt::Key_3));
     alt3->trigger();
     EXPECT_EQ(form->MenuPages()->currentIndex(), 2);
@@ -250,24 +277,25 @@ TEST_F(MainFormTest, AdministratorIsRefusedEveryTransaction)
     registerAllOpeners();
     openWorkDay();
     const auto form = makeForm();
-    for (const char *name : {"ZakupDewiz", "SprzedazDewiz", "NoweTransakcje", "acKP", "acKW", "acDewIn", "acDewOut",
-                             "actPrzezKonta"}) {
+    for (const ActionId id : {ActionId::ZakupDewiz, ActionId::SprzedazDewiz, ActionId::NoweTransakcje, ActionId::KP,
+                              ActionId::KW, ActionId::DewIn, ActionId::DewOut, ActionId::PrzezKonta}) {
+        SCOPED_TRACE(qPrintable(ActionName(id)));
         params.Login().SetCashierId(0);
         const int before = messages.count();
-        form->FindAction(QLatin1String(name))->trigger();
-        ASSERT_EQ(messages.count(), before + 1) << name;
-        EXPECT_EQ(messages.last().text, "Administrator nie może wykonywać transakcji !") << name;
-        EXPECT_EQ(messages.last().buttons, MsgDlgButtons(MsgDlgBtn::Cancel)) << name;
-        EXPECT_FALSE(opened.contains(QLatin1String(name))) << name;
+        form->FindAction(id)->trigger();
+        ASSERT_EQ(messages.count(), before + 1);
+        EXPECT_EQ(messages.last().text, "Administrator nie może wykonywać transakcji !");
+        EXPECT_EQ(messages.last().buttons, MsgDlgButtons(MsgDlgBtn::Cancel));
+        EXPECT_FALSE(opened.contains(id));
 
         params.Login().SetCashierId(7);
-        form->FindAction(QLatin1String(name))->trigger();
-        EXPECT_TRUE(opened.contains(QLatin1String(name))) << name;
+        form->FindAction(id)->trigger();
+        EXPECT_TRUE(opened.contains(id));
     }
     // Other actions are open to the administrator.
     params.Login().SetCashierId(0);
-    form->FindAction("KursyWalut")->trigger();
-    EXPECT_TRUE(opened.contains("KursyWalut"));
+    form->FindAction(ActionId::KursyWalut)->trigger();
+    EXPECT_TRUE(opened.contains(ActionId::KursyWalut));
 }
 
 TEST_F(MainFormTest, ViewModeDisablesTransactionsAndCashOperations)
@@ -284,8 +312,8 @@ TEST_F(MainFormTest, ViewModeDisablesTransactionsAndCashOperations)
     EXPECT_EQ(disabled, QStringList({"Kupno/Sprzedaż", "Zasilenie kasy KP", "Wypłata z kasy KW",
                                      "Odprowadzenie dewiz", "Zasilenie dewiz", "Osoby fizyczne", "Osoby prawne",
                                      "Ustawienia aplikacji", "Narzędzia systemowe"}));
-    EXPECT_FALSE(form->FindAction("ZakupDewiz")->isEnabled());
-    EXPECT_FALSE(form->FindAction("SprzedazDewiz")->isEnabled());
+    EXPECT_FALSE(form->FindAction(ActionId::ZakupDewiz)->isEnabled());
+    EXPECT_FALSE(form->FindAction(ActionId::SprzedazDewiz)->isEnabled());
 }
 
 TEST_F(MainFormTest, DayBoundActionsWaitForAnOpenWorkingDay)
@@ -293,18 +321,19 @@ TEST_F(MainFormTest, DayBoundActionsWaitForAnOpenWorkingDay)
     registerAllOpeners();
     params.Login().SetCashierId(7);
     const auto form = makeForm();
-    const char *dayBound[] = {"NoweTransakcje", "ZakupDewiz", "SprzedazDewiz", "acKP", "acKW", "acDewIn",
-                              "acDewOut", "StanKasy"};
-    for (const char *name : dayBound)
-        EXPECT_FALSE(form->FindAction(QLatin1String(name))->isEnabled()) << name;
-    EXPECT_TRUE(form->FindAction("KursyWalut")->isEnabled());
+    const ActionId dayBound[] = {ActionId::NoweTransakcje, ActionId::ZakupDewiz, ActionId::SprzedazDewiz,
+                                 ActionId::KP,             ActionId::KW,         ActionId::DewIn,
+                                 ActionId::DewOut,         ActionId::StanKasy};
+    for (const ActionId id : dayBound)
+        EXPECT_FALSE(form->FindAction(id)->isEnabled()) << qPrintable(ActionName(id));
+    EXPECT_TRUE(form->FindAction(ActionId::KursyWalut)->isEnabled());
 
     openWorkDay();
-    for (const char *name : dayBound)
-        EXPECT_TRUE(form->FindAction(QLatin1String(name))->isEnabled()) << name;
+    for (const ActionId id : dayBound)
+        EXPECT_TRUE(form->FindAction(id)->isEnabled()) << qPrintable(ActionName(id));
 
     // Without an opener an action stays disabled.
-    EXPECT_FALSE(form->FindAction("actGiifOsoby")->isEnabled());
+    EXPECT_FALSE(form->FindAction(ActionId::GiifOsoby)->isEnabled());
 }
 
 TEST_F(MainFormTest, FirstShowLogsInAndStartsWork)
@@ -316,7 +345,7 @@ TEST_F(MainFormTest, FirstShowLogsInAndStartsWork)
     EXPECT_EQ(workStarts, 1);
     EXPECT_TRUE(form->tmrMidnight()->isActive());
     EXPECT_EQ(form->tmrMidnight()->interval(), 10000);
-    EXPECT_TRUE(form->FindAction("NoweTransakcje")->isVisible());
+    EXPECT_TRUE(form->FindAction(ActionId::NoweTransakcje)->isVisible());
     EXPECT_EQ(quits, 0);
     form->hide();
 }
@@ -439,13 +468,13 @@ TEST_F(MainFormTest, FiscalSettingsOpenOnlyWithThePassword)
     registerAllOpeners();
     const auto form = makeForm();
     typedPassword = QStringLiteral("BYSTROLIN");
-    form->FindAction("actDrukarkaFiskalna")->trigger();
-    EXPECT_FALSE(opened.contains("actDrukarkaFiskalna"));
+    form->FindAction(ActionId::DrukarkaFiskalna)->trigger();
+    EXPECT_FALSE(opened.contains(ActionId::DrukarkaFiskalna));
     EXPECT_EQ(messages.count(), 0);
 
     typedPassword = QStringLiteral("bystrolin");
-    form->FindAction("actDrukarkaFiskalna")->trigger();
-    EXPECT_TRUE(opened.contains("actDrukarkaFiskalna"));
+    form->FindAction(ActionId::DrukarkaFiskalna)->trigger();
+    EXPECT_TRUE(opened.contains(ActionId::DrukarkaFiskalna));
 }
 
 TEST_F(MainFormTest, MissingRemoteHelpProgramIsReported)
