@@ -5,6 +5,7 @@
 
 #include "lib/Money.h"
 #include "src/core/TSqlDataHelper.h"
+#include "src/trading/TransLine.h"
 
 #include <QDate>
 #include <QString>
@@ -13,17 +14,13 @@
 
 namespace wx::trading {
 
-// RODZAJ of a retail line.
-inline constexpr int kPurchaseKind = 1;
-inline constexpr int kSaleKind = 2;
-
 // One TRANSAKCJE row of a retail transaction.
 struct TTransLineRow {
     QDate date;
     int desk = 0;
     int number = 0;
     int lineNo = 0;
-    int kind = 0;
+    LineKind kind = LineKind::None;
     QString currency;
     double price = 0;
     Money quantity;
