@@ -7,6 +7,7 @@
 #include "src/core/OvDBUtils.h"
 #include "src/core/RateTolerance.h"
 #include "src/core/TParamDb.h"
+#include "src/core/WriteScope.h"
 
 #include <QDir>
 
@@ -30,13 +31,11 @@ QString withTrailingSlash(const QString &folder)
 class ReadingTransaction {
 public:
     ReadingTransaction(TParamDb &paramDb, IDatabase &database)
-        : m_paramDb(paramDb), m_transaction(database.NewTransaction(true))
+        : m_transaction(database.NewTransaction(true)), m_binding(m_transaction, {&paramDb})
     {
-        m_paramDb.Transaction = &m_transaction;
     }
     ~ReadingTransaction()
     {
-        m_paramDb.Transaction = nullptr;
         try {
             if (m_transaction.isActive())
                 m_transaction.commit();
@@ -48,8 +47,8 @@ public:
     ReadingTransaction &operator=(const ReadingTransaction &) = delete;
 
 private:
-    TParamDb &m_paramDb;
     db::Transaction m_transaction;
+    TransactionBinding m_binding;
 };
 
 } // namespace

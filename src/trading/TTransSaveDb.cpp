@@ -22,9 +22,9 @@ TTransSaveDb::TTransSaveDb(core::IDatabase &database) : TSqlDataHelper(database)
 
 db::Transaction &TTransSaveDb::writeTransaction()
 {
-    if (!Transaction)
+    if (!BoundTransaction())
         throw AssertionFailed(QStringLiteral("TTransSaveDb: brak transakcji zapisu"));
-    return *Transaction;
+    return *BoundTransaction();
 }
 
 int TTransSaveDb::NextNumber(const QDate &date, int desk, bool retailOnly)

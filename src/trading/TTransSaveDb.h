@@ -1,6 +1,6 @@
 #pragma once
-// The statements of saving one retail transaction, all run in the caller's
-// write transaction (set Transaction before use): the number of the day and
+// The statements of saving one retail transaction, all run in the write
+// transaction a WriteScope binds the class to: the number of the day and
 // desk, the customer, the header and line rows and the engine's bookings.
 
 #include "lib/Money.h"

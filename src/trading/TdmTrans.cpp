@@ -9,6 +9,7 @@
 #include "src/core/OvDBUtils.h"
 #include "src/core/ParamValueText.h"
 #include "src/core/TAppParams.h"
+#include "src/core/WriteScope.h"
 #include "src/data/TSrodkiDb.h"
 #include "src/data/TStanyDb.h"
 #include "src/giif/TGiifFizyczna.h"
@@ -169,8 +170,7 @@ TdmTrans::SaveResult TdmTrans::SaveBody()
     const qint64 personIdBefore = person ? person->PersonId() : 0;
     const qint64 customerIdBefore = m_customerId;
 
-    db::Transaction trWrite = m_database.NewTransaction(false);
-    m_saveDb.Transaction = &trWrite;
+    core::WriteScope trWrite(m_database, {&m_saveDb});
     try {
         if (m_linkId == -1)
             m_linkId = m_saveDb.GenId(QStringLiteral("GEN_TRANS_LINK"), 1);
@@ -185,7 +185,7 @@ TdmTrans::SaveResult TdmTrans::SaveBody()
         if (person) {
             header.name = person->CustomerName();
             header.vatId = person->CustomerTaxId();
-            header.giifId = person->SavePerson(trWrite);
+            header.giifId = person->SavePerson(trWrite.Transaction());
         } else {
             saveCustomer(header);
         }
@@ -198,17 +198,15 @@ TdmTrans::SaveResult TdmTrans::SaveBody()
             StoreLine(line, ++lineNo, number);
 
         if (person)
-            person->InsertRegisterRow(trWrite, m_linkId, QDateTime::currentDateTime());
-        trWrite.commit();
-        m_saveDb.Transaction = nullptr;
+            person->InsertRegisterRow(trWrite.Transaction(), m_linkId, QDateTime::currentDateTime());
+        trWrite.Commit();
         m_printedDate = m_date;
         m_printedDesk = desk;
         m_printedNumber = number;
         return SaveResult::Saved;
     } catch (const std::exception &e) {
-        m_saveDb.Transaction = nullptr;
         LogException(this, e, errorContext(e));
-        core::RollbackIfActive(trWrite);
+        trWrite.Rollback();
         if (person)
             person->RestorePersonId(personIdBefore);
         m_customerId = customerIdBefore;
@@ -238,7 +236,7 @@ void TdmTrans::saveCustomer(TTransHeaderRow &header)
     header.customerId = m_customerId;
 }
 
-void TdmTrans::CheckPlnCash(db::Transaction &trWrite, bool deskMode)
+void TdmTrans::CheckPlnCash(core::WriteScope &trWrite, bool deskMode)
 {
     // The customer pays for the sales at the same desk, so only the net outflow
     // has to be there.
@@ -252,14 +250,14 @@ void TdmTrans::CheckPlnCash(db::Transaction &trWrite, bool deskMode)
     if (outflow <= Money())
         return;
     data::TSrodkiDb srodki(m_database, m_params);
-    srodki.Transaction = &trWrite;
+    trWrite.Bind(srodki);
     const Money cash = deskMode ? srodki.GetDeskCashBalance(m_params.WorkDate())
                                 : srodki.GetCashBalance(m_params.WorkDate());
     if (outflow > cash)
         throw SaveRefused(QStringLiteral("Brak wystarczającej ilości PLN w kasie."));
 }
 
-void TdmTrans::CheckCurrencyStock(db::Transaction &trWrite, bool deskMode)
+void TdmTrans::CheckCurrencyStock(core::WriteScope &trWrite, bool deskMode)
 {
     std::map<QString, Money> sales;
     QStringList order; // currencies in the order of their first sale line
@@ -273,7 +271,7 @@ void TdmTrans::CheckCurrencyStock(db::Transaction &trWrite, bool deskMode)
     if (order.isEmpty())
         return;
     data::TStanyDb stany(m_database, m_params);
-    stany.Transaction = &trWrite;
+    trWrite.Bind(stany);
     for (const QString &currency : order) {
         const Money quantity = sales[currency];
         if ((deskMode && quantity > stany.GetDeskBalance(currency, m_params.DeskNo(), m_params.WorkDate()))

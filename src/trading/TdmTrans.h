@@ -35,6 +35,7 @@ class IDatabase;
 class ILastTransactionInfo;
 class IReceiptManager;
 class TAppParams;
+class WriteScope;
 } // namespace wx::core
 
 namespace wx::giif {
@@ -130,8 +131,8 @@ private:
     // Both checks take the whole transaction: what it pays out net (purchases
     // less sales) against the PLN cash, each currency's total sale against its
     // stock.
-    void CheckPlnCash(db::Transaction &trWrite, bool deskMode);
-    void CheckCurrencyStock(db::Transaction &trWrite, bool deskMode);
+    void CheckPlnCash(core::WriteScope &trWrite, bool deskMode);
+    void CheckCurrencyStock(core::WriteScope &trWrite, bool deskMode);
     void StoreLine(const TransLine &source, int lineNo, int number);
     void refreshLastTransaction();
     IGiifPersonStore *attachedPerson() const;
