@@ -67,10 +67,11 @@ void TdmTransSave(benchmark::State &state)
     for (auto _ : state) {
         wx::trading::TdmTrans trans(service, params);
         trans.SetCustomerId(wx::trading::kBearerCustomerId);
-        trans.AppendLine(wx::trading::kPurchaseKind, kUsd, kBuyRate, kBuyQuantity);
-        trans.AppendLine(wx::trading::kSaleKind, kEur, kSellRate, kSellQuantity);
-        if (trans.Save(true))
-            state.SkipWithError("lock conflict");
+        trans.AppendLine(wx::trading::LineKind::Purchase, kUsd, kBuyRate, kBuyQuantity);
+        trans.AppendLine(wx::trading::LineKind::Sale, kEur, kSellRate, kSellQuantity);
+        using SaveResult = wx::trading::TdmTrans::SaveResult;
+        if (const SaveResult result = trans.Save(true); result != SaveResult::Saved)
+            state.SkipWithError(result == SaveResult::LockConflict ? "lock conflict" : "refused");
     }
 }
 

@@ -26,15 +26,6 @@ struct TKurs {
     QString name;          // NAZWA
 };
 
-// One in-memory line of the transaction being entered.
-struct TTransactionItem {
-    QString currency;          // WALUTA
-    int kind = 0;              // RODZAJ: 1 buy, 2 sell
-    Money quantity;            // ILOSC
-    double price = 0;          // CENA1
-    std::int64_t lineId = 0;   // TRID of the in-memory line
-};
-
 // One year of the working-day picker with the months that hold working days.
 struct TWorkYear {
     int year = 0;

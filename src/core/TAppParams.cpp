@@ -8,6 +8,7 @@
 #include "src/core/OvDBUtils.h"
 #include "src/core/RateTolerance.h"
 #include "src/core/TParamDb.h"
+#include "src/core/WriteScope.h"
 
 #include <algorithm>
 #include <span>
@@ -35,13 +36,11 @@ void showError(const QString &text)
 class ReadingTransaction {
 public:
     ReadingTransaction(TParamDb &paramDb, IDatabase &database)
-        : m_paramDb(paramDb), m_transaction(database.NewTransaction(true))
+        : m_transaction(database.NewTransaction(true)), m_binding(m_transaction, {&paramDb})
     {
-        m_paramDb.Transaction = &m_transaction;
     }
     ~ReadingTransaction()
     {
-        m_paramDb.Transaction = nullptr;
         try {
             if (m_transaction.isActive())
                 m_transaction.commit();
@@ -53,8 +52,8 @@ public:
     ReadingTransaction &operator=(const ReadingTransaction &) = delete;
 
 private:
-    TParamDb &m_paramDb;
     db::Transaction m_transaction;
+    TransactionBinding m_binding;
 };
 
 } // namespace

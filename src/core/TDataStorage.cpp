@@ -6,6 +6,7 @@
 #include "lib/StringClass.h"
 #include "lib/TApplicationSupport.h"
 #include "src/core/OvDBUtils.h"
+#include "src/core/WriteScope.h"
 
 #include <QDateTime>
 #include <QStandardItemModel>
@@ -41,11 +42,10 @@ TDataStorage::TDataStorage(IDatabase &database, CashierSource loggedInCashier, c
 
 QList<db::Row> TDataStorage::selectInWriteTransaction(const QString &sql, const SqlParams &params)
 {
-    db::Transaction transaction = m_database.NewTransaction(false);
     TSqlDataHelper helper(m_database);
-    helper.Transaction = &transaction;
+    WriteScope scope(m_database, {&helper});
     QList<db::Row> rows = helper.SelectRows(sql, params);
-    transaction.commit();
+    scope.Commit();
     return rows;
 }
 

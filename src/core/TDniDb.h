@@ -3,7 +3,7 @@
 // cashier that opened it and, once a later day has been opened, closed it. A day
 // is open (STAN 1) until the next day is created, which closes it (STAN 2).
 //
-// The writes run in the caller's transaction when one is handed in (Transaction)
+// The writes run in the caller's transaction when one is bound (WriteScope.h)
 // and leave committing to the caller; otherwise each commits a transaction of
 // its own.
 

@@ -29,7 +29,7 @@ public:
     // Every year, newest first.
     TListaOkresow GetPeriods();
     // Stores the year as neither closed nor archived; in the caller's transaction
-    // when one is handed in (Transaction), else in one of its own that is committed.
+    // when one is bound (WriteScope.h), else in one of its own that is committed.
     void InsertPeriod(const TOkres &period);
     // Replaces the lines by the years, newest first.
     void GetYears(QStringList &lines);

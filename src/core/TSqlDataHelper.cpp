@@ -1,6 +1,7 @@
 #include "src/core/TSqlDataHelper.h"
 
 #include "lib/AppLog.h"
+#include "lib/Exceptions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlIdentifier.h"
 
@@ -46,8 +47,8 @@ TSqlDataHelper::TransactionLease TSqlDataHelper::GetTransaction(bool readOnly)
 {
     if (m_ownTransaction && m_ownTransaction->isActive())
         return TransactionLease(*m_ownTransaction);
-    if (Transaction)
-        return TransactionLease(*Transaction);
+    if (m_boundTransaction)
+        return TransactionLease(*m_boundTransaction);
     return TransactionLease(m_database.NewTransaction(readOnly));
 }
 
@@ -217,11 +218,9 @@ void TSqlDataHelper::RepairGenerator(const QString &field, const QString &genera
 
 void TSqlDataHelper::StartTransaction()
 {
-    if (m_ownTransaction) {
-        if (m_ownTransaction->isActive())
-            m_ownTransaction->rollback();
-        m_ownTransaction.reset();
-    }
+    if (m_ownTransaction && m_ownTransaction->isActive())
+        throw AssertionFailed(QStringLiteral("TSqlDataHelper: transakcja jest już otwarta"));
+    m_ownTransaction.reset();
     m_ownTransaction.emplace(m_database.NewTransaction(false));
 }
 

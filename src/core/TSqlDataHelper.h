@@ -1,9 +1,10 @@
 #pragma once
 // Base of the per-table data classes. Reads run in the helper's own write
-// transaction while one is open, else in the caller's transaction when one was
-// handed in, else in a short read-only transaction that the call commits and
-// drops. The caller's transaction is never committed or ended by the helper.
-// Execute and ExecProcInTransaction always use a write transaction of their own.
+// transaction while one is open, else in the transaction a WriteScope or a
+// TransactionBinding (WriteScope.h) has bound it to, else in a short read-only
+// transaction that the call commits and drops. A bound transaction is never
+// committed or ended by the helper. Execute and ExecProcInTransaction always
+// use a write transaction of their own.
 
 #include "src/core/IDatabase.h"
 #include "src/core/ISqlDataHelper.h"
@@ -19,9 +20,6 @@ public:
     ~TSqlDataHelper() override;
     TSqlDataHelper(const TSqlDataHelper &) = delete;
     TSqlDataHelper &operator=(const TSqlDataHelper &) = delete;
-
-    // The caller's transaction (not owned); nullptr for none.
-    db::Transaction *Transaction = nullptr;
 
     IDatabase &Database() const { return m_database; }
     bool HasOwnTransaction() const { return m_ownTransaction.has_value(); }
@@ -44,6 +42,8 @@ public:
     void SelectToMemData(const QString &sql, const SqlParams &params, db::RowSet &memoryTable) override;
     void RepairGenerator(const QString &field, const QString &generator, const QString &table) override;
 
+    // Starting while the own transaction is open is an error: the work in it
+    // would be lost.
     void StartTransaction() override;
     void Commit() override;
     void Rollback() override;
@@ -57,24 +57,29 @@ protected:
     // Runs a stored procedure in the given transaction and records the rows affected;
     // returns its output values.
     db::Row ExecProc(db::Transaction &transaction, const QString &procedureName, const SqlParams &params = {});
-    // No caller's transaction was handed in.
-    bool UsesTemporaryTransaction() const { return Transaction == nullptr; }
+    // The transaction a scope has bound the helper to; nullptr for none.
+    db::Transaction *BoundTransaction() const { return m_boundTransaction; }
+    // No transaction is bound.
+    bool UsesTemporaryTransaction() const { return m_boundTransaction == nullptr; }
 
     // The transaction a read or a descendant's write runs in, by the rule above.
     class TransactionLease;
     TransactionLease GetTransaction(bool readOnly);
 
 private:
+    friend class TransactionBinding;
+
     QList<db::Row> readRows(const QString &sql, const SqlParams &params, int limit);
     static NamedRow toNamedRow(const db::Row &row);
     static void bind(db::Statement &statement, const SqlParams &params);
 
     IDatabase &m_database;
     std::optional<db::Transaction> m_ownTransaction;
+    db::Transaction *m_boundTransaction = nullptr; // not owned
     qint64 m_rowsAffected = 0;
 };
 
-// The transaction of one call: a borrowed one (own or caller's), or a temporary
+// The transaction of one call: a borrowed one (own or bound), or a temporary
 // one that finish() commits and that is rolled back when the call fails.
 class TSqlDataHelper::TransactionLease {
 public:

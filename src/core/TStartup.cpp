@@ -8,6 +8,7 @@
 #include "src/core/IWorkDayDialogs.h"
 #include "src/core/TAppParams.h"
 #include "src/core/WorkDayState.h"
+#include "src/core/WriteScope.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,27 +21,6 @@ const QString kConfirmDayCaption = QStringLiteral("Potwierdź datę dnia robocze
 const QString kNewDayCaption = QStringLiteral("Wybierz datę dla dnia nowego dnia roboczego");
 // A new day starts its ids after a gap of this many.
 constexpr int kGeneratorStep = 20;
-
-// Hands one transaction to data classes for the length of a scope.
-class TransactionScope {
-public:
-    TransactionScope(db::Transaction &transaction, std::initializer_list<TSqlDataHelper *> helpers)
-        : m_helpers(helpers)
-    {
-        for (TSqlDataHelper *helper : m_helpers)
-            helper->Transaction = &transaction;
-    }
-    ~TransactionScope()
-    {
-        for (TSqlDataHelper *helper : m_helpers)
-            helper->Transaction = nullptr;
-    }
-    TransactionScope(const TransactionScope &) = delete;
-    TransactionScope &operator=(const TransactionScope &) = delete;
-
-private:
-    QList<TSqlDataHelper *> m_helpers;
-};
 
 // Runs a start-of-work step. An error is logged under `context`, shown to the
 // user after `heading`, and turned into a SilentAbort: the user has been told.
@@ -169,16 +149,13 @@ void TStartup::changeYear(int newestYear, int year)
     if (newestYear == year)
         return;
     const auto store = [&] {
-        db::Transaction transaction = m_database.NewTransaction(false);
-        {
-            const TransactionScope scope(transaction, {&m_dni, &m_okresy, &m_carryOver});
-            const QDate lastDay = m_dni.LastDayOfYear(newestYear);
-            m_okresy.InsertPeriod(newPeriod(year));
-            if (lastDay.isValid())
-                m_carryOver.CarryOver(lastDay, year, m_params.Login().DeskNo());
-        }
         // On an error the transaction is rolled back as it goes out of scope.
-        transaction.commit();
+        WriteScope scope(m_database, {&m_dni, &m_okresy, &m_carryOver});
+        const QDate lastDay = m_dni.LastDayOfYear(newestYear);
+        m_okresy.InsertPeriod(newPeriod(year));
+        if (lastDay.isValid())
+            m_carryOver.CarryOver(lastDay, year, m_params.Login().DeskNo());
+        scope.Commit();
     };
     // The desk that changed the year first carried the stocks over.
     if (!StoreUnlessStoredMeanwhile(store, [&] { return hasPeriod(year); }))
@@ -252,9 +229,9 @@ void TStartup::AskNewDay()
 void TStartup::CreateDay(const QDate &date)
 {
     const QDateTime at = now();
-    db::Transaction transaction = m_database.NewTransaction(false);
     {
-        const TransactionScope scope(transaction, {&m_dni});
+        // On an error the transaction is rolled back as it goes out of scope.
+        WriteScope scope(m_database, {&m_dni});
         if (const std::optional<TDniDb::LastDay> last = m_dni.GetLastDay()) {
             // Closing the last day is only right when the new one follows it.
             if (date <= last->date)
@@ -265,9 +242,8 @@ void TStartup::CreateDay(const QDate &date)
         m_dni.InsertDay(date, m_params.Login().DeskNo(), m_params.Login().CashierId(), at);
         m_dni.GenId(QStringLiteral("GEN_TRID"), kGeneratorStep);
         m_dni.GenId(QStringLiteral("GEN_TRANS_LINK"), kGeneratorStep);
+        scope.Commit();
     }
-    // On an error the transaction is rolled back as it goes out of scope.
-    transaction.commit();
     setWorkDay(date, daystate::kOpen);
 }
 

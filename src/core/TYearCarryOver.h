@@ -4,7 +4,7 @@
 // value (STANY) and the office's PLN funds (SRODKI). The database opens the first
 // day of the year from these rows.
 //
-// Runs in the caller's transaction (Transaction), so that the new year and its
+// Runs in the caller's transaction (bound by a WriteScope), so that the new year and its
 // opening stocks are stored together or not at all.
 
 #include "src/core/TSqlDataHelper.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Reads and stores the GIIF persons: natural persons in GIIF_FIZYCZNA, legal
-// persons in GIIF_PRAWNA. Set Transaction to run in the caller's transaction
-// (the transaction save hands in its write transaction); the caller then
+// persons in GIIF_PRAWNA. Bound to the caller's transaction (WriteScope.h;
+// the transaction save binds its write transaction), it runs there; the caller then
 // commits or rolls back. Without one, each save runs in a transaction of its
 // own that is committed at the end. Database errors propagate.
 //

@@ -12,7 +12,7 @@ namespace wx::trading {
 TTransakcjeAdapter::LineDialog MakeLineDialog(core::IDatabase &database, core::TAppParams &params,
                                               core::TIniOptions *ini, TWyborWalutyForm::FlagLookup flags)
 {
-    return [&database, &params, ini, flags](TdmTrans &trans, int kind, const QDate &date, int replacedRow,
+    return [&database, &params, ini, flags](TdmTrans &trans, LineKind kind, const QDate &date, int replacedRow,
                                             const TTransakcjeAdapter::LineCallback &merge) {
         TdmTransLines lines(trans, replacedRow);
         auto threshold = [&database, &params](Money value) {

@@ -1,5 +1,6 @@
 #include "src/trading/TGiifPersonStore.h"
 
+#include "src/core/WriteScope.h"
 #include "src/giif/TGiifDb.h"
 #include "src/giif/TGiifFizyczna.h"
 #include "src/giif/TGiifPrawna.h"
@@ -48,7 +49,7 @@ qint64 TGiifPersonStore::PersonId() const
 qint64 TGiifPersonStore::SavePerson(db::Transaction &transaction)
 {
     giif::TGiifDb store(m_database);
-    store.Transaction = &transaction;
+    const core::TransactionBinding binding(transaction, {&store});
     if (m_natural)
         store.SaveFizyczna(*m_natural);
     else

@@ -1,5 +1,7 @@
 #include "src/trading/TKlienciDb.h"
 
+#include "src/core/WriteScope.h"
+
 namespace wx::trading {
 
 namespace {
@@ -20,23 +22,6 @@ const QString kSelectCustomer =
     QStringLiteral("select IDKLIENTA, NAZWA, VATID from KLIENCI where IDKLIENTA = :IDKLIENTA");
 const QString kInsertCustomer = QStringLiteral(
     "insert into KLIENCI (IDKLIENTA, NAZWA, VATID, BANK) values (:IDKLIENTA, :NAZWA, :VATID, 0)");
-
-// Hands the caller's transaction to the helper's reads for one call.
-class BorrowedTransaction {
-public:
-    BorrowedTransaction(core::TSqlDataHelper &helper, db::Transaction &transaction)
-        : m_helper(helper), m_previous(helper.Transaction)
-    {
-        m_helper.Transaction = &transaction;
-    }
-    ~BorrowedTransaction() { m_helper.Transaction = m_previous; }
-    BorrowedTransaction(const BorrowedTransaction &) = delete;
-    BorrowedTransaction &operator=(const BorrowedTransaction &) = delete;
-
-private:
-    core::TSqlDataHelper &m_helper;
-    db::Transaction *m_previous;
-};
 
 } // namespace
 
@@ -60,7 +45,7 @@ void TKlienciDb::LoadList(const Filter &filter, db::RowSet &list)
 
 CustomerChoice TKlienciDb::FindOrAdd(db::Transaction &transaction, const CustomerChoice &customer)
 {
-    BorrowedTransaction borrowed(*this, transaction);
+    const core::TransactionBinding borrowed(transaction, {this});
     CustomerChoice stored = customer;
     if (customer.id != kNewCustomerId) {
         const std::optional<db::Row> row = SelectRow(kSelectCustomer, {{QStringLiteral("IDKLIENTA"), customer.id}});

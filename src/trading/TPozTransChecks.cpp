@@ -99,16 +99,16 @@ std::optional<double> TPozTransChecks::ProposedPrice() const
 {
     if (!Chosen())
         return std::nullopt;
-    if (m_kind == kLinePurchase)
+    if (m_kind == LineKind::Purchase)
         return Chosen()->buyRate;
-    if (m_kind == kLineSale)
+    if (m_kind == LineKind::Sale)
         return Chosen()->sellRate;
     return std::nullopt;
 }
 
 bool TPozTransChecks::PriceEditable() const
 {
-    return m_kind == kLinePurchase ? m_params.AllowBuyRateChange()
+    return m_kind == LineKind::Purchase ? m_params.AllowBuyRateChange()
                                    : m_params.AllowSellRateChange();
 }
 
@@ -171,19 +171,19 @@ TPozTransChecks::Outcome TPozTransChecks::Check(std::optional<Money> quantity, s
         return {false, Field::Price};
     }
     const TKurs &rate = *Chosen();
-    if (m_kind == kLinePurchase && rateRefused(rate.buyRate, *price, m_params.BuyRateTolerance()))
+    if (m_kind == LineKind::Purchase && rateRefused(rate.buyRate, *price, m_params.BuyRateTolerance()))
         return {false, Field::Price};
     const Money value = Value(quantity, price);
-    if (m_kind == kLinePurchase && cashMissing(value)) {
+    if (m_kind == LineKind::Purchase && cashMissing(value)) {
         notice(QStringLiteral("Brak wystarczającej ilości gotówki w kasie."));
         return {};
     }
     const quint8 threshold = m_threshold ? m_threshold(value) : quint8(0);
     if (threshold == kThresholdRefused)
         return {};
-    if (m_kind == kLineSale && rateRefused(rate.sellRate, *price, m_params.SellRateTolerance()))
+    if (m_kind == LineKind::Sale && rateRefused(rate.sellRate, *price, m_params.SellRateTolerance()))
         return {false, Field::Price};
-    if (m_kind == kLineSale && stockMissing(*quantity)) {
+    if (m_kind == LineKind::Sale && stockMissing(*quantity)) {
         notice(QStringLiteral("Brak wystarczającej ilości waluty."));
         return {};
     }

@@ -15,6 +15,7 @@
 #include "lib/Money.h"
 #include "lib/SharedTypes.h"
 #include "src/data/TTransactionInfo.h"
+#include "src/trading/TransLine.h"
 
 #include <QDate>
 #include <QtGlobal>
@@ -32,9 +33,6 @@ namespace wx::trading {
 
 class ITransLines;
 
-inline constexpr int kLinePurchase = 1;
-inline constexpr int kLineSale = 2;
-
 // Results of the window's merge callback.
 inline constexpr int kLineRefused = 1;
 inline constexpr int kLineMerged = 3;
@@ -45,7 +43,7 @@ public:
     // (0 no rate, 1 passed, 2 refused, 3 registration required).
     using ThresholdRule = std::function<quint8(Money value)>;
     // The window's merge callback: (kind, code, quantity, unit price) → result.
-    using LineCallback = std::function<int(int kind, const QString &currency, Money quantity, double unitPrice)>;
+    using LineCallback = std::function<int(LineKind kind, const QString &currency, Money quantity, double unitPrice)>;
 
     enum class Field { None, Currency, Quantity, Price };
     struct Outcome {
@@ -57,8 +55,8 @@ public:
     TPozTransChecks(core::IDatabase &database, const core::TAppParams &params, ITransLines &lines,
                     ThresholdRule threshold);
 
-    void SetKind(int kind) { m_kind = kind; }
-    int Kind() const { return m_kind; }
+    void SetKind(LineKind kind) { m_kind = kind; }
+    LineKind Kind() const { return m_kind; }
     // Stores the date and loads its currencies; no currency stays chosen.
     void SetDate(const QDate &date);
     const QDate &Date() const { return m_date; }
@@ -107,7 +105,7 @@ private:
     ThresholdRule m_threshold;
     LineCallback m_callback;
 
-    int m_kind = kLinePurchase;
+    LineKind m_kind = LineKind::Purchase;
     QDate m_date;
     bool m_deskMode = false;
     std::vector<TKurs> m_currencies;

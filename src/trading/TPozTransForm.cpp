@@ -86,7 +86,7 @@ TPozTransForm::TPozTransForm(core::IDatabase &database, const core::TAppParams &
     m_cbShowMore->setChecked(m_ini && m_ini->ShowMore);
     m_lgMore->setVisible(m_cbShowMore->isChecked());
 
-    SetKind(kLinePurchase);
+    SetKind(LineKind::Purchase);
     SetDate(params.Login().WorkDate());
 }
 
@@ -221,10 +221,10 @@ void TPozTransForm::buildControls()
     m_lbxWal->installEventFilter(this);
 }
 
-void TPozTransForm::SetKind(int kind)
+void TPozTransForm::SetKind(LineKind kind)
 {
     m_checks.SetKind(kind);
-    const bool purchase = kind == kLinePurchase;
+    const bool purchase = kind == LineKind::Purchase;
     m_panTitle->setText(purchase ? QStringLiteral("Kupno") : QStringLiteral("Sprzedaż"));
     m_panTitle->setStyleSheet(purchase ? kPurchaseStyle : kSaleStyle);
     m_edCena->setEnabled(m_checks.PriceEditable());

@@ -37,8 +37,8 @@ public:
                   TWyborWalutyForm::FlagLookup flags = {}, QWidget *parent = nullptr);
     ~TPozTransForm() override;
 
-    void SetKind(int kind);
-    int Kind() const { return m_checks.Kind(); }
+    void SetKind(LineKind kind);
+    LineKind Kind() const { return m_checks.Kind(); }
     void SetDate(const QDate &date);
     void SetLineCallback(TPozTransChecks::LineCallback callback) { m_checks.SetLineCallback(std::move(callback)); }
 

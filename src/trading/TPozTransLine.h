@@ -3,13 +3,14 @@
 // in-memory lines.
 
 #include "lib/Money.h"
+#include "src/trading/TransLine.h"
 
 #include <QString>
 
 namespace wx::trading {
 
 struct TPozTransLine {
-    int kind = 0;          // RODZAJ: 1 purchase, 2 sale
+    LineKind kind = LineKind::None;
     QString currency;      // WALUTA
     Money quantity;        // ILOSC as typed
     double unitPrice = 0;  // CENA1: the typed price divided by the multiplier

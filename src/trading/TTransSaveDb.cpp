@@ -22,9 +22,9 @@ TTransSaveDb::TTransSaveDb(core::IDatabase &database) : TSqlDataHelper(database)
 
 db::Transaction &TTransSaveDb::writeTransaction()
 {
-    if (!Transaction)
+    if (!BoundTransaction())
         throw AssertionFailed(QStringLiteral("TTransSaveDb: brak transakcji zapisu"));
-    return *Transaction;
+    return *BoundTransaction();
 }
 
 int TTransSaveDb::NextNumber(const QDate &date, int desk, bool retailOnly)
@@ -99,7 +99,7 @@ qint64 TTransSaveDb::StoreAndBookLine(const TTransLineRow &line)
              {"NRKASY", line.desk},
              {"NRTRANS", line.number},
              {"LP", line.lineNo},
-             {"RODZAJ", line.kind},
+             {"RODZAJ", static_cast<int>(line.kind)},
              {"WALUTA", line.currency},
              {"CENA1", line.price},
              {"ILOSC", QVariant::fromValue(line.quantity)},
@@ -109,7 +109,7 @@ qint64 TTransSaveDb::StoreAndBookLine(const TTransLineRow &line)
              {"LINKID", line.linkId}});
     const QVariant quantity = QVariant::fromValue(line.quantity);
     const QVariant value = QVariant::fromValue(line.value);
-    if (line.kind == kPurchaseKind)
+    if (line.kind == LineKind::Purchase)
         ExecProc(transaction, QStringLiteral("N_ZAKUP_DEWIZ"),
                  {{"DATA", line.date}, {"WALUTA", line.currency}, {"ILOSC", quantity}, {"WARTOSC", value}, {"TRID", trid}});
     else
@@ -119,7 +119,7 @@ qint64 TTransSaveDb::StoreAndBookLine(const TTransLineRow &line)
              {{"OK", 1},
               {"DATA", line.date},
               {"NRKASY", line.desk},
-              {"RODZAJ", line.kind},
+              {"RODZAJ", static_cast<int>(line.kind)},
               {"WALUTA", line.currency},
               {"ILOSC", quantity},
               {"WARTOSC", value},

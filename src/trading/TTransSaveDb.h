@@ -1,10 +1,11 @@
 #pragma once
-// The statements of saving one retail transaction, all run in the caller's
-// write transaction (set Transaction before use): the number of the day and
+// The statements of saving one retail transaction, all run in the write
+// transaction a WriteScope binds the class to: the number of the day and
 // desk, the customer, the header and line rows and the engine's bookings.
 
 #include "lib/Money.h"
 #include "src/core/TSqlDataHelper.h"
+#include "src/trading/TransLine.h"
 
 #include <QDate>
 #include <QString>
@@ -13,17 +14,13 @@
 
 namespace wx::trading {
 
-// RODZAJ of a retail line.
-inline constexpr int kPurchaseKind = 1;
-inline constexpr int kSaleKind = 2;
-
 // One TRANSAKCJE row of a retail transaction.
 struct TTransLineRow {
     QDate date;
     int desk = 0;
     int number = 0;
     int lineNo = 0;
-    int kind = 0;
+    LineKind kind = LineKind::None;
     QString currency;
     double price = 0;
     Money quantity;

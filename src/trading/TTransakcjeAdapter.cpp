@@ -7,6 +7,8 @@
 #include "src/core/TextWrap.h"
 #include "src/trading/TdmTrans.h"
 
+#include <algorithm>
+
 namespace wx::trading {
 
 namespace {
@@ -25,26 +27,23 @@ void TTransakcjeAdapter::Start()
     m_date = m_params.Login().WorkDate();
     m_trans.SetDate(m_date);
     m_trans.SetCustomerId(kBearerCustomerId);
-    while (m_trans.mtTrans.rowCount() > 0)
+    while (!m_trans.Lines().IsEmpty())
         m_trans.DeleteLine(0);
-    m_trans.SetLastKind(0);
+    m_trans.SetLastKind(LineKind::None);
 }
 
-bool TTransakcjeAdapter::CanAddKind(int kind) const
+bool TTransakcjeAdapter::CanAddKind(LineKind kind) const
 {
-    const auto &lines = m_trans.mtTrans;
-    if (lines.rowCount() == 0 || !m_fiscalPrinterInUse
+    const TransLineList &lines = m_trans.Lines();
+    if (lines.IsEmpty() || !m_fiscalPrinterInUse
         || m_params.Param(core::param::kPrintNonFiscalSaleVouchers).GetAsBoolean())
         return true;
     // A sale may not join a purchase, nor a purchase a sale.
-    const int other = kind == kSaleKind ? kPurchaseKind : kSaleKind;
-    for (int row = 0; row < lines.rowCount(); ++row)
-        if (lines.value(row, QStringLiteral("RODZAJ")).toInt() == other)
-            return false;
-    return true;
+    const LineKind other = kind == LineKind::Sale ? LineKind::Purchase : LineKind::Sale;
+    return std::none_of(lines.begin(), lines.end(), [other](const TransLine &line) { return line.kind == other; });
 }
 
-bool TTransakcjeAdapter::AddLine(int kind, const LineDialog &dialog)
+bool TTransakcjeAdapter::AddLine(LineKind kind, const LineDialog &dialog)
 {
     if (!CanAddKind(kind)) {
         MsgDlg(QStringLiteral("Nie można mieszać transakcji w trybie fiskalnym !"), MsgDlgType::Information,
@@ -55,11 +54,11 @@ bool TTransakcjeAdapter::AddLine(int kind, const LineDialog &dialog)
     const int replacedRow = replaceFocused ? m_focusedRow : -1;
     m_mergedRow = -1;
     const bool accepted =
-        dialog && dialog(m_trans, kind, m_date, replacedRow, [this](int k, const QString &c, Money q, double p) {
+        dialog && dialog(m_trans, kind, m_date, replacedRow, [this](LineKind k, const QString &c, Money q, double p) {
             return MergeLine(k, c, q, p);
         });
     // The accepted line is the merged row, or else the one the dialog appended.
-    m_lastLineRow = !accepted ? -1 : m_mergedRow >= 0 ? m_mergedRow : m_trans.mtTrans.rowCount() - 1;
+    m_lastLineRow = !accepted ? -1 : m_mergedRow >= 0 ? m_mergedRow : m_trans.Lines().Count() - 1;
     if (accepted) {
         m_trans.SetLastKind(kind);
         SetGiifRegistration(m_trans.GiifRequired());
@@ -67,25 +66,24 @@ bool TTransakcjeAdapter::AddLine(int kind, const LineDialog &dialog)
     return accepted;
 }
 
-int TTransakcjeAdapter::MergeLine(int kind, const QString &currency, Money quantity, double unitPrice)
+int TTransakcjeAdapter::MergeLine(LineKind kind, const QString &currency, Money quantity, double unitPrice)
 {
     const bool replaceFocused = m_params.Param(core::param::kMergeSameCurrencyLines).GetAsBoolean();
-    for (const TTransactionItem &line : m_trans.GetLinesOfCurrency(currency)) {
+    for (const TransLine &line : m_trans.GetLinesOfCurrency(currency)) {
         if (line.kind != kind) {
             MsgDlg(QStringLiteral("Przeciwne operacje dla tej samej waluty są nie dozwolone."), MsgDlgType::Error,
                    MsgDlgBtn::OK, 0);
             return kLineStays;
         }
-        if (replaceFocused && m_focusedRow >= 0 && m_focusedRow < m_trans.mtTrans.rowCount()
-            && m_trans.mtTrans.value(m_focusedRow, QStringLiteral("WALUTA")).toString() == currency) {
+        if (replaceFocused && m_focusedRow >= 0 && m_focusedRow < m_trans.Lines().Count()
+            && m_trans.Lines().At(m_focusedRow).currency == currency) {
             DeleteLine(m_focusedRow);
             return kLineAppend;
         }
         if (line.price != unitPrice) // the same price only, compared exactly
             continue;
-        const int row = rowOfLine(line.lineId);
-        m_trans.mtTrans.setValue(row, QStringLiteral("ILOSC"), QVariant::fromValue(line.quantity + quantity));
-        m_trans.PostLine(row);
+        const int row = m_trans.Lines().RowOfLine(line.lineId);
+        m_trans.SetLineQuantity(row, line.quantity + quantity);
         m_mergedRow = row;
         return kLineMerged;
     }
@@ -94,27 +92,19 @@ int TTransakcjeAdapter::MergeLine(int kind, const QString &currency, Money quant
 
 void TTransakcjeAdapter::DeleteLine(int row)
 {
-    if (row < 0 || row >= m_trans.mtTrans.rowCount())
+    if (row < 0 || row >= m_trans.Lines().Count())
         return;
     m_trans.DeleteLine(row);
-    if (m_trans.mtTrans.rowCount() == 0)
-        m_trans.SetLastKind(0);
-    if (m_focusedRow >= m_trans.mtTrans.rowCount())
-        m_focusedRow = m_trans.mtTrans.rowCount() - 1;
-}
-
-int TTransakcjeAdapter::rowOfLine(qint64 lineId) const
-{
-    for (int row = 0; row < m_trans.mtTrans.rowCount(); ++row)
-        if (m_trans.mtTrans.value(row, QStringLiteral("TRID")).toLongLong() == lineId)
-            return row;
-    return -1;
+    if (m_trans.Lines().IsEmpty())
+        m_trans.SetLastKind(LineKind::None);
+    if (m_focusedRow >= m_trans.Lines().Count())
+        m_focusedRow = m_trans.Lines().Count() - 1;
 }
 
 TTransakcjeAdapter::Balance TTransakcjeAdapter::BalanceTexts() const
 {
     const Money balance = m_trans.Balance();
-    if (m_trans.mtTrans.rowCount() == 0 || balance == Money())
+    if (m_trans.Lines().IsEmpty() || balance == Money())
         return {};
     const QString amount = FormatFloatDot(QStringLiteral("###,###,##0.00 zł"), balance.abs());
     return {balance < Money() ? QStringLiteral("Wypłać: ") : QStringLiteral("Przyjmij: "), amount};
@@ -164,7 +154,7 @@ TTransakcjeAdapter::Actions TTransakcjeAdapter::ActionStates() const
 TTransakcjeAdapter::Outcome TTransakcjeAdapter::FinishTransaction(Finish mode, const ChangeDialog &change,
                                                                   const std::function<void(bool)> &onSaving)
 {
-    if (m_trans.mtTrans.rowCount() == 0) {
+    if (m_trans.Lines().IsEmpty()) {
         MsgDlg(kNothingToSave, MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
         return Outcome::Stopped;
     }
@@ -198,8 +188,11 @@ TTransakcjeAdapter::Outcome TTransakcjeAdapter::FinishTransaction(Finish mode, c
     } saving(*this, onSaving);
 
     const bool noPrint = mode == Finish::NoPrint;
-    if (m_trans.Save(noPrint))
-        return Outcome::Conflict; // rolled back and logged; the lines stay for another try
+    switch (m_trans.Save(noPrint)) {
+    case TdmTrans::SaveResult::LockConflict: return Outcome::Conflict; // logged; the lines stay for another try
+    case TdmTrans::SaveResult::Refused: return Outcome::Refused;
+    case TdmTrans::SaveResult::Saved: break;
+    }
     if (!noPrint)
         m_trans.PrintAfterSave();
     return Outcome::Saved;
@@ -207,7 +200,7 @@ TTransakcjeAdapter::Outcome TTransakcjeAdapter::FinishTransaction(Finish mode, c
 
 bool TTransakcjeAdapter::ConfirmCancel() const
 {
-    if (m_trans.mtTrans.rowCount() == 0 && !m_params.Param(core::param::kConfirmAbandonEmptyTransaction).GetAsBoolean())
+    if (m_trans.Lines().IsEmpty() && !m_params.Param(core::param::kConfirmAbandonEmptyTransaction).GetAsBoolean())
         return true;
     return MsgDlg(QStringLiteral("Czy chcesz przerwać transakcję ?"), MsgDlgType::Confirmation,
                   MsgDlgBtn::Yes | MsgDlgBtn::No, 0)

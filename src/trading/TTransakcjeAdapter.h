@@ -7,6 +7,7 @@
 
 #include "lib/Money.h"
 #include "src/trading/CustomerChoice.h"
+#include "src/trading/TransLine.h"
 
 #include <QDate>
 #include <QString>
@@ -29,19 +30,19 @@ public:
     static constexpr int kLineMerged = 3;  // merged into an existing line
 
     // Asked by the line dialog before it adds a line.
-    using LineCallback = std::function<int(int kind, const QString &currency, Money quantity, double unitPrice)>;
-    // Opens the line dialog of `kind` (1 purchase, 2 sale) for the date over the
+    using LineCallback = std::function<int(LineKind kind, const QString &currency, Money quantity, double unitPrice)>;
+    // Opens the line dialog of `kind` for the date over the
     // module; the dialog asks `merge` and appends the line itself when told to.
     // `replacedRow` is the row a new line of its currency would replace (-1 for
     // none), which the dialog's checks leave out. Returns true when the dialog
     // closed with OK.
-    using LineDialog = std::function<bool(TdmTrans &trans, int kind, const QDate &date, int replacedRow,
+    using LineDialog = std::function<bool(TdmTrans &trans, LineKind kind, const QDate &date, int replacedRow,
                                           const LineCallback &merge)>;
     // Shows the change dialog for the amount due; true when it closed with OK.
     using ChangeDialog = std::function<bool(Money amountDue)>;
 
     enum class Finish { Confirmed, NoQuestion, NoPrint }; // F8, Ctrl+W, F5
-    enum class Outcome { Stopped, Saved, Conflict };
+    enum class Outcome { Stopped, Saved, Conflict, Refused };
 
     struct Balance {
         QString caption; // "Wypłać: ", "Przyjmij: " or empty
@@ -60,11 +61,11 @@ public:
     const QDate &Date() const { return m_date; }
 
     // Mixing purchases and sales is refused only when the transaction would be fiscalised.
-    bool CanAddKind(int kind) const;
+    bool CanAddKind(LineKind kind) const;
     // F2/F3: refuses a kind that may not be mixed (with its notice), else opens the
     // line dialog. Returns true when a line was accepted.
-    bool AddLine(int kind, const LineDialog &dialog);
-    int MergeLine(int kind, const QString &currency, Money quantity, double unitPrice);
+    bool AddLine(LineKind kind, const LineDialog &dialog);
+    int MergeLine(LineKind kind, const QString &currency, Money quantity, double unitPrice);
     // The row the grid has focused, for merging with setting 156; -1 for none.
     void SetFocusedRow(int row) { m_focusedRow = row; }
     // The row of the line the last AddLine accepted (appended or merged into), which
@@ -90,16 +91,15 @@ public:
 
     // Runs the finish of `mode`; `change` is asked for the change dialog (F8 only).
     // `onSaving` is told when the save starts (true) and ends (false), so the
-    // window can show its information. A refusal by a check of the save raises
-    // after its notice, the window stays open.
+    // window can show its information. A refusal by a check of the save is
+    // Refused, its notice in the module's RefusalText, for the window to show
+    // after the rollback; the window stays open.
     Outcome FinishTransaction(Finish mode, const ChangeDialog &change = {},
                               const std::function<void(bool)> &onSaving = {});
     // Esc: true when the window may close with Cancel.
     bool ConfirmCancel() const;
 
 private:
-    int rowOfLine(qint64 lineId) const;
-
     TdmTrans &m_trans;
     core::TAppParams &m_params;
     bool m_fiscalPrinterInUse;

@@ -3,14 +3,15 @@
 #include "lib/AppLog.h"
 #include "lib/ExceptionGuard.h"
 #include "lib/GridViewSetup.h"
+#include "lib/OvMsgBox.h"
 #include "lib/NumberFormat.h"
-#include "platform/db/RowSetModel.h"
 #include "src/core/AppParamCodes.h"
 #include "src/core/InfoWindow.h"
 #include "src/core/TAppParams.h"
 #include "src/trading/TDaneKlientaForm.h"
 #include "src/trading/TWplataResztaForm.h"
 #include "src/trading/TdmTrans.h"
+#include "src/trading/TransLinesModel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -35,26 +36,6 @@ constexpr int kRowPadding = 8;
 const QString kBuyCaption = QStringLiteral("F2 Zakup");
 const QString kSaleCaption = QStringLiteral("F3 Sprzedaż");
 
-QString kindText(const QVariant &value)
-{
-    static const QStringList texts = {QStringLiteral("brak"),        QStringLiteral("zakup dewiz"),
-                                      QStringLiteral("sprzedaż dewiz"), QStringLiteral("przychód"),
-                                      QStringLiteral("rozchód"),     QStringLiteral("wpłata dewiz"),
-                                      QStringLiteral("wypłata dewiz")};
-    const int kind = value.toInt();
-    return kind >= 0 && kind < texts.size() ? texts.at(kind) : QString();
-}
-
-// Every cell text of the number columns ends with a blank, away from the grid line.
-std::function<QString(const QVariant &)> numberColumn(const QString &mask)
-{
-    return [mask](const QVariant &value) {
-        if (value.userType() == qMetaTypeId<Money>())
-            return formatNumber(mask, value.value<Money>()) + u' ';
-        return formatNumber(mask, value.toDouble()) + u' ';
-    };
-}
-
 } // namespace
 
 TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &params, bool fiscalPrinterInUse,
@@ -63,7 +44,7 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
     : TDefDlgForm(parent), m_database(database), m_params(params),
       m_trans(std::make_unique<TdmTrans>(database, params, supportFolder)),
       m_adapter(std::make_unique<TTransakcjeAdapter>(*m_trans, params, fiscalPrinterInUse)),
-      m_lineDialog(std::move(lineDialog)), m_model(new db::RowSetModel(this)), m_grdTrans(new QTableView(this)),
+      m_lineDialog(std::move(lineDialog)), m_model(new TransLinesModel(m_trans->Lines(), this)), m_grdTrans(new QTableView(this)),
       m_lbFooter(new QLabel(this)), m_lbSum0(new QLabel(this)), m_lbSum(new QLabel(this)),
       m_lbDaneKlienta(new QLabel(this)), m_cbNR(new QCheckBox(QStringLiteral("&Nierezydent"), this)),
       m_cbPEP(new QCheckBox(QStringLiteral("Osoba na eksponowanym stanowisku (PEP)"), this)),
@@ -83,14 +64,6 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
     // Room for a few lines in the large grid font and every column's caption.
     resize(880, 620);
 
-    m_model->setColumns({{QStringLiteral("RODZAJ"), QStringLiteral("Rodzaj operacji"), kindText},
-                         {QStringLiteral("WALUTA"), QStringLiteral("Waluta"),
-                          [](const QVariant &v) { return v.toString() + u' '; }},
-                         {QStringLiteral("ILOSC"), QStringLiteral("Ilość"), numberColumn(QStringLiteral(",0.##;-,0.##"))},
-                         {QStringLiteral("CENA1"), QStringLiteral("Cena za 1 szt."),
-                          numberColumn(QStringLiteral(",0.######;-,0.######"))},
-                         {QStringLiteral("WARTOSC"), QStringLiteral("Wartość"),
-                          numberColumn(QStringLiteral(",0.00;-,0.00"))}});
     m_grdTrans->setObjectName(QStringLiteral("grdTrans"));
     m_grdTrans->setModel(m_model);
     SetupGridView(*m_grdTrans, true, true, false, false);
@@ -198,10 +171,10 @@ void TTransakcjeForm::setGridFontSize(int pointSize)
         std::max(kRowHeight, m_grdTrans->fontMetrics().height() + kRowPadding));
 }
 
-void TTransakcjeForm::acBuyExecute() { addLine(kPurchaseKind); }
-void TTransakcjeForm::acSaleExecute() { addLine(kSaleKind); }
+void TTransakcjeForm::acBuyExecute() { addLine(LineKind::Purchase); }
+void TTransakcjeForm::acSaleExecute() { addLine(LineKind::Sale); }
 
-void TTransakcjeForm::addLine(int kind)
+void TTransakcjeForm::addLine(LineKind kind)
 {
     if (m_adapter->Saving())
         return;
@@ -274,13 +247,17 @@ void TTransakcjeForm::finish(TTransakcjeAdapter::Finish mode)
             core::HideInfo();
     };
     TTransakcjeAdapter::Outcome outcome = TTransakcjeAdapter::Outcome::Stopped;
-    // A refusal of the save was shown already and anything else is logged; the
-    // window stays open with its lines either way.
+    // Any error is logged; the window stays open with its lines.
     guardedCall(this, QStringLiteral("acEndSale"), [&] { outcome = m_adapter->FinishTransaction(mode, change, onSaving); });
-    if (outcome == TTransakcjeAdapter::Outcome::Saved)
+    if (outcome == TTransakcjeAdapter::Outcome::Saved) {
         done(QDialog::Accepted);
-    else
-        refreshLines();
+        return;
+    }
+    // Shown only now, with the save's write transaction rolled back: no lock
+    // waits for the cashier to read it.
+    if (outcome == TTransakcjeAdapter::Outcome::Refused)
+        MsgDlg(m_trans->RefusalText(), MsgDlgType::Information, MsgDlgBtn::Cancel, 0);
+    refreshLines();
 }
 
 void TTransakcjeForm::acCancelExecute()
@@ -320,7 +297,7 @@ bool TTransakcjeForm::FormKeyPress(QKeyEvent &event)
 void TTransakcjeForm::refreshLines(int focusRow)
 {
     const int current = focusRow >= 0 ? focusRow : m_grdTrans->currentIndex().row();
-    m_model->setRowSet(m_trans->mtTrans);
+    m_model->Refresh();
     const int rows = m_model->rowCount();
     if (rows > 0)
         m_grdTrans->setCurrentIndex(m_model->index(std::clamp(current, 0, rows - 1), 0));

@@ -20,9 +20,6 @@ class QLabel;
 class QPushButton;
 class QTableView;
 
-namespace wx::db {
-class RowSetModel;
-}
 namespace wx::core {
 class IDatabase;
 class TAppParams;
@@ -31,6 +28,7 @@ class TAppParams;
 namespace wx::trading {
 
 class TdmTrans;
+class TransLinesModel;
 
 class TTransakcjeForm : public TDefDlgForm {
     Q_OBJECT
@@ -83,7 +81,7 @@ protected:
     bool FormKeyPress(QKeyEvent &event) override;
 
 private:
-    void addLine(int kind);
+    void addLine(LineKind kind);
     void finish(TTransakcjeAdapter::Finish mode);
     // Shows the lines again with `focusRow` focused (-1: the row focused before).
     void refreshLines(int focusRow = -1);
@@ -98,7 +96,7 @@ private:
     int m_mode = 1;
     int m_gridFontSize = 13;
 
-    db::RowSetModel *m_model;
+    TransLinesModel *m_model;
     QTableView *m_grdTrans;
     QLabel *m_lbFooter;
     QLabel *m_lbSum0;

@@ -27,6 +27,9 @@ TWalutyNominalyDb::TWalutyNominalyDb(core::IDatabase &database) : TSqlDataHelper
 
 void TWalutyNominalyDb::Open(const QString &currency, db::RowSet &rows)
 {
+    // Another currency drops what the previous one left uncommitted.
+    if (HasOwnTransaction() && OwnTransaction().isActive())
+        Rollback();
     StartTransaction();
     db::Statement select = Database().NewQuery(OwnTransaction(), kSelectSql);
     select.set(QStringLiteral("WALUTA"), currency);

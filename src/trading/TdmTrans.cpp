@@ -9,6 +9,7 @@
 #include "src/core/OvDBUtils.h"
 #include "src/core/ParamValueText.h"
 #include "src/core/TAppParams.h"
+#include "src/core/WriteScope.h"
 #include "src/data/TSrodkiDb.h"
 #include "src/data/TStanyDb.h"
 #include "src/giif/TGiifFizyczna.h"
@@ -35,30 +36,6 @@ const QString kNoFiscalPrint =
     QStringLiteral("Transakcja została zapisana ale nie udało się jej wydrukować na drukarce fiskalnej.\r\n"
                    "Spróbuj to zrobić z listy transakcji.\r\n");
 
-db::FieldList memoryFields()
-{
-    using db::FieldType;
-    const auto money = [](const char *name) { return db::FieldInfo{QString::fromLatin1(name), FieldType::Money, 0, 4}; };
-    const auto plain = [](const char *name, FieldType type, int size = 0) {
-        return db::FieldInfo{QString::fromLatin1(name), type, size, 0};
-    };
-    db::FieldList fields;
-    for (const db::FieldInfo &field :
-         {plain("DATA", FieldType::Date), plain("NRKASY", FieldType::Integer), plain("NRTRANS", FieldType::Integer),
-          plain("LP", FieldType::Integer), plain("RODZAJ", FieldType::Integer), plain("WALUTA", FieldType::String, 3),
-          plain("CENA1", FieldType::Double), money("ILOSC"), money("WARTOSC"), plain("STATUS", FieldType::Integer),
-          plain("NRKASJERA", FieldType::Integer), money("KOSZT"), plain("TRID", FieldType::BigInt),
-          plain("BANK", FieldType::Integer), plain("NRKASY2", FieldType::Integer), money("CWARTOSC"), money("SALDO"),
-          plain("IMAGEIDX", FieldType::Integer), plain("GOLD", FieldType::Boolean), money("CENAZ")})
-        fields.append(field);
-    return fields;
-}
-
-Money moneyAt(const db::RowSet &rows, int row, const char *field)
-{
-    return rows.value(row, QString::fromLatin1(field)).value<Money>();
-}
-
 // "SQL code / server error" for an error of the data-access layer, else the
 // name of the operation.
 QString errorContext(const std::exception &error)
@@ -68,17 +45,22 @@ QString errorContext(const std::exception &error)
     return QStringLiteral("Zapisz()");
 }
 
-[[noreturn]] void refuse(const QString &text)
-{
-    MsgDlg(text, MsgDlgType::Information, MsgDlgBtn::Cancel, 0);
-    throw SilentAbort();
-}
+// A check's refusal: rolled back and logged as any error, then handed to the
+// window as the save's result, so that no notice waits inside the transaction.
+class SaveRefused : public std::exception {
+public:
+    explicit SaveRefused(QString text) : m_text(std::move(text)) {}
+    const char *what() const noexcept override { return "SaveRefused"; }
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+};
 
 } // namespace
 
 TdmTrans::TdmTrans(core::IDatabase &database, core::TAppParams &params, const QString &supportFolder, QObject *parent)
     : QObject(parent),
-      mtTrans(memoryFields()),
       m_database(database),
       m_params(params),
       m_supportFolder(supportFolder),
@@ -112,68 +94,18 @@ void TdmTrans::removeCurrentTransactionFile() const
         QFile::remove(QDir(m_supportFolder).filePath(kCurrentTransactionFile));
 }
 
-int TdmTrans::AppendLine(int kind, const QString &currency, double price, Money quantity, bool gold)
+int TdmTrans::AppendLine(LineKind kind, const QString &currency, double price, Money quantity, bool gold)
 {
-    const int row = mtTrans.appendRow();
-    mtTrans.setValue(row, QStringLiteral("DATA"), m_params.Login().WorkDate());
-    mtTrans.setValue(row, QStringLiteral("NRKASY"), 0);
-    mtTrans.setValue(row, QStringLiteral("NRTRANS"), -1);
-    mtTrans.setValue(row, QStringLiteral("LP"), 0);
-    mtTrans.setValue(row, QStringLiteral("STATUS"), 1);
-    mtTrans.setValue(row, QStringLiteral("NRKASJERA"), m_params.Login().CashierId());
-    mtTrans.setValue(row, QStringLiteral("KOSZT"), QVariant::fromValue(Money()));
-    mtTrans.setValue(row, QStringLiteral("TRID"), m_nextLineId++);
-    mtTrans.setValue(row, QStringLiteral("NRKASY2"), m_params.Login().DeskNo());
-    mtTrans.setValue(row, QStringLiteral("IMAGEIDX"), -1);
-    mtTrans.setValue(row, QStringLiteral("GOLD"), gold);
-    mtTrans.setValue(row, QStringLiteral("RODZAJ"), kind);
-    mtTrans.setValue(row, QStringLiteral("WALUTA"), currency);
-    mtTrans.setValue(row, QStringLiteral("CENA1"), price);
-    mtTrans.setValue(row, QStringLiteral("ILOSC"), QVariant::fromValue(quantity));
-    PostLine(row);
-    return row;
+    return mtTrans.Append(kind, currency, price, quantity, gold);
 }
 
-void TdmTrans::PostLine(int row)
+std::vector<TransLine> TdmTrans::GetLinesOfCurrency(const QString &currency) const
 {
-    const double price = mtTrans.value(row, QStringLiteral("CENA1")).toDouble();
-    const Money value = Money::multiply(moneyAt(mtTrans, row, "ILOSC"), price, 2);
-    const bool purchase = mtTrans.value(row, QStringLiteral("RODZAJ")).toInt() == kPurchaseKind;
-    mtTrans.setValue(row, QStringLiteral("WARTOSC"), QVariant::fromValue(value));
-    mtTrans.setValue(row, QStringLiteral("CWARTOSC"), QVariant::fromValue(value));
-    mtTrans.setValue(row, QStringLiteral("SALDO"), QVariant::fromValue(purchase ? -value : value));
-    RecalcBalance();
-}
-
-void TdmTrans::DeleteLine(int row)
-{
-    mtTrans.removeRow(row);
-    RecalcBalance();
-}
-
-void TdmTrans::RecalcBalance()
-{
-    Money balance;
-    for (int row = 0; row < mtTrans.rowCount(); ++row)
-        balance += moneyAt(mtTrans, row, "SALDO");
-    m_balance = balance;
-}
-
-std::vector<TTransactionItem> TdmTrans::GetLinesOfCurrency(const QString &currency) const
-{
-    std::vector<TTransactionItem> items;
-    for (int row = 0; row < mtTrans.rowCount(); ++row) {
-        if (mtTrans.value(row, QStringLiteral("WALUTA")).toString() != currency)
-            continue;
-        TTransactionItem item;
-        item.currency = currency;
-        item.kind = mtTrans.value(row, QStringLiteral("RODZAJ")).toInt();
-        item.quantity = moneyAt(mtTrans, row, "ILOSC");
-        item.price = mtTrans.value(row, QStringLiteral("CENA1")).toDouble();
-        item.lineId = mtTrans.value(row, QStringLiteral("TRID")).toLongLong();
-        items.push_back(item);
-    }
-    return items;
+    std::vector<TransLine> lines;
+    for (const TransLine &line : mtTrans)
+        if (line.currency == currency)
+            lines.push_back(line);
+    return lines;
 }
 
 void TdmTrans::SetGiifPerson(int kind, IGiifPersonStore *person)
@@ -196,22 +128,23 @@ IGiifPersonStore *TdmTrans::attachedPerson() const
     return person;
 }
 
-bool TdmTrans::Save(bool noPrint)
+TdmTrans::SaveResult TdmTrans::Save(bool noPrint)
 {
     m_printedDesk = 0;
     m_printedNumber = 0;
     m_printedDate = QDate();
     m_noPrint = noPrint;
-    bool conflict = false;
+    m_refusalText.clear();
+    SaveResult result = SaveResult::Saved;
     core::RunWithLockRetry(true, [&](bool &retry) {
-        SaveBody(conflict);
-        retry = conflict;
+        result = SaveBody();
+        retry = result == SaveResult::LockConflict;
     });
     // Outside the save's error frame: the transaction is stored by now, and an
     // error here must not make the caller save it a second time.
-    if (!conflict)
+    if (result == SaveResult::Saved)
         refreshLastTransaction();
-    return conflict;
+    return result;
 }
 
 void TdmTrans::refreshLastTransaction()
@@ -225,9 +158,8 @@ void TdmTrans::refreshLastTransaction()
     }
 }
 
-void TdmTrans::SaveBody(bool &conflict)
+TdmTrans::SaveResult TdmTrans::SaveBody()
 {
-    conflict = false;
     const bool deskMode = m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean();
     const double newNumberingFrom = m_params.Param(core::param::kNewNumberingFrom).GetAsFloat();
     const bool retailNumbering = newNumberingFrom != 0 && m_date >= core::DateOfDayNumber(newNumberingFrom);
@@ -238,8 +170,7 @@ void TdmTrans::SaveBody(bool &conflict)
     const qint64 personIdBefore = person ? person->PersonId() : 0;
     const qint64 customerIdBefore = m_customerId;
 
-    db::Transaction trWrite = m_database.NewTransaction(false);
-    m_saveDb.Transaction = &trWrite;
+    core::WriteScope trWrite(m_database, {&m_saveDb});
     try {
         if (m_linkId == -1)
             m_linkId = m_saveDb.GenId(QStringLiteral("GEN_TRANS_LINK"), 1);
@@ -254,7 +185,7 @@ void TdmTrans::SaveBody(bool &conflict)
         if (person) {
             header.name = person->CustomerName();
             header.vatId = person->CustomerTaxId();
-            header.giifId = person->SavePerson(trWrite);
+            header.giifId = person->SavePerson(trWrite.Transaction());
         } else {
             saveCustomer(header);
         }
@@ -262,26 +193,28 @@ void TdmTrans::SaveBody(bool &conflict)
 
         CheckPlnCash(trWrite, deskMode);
         CheckCurrencyStock(trWrite, deskMode);
-        for (int row = 0; row < mtTrans.rowCount(); ++row)
-            StoreLine(row, row + 1, number);
+        int lineNo = 0;
+        for (const TransLine &line : mtTrans)
+            StoreLine(line, ++lineNo, number);
 
         if (person)
-            person->InsertRegisterRow(trWrite, m_linkId, QDateTime::currentDateTime());
-        trWrite.commit();
-        m_saveDb.Transaction = nullptr;
+            person->InsertRegisterRow(trWrite.Transaction(), m_linkId, QDateTime::currentDateTime());
+        trWrite.Commit();
         m_printedDate = m_date;
         m_printedDesk = desk;
         m_printedNumber = number;
+        return SaveResult::Saved;
     } catch (const std::exception &e) {
-        m_saveDb.Transaction = nullptr;
         LogException(this, e, errorContext(e));
-        core::RollbackIfActive(trWrite);
+        trWrite.Rollback();
         if (person)
             person->RestorePersonId(personIdBefore);
         m_customerId = customerIdBefore;
-        if (core::IsLockConflict(e)) {
-            conflict = true;
-            return;
+        if (core::IsLockConflict(e))
+            return SaveResult::LockConflict;
+        if (const auto *refusal = dynamic_cast<const SaveRefused *>(&e)) {
+            m_refusalText = refusal->text();
+            return SaveResult::Refused;
         }
         throw;
     }
@@ -303,64 +236,62 @@ void TdmTrans::saveCustomer(TTransHeaderRow &header)
     header.customerId = m_customerId;
 }
 
-void TdmTrans::CheckPlnCash(db::Transaction &trWrite, bool deskMode)
+void TdmTrans::CheckPlnCash(core::WriteScope &trWrite, bool deskMode)
 {
     // The customer pays for the sales at the same desk, so only the net outflow
     // has to be there.
     Money outflow;
-    for (int row = 0; row < mtTrans.rowCount(); ++row) {
-        const int kind = mtTrans.value(row, QStringLiteral("RODZAJ")).toInt();
-        if (kind == kPurchaseKind)
-            outflow += moneyAt(mtTrans, row, "WARTOSC");
-        else if (kind == kSaleKind)
-            outflow -= moneyAt(mtTrans, row, "WARTOSC");
+    for (const TransLine &line : mtTrans) {
+        if (line.kind == LineKind::Purchase)
+            outflow += line.Value();
+        else if (line.kind == LineKind::Sale)
+            outflow -= line.Value();
     }
     if (outflow <= Money())
         return;
     data::TSrodkiDb srodki(m_database, m_params);
-    srodki.Transaction = &trWrite;
+    trWrite.Bind(srodki);
     const Money cash = deskMode ? srodki.GetDeskCashBalance(m_params.Login().WorkDate())
                                 : srodki.GetCashBalance(m_params.Login().WorkDate());
     if (outflow > cash)
-        refuse(QStringLiteral("Brak wystarczającej ilości PLN w kasie."));
+        throw SaveRefused(QStringLiteral("Brak wystarczającej ilości PLN w kasie."));
 }
 
-void TdmTrans::CheckCurrencyStock(db::Transaction &trWrite, bool deskMode)
+void TdmTrans::CheckCurrencyStock(core::WriteScope &trWrite, bool deskMode)
 {
     std::map<QString, Money> sales;
     QStringList order; // currencies in the order of their first sale line
-    for (int row = 0; row < mtTrans.rowCount(); ++row) {
-        if (mtTrans.value(row, QStringLiteral("RODZAJ")).toInt() != kSaleKind)
+    for (const TransLine &line : mtTrans) {
+        if (line.kind != LineKind::Sale)
             continue;
-        const QString currency = mtTrans.value(row, QStringLiteral("WALUTA")).toString();
-        if (!sales.contains(currency))
-            order << currency;
-        sales[currency] += moneyAt(mtTrans, row, "ILOSC");
+        if (!sales.contains(line.currency))
+            order << line.currency;
+        sales[line.currency] += line.quantity;
     }
     if (order.isEmpty())
         return;
     data::TStanyDb stany(m_database, m_params);
-    stany.Transaction = &trWrite;
+    trWrite.Bind(stany);
     for (const QString &currency : order) {
         const Money quantity = sales[currency];
         if ((deskMode && quantity > stany.GetDeskBalance(currency, m_params.Login().DeskNo(), m_params.Login().WorkDate()))
             || quantity > stany.GetBalance(currency, m_date))
-            refuse(QStringLiteral("Brak wystarczającej ilości ") + currency + QStringLiteral("."));
+            throw SaveRefused(QStringLiteral("Brak wystarczającej ilości ") + currency + QStringLiteral("."));
     }
 }
 
-void TdmTrans::StoreLine(int row, int lineNo, int number)
+void TdmTrans::StoreLine(const TransLine &source, int lineNo, int number)
 {
     TTransLineRow line;
     line.date = m_date;
     line.desk = m_params.Login().DeskNo();
     line.number = number;
     line.lineNo = lineNo;
-    line.kind = mtTrans.value(row, QStringLiteral("RODZAJ")).toInt();
-    line.currency = mtTrans.value(row, QStringLiteral("WALUTA")).toString();
-    line.price = mtTrans.value(row, QStringLiteral("CENA1")).toDouble();
-    line.quantity = moneyAt(mtTrans, row, "ILOSC");
-    line.value = moneyAt(mtTrans, row, "WARTOSC");
+    line.kind = source.kind;
+    line.currency = source.currency;
+    line.price = source.price;
+    line.quantity = source.quantity;
+    line.value = source.Value();
     line.cashier = m_params.Login().CashierId();
     line.linkId = m_linkId;
     m_saveDb.StoreAndBookLine(line);
@@ -369,12 +300,12 @@ void TdmTrans::StoreLine(int row, int lineNo, int number)
 void TdmTrans::PrintAfterSave()
 {
     try {
-        if (m_fiscalizer && m_fiscalizer->ShouldFiscalize(m_lastKind == kSaleKind)) {
+        if (m_fiscalizer && m_fiscalizer->ShouldFiscalize(m_lastKind == LineKind::Sale)) {
             if (m_fiscalizer->FiscalizeTransaction(m_linkId))
                 LogFiscal(m_printedDesk, m_printedNumber, 1, m_printedDate);
             else
                 MsgDlg(kNoFiscalReceipt, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
-        } else if (m_fiscalizer && m_fiscalizer->ShouldPrintOnFiscalPrinter(m_lastKind == kPurchaseKind)) {
+        } else if (m_fiscalizer && m_fiscalizer->ShouldPrintOnFiscalPrinter(m_lastKind == LineKind::Purchase)) {
             if (m_fiscalizer->PrintTransactionOnFiscalPrinter(false, m_linkId))
                 LogFiscal(m_printedDesk, m_printedNumber, 0, m_printedDate);
             else

@@ -7,20 +7,20 @@
 //
 //     TdmTrans trans(database, params);
 //     trans.SetDate(params.Login().WorkDate());
-//     const int row = trans.AppendLine(kPurchaseKind, "EUR", 4.30, Money::fromUnits(100));
+//     const int row = trans.AppendLine(LineKind::Purchase, "EUR", 4.30, Money::fromUnits(100));
 //     ...
-//     if (!trans.Save(false))      // false: saved; true: a lock conflict, nothing stored
+//     if (trans.Save(false) == TdmTrans::SaveResult::Saved)
 //         trans.PrintAfterSave();
 //
-// A save that is refused by a check (no PLN, no stock) raises SilentAbort after
-// its notice; any other error is raised after the rollback. Either way the lines
-// stay, and a later save repeats everything with the same link number.
+// A save that is refused by a check (no PLN, no stock) returns Refused with the
+// notice's text, which the window shows once the write transaction is rolled
+// back; any other error is raised after the rollback. Either way the lines stay,
+// and a later save repeats everything with the same link number.
 
 #include "lib/Money.h"
-#include "lib/SharedTypes.h"
-#include "platform/db/RowSet.h"
 #include "src/trading/CustomerChoice.h"
 #include "src/trading/TTransSaveDb.h"
+#include "src/trading/TransLineList.h"
 
 #include <QDate>
 #include <QObject>
@@ -35,6 +35,7 @@ class IDatabase;
 class ILastTransactionInfo;
 class IReceiptManager;
 class TAppParams;
+class WriteScope;
 } // namespace wx::core
 
 namespace wx::giif {
@@ -64,22 +65,17 @@ public:
              QObject *parent = nullptr);
     ~TdmTrans() override;
 
-    // The lines: DATA, NRKASY, NRTRANS, LP, RODZAJ, WALUTA, CENA1, ILOSC, WARTOSC,
-    // STATUS, NRKASJERA, KOSZT, TRID, BANK, NRKASY2, CWARTOSC, SALDO, IMAGEIDX,
-    // GOLD, CENAZ. Change a row through PostLine and DeleteLine, so that the
-    // values and the balance follow.
-    db::RowSet mtTrans;
+    enum class SaveResult { Saved, LockConflict, Refused };
 
-    // A new line with the defaults of a new row, posted; returns its row.
-    int AppendLine(int kind, const QString &currency, double price, Money quantity, bool gold = false);
-    // After a change of RODZAJ, CENA1 or ILOSC: the value, the PLN balance of the
-    // line and the transaction's balance are computed again.
-    void PostLine(int row);
-    void DeleteLine(int row);
+    const TransLineList &Lines() const { return mtTrans; }
+    // A new line; returns its row.
+    int AppendLine(LineKind kind, const QString &currency, double price, Money quantity, bool gold = false);
+    void SetLineQuantity(int row, Money quantity) { mtTrans.SetQuantity(row, quantity); }
+    void DeleteLine(int row) { mtTrans.Remove(row); }
     // What the office receives (+) or pays out (−) in PLN for all lines.
-    Money Balance() const { return m_balance; }
+    Money Balance() const { return mtTrans.Balance(); }
     // The lines of one currency in table order.
-    std::vector<TTransactionItem> GetLinesOfCurrency(const QString &currency) const;
+    std::vector<TransLine> GetLinesOfCurrency(const QString &currency) const;
 
     void SetDate(const QDate &date) { m_date = date; }
     const QDate &Date() const { return m_date; }
@@ -90,8 +86,8 @@ public:
     void SetVatId(const QString &vatId) { m_vatId = vatId; }
     const QString &VatId() const { return m_vatId; }
     // Kind of the last line the line dialog accepted; decides fiscal printing.
-    void SetLastKind(int kind) { m_lastKind = kind; }
-    int LastKind() const { return m_lastKind; }
+    void SetLastKind(LineKind kind) { m_lastKind = kind; }
+    LineKind LastKind() const { return m_lastKind; }
     // Set when the threshold rule demanded GIIF registration.
     void SetGiifRequired(bool required) { m_giifRequired = required; }
     bool GiifRequired() const { return m_giifRequired; }
@@ -110,10 +106,13 @@ public:
     void SetFiscalizer(ITransactionFiscalizer *fiscalizer) { m_fiscalizer = fiscalizer; }
     void SetReceiptManagerFactory(ReceiptManagerFactory factory) { m_receiptManagerFactory = std::move(factory); }
 
-    // Stores the transaction; returns true when it met a lock conflict (rolled
-    // back and logged, nothing shown). Afterwards the last-transaction view is
-    // refreshed; an error there is only logged, the transaction stays saved.
-    bool Save(bool noPrint);
+    // Stores the transaction. A lock conflict is rolled back and logged, nothing
+    // shown; a refusal is rolled back and logged, its text kept for the window.
+    // After a save the last-transaction view is refreshed; an error there is
+    // only logged, the transaction stays saved.
+    SaveResult Save(bool noPrint);
+    // The notice of the last Refused save.
+    const QString &RefusalText() const { return m_refusalText; }
     // Fiscalises or prints the saved transaction; never raises.
     void PrintAfterSave();
     // A FISCAL_LOG row: status 1 fiscal receipt, 0 non-fiscal confirmation.
@@ -127,15 +126,14 @@ public:
     const QDate &PrintedDate() const { return m_printedDate; }
 
 private:
-    void SaveBody(bool &conflict);
+    SaveResult SaveBody();
     void saveCustomer(TTransHeaderRow &header);
     // Both checks take the whole transaction: what it pays out net (purchases
     // less sales) against the PLN cash, each currency's total sale against its
     // stock.
-    void CheckPlnCash(db::Transaction &trWrite, bool deskMode);
-    void CheckCurrencyStock(db::Transaction &trWrite, bool deskMode);
-    void StoreLine(int row, int lineNo, int number);
-    void RecalcBalance();
+    void CheckPlnCash(core::WriteScope &trWrite, bool deskMode);
+    void CheckCurrencyStock(core::WriteScope &trWrite, bool deskMode);
+    void StoreLine(const TransLine &source, int lineNo, int number);
     void refreshLastTransaction();
     IGiifPersonStore *attachedPerson() const;
     void removeCurrentTransactionFile() const;
@@ -145,14 +143,15 @@ private:
     QString m_supportFolder;
     TTransSaveDb m_saveDb;
 
+    // The lines entered, until the transaction is saved.
+    TransLineList mtTrans;
     QDate m_date;
-    Money m_balance;
-    qint64 m_nextLineId = 1;
     qint64 m_linkId = -1;
     qint64 m_customerId = -1;
     QString m_customerName;
     QString m_vatId;
-    int m_lastKind = 0;
+    LineKind m_lastKind = LineKind::None;
+    QString m_refusalText;
     bool m_noPrint = false;
     bool m_giifRequired = false;
     int m_giifKind = kGiifNone;

@@ -5,33 +5,39 @@
 
 namespace wx::trading {
 
-Money TdmTransLines::sum(int kind, const QString &column, const QString &currency,
+namespace {
+
+Money valueOf(const TransLine &line) { return line.Value(); }
+Money quantityOf(const TransLine &line) { return line.quantity; }
+
+} // namespace
+
+Money TdmTransLines::sum(LineKind kind, Money (*amount)(const TransLine &), const QString &currency,
                          const QString &newLineCurrency) const
 {
-    const db::RowSet &lines = m_trans.mtTrans;
+    const TransLineList &lines = m_trans.Lines();
     Money total;
-    for (int row = 0; row < lines.rowCount(); ++row) {
-        if (lines.value(row, QStringLiteral("RODZAJ")).toInt() != kind)
+    for (int row = 0; row < lines.Count(); ++row) {
+        const TransLine &line = lines.At(row);
+        if (line.kind != kind)
             continue;
-        const QString rowCurrency = lines.value(row, QStringLiteral("WALUTA")).toString();
-        if (!currency.isEmpty() && rowCurrency != currency)
+        if (!currency.isEmpty() && line.currency != currency)
             continue;
-        if (row == m_replacedRow && rowCurrency == newLineCurrency)
+        if (row == m_replacedRow && line.currency == newLineCurrency)
             continue;
-        total += lines.value(row, column).value<Money>();
+        total += amount(line);
     }
     return total;
 }
 
 Money TdmTransLines::PlnOutflowTotal(const QString &currency) const
 {
-    const QString value = QStringLiteral("WARTOSC");
-    return sum(kPurchaseKind, value, QString(), currency) - sum(kSaleKind, value, QString(), currency);
+    return sum(LineKind::Purchase, valueOf, QString(), currency) - sum(LineKind::Sale, valueOf, QString(), currency);
 }
 
 Money TdmTransLines::SaleQuantityTotal(const QString &currency) const
 {
-    return sum(kSaleKind, QStringLiteral("ILOSC"), currency, currency);
+    return sum(LineKind::Sale, quantityOf, currency, currency);
 }
 
 void TdmTransLines::AppendLine(const TPozTransLine &line)

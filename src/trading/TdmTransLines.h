@@ -21,9 +21,10 @@ public:
     void SetGiifRequired() override;
 
 private:
-    // The column summed over the lines of the kind (of one currency, or all for an
+    // The amount summed over the lines of the kind (of one currency, or all for an
     // empty code), leaving out the row a new line of `newLineCurrency` replaces.
-    Money sum(int kind, const QString &column, const QString &currency, const QString &newLineCurrency) const;
+    Money sum(LineKind kind, Money (*amount)(const TransLine &), const QString &currency,
+              const QString &newLineCurrency) const;
 
     TdmTrans &m_trans;
     int m_replacedRow;

@@ -1,5 +1,6 @@
 #include "src/core/AttachedDatabase.h"
 #include "src/core/TDniDb.h"
+#include "src/core/WriteScope.h"
 
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
@@ -67,13 +68,14 @@ TEST_F(DniDbTest, WritesInTheCallersTransactionWithoutCommittingIt)
     EXPECT_EQ(stored().size(), 1) << "without a caller's transaction the write is committed";
 
     db::Transaction transaction = service->NewTransaction(false);
-    days->Transaction = &transaction;
-    days->CloseDay(QDate(2024, 5, 3), 9, at);
-    days->InsertDay(QDate(2024, 5, 6), 1, 9, at);
-    EXPECT_EQ(days->GetLastDay()->date, QDate(2024, 5, 6)) << "reads see the caller's transaction";
-    EXPECT_EQ(stored(), QList<QList<QVariant>>({{QDate(2024, 5, 3), 1, QVariant()}}));
+    {
+        const wx::core::TransactionBinding binding(transaction, {days.get()});
+        days->CloseDay(QDate(2024, 5, 3), 9, at);
+        days->InsertDay(QDate(2024, 5, 6), 1, 9, at);
+        EXPECT_EQ(days->GetLastDay()->date, QDate(2024, 5, 6)) << "reads see the caller's transaction";
+        EXPECT_EQ(stored(), QList<QList<QVariant>>({{QDate(2024, 5, 3), 1, QVariant()}}));
 
-    transaction.commit();
-    days->Transaction = nullptr;
+        transaction.commit();
+    }
     EXPECT_EQ(stored(), QList<QList<QVariant>>({{QDate(2024, 5, 3), 2, 9}, {QDate(2024, 5, 6), 1, QVariant()}}));
 }

@@ -1,5 +1,6 @@
 #include "src/core/AttachedDatabase.h"
 #include "src/core/TOkresyDb.h"
+#include "src/core/WriteScope.h"
 
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
@@ -64,10 +65,11 @@ TEST_F(OkresyDbTest, StoresAYearNeitherClosedNorArchived)
     period.ARCHIWUM = 1;
 
     db::Transaction transaction = service->NewTransaction(false);
-    periods->Transaction = &transaction;
-    periods->InsertPeriod(period);
-    transaction.rollback();
-    periods->Transaction = nullptr;
+    {
+        const wx::core::TransactionBinding binding(transaction, {periods.get()});
+        periods->InsertPeriod(period);
+        transaction.rollback();
+    }
     EXPECT_TRUE(periods->GetPeriods().isEmpty()) << "the caller's transaction decides";
 
     periods->InsertPeriod(period);

@@ -1,5 +1,6 @@
 #include "src/core/AttachedDatabase.h"
 #include "src/core/TSqlDataHelper.h"
+#include "src/core/WriteScope.h"
 
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
@@ -108,15 +109,16 @@ TEST_F(SqlDataHelperTest, ReadsUseTheCallersTransactionWithoutEndingIt)
 {
     db::Transaction callers = service->NewTransaction(false);
     service->NewQuery(callers, "insert into T (ID) values (3)").execute(callers);
-    concrete().Transaction = &callers;
-    EXPECT_TRUE(helper->SelectValue("select ID from T where ID = 99").isNull());
-    EXPECT_EQ(helper->SelectValue("select ID from T").toInt(), 3);
-    EXPECT_TRUE(callers.isActive());
+    {
+        const TransactionBinding binding(callers, {&concrete()});
+        EXPECT_TRUE(helper->SelectValue("select ID from T where ID = 99").isNull());
+        EXPECT_EQ(helper->SelectValue("select ID from T").toInt(), 3);
+        EXPECT_TRUE(callers.isActive());
 
-    // Execute always runs in a transaction of its own, and commits it.
-    helper->Execute("insert into T (ID) values (4)");
-    callers.rollback();
-    concrete().Transaction = nullptr;
+        // Execute always runs in a transaction of its own, and commits it.
+        helper->Execute("insert into T (ID) values (4)");
+        callers.rollback();
+    }
     EXPECT_EQ(helper->SelectValue("select list(ID) from T").toString(), "4");
 }
 

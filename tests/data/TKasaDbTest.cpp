@@ -4,6 +4,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/LockConflict.h"
+#include "src/core/WriteScope.h"
 #include "src/data/ReadKasaRow.h"
 #include "support/QtPrinters.h"
 
@@ -278,14 +279,15 @@ TEST_F(KasaDbTest, EditsInTheCallersTransactionWaitForItsCommit)
 {
     struct Case {
         const char *name;
-        std::function<void(TKasaDb &, std::int64_t id)> edit;
+        std::function<void(TKasaDb &, db::Transaction &bound, std::int64_t id)> edit;
         Money fundsAfter;
     };
     const Case cases[] = {
         {"UpdateDocument",
-         [](TKasaDb &k, std::int64_t id) { k.UpdateDocument(QStringLiteral("nowy"), money("40"), id); }, money("40")},
-        {"SetStatus", [](TKasaDb &k, std::int64_t id) { k.SetStatus(0, id); }, Money()},
-        {"DeleteInTransaction", [](TKasaDb &k, std::int64_t id) { k.DeleteInTransaction(*k.Transaction, id); },
+         [](TKasaDb &k, db::Transaction &, std::int64_t id) { k.UpdateDocument(QStringLiteral("nowy"), money("40"), id); }, money("40")},
+        {"SetStatus", [](TKasaDb &k, db::Transaction &, std::int64_t id) { k.SetStatus(0, id); }, Money()},
+        {"DeleteInTransaction",
+         [](TKasaDb &k, db::Transaction &bound, std::int64_t id) { k.DeleteInTransaction(bound, id); },
          Money()},
     };
     for (const Case &c : cases) {
@@ -295,9 +297,10 @@ TEST_F(KasaDbTest, EditsInTheCallersTransactionWaitForItsCommit)
 
         for (const bool commit : {false, true}) {
             db::Transaction transaction = service.NewTransaction(false);
-            kasa.Transaction = &transaction;
-            c.edit(kasa, kp.Id);
-            kasa.Transaction = nullptr;
+            {
+                const wx::core::TransactionBinding binding(transaction, {&kasa});
+                c.edit(kasa, transaction, kp.Id);
+            }
             EXPECT_TRUE(transaction.isActive()) << "never committed by the data class";
             EXPECT_EQ(funds(kDay1), money("60")) << "nothing shows before the caller commits";
             if (!commit) {

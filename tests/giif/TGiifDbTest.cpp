@@ -1,5 +1,6 @@
 #include "GiifDbTest.h"
 
+#include "src/core/WriteScope.h"
 #include "src/giif/GiifError.h"
 #include "src/giif/TGiifDb.h"
 #include "src/giif/TGiifFizyczna.h"
@@ -159,7 +160,7 @@ TEST_F(TGiifDbTest, AnUnknownIdReadsAsNoPerson)
 TEST_F(TGiifDbTest, InTheCallersTransactionNothingIsCommittedByTheSave)
 {
     db::Transaction transaction = service.NewTransaction(false);
-    giifDb.Transaction = &transaction;
+    const wx::core::TransactionBinding binding(transaction, {&giifDb});
     TGiifFizyczna person = naturalPerson();
     TGiifPrawna firm = legalPerson();
     giifDb.SaveFizyczna(person);
@@ -180,7 +181,7 @@ TEST_F(TGiifDbTest, ARolledBackSaveLeavesNothingAndTheRestoredPersonIsInsertedAg
     TGiifFizyczna person = naturalPerson();
     {
         db::Transaction transaction = service.NewTransaction(false);
-        giifDb.Transaction = &transaction;
+        const wx::core::TransactionBinding binding(transaction, {&giifDb});
         const qint64 previousId = person.Id;
         giifDb.SaveFizyczna(person);
         EXPECT_NE(person.Id, 0);
@@ -190,7 +191,7 @@ TEST_F(TGiifDbTest, ARolledBackSaveLeavesNothingAndTheRestoredPersonIsInsertedAg
     EXPECT_EQ(count("GIIF_FIZYCZNA"), 0);
 
     db::Transaction retry = service.NewTransaction(false);
-    giifDb.Transaction = &retry;
+    const wx::core::TransactionBinding binding(retry, {&giifDb});
     giifDb.SaveFizyczna(person);
     retry.commit();
     EXPECT_EQ(count("GIIF_FIZYCZNA"), 1);

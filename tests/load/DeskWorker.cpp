@@ -59,11 +59,16 @@ int main(int argc, char **argv)
             trading::TdmTrans trans(service, params);
             trans.SetDate(day);
             trans.SetCustomerId(trading::kBearerCustomerId);
-            trans.AppendLine(1, QStringLiteral("USD"), 4.0, Money::fromUnits(10));
-            trans.AppendLine(2, QStringLiteral("EUR"), 4.5, Money::fromUnits(5));
+            trans.AppendLine(trading::LineKind::Purchase, QStringLiteral("USD"), 4.0, Money::fromUnits(10));
+            trans.AppendLine(trading::LineKind::Sale, QStringLiteral("EUR"), 4.5, Money::fromUnits(5));
             bool saved = false;
             for (int press = 0; press < kMaxPresses && !saved; ++press) {
-                if (trans.Save(true)) {
+                const trading::TdmTrans::SaveResult result = trans.Save(true);
+                if (result == trading::TdmTrans::SaveResult::Refused) {
+                    std::fprintf(stderr, "unexpected message: %s\n", trans.RefusalText().toStdString().c_str());
+                    return 1;
+                }
+                if (result == trading::TdmTrans::SaveResult::LockConflict) {
                     ++conflicts;
                     QThread::msleep(random.bounded(2, 20));
                 } else {

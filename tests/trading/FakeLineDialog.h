@@ -32,7 +32,7 @@ public:
 
     trading::TTransakcjeAdapter::LineDialog opener()
     {
-        return [this](trading::TdmTrans &trans, int kind, const QDate &, int replacedRow, const auto &merge) {
+        return [this](trading::TdmTrans &trans, trading::LineKind kind, const QDate &, int replacedRow, const auto &merge) {
             m_replacedRows.push_back(replacedRow);
             ++m_opened;
             if (m_lines.empty())

@@ -102,7 +102,7 @@ protected:
 
     // A checks object for the kind, its date set; the threshold rule answers
     // `threshold` and records the values it was asked about.
-    std::unique_ptr<trading::TPozTransChecks> makeChecks(int kind)
+    std::unique_ptr<trading::TPozTransChecks> makeChecks(trading::LineKind kind)
     {
         auto checks = std::make_unique<trading::TPozTransChecks>(service, params, lines, [this](Money value) {
             thresholdValues.push_back(value);

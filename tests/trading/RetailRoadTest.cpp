@@ -211,7 +211,7 @@ TEST_F(RetailRoadTest, WithSetting156ANewLineReplacesTheLineJustEnteredAndItsCas
     enterLine(script, Qt::Key_F2, kUsdPlace, QStringLiteral("1500")); // the correction
     script.on<TTransakcjeForm>([&](QWidget *window) {
         ASSERT_EQ(form->grdTrans()->model()->rowCount(), 2);
-        EXPECT_EQ(form->Trans().mtTrans.value(1, QStringLiteral("ILOSC")).value<Money>(), Money::fromUnits(1500));
+        EXPECT_EQ(form->Trans().Lines().At(1).quantity, Money::fromUnits(1500));
         EXPECT_EQ(form->lbSum()->text(), QStringLiteral("6,043.00 zł"));
         pressKey(window, Qt::Key_F8);
     });

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(PozTransChecksTest, TheDaysCurrenciesInBoardOrderWithMultiplierZeroOrNullAsOne)
 {
-    const auto checks = makeChecks(kLinePurchase);
+    const auto checks = makeChecks(trading::LineKind::Purchase);
     QStringList codes;
     QList<int> multipliers;
     for (const TKurs &rate : checks->Currencies()) {
@@ -54,7 +54,7 @@ TEST_F(PozTransChecksTest, TheDaysCurrenciesInBoardOrderWithMultiplierZeroOrNull
 
 TEST_F(PozTransChecksTest, TheChosenCurrencyGivesPriceDecimalsAndStock)
 {
-    const auto purchase = makeChecks(kLinePurchase);
+    const auto purchase = makeChecks(trading::LineKind::Purchase);
     EXPECT_EQ(purchase->Chosen(), nullptr);
     EXPECT_EQ(purchase->Multiplier(), 1);
     purchase->SelectCurrency(indexOf(*purchase, "EUR"));
@@ -68,11 +68,11 @@ TEST_F(PozTransChecksTest, TheChosenCurrencyGivesPriceDecimalsAndStock)
     EXPECT_EQ(purchase->QuantityDecimals(), 0);
     EXPECT_EQ(purchase->OfficeStock().Balance, Money());
 
-    const auto sale = makeChecks(kLineSale);
+    const auto sale = makeChecks(trading::LineKind::Sale);
     sale->SelectCurrency(indexOf(*sale, "HUF"));
     EXPECT_EQ(sale->ProposedPrice(), 1.12);
     EXPECT_EQ(sale->Multiplier(), 100);
-    const auto other = makeChecks(3);
+    const auto other = makeChecks(trading::LineKind::Income);
     other->SelectCurrency(indexOf(*other, "EUR"));
     EXPECT_EQ(other->ProposedPrice(), std::nullopt);
     EXPECT_THROW(sale->SelectCurrency(-1), std::invalid_argument);
@@ -83,7 +83,7 @@ TEST_F(PozTransChecksTest, TheChosenCurrencyGivesPriceDecimalsAndStock)
 
 TEST_F(PozTransChecksTest, TheValueIsRoundedToTheGroszHalfAwayFromZero)
 {
-    const auto checks = makeChecks(kLinePurchase);
+    const auto checks = makeChecks(trading::LineKind::Purchase);
     checks->SelectCurrency(indexOf(*checks, "HUF"));
     EXPECT_EQ(checks->Value(amount("1000"), 1.0875), amount("10.88")); // 10.875
     EXPECT_EQ(checks->Value(amount("1000"), 1.0865), amount("10.87")); // 10.865
@@ -97,7 +97,7 @@ TEST_F(PozTransChecksTest, GotoweRunsTheChecksInTheirOrder)
 {
     struct Case {
         const char *name;
-        int kind;
+        trading::LineKind kind;
         const char *currency;  // none: nothing chosen
         std::optional<Money> quantity;
         std::optional<double> price;
@@ -109,30 +109,30 @@ TEST_F(PozTransChecksTest, GotoweRunsTheChecksInTheirOrder)
         bool thresholdAsked;
     };
     const Case cases[] = {
-        {"nothing chosen", kLinePurchase, nullptr, amount("1"), 4.3, 1, 0, kChooseCurrency, Field::Currency, false, false},
-        {"no quantity", kLinePurchase, "EUR", std::nullopt, 4.3, 1, 0, kBadQuantity, Field::Quantity, false, false},
-        {"zero quantity", kLineSale, "EUR", Money(), 4.4, 1, 0, kBadQuantity, Field::Quantity, false, false},
-        {"negative quantity", kLinePurchase, "EUR", amount("-1"), 4.3, 1, 0, kBadQuantity, Field::Quantity, false, false},
-        {"no price", kLinePurchase, "EUR", amount("1"), std::nullopt, 1, 0, kBadPrice, Field::Price, false, false},
-        {"zero price", kLineSale, "EUR", amount("1"), 0.0, 1, 0, kBadPrice, Field::Price, false, false},
+        {"nothing chosen", trading::LineKind::Purchase, nullptr, amount("1"), 4.3, 1, 0, kChooseCurrency, Field::Currency, false, false},
+        {"no quantity", trading::LineKind::Purchase, "EUR", std::nullopt, 4.3, 1, 0, kBadQuantity, Field::Quantity, false, false},
+        {"zero quantity", trading::LineKind::Sale, "EUR", Money(), 4.4, 1, 0, kBadQuantity, Field::Quantity, false, false},
+        {"negative quantity", trading::LineKind::Purchase, "EUR", amount("-1"), 4.3, 1, 0, kBadQuantity, Field::Quantity, false, false},
+        {"no price", trading::LineKind::Purchase, "EUR", amount("1"), std::nullopt, 1, 0, kBadPrice, Field::Price, false, false},
+        {"zero price", trading::LineKind::Sale, "EUR", amount("1"), 0.0, 1, 0, kBadPrice, Field::Price, false, false},
         // the buy tolerance comes before the cash: 200 EUR at 5 is short of cash too
-        {"buy rate too high", kLinePurchase, "EUR", amount("200"), 4.74, 1, 0, kDeviation, Field::Price, false, false},
-        {"buy rate too low", kLinePurchase, "EUR", amount("1"), 3.86, 1, 0, kDeviation, Field::Price, false, false},
-        {"buy rate at the upper bound", kLinePurchase, "EUR", amount("1"), 4.73, 1, 0, {}, Field::None, true, true},
-        {"buy rate at the lower bound", kLinePurchase, "EUR", amount("1"), 3.87, 1, 0, {}, Field::None, true, true},
+        {"buy rate too high", trading::LineKind::Purchase, "EUR", amount("200"), 4.74, 1, 0, kDeviation, Field::Price, false, false},
+        {"buy rate too low", trading::LineKind::Purchase, "EUR", amount("1"), 3.86, 1, 0, kDeviation, Field::Price, false, false},
+        {"buy rate at the upper bound", trading::LineKind::Purchase, "EUR", amount("1"), 4.73, 1, 0, {}, Field::None, true, true},
+        {"buy rate at the lower bound", trading::LineKind::Purchase, "EUR", amount("1"), 3.87, 1, 0, {}, Field::None, true, true},
         // the cash before the threshold rule
-        {"cash short", kLinePurchase, "USD", amount("142.51"), 4.0, 2, 0, kNoCash, Field::None, false, false},
-        {"cash exactly", kLinePurchase, "USD", amount("142.5"), 4.0, 1, 0, {}, Field::None, true, true},
-        {"threshold refuses", kLinePurchase, "EUR", amount("1"), 4.3, 2, 0, {}, Field::None, false, true},
+        {"cash short", trading::LineKind::Purchase, "USD", amount("142.51"), 4.0, 2, 0, kNoCash, Field::None, false, false},
+        {"cash exactly", trading::LineKind::Purchase, "USD", amount("142.5"), 4.0, 1, 0, {}, Field::None, true, true},
+        {"threshold refuses", trading::LineKind::Purchase, "EUR", amount("1"), 4.3, 2, 0, {}, Field::None, false, true},
         // the threshold rule before the sell tolerance and the stock
-        {"threshold refuses a sale", kLineSale, "EUR", amount("500"), 9.0, 2, 0, {}, Field::None, false, true},
-        {"sell rate too high", kLineSale, "EUR", amount("500"), 4.85, 1, 0, kDeviation, Field::Price, false, true},
-        {"sell rate at the bound", kLineSale, "EUR", amount("1"), 4.84, 1, 0, {}, Field::None, true, true},
-        {"stock short", kLineSale, "EUR", amount("100.01"), 4.4, 1, 0, kNoStock, Field::None, false, true},
-        {"stock exactly", kLineSale, "EUR", amount("100"), 4.4, 1, 0, {}, Field::None, true, true},
-        {"callback refuses", kLinePurchase, "EUR", amount("1"), 4.3, 1, 1, {}, Field::None, false, true},
-        {"callback merged", kLinePurchase, "EUR", amount("1"), 4.3, 1, 3, {}, Field::None, true, true},
-        {"callback new line", kLinePurchase, "EUR", amount("1"), 4.3, 1, 2, {}, Field::None, true, true},
+        {"threshold refuses a sale", trading::LineKind::Sale, "EUR", amount("500"), 9.0, 2, 0, {}, Field::None, false, true},
+        {"sell rate too high", trading::LineKind::Sale, "EUR", amount("500"), 4.85, 1, 0, kDeviation, Field::Price, false, true},
+        {"sell rate at the bound", trading::LineKind::Sale, "EUR", amount("1"), 4.84, 1, 0, {}, Field::None, true, true},
+        {"stock short", trading::LineKind::Sale, "EUR", amount("100.01"), 4.4, 1, 0, kNoStock, Field::None, false, true},
+        {"stock exactly", trading::LineKind::Sale, "EUR", amount("100"), 4.4, 1, 0, {}, Field::None, true, true},
+        {"callback refuses", trading::LineKind::Purchase, "EUR", amount("1"), 4.3, 1, 1, {}, Field::None, false, true},
+        {"callback merged", trading::LineKind::Purchase, "EUR", amount("1"), 4.3, 1, 3, {}, Field::None, true, true},
+        {"callback new line", trading::LineKind::Purchase, "EUR", amount("1"), 4.3, 1, 2, {}, Field::None, true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +145,7 @@ TEST_F(PozTransChecksTest, GotoweRunsTheChecksInTheirOrder)
             checks->SelectCurrency(indexOf(*checks, c.currency));
         int callbackCalls = 0;
         if (c.callback)
-            checks->SetLineCallback([&](int, const QString &, Money, double) {
+            checks->SetLineCallback([&](trading::LineKind, const QString &, Money, double) {
                 ++callbackCalls;
                 return c.callback;
             });
@@ -170,7 +170,7 @@ TEST_F(PozTransChecksTest, ARateOfZeroPassesAnyPrice)
 {
     ScriptedMessages scripted;
     setRates("USD", "0", "null");
-    const auto checks = makeChecks(kLinePurchase);
+    const auto checks = makeChecks(trading::LineKind::Purchase);
     checks->SelectCurrency(indexOf(*checks, "USD"));
     EXPECT_EQ(checks->ProposedPrice(), 0.0);
     EXPECT_TRUE(checks->Check(amount("1"), 99.0).accepted);
@@ -184,7 +184,7 @@ TEST_F(PozTransChecksTest, ADeviatingRateMayGoOnWhenTheSettingAllowsAndTheCashie
         ScriptedMessages scripted;
         scripted.answer(answer);
         lines.appended.clear();
-        const auto checks = makeChecks(kLinePurchase);
+        const auto checks = makeChecks(trading::LineKind::Purchase);
         checks->SelectCurrency(indexOf(*checks, "EUR"));
         const auto outcome = checks->Check(amount("1"), 5.0);
         EXPECT_EQ(outcome.accepted, answer == kMrYes);
@@ -196,13 +196,13 @@ TEST_F(PozTransChecksTest, ADeviatingRateMayGoOnWhenTheSettingAllowsAndTheCashie
 TEST_F(PozTransChecksTest, TheAppendedLineCarriesTheUnitPriceAndTheGoldFlag)
 {
     ScriptedMessages scripted;
-    const auto checks = makeChecks(kLinePurchase);
+    const auto checks = makeChecks(trading::LineKind::Purchase);
     checks->SelectCurrency(indexOf(*checks, "HUF"));
     ASSERT_TRUE(checks->Check(amount("1000"), 1.0875).accepted);
     checks->SelectCurrency(indexOf(*checks, "XAU"));
     ASSERT_TRUE(checks->Check(amount("0"), 8500.0).accepted == false);
     ASSERT_EQ(lines.appended.size(), 1u);
-    EXPECT_EQ(lines.appended[0].kind, kLinePurchase);
+    EXPECT_EQ(lines.appended[0].kind, trading::LineKind::Purchase);
     EXPECT_EQ(lines.appended[0].currency, QStringLiteral("HUF"));
     EXPECT_EQ(lines.appended[0].quantity, amount("1000"));
     EXPECT_DOUBLE_EQ(lines.appended[0].unitPrice, 0.010875);
@@ -217,16 +217,16 @@ TEST_F(PozTransChecksTest, TheAppendedLineCarriesTheUnitPriceAndTheGoldFlag)
 TEST_F(PozTransChecksTest, TheCallbackGetsTheUnitPrice)
 {
     ScriptedMessages scripted;
-    const auto checks = makeChecks(kLineSale);
+    const auto checks = makeChecks(trading::LineKind::Sale);
     checks->SelectCurrency(indexOf(*checks, "HUF"));
     buy(1, "HUF", "5000", "50");
-    std::tuple<int, QString, Money, double> got;
-    checks->SetLineCallback([&](int kind, const QString &code, Money quantity, double unitPrice) {
+    std::tuple<trading::LineKind, QString, Money, double> got;
+    checks->SetLineCallback([&](trading::LineKind kind, const QString &code, Money quantity, double unitPrice) {
         got = {kind, code, quantity, unitPrice};
         return 2;
     });
     ASSERT_TRUE(checks->Check(amount("2000"), 1.12).accepted);
-    EXPECT_EQ(std::get<0>(got), kLineSale);
+    EXPECT_EQ(std::get<0>(got), trading::LineKind::Sale);
     EXPECT_EQ(std::get<1>(got), QStringLiteral("HUF"));
     EXPECT_EQ(std::get<2>(got), amount("2000"));
     EXPECT_DOUBLE_EQ(std::get<3>(got), 0.0112);
@@ -240,21 +240,21 @@ TEST_F(PozTransChecksTest, CashAndStockCoverTheWholeTransaction)
     lines.sales[QStringLiteral("EUR")] = amount("60"); // 100 EUR in stock: 40 left
     lines.sales[QStringLiteral("USD")] = amount("1000");
     const struct {
-        int kind;
+        trading::LineKind kind;
         const char *quantity;
         double price;
         bool accepted;
     } cases[] = {
-        {kLinePurchase, "25", 4.0, true},      // 100.00
-        {kLinePurchase, "25.01", 3.9988, false}, // 100.01
-        {kLineSale, "40", 4.4, true},
-        {kLineSale, "40.01", 4.4, false},
+        {trading::LineKind::Purchase, "25", 4.0, true},      // 100.00
+        {trading::LineKind::Purchase, "25.01", 3.9988, false}, // 100.01
+        {trading::LineKind::Sale, "40", 4.4, true},
+        {trading::LineKind::Sale, "40.01", 4.4, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.quantity);
         ScriptedMessages scripted;
         const auto checks = makeChecks(c.kind);
-        checks->SelectCurrency(indexOf(*checks, c.kind == kLinePurchase ? "USD" : "EUR"));
+        checks->SelectCurrency(indexOf(*checks, c.kind == trading::LineKind::Purchase ? "USD" : "EUR"));
         EXPECT_EQ(checks->Check(amount(c.quantity), c.price).accepted, c.accepted);
         EXPECT_EQ(scripted.count(), c.accepted ? 0 : 1);
     }
@@ -267,16 +267,16 @@ TEST_F(PozTransChecksTest, DeskModeTestsTheDesksCashAndStockThenTheOffices)
     const struct {
         bool deskMode;
         int desk;
-        int kind;
+        trading::LineKind kind;
         const char *quantity;
         bool accepted;
     } cases[] = {
-        {false, 1, kLineSale, "150", true},   {false, 1, kLineSale, "150.01", false},
-        {true, 1, kLineSale, "100", true},    {true, 1, kLineSale, "100.01", false},
-        {true, 2, kLineSale, "50.01", false}, {true, 2, kLineSale, "50", true},
-        {true, 1, kLinePurchase, "132.55", true}, // 569.97 PLN of desk 1's 570
-        {true, 1, kLinePurchase, "132.56", false},
-        {false, 1, kLinePurchase, "1000", true}, // 4300 of the office's 5355
+        {false, 1, trading::LineKind::Sale, "150", true},   {false, 1, trading::LineKind::Sale, "150.01", false},
+        {true, 1, trading::LineKind::Sale, "100", true},    {true, 1, trading::LineKind::Sale, "100.01", false},
+        {true, 2, trading::LineKind::Sale, "50.01", false}, {true, 2, trading::LineKind::Sale, "50", true},
+        {true, 1, trading::LineKind::Purchase, "132.55", true}, // 569.97 PLN of desk 1's 570
+        {true, 1, trading::LineKind::Purchase, "132.56", false},
+        {false, 1, trading::LineKind::Purchase, "1000", true}, // 4300 of the office's 5355
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.deskMode << " desk " << c.desk << " " << c.quantity);
@@ -287,7 +287,7 @@ TEST_F(PozTransChecksTest, DeskModeTestsTheDesksCashAndStockThenTheOffices)
         EXPECT_EQ(checks->DeskMode(), c.deskMode);
         checks->SelectCurrency(indexOf(*checks, "EUR"));
         EXPECT_EQ(checks->ShownStock().Balance, c.deskMode ? (c.desk == 1 ? amount("100") : amount("50")) : amount("150"));
-        EXPECT_EQ(checks->Check(amount(c.quantity), c.kind == kLinePurchase ? 4.3 : 4.4).accepted, c.accepted);
+        EXPECT_EQ(checks->Check(amount(c.quantity), c.kind == trading::LineKind::Purchase ? 4.3 : 4.4).accepted, c.accepted);
     }
 }
 
@@ -297,17 +297,17 @@ TEST_F(PozTransChecksTest, TheGiifFlagIsSetOnlyWhenTheLineIsAccepted)
 {
     ScriptedMessages scripted;
     threshold = 3;
-    const auto checks = makeChecks(kLineSale);
+    const auto checks = makeChecks(trading::LineKind::Sale);
     checks->SelectCurrency(indexOf(*checks, "EUR"));
 
     EXPECT_FALSE(checks->Check(amount("200"), 4.4).accepted); // stock short after the rule
     EXPECT_FALSE(lines.giifRequired);
     EXPECT_FALSE(checks->Check(amount("10"), 9.0).accepted); // rate refused after the rule
     EXPECT_FALSE(lines.giifRequired);
-    checks->SetLineCallback([](int, const QString &, Money, double) { return kLineRefused; });
+    checks->SetLineCallback([](trading::LineKind, const QString &, Money, double) { return kLineRefused; });
     EXPECT_FALSE(checks->Check(amount("10"), 4.4).accepted);
     EXPECT_FALSE(lines.giifRequired);
-    checks->SetLineCallback([](int, const QString &, Money, double) { return kLineMerged; });
+    checks->SetLineCallback([](trading::LineKind, const QString &, Money, double) { return kLineMerged; });
     EXPECT_TRUE(checks->Check(amount("10"), 4.4).accepted);
     EXPECT_TRUE(lines.giifRequired);
 

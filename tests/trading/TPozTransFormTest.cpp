@@ -42,7 +42,7 @@ protected:
         ini.SetFileName(appDir.filePath(QStringLiteral("client-settings.ini")));
     }
 
-    std::unique_ptr<TPozTransForm> makeForm(int kind)
+    std::unique_ptr<TPozTransForm> makeForm(trading::LineKind kind)
     {
         auto form = std::make_unique<TPozTransForm>(service, params, lines, [](Money) { return quint8(1); }, &ini);
         form->SetKind(kind);
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(PozTransFormTest, APurchaseByKeysEnterInThePriceAccepts)
 {
-    const auto form = makeForm(kLinePurchase);
+    const auto form = makeForm(trading::LineKind::Purchase);
     EXPECT_EQ(form->panTitle()->text(), QStringLiteral("Kupno"));
     EXPECT_FALSE(form->lciByNumber()->isVisibleTo(form.get()));
     EXPECT_EQ(form->lbxWal()->count(), 6);
@@ -87,7 +87,7 @@ TEST_F(PozTransFormTest, APurchaseByKeysEnterInThePriceAccepts)
 
 TEST_F(PozTransFormTest, EscCancelsAndAddsNothing)
 {
-    const auto form = makeForm(kLineSale);
+    const auto form = makeForm(trading::LineKind::Sale);
     EXPECT_EQ(form->panTitle()->text(), QStringLiteral("Sprzedaż"));
     const int result = withModalWindow(
         [&](QWidget *window) {
@@ -103,7 +103,7 @@ TEST_F(PozTransFormTest, EscCancelsAndAddsNothing)
 
 TEST_F(PozTransFormTest, ARefusalKeepsTheDialogOpenWithTheFocusOnTheField)
 {
-    const auto form = makeForm(kLineSale);
+    const auto form = makeForm(trading::LineKind::Sale);
     const int result = withModalWindow(
         [&](QWidget *window) {
             form->btnOK()->click();
@@ -130,7 +130,7 @@ TEST_F(PozTransFormTest, ARefusalKeepsTheDialogOpenWithTheFocusOnTheField)
 
 TEST_F(PozTransFormTest, TheChosenCurrencyShapesTheFields)
 {
-    const auto form = makeForm(kLineSale);
+    const auto form = makeForm(trading::LineKind::Sale);
     form->SelectCurrency(form->lbxWal()->findText(QStringLiteral("HUF")));
     EXPECT_EQ(form->lbCena()->text(), QStringLiteral("Cena za 100 szt."));
     EXPECT_EQ(form->edCena()->text(), QStringLiteral("1,12"));
@@ -157,7 +157,7 @@ TEST_F(PozTransFormTest, TheChosenCurrencyShapesTheFields)
 
 TEST_F(PozTransFormTest, TheFieldsKeepTheirWidthWhateverCurrencyIsChosen)
 {
-    const auto form = makeForm(kLinePurchase);
+    const auto form = makeForm(trading::LineKind::Purchase);
     withModalWindow(
         [&](QWidget *window) {
             for (int index = 0; index < form->lbxWal()->count(); ++index) {
@@ -178,15 +178,15 @@ TEST_F(PozTransFormTest, ThePriceFieldFollowsTheRateChangeSettings)
     for (const bool allowed : {true, false}) {
         params.SetAllowBuyRateChange(allowed);
         params.SetAllowSellRateChange(!allowed);
-        EXPECT_EQ(makeForm(kLinePurchase)->edCena()->isEnabled(), allowed);
-        EXPECT_EQ(makeForm(kLineSale)->edCena()->isEnabled(), !allowed);
+        EXPECT_EQ(makeForm(trading::LineKind::Purchase)->edCena()->isEnabled(), allowed);
+        EXPECT_EQ(makeForm(trading::LineKind::Sale)->edCena()->isEnabled(), !allowed);
     }
 }
 
 TEST_F(PozTransFormTest, TheTableNumberPicksTheCurrencyAndAnUnknownOneChangesNothing)
 {
     params.Param(core::param::kSelectCurrencyByNumber).SetAsBoolean(true);
-    const auto form = makeForm(kLinePurchase);
+    const auto form = makeForm(trading::LineKind::Purchase);
     EXPECT_TRUE(form->lciByNumber()->isVisibleTo(form.get()));
     const int result = withModalWindow(
         [&](QWidget *window) {
@@ -209,7 +209,7 @@ TEST_F(PozTransFormTest, TheTableNumberPicksTheCurrencyAndAnUnknownOneChangesNot
 TEST_F(PozTransFormTest, ShowMoreShowsTheStockAndIsRemembered)
 {
     {
-        const auto form = makeForm(kLineSale);
+        const auto form = makeForm(trading::LineKind::Sale);
         EXPECT_FALSE(form->cbShowMore()->isChecked());
         EXPECT_FALSE(form->lgMore()->isVisibleTo(form.get()));
         form->cbShowMore()->setChecked(true);
@@ -223,7 +223,7 @@ TEST_F(PozTransFormTest, ShowMoreShowsTheStockAndIsRemembered)
     core::TIniOptions stored;
     stored.LoadFromFile(ini.FileName());
     EXPECT_TRUE(stored.ShowMore);
-    EXPECT_TRUE(makeForm(kLineSale)->cbShowMore()->isChecked());
+    EXPECT_TRUE(makeForm(trading::LineKind::Sale)->cbShowMore()->isChecked());
 }
 
 TEST_F(PozTransFormTest, ThePickerReturnsTheSelectedCurrency)
@@ -254,7 +254,7 @@ TEST_F(PozTransFormTest, ThePickerReturnsTheSelectedCurrency)
 
 TEST_F(PozTransFormTest, ThePickersChoiceBecomesTheLinesCurrency)
 {
-    const auto form = makeForm(kLinePurchase);
+    const auto form = makeForm(trading::LineKind::Purchase);
     form->SelectCurrency(0);
     const int result = withModalWindow(
         [&](QWidget *window) {
@@ -282,7 +282,7 @@ namespace {
 TEST_F(PozTransFormTest, WithSetting138EnteringTheListOpensThePicker)
 {
     params.Param(core::param::kSelectCurrencyFromList).SetAsBoolean(true);
-    const auto form = makeForm(kLineSale);
+    const auto form = makeForm(trading::LineKind::Sale);
     bool pickerShown = false;
     QString chosen;
     // The picker comes up as soon as the dialog shows with its focus in the list.
@@ -305,7 +305,7 @@ TEST_F(PozTransFormTest, WithSetting138EnteringTheListOpensThePicker)
 TEST_F(PozTransFormTest, WithSetting138TheWindowComingBackDoesNotOpenThePickerAgain)
 {
     params.Param(core::param::kSelectCurrencyFromList).SetAsBoolean(true);
-    const auto form = makeForm(kLinePurchase);
+    const auto form = makeForm(trading::LineKind::Purchase);
     int pickers = 0;
     ModalScript script;
     script.on<TWyborWalutyForm>([&](QWidget *picker) {

@@ -36,9 +36,9 @@ protected:
         adapter.Start();
     }
     void setFlag(int code, bool on) { params.Param(code).SetAsBoolean(on); }
-    bool add(int kind) { return adapter.AddLine(kind, lines.opener()); }
-    Money quantityAt(int row) const { return trans.mtTrans.value(row, QStringLiteral("ILOSC")).value<Money>(); }
-    Money valueAt(int row) const { return trans.mtTrans.value(row, QStringLiteral("WARTOSC")).value<Money>(); }
+    bool add(trading::LineKind kind) { return adapter.AddLine(kind, lines.opener()); }
+    Money quantityAt(int row) const { return trans.Lines().At(row).quantity; }
+    Money valueAt(int row) const { return trans.Lines().At(row).Value(); }
 
     FakeLineDialog lines;
     int printed = 0;
@@ -48,9 +48,9 @@ protected:
 TEST_F(TransakcjeAdapterTest, APurchaseOfTwoLinesIsSavedPrintedAndShowsWhatToPayOut)
 {
     lines.queue(kUsd, Money::fromUnits(100), 4.0).queue(kEur, Money::fromUnits(50), 4.3);
-    ASSERT_TRUE(add(kPurchaseKind));
-    ASSERT_TRUE(add(kPurchaseKind));
-    EXPECT_EQ(trans.LastKind(), kPurchaseKind);
+    ASSERT_TRUE(add(trading::LineKind::Purchase));
+    ASSERT_TRUE(add(trading::LineKind::Purchase));
+    EXPECT_EQ(trans.LastKind(), trading::LineKind::Purchase);
     const auto balance = adapter.BalanceTexts();
     EXPECT_EQ(balance.caption, QStringLiteral("Wypłać: "));
     EXPECT_EQ(balance.amount, QStringLiteral("615.00 zł"));
@@ -75,11 +75,11 @@ TEST_F(TransakcjeAdapterTest, MergingSameCurrencyLines)
 {
     // A second purchase at the same price adds to the first; at another price it is a line of its own.
     lines.queue(kUsd, Money::fromUnits(10), 4.0512).queue(kUsd, *Money::parse(u"2.5"), 4.0512).queue(kUsd, Money::fromUnits(1), 4.1);
-    add(kPurchaseKind);
-    add(kPurchaseKind);
-    add(kPurchaseKind);
+    add(trading::LineKind::Purchase);
+    add(trading::LineKind::Purchase);
+    add(trading::LineKind::Purchase);
     EXPECT_EQ(lines.mergeResults(), std::vector<int>({2, 3, 2}));
-    ASSERT_EQ(trans.mtTrans.rowCount(), 2);
+    ASSERT_EQ(trans.Lines().Count(), 2);
     EXPECT_EQ(quantityAt(0), *Money::parse(u"12.5"));
     EXPECT_EQ(valueAt(0), *Money::parse(u"50.64")); // 12.5 × 4.0512 = 50.64
     EXPECT_EQ(trans.Balance(), -(*Money::parse(u"50.64") + *Money::parse(u"4.10")));
@@ -87,35 +87,35 @@ TEST_F(TransakcjeAdapterTest, MergingSameCurrencyLines)
 
     // A sale of a currency already bought is refused and the dialog stays.
     lines.queue(kUsd, Money::fromUnits(1), 4.2);
-    EXPECT_FALSE(add(kSaleKind));
+    EXPECT_FALSE(add(trading::LineKind::Sale));
     EXPECT_EQ(lines.mergeResults().back(), TTransakcjeAdapter::kLineStays);
     EXPECT_EQ(scripted.last().text, QStringLiteral("Przeciwne operacje dla tej samej waluty są nie dozwolone."));
     EXPECT_EQ(scripted.last().buttons, MsgDlgButtons(MsgDlgBtn::OK));
-    EXPECT_EQ(trans.mtTrans.rowCount(), 2);
+    EXPECT_EQ(trans.Lines().Count(), 2);
 }
 
 TEST_F(TransakcjeAdapterTest, WithSetting156ANewLineReplacesTheFocusedLineOfItsCurrency)
 {
     setFlag(core::param::kMergeSameCurrencyLines, true);
     lines.queue(kEur, Money::fromUnits(5), 4.3).queue(kUsd, Money::fromUnits(10), 4.0).queue(kUsd, Money::fromUnits(7), 4.0);
-    add(kPurchaseKind);
-    add(kPurchaseKind);
+    add(trading::LineKind::Purchase);
+    add(trading::LineKind::Purchase);
     adapter.SetFocusedRow(1);
-    add(kPurchaseKind);
-    ASSERT_EQ(trans.mtTrans.rowCount(), 2);
-    EXPECT_EQ(trans.mtTrans.value(1, QStringLiteral("WALUTA")).toString(), kUsd);
+    add(trading::LineKind::Purchase);
+    ASSERT_EQ(trans.Lines().Count(), 2);
+    EXPECT_EQ(trans.Lines().At(1).currency, kUsd);
     EXPECT_EQ(quantityAt(1), Money::fromUnits(7));
 
     // Focused on another currency: the same price merges as usual.
     adapter.SetFocusedRow(0);
     lines.queue(kUsd, Money::fromUnits(1), 4.0);
-    add(kPurchaseKind);
+    add(trading::LineKind::Purchase);
     EXPECT_EQ(quantityAt(1), Money::fromUnits(8));
 }
 
 struct MixCase {
     bool fiscalPrinter, nonFiscalVouchers;
-    int existing, added; // kinds; existing 0: no lines
+    trading::LineKind existing, added; // existing None: no lines
     bool allowed;
 };
 
@@ -127,7 +127,7 @@ TEST_P(MixingRuleTest, PurchasesAndSalesMixUnlessTheyWouldBeFiscalised)
     params.Param(core::param::kPrintNonFiscalSaleVouchers).SetAsBoolean(c.nonFiscalVouchers);
     TTransakcjeAdapter adapter(trans, params, c.fiscalPrinter);
     adapter.Start();
-    if (c.existing != 0)
+    if (c.existing != trading::LineKind::None)
         trans.AppendLine(c.existing, kEur, 4.3, Money::fromUnits(1));
     EXPECT_EQ(adapter.CanAddKind(c.added), c.allowed);
 
@@ -142,22 +142,22 @@ TEST_P(MixingRuleTest, PurchasesAndSalesMixUnlessTheyWouldBeFiscalised)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MixingRuleTest,
-                         ::testing::Values(MixCase{true, false, kPurchaseKind, kSaleKind, false},
-                                           MixCase{true, false, kSaleKind, kPurchaseKind, false},
-                                           MixCase{true, false, kPurchaseKind, kPurchaseKind, true},
-                                           MixCase{true, false, kSaleKind, kSaleKind, true},
-                                           MixCase{true, false, 0, kSaleKind, true},
-                                           MixCase{true, true, kPurchaseKind, kSaleKind, true},
-                                           MixCase{false, false, kPurchaseKind, kSaleKind, true},
-                                           MixCase{false, false, kSaleKind, kPurchaseKind, true}));
+                         ::testing::Values(MixCase{true, false, trading::LineKind::Purchase, trading::LineKind::Sale, false},
+                                           MixCase{true, false, trading::LineKind::Sale, trading::LineKind::Purchase, false},
+                                           MixCase{true, false, trading::LineKind::Purchase, trading::LineKind::Purchase, true},
+                                           MixCase{true, false, trading::LineKind::Sale, trading::LineKind::Sale, true},
+                                           MixCase{true, false, trading::LineKind::None, trading::LineKind::Sale, true},
+                                           MixCase{true, true, trading::LineKind::Purchase, trading::LineKind::Sale, true},
+                                           MixCase{false, false, trading::LineKind::Purchase, trading::LineKind::Sale, true},
+                                           MixCase{false, false, trading::LineKind::Sale, trading::LineKind::Purchase, true}));
 
 TEST_F(TransakcjeAdapterTest, TheBalanceTextsFollowTheSignOfTheBalance)
 {
     EXPECT_EQ(adapter.BalanceTexts().caption, QString());
-    trans.AppendLine(kSaleKind, kUsd, 4.0, Money::fromUnits(1000)); // 4000 PLN in
+    trans.AppendLine(trading::LineKind::Sale, kUsd, 4.0, Money::fromUnits(1000)); // 4000 PLN in
     EXPECT_EQ(adapter.BalanceTexts().caption, QStringLiteral("Przyjmij: "));
     EXPECT_EQ(adapter.BalanceTexts().amount, QStringLiteral("4,000.00 zł"));
-    trans.AppendLine(kPurchaseKind, kEur, 4.0, Money::fromUnits(1000)); // and 4000 out
+    trans.AppendLine(trading::LineKind::Purchase, kEur, 4.0, Money::fromUnits(1000)); // and 4000 out
     EXPECT_EQ(adapter.BalanceTexts().caption, QString());
     EXPECT_EQ(adapter.BalanceTexts().amount, QString());
 }
@@ -170,7 +170,7 @@ TEST_F(TransakcjeAdapterTest, FinishingStopsBeforeTheSaveWhenThereIsNothingOrThe
         EXPECT_EQ(scripted.last().text, QStringLiteral("Nie wprowadzono żadnej transakcji. Nie ma co zapisać !"));
         EXPECT_EQ(scripted.last().type, MsgDlgType::Error);
     }
-    trans.AppendLine(kSaleKind, kUsd, 4.2, Money::fromUnits(10));
+    trans.AppendLine(trading::LineKind::Sale, kUsd, 4.2, Money::fromUnits(10));
     scripted.answer(kMrNo);
     EXPECT_EQ(adapter.FinishTransaction(Finish::Confirmed), TTransakcjeAdapter::Outcome::Stopped);
 
@@ -191,7 +191,7 @@ TEST_F(TransakcjeAdapterTest, FinishingStopsBeforeTheSaveWhenThereIsNothingOrThe
 
 TEST_F(TransakcjeAdapterTest, F5SavesWithoutPrintingAndIsOffWithAFiscalPrinter)
 {
-    trans.AppendLine(kPurchaseKind, kUsd, 4.0, Money::fromUnits(10));
+    trans.AppendLine(trading::LineKind::Purchase, kUsd, 4.0, Money::fromUnits(10));
     EXPECT_TRUE(adapter.ActionStates().endSaleNoPrint);
     EXPECT_EQ(adapter.FinishTransaction(TTransakcjeAdapter::Finish::NoPrint), TTransakcjeAdapter::Outcome::Saved);
     EXPECT_EQ(headersOf(trans.LinkId()), 1);
@@ -201,8 +201,8 @@ TEST_F(TransakcjeAdapterTest, F5SavesWithoutPrintingAndIsOffWithAFiscalPrinter)
 
 TEST_F(TransakcjeAdapterTest, ALockConflictLeavesTheLinesAndPrintsNothingAndTheNextTrySaves)
 {
-    trans.AppendLine(kPurchaseKind, kUsd, 4.0, Money::fromUnits(10));
-    trans.AppendLine(kSaleKind, kEur, 4.4, Money::fromUnits(5));
+    trans.AppendLine(trading::LineKind::Purchase, kUsd, 4.0, Money::fromUnits(10));
+    trans.AppendLine(trading::LineKind::Sale, kEur, 4.4, Money::fromUnits(5));
     db::Transaction holder = attachment.startTransaction();
     attachment.prepare(holder, QStringLiteral("update STANY set ZAK = ZAK where DATA = :D and WALUTA = 'USD'"))
         .set("D", kTransDay)
@@ -212,7 +212,7 @@ TEST_F(TransakcjeAdapterTest, ALockConflictLeavesTheLinesAndPrintsNothingAndTheN
     EXPECT_EQ(adapter.FinishTransaction(TTransakcjeAdapter::Finish::Confirmed), TTransakcjeAdapter::Outcome::Conflict);
     EXPECT_EQ(scripted.count(), 0);
     EXPECT_EQ(printed, 0);
-    EXPECT_EQ(trans.mtTrans.rowCount(), 2);
+    EXPECT_EQ(trans.Lines().Count(), 2);
     EXPECT_FALSE(adapter.Saving());
     holder.rollback();
     EXPECT_EQ(headersOf(trans.LinkId()), 0);
@@ -237,7 +237,7 @@ TEST_P(EscTest, EscAsksUnlessTheWindowIsEmptyAndSetting157IsOff)
     TTransakcjeAdapter adapter(trans, params, false);
     adapter.Start();
     if (c.lines)
-        trans.AppendLine(kPurchaseKind, kUsd, 4.0, Money::fromUnits(1));
+        trans.AppendLine(trading::LineKind::Purchase, kUsd, 4.0, Money::fromUnits(1));
     if (c.answer >= 0)
         scripted.answer(c.answer);
     EXPECT_EQ(adapter.ConfirmCancel(), c.closes);
@@ -269,7 +269,7 @@ TEST_F(TransakcjeAdapterTest, TheCustomerAndTheGiifRegistration)
     // A line that the threshold rule marks ticks the registration, which shows the
     // warning and locks F4; clearing it drops the person.
     lines.queue(kUsd, Money::fromUnits(5000), 4.0, true);
-    ASSERT_TRUE(add(kPurchaseKind));
+    ASSERT_TRUE(add(trading::LineKind::Purchase));
     EXPECT_TRUE(adapter.GiifRegistration());
     EXPECT_TRUE(adapter.GiifWarningShown());
     EXPECT_FALSE(adapter.ActionStates().customer);

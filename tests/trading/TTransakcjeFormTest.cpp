@@ -202,4 +202,50 @@ TEST_F(TransakcjeFormTest, TheGiifBoxShowsTheWarningAndLocksTheCustomer)
     });
 }
 
+// Answers as ScriptedMessages does; at each notice it first tries to store a
+// header under the link number of the save, which only a rolled-back save
+// leaves free (a no-wait probe, refused while the save's insert is open).
+class LinkProbe : public ScriptedMessages {
+public:
+    LinkProbe(const db::Attachment &attachment, const TdmTrans &trans) : m_attachment(attachment), m_trans(trans) {}
+    int present(const MessageRequest &request) override
+    {
+        db::Transaction probe = m_attachment.startTransaction();
+        try {
+            m_attachment
+                .prepare(probe, QStringLiteral("insert into TRANSAKCJA_KLIENT (DATA, NRKASY, NRTRANS, LINKID)"
+                                               " values (:D, 99, 1, :L)"))
+                .set("D", kTransDay)
+                .set("L", m_trans.LinkId())
+                .execute(probe);
+            linkFree.push_back(true);
+        } catch (const std::exception &) {
+            linkFree.push_back(false);
+        }
+        probe.rollback();
+        return ScriptedMessages::present(request);
+    }
+    std::vector<bool> linkFree;
+
+private:
+    const db::Attachment &m_attachment;
+    const TdmTrans &m_trans;
+};
+
+TEST_F(TransakcjeFormTest, ARefusedSaveShowsItsNoticeOnlyAfterTheRollback)
+{
+    const auto form = makeForm();
+    form->Trans().AppendLine(trading::LineKind::Purchase, kUsd, 4, Money::fromUnits(3000)); // 12000 PLN, the desk holds 9170
+    LinkProbe probe(attachment, form->Trans());
+    probe.answer(kMrCancel);
+    form->acEndSaleExecute();
+    ASSERT_EQ(probe.count(), 1);
+    EXPECT_EQ(probe.last().text, QStringLiteral("Brak wystarczającej ilości PLN w kasie."));
+    EXPECT_EQ(probe.last().type, MsgDlgType::Information);
+    EXPECT_EQ(probe.last().buttons, MsgDlgBtn::Cancel);
+    EXPECT_EQ(probe.linkFree, std::vector<bool>{true});
+    EXPECT_EQ(form->Trans().Lines().Count(), 1);
+    EXPECT_EQ(headersOf(form->Trans().LinkId()), 0);
+}
+
 } // namespace

@@ -16,11 +16,11 @@ class TdmTransLinesTest : public TransTest {};
 TEST_F(TdmTransLinesTest, TotalsCoverEveryLineOfTheirKind)
 {
     trading::TdmTransLines lines(trans);
-    lines.AppendLine({1, "USD", Money::fromUnits(10), 4.0, false});
-    lines.AppendLine({1, "EUR", Money::fromUnits(2), 4.5, false});
-    lines.AppendLine({2, "USD", Money::fromUnits(3), 4.1, false});
-    lines.AppendLine({2, "USD", Money::fromUnits(4), 4.1, false});
-    lines.AppendLine({2, "EUR", Money::fromUnits(1), 4.6, false});
+    lines.AppendLine({trading::LineKind::Purchase, "USD", Money::fromUnits(10), 4.0, false});
+    lines.AppendLine({trading::LineKind::Purchase, "EUR", Money::fromUnits(2), 4.5, false});
+    lines.AppendLine({trading::LineKind::Sale, "USD", Money::fromUnits(3), 4.1, false});
+    lines.AppendLine({trading::LineKind::Sale, "USD", Money::fromUnits(4), 4.1, false});
+    lines.AppendLine({trading::LineKind::Sale, "EUR", Money::fromUnits(1), 4.6, false});
     EXPECT_EQ(lines.PlnOutflowTotal("GBP"), *Money::parse(QStringLiteral("15.7"))); // 49 bought, 33.30 sold
     EXPECT_EQ(lines.SaleQuantityTotal("USD"), Money::fromUnits(7));
     EXPECT_EQ(lines.SaleQuantityTotal("EUR"), Money::fromUnits(1));
@@ -29,9 +29,9 @@ TEST_F(TdmTransLinesTest, TotalsCoverEveryLineOfTheirKind)
 
 TEST_F(TdmTransLinesTest, TheLineANewOneReplacesIsLeftOutOfItsCurrencysTotals)
 {
-    trans.AppendLine(1, "USD", 4.0, Money::fromUnits(10));
-    trans.AppendLine(1, "EUR", 4.5, Money::fromUnits(2));
-    trans.AppendLine(2, "GBP", 5.0, Money::fromUnits(3));
+    trans.AppendLine(trading::LineKind::Purchase, "USD", 4.0, Money::fromUnits(10));
+    trans.AppendLine(trading::LineKind::Purchase, "EUR", 4.5, Money::fromUnits(2));
+    trans.AppendLine(trading::LineKind::Sale, "GBP", 5.0, Money::fromUnits(3));
     const trading::TdmTransLines replacingUsd(trans, 0);
     EXPECT_EQ(replacingUsd.PlnOutflowTotal("USD"), Money::fromUnits(-6)); // only the EUR purchase stays
     EXPECT_EQ(replacingUsd.PlnOutflowTotal("EUR"), Money::fromUnits(34)); // a EUR line replaces nothing
@@ -45,8 +45,8 @@ TEST_F(TdmTransLinesTest, TheLineANewOneReplacesIsLeftOutOfItsCurrencysTotals)
 TEST_F(TdmTransLinesTest, APurchaseNeedsOnlyWhatTheTransactionPaysOutNet)
 {
     exec("update KURSY set KURSZ = 4, KURSS = 4.4 where DATA = '2024-06-03'");
-    trans.AppendLine(1, "USD", 4.0, Money::fromUnits(1000)); // 4000 paid out
-    trans.AppendLine(2, "EUR", 4.4, Money::fromUnits(100));  // 440 paid in: 5610 left for the next purchase
+    trans.AppendLine(trading::LineKind::Purchase, "USD", 4.0, Money::fromUnits(1000)); // 4000 paid out
+    trans.AppendLine(trading::LineKind::Sale, "EUR", 4.4, Money::fromUnits(100));  // 440 paid in: 5610 left for the next purchase
     const struct {
         const char *quantity;
         bool accepted;
@@ -56,7 +56,7 @@ TEST_F(TdmTransLinesTest, APurchaseNeedsOnlyWhatTheTransactionPaysOutNet)
         const auto shownBefore = scripted.count();
         trading::TdmTransLines lines(trans);
         trading::TPozTransChecks checks(service, params, lines, [](Money) { return quint8(1); });
-        checks.SetKind(trading::kLinePurchase);
+        checks.SetKind(trading::LineKind::Purchase);
         checks.SetDate(kTransDay);
         int usd = -1;
         for (std::size_t i = 0; i < checks.Currencies().size(); ++i)

@@ -67,7 +67,7 @@ private:
 
 struct PrintCase {
     const char *name;
-    int kind; // of the transaction's only (and last) line
+    trading::LineKind kind; // of the transaction's only (and last) line
     bool inUse, purchasesOnPrinter, nonFiscalSales, printerWorks, noPrint;
     int fiscalised, printedOnFiscal, receipts;
     int logStatus; // FSTATUS of the FISCAL_LOG row; -1 for none
@@ -76,11 +76,11 @@ struct PrintCase {
 
 class PrintAfterSaveTest : public TransTest, public ::testing::WithParamInterface<PrintCase> {
 protected:
-    void saveOneLine(int kind, bool noPrint)
+    void saveOneLine(trading::LineKind kind, bool noPrint)
     {
         trans.AppendLine(kind, QStringLiteral("USD"), 4, Money::fromUnits(10));
         trans.SetLastKind(kind);
-        ASSERT_FALSE(trans.Save(noPrint));
+        ASSERT_EQ(trans.Save(noPrint), TdmTrans::SaveResult::Saved);
     }
     void useReceiptManager(bool fails = false)
     {
@@ -126,19 +126,19 @@ TEST_P(PrintAfterSaveTest, RoutesTheSavedTransaction)
 INSTANTIATE_TEST_SUITE_P(
     Routes, PrintAfterSaveTest,
     ::testing::Values(
-        PrintCase{"NoFiscalPrinterReceiptManager", 1, false, true, true, true, false, 0, 0, 1, -1, nullptr},
-        PrintCase{"NoFiscalPrinterNoPrint", 2, false, true, true, true, true, 0, 0, 0, -1, nullptr},
-        PrintCase{"SaleFiscalised", 2, true, false, false, true, false, 1, 0, 0, 1, nullptr},
-        PrintCase{"SaleFiscalisedEvenWithNoPrint", 2, true, false, false, true, true, 1, 0, 0, 1, nullptr},
-        PrintCase{"SaleFiscalisingFails", 2, true, false, false, false, false, 1, 0, 0, -1,
+        PrintCase{"NoFiscalPrinterReceiptManager", trading::LineKind::Purchase, false, true, true, true, false, 0, 0, 1, -1, nullptr},
+        PrintCase{"NoFiscalPrinterNoPrint", trading::LineKind::Sale, false, true, true, true, true, 0, 0, 0, -1, nullptr},
+        PrintCase{"SaleFiscalised", trading::LineKind::Sale, true, false, false, true, false, 1, 0, 0, 1, nullptr},
+        PrintCase{"SaleFiscalisedEvenWithNoPrint", trading::LineKind::Sale, true, false, false, true, true, 1, 0, 0, 1, nullptr},
+        PrintCase{"SaleFiscalisingFails", trading::LineKind::Sale, true, false, false, false, false, 1, 0, 0, -1,
                   "Transakcja została zapisana ale nie udało się jej zafiskalizować.\r\n"
                   "Spróbuj zafiskalizować transakcję z listy transakcji.\r\n"},
-        PrintCase{"SaleAsNonFiscalConfirmation", 2, true, false, true, true, false, 0, 1, 0, 0, nullptr},
-        PrintCase{"PurchaseOnTheFiscalPrinter", 1, true, true, false, true, false, 0, 1, 0, 0, nullptr},
-        PrintCase{"PurchaseConfirmationFails", 1, true, true, false, false, false, 0, 1, 0, -1,
+        PrintCase{"SaleAsNonFiscalConfirmation", trading::LineKind::Sale, true, false, true, true, false, 0, 1, 0, 0, nullptr},
+        PrintCase{"PurchaseOnTheFiscalPrinter", trading::LineKind::Purchase, true, true, false, true, false, 0, 1, 0, 0, nullptr},
+        PrintCase{"PurchaseConfirmationFails", trading::LineKind::Purchase, true, true, false, false, false, 0, 1, 0, -1,
                   "Transakcja została zapisana ale nie udało się jej wydrukować na drukarce fiskalnej.\r\n"
                   "Spróbuj to zrobić z listy transakcji.\r\n"},
-        PrintCase{"PurchaseWithoutSetting133GoesToTheReceiptManager", 1, true, false, true, true, false, 0, 0, 1, -1,
+        PrintCase{"PurchaseWithoutSetting133GoesToTheReceiptManager", trading::LineKind::Purchase, true, false, true, true, false, 0, 0, 1, -1,
                   nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -147,7 +147,7 @@ using PrintErrorsTest = PrintAfterSaveTest;
 TEST_F(PrintErrorsTest, AReceiptManagerErrorIsOnlyLogged)
 {
     useReceiptManager(true);
-    saveOneLine(1, false);
+    saveOneLine(trading::LineKind::Purchase, false);
     EXPECT_NO_THROW(trans.PrintAfterSave());
     EXPECT_EQ(scripted.count(), 0);
     bool logged = false;

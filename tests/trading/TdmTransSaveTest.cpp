@@ -38,21 +38,20 @@ using TdmTransSaveTest = TransTest;
 
 TEST_F(TdmTransSaveTest, LinesKeepTheirValueRoundedHalfAwayFromZeroAndTheBalanceFollows)
 {
-    const int buy = trans.AppendLine(kPurchaseKind, kUsd, 4.0005, Money::fromUnits(10)); // 40.005 -> 40.01
-    const int sell = trans.AppendLine(kSaleKind, kEur, 4.5, Money::fromUnits(3));
-    EXPECT_EQ(trans.mtTrans.value(buy, QStringLiteral("WARTOSC")).value<Money>(), *Money::parse(u"40.01"));
-    EXPECT_EQ(trans.mtTrans.value(buy, QStringLiteral("SALDO")).value<Money>(), -*Money::parse(u"40.01"));
+    const int buy = trans.AppendLine(trading::LineKind::Purchase, kUsd, 4.0005, Money::fromUnits(10)); // 40.005 -> 40.01
+    const int sell = trans.AppendLine(trading::LineKind::Sale, kEur, 4.5, Money::fromUnits(3));
+    EXPECT_EQ(trans.Lines().At(buy).Value(), *Money::parse(u"40.01"));
+    EXPECT_EQ(trans.Lines().At(buy).PlnBalance(), -*Money::parse(u"40.01"));
     EXPECT_EQ(trans.Balance(), *Money::parse(u"-26.51"));
 
-    trans.mtTrans.setValue(sell, QStringLiteral("ILOSC"), QVariant::fromValue(Money::fromUnits(10)));
-    trans.PostLine(sell);
+    trans.SetLineQuantity(sell, Money::fromUnits(10));
     EXPECT_EQ(trans.Balance(), *Money::parse(u"4.99"));
 
     trans.DeleteLine(buy);
     EXPECT_EQ(trans.Balance(), Money::fromUnits(45));
     // line ids are never reused
-    const int next = trans.AppendLine(kPurchaseKind, kUsd, 4, Money::fromUnits(1));
-    EXPECT_EQ(trans.mtTrans.value(next, QStringLiteral("TRID")).toLongLong(), 3);
+    const int next = trans.AppendLine(trading::LineKind::Purchase, kUsd, 4, Money::fromUnits(1));
+    EXPECT_EQ(trans.Lines().At(next).lineId, 3);
     EXPECT_EQ(trans.GetLinesOfCurrency(kUsd).size(), 1u);
 }
 
@@ -86,8 +85,8 @@ TEST_P(NumberingTest, NeverLandsOnANumberTheDayAndDeskHold)
         params.Param(core::param::kNewNumberingFrom)
             .SetAsFloat(core::DayNumberOfDate(kTransDay.addDays(c.newNumberingFromDays)));
 
-    trans.AppendLine(kPurchaseKind, kUsd, 4, Money::fromUnits(1));
-    ASSERT_FALSE(trans.Save(true));
+    trans.AppendLine(trading::LineKind::Purchase, kUsd, 4, Money::fromUnits(1));
+    ASSERT_EQ(trans.Save(true), TdmTrans::SaveResult::Saved);
     EXPECT_EQ(trans.PrintedNumber(), c.expected);
     EXPECT_EQ(headerColumn("NRTRANS", trans.LinkId()).toInt(), c.expected);
 }
@@ -107,8 +106,8 @@ TEST_F(TdmTransSaveTest, FirstTransactionOfADeskIsNumberOneUnderBothNumberings)
         TdmTrans module(service, params);
         module.SetCustomerId(kBearerCustomerId);
         params.Param(core::param::kNewNumberingFrom).SetAsFloat(from);
-        module.AppendLine(kPurchaseKind, kUsd, 4, Money::fromUnits(1));
-        ASSERT_FALSE(module.Save(true));
+        module.AppendLine(trading::LineKind::Purchase, kUsd, 4, Money::fromUnits(1));
+        ASSERT_EQ(module.Save(true), TdmTrans::SaveResult::Saved);
         EXPECT_EQ(module.PrintedNumber(), 1) << from;
         exec("delete from TRANSAKCJE where NRKASY = 2");
     }
@@ -119,8 +118,8 @@ TEST_F(TdmTransSaveTest, FirstTransactionOfADeskIsNumberOneUnderBothNumberings)
 TEST_F(TdmTransSaveTest, TheBearerIsWrittenWithItsNameFromTheRegister)
 {
     trans.SetCustomerName(QStringLiteral("wpisane"));
-    trans.AppendLine(kPurchaseKind, kUsd, 4, Money::fromUnits(10));
-    ASSERT_FALSE(trans.Save(true));
+    trans.AppendLine(trading::LineKind::Purchase, kUsd, 4, Money::fromUnits(10));
+    ASSERT_EQ(trans.Save(true), TdmTrans::SaveResult::Saved);
 
     const qint64 link = trans.LinkId();
     EXPECT_EQ(headerColumn("NAZWA", link).toString(), QStringLiteral("OKAZICIEL"));
@@ -139,8 +138,8 @@ TEST_F(TdmTransSaveTest, AMissingOrNewCustomerIsCreatedWithTheTypedNameAndTaxId)
         module.SetCustomerId(customerId);
         module.SetCustomerName(QStringLiteral("Nowak Sp. z o.o."));
         module.SetVatId(QStringLiteral("5260001246"));
-        module.AppendLine(kPurchaseKind, kUsd, 4, Money::fromUnits(1));
-        ASSERT_FALSE(module.Save(true));
+        module.AppendLine(trading::LineKind::Purchase, kUsd, 4, Money::fromUnits(1));
+        ASSERT_EQ(module.Save(true), TdmTrans::SaveResult::Saved);
 
         const qint64 newId = module.CustomerId();
         EXPECT_NE(newId, customerId);
@@ -158,8 +157,8 @@ TEST_F(TdmTransSaveTest, AnAttachedPersonIsStoredWithItsRegisterRowAndNoCustomer
     FakeGiifPerson person(service);
     trans.SetGiifPerson(kGiifNatural, &person);
     trans.SetGiifKind(kGiifNatural);
-    trans.AppendLine(kPurchaseKind, kUsd, 4, Money::fromUnits(10));
-    ASSERT_FALSE(trans.Save(true));
+    trans.AppendLine(trading::LineKind::Purchase, kUsd, 4, Money::fromUnits(10));
+    ASSERT_EQ(trans.Save(true), TdmTrans::SaveResult::Saved);
 
     const qint64 link = trans.LinkId();
     EXPECT_TRUE(headerColumn("IDKLIENTA", link).isNull());
@@ -180,8 +179,8 @@ TEST_F(TdmTransSaveTest, TheModulesOwnLegalPersonStartsInPolandAndIsStoredAsTheC
     firm.NazwaPodmiotu = QStringLiteral("Kantor Sp. z o.o.");
     firm.NIP = QStringLiteral("1000000006");
     trans.SetGiifKind(kGiifLegal);
-    trans.AppendLine(kPurchaseKind, kUsd, 4, Money::fromUnits(10));
-    ASSERT_FALSE(trans.Save(true));
+    trans.AppendLine(trading::LineKind::Purchase, kUsd, 4, Money::fromUnits(10));
+    ASSERT_EQ(trans.Save(true), TdmTrans::SaveResult::Saved);
 
     const qint64 link = trans.LinkId();
     EXPECT_EQ(headerColumn("GIIF", link).toInt(), 2);
@@ -214,17 +213,17 @@ TEST_F(TdmTransSaveTest, ASecondSaveAfterARollbackInsertsThePersonAgainUnderTheS
     FakeGiifPerson person(service);
     trans.SetGiifPerson(kGiifNatural, &person);
     trans.SetGiifKind(kGiifNatural);
-    trans.AppendLine(kPurchaseKind, kUsd, 4, Money::fromUnits(3000)); // 12000 PLN, the desk holds 9170
+    trans.AppendLine(trading::LineKind::Purchase, kUsd, 4, Money::fromUnits(3000)); // 12000 PLN, the desk holds 9170
 
-    EXPECT_THROW(trans.Save(true), SilentAbort);
-    EXPECT_EQ(scripted.last().text, QStringLiteral("Brak wystarczającej ilości PLN w kasie."));
+    EXPECT_EQ(trans.Save(true), TdmTrans::SaveResult::Refused);
+    EXPECT_EQ(trans.RefusalText(), QStringLiteral("Brak wystarczającej ilości PLN w kasie."));
     EXPECT_EQ(person.id, 0);
     const qint64 link = trans.LinkId();
     EXPECT_EQ(headersOf(link), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from GIIF_FIZYCZNA")), 0);
 
     office.saveCashDocument(kTransDay, 1, 1, Money::fromUnits(5000), kTransDay);
-    ASSERT_FALSE(trans.Save(true));
+    ASSERT_EQ(trans.Save(true), TdmTrans::SaveResult::Saved);
     EXPECT_EQ(trans.LinkId(), link);
     EXPECT_EQ(person.inserts, 2);
     EXPECT_EQ(person.updates, 0);
@@ -240,8 +239,8 @@ TEST_F(TdmTransSaveTest, AStoredPersonKeepsItsIdAfterARollbackAndIsUpdated)
     exec("insert into GIIF_FIZYCZNA (ID, NAZWISKO) values (41, 'Stary')");
     trans.SetGiifPerson(kGiifNatural, &person);
     trans.SetGiifKind(kGiifNatural);
-    trans.AppendLine(kSaleKind, kUsd, 4, Money::fromUnits(500));
-    EXPECT_THROW(trans.Save(true), SilentAbort);
+    trans.AppendLine(trading::LineKind::Sale, kUsd, 4, Money::fromUnits(500));
+    EXPECT_EQ(trans.Save(true), TdmTrans::SaveResult::Refused);
     EXPECT_EQ(person.id, 41);
     EXPECT_EQ(value(QStringLiteral("select NAZWISKO from GIIF_FIZYCZNA where ID = 41")).toString(), QStringLiteral("Stary"));
 }
@@ -250,7 +249,7 @@ TEST_F(TdmTransSaveTest, AStoredPersonKeepsItsIdAfterARollbackAndIsUpdated)
 
 struct CheckCase {
     const char *name;
-    std::vector<std::tuple<int, const char *, int>> lines; // kind, currency, quantity at 4 PLN
+    std::vector<std::tuple<trading::LineKind, const char *, int>> lines; // kind, currency, quantity at 4 PLN
     const char *refusal;                                    // nullptr: saved
 };
 
@@ -262,14 +261,14 @@ TEST_P(WholeTransactionCheckTest, ChecksTheSumsOfAllLines)
     for (const auto &[kind, currency, quantity] : GetParam().lines)
         trans.AppendLine(kind, QString::fromLatin1(currency), 4, Money::fromUnits(quantity));
     if (!GetParam().refusal) {
-        EXPECT_FALSE(trans.Save(true));
+        EXPECT_EQ(trans.Save(true), TdmTrans::SaveResult::Saved);
         EXPECT_EQ(headersOf(trans.LinkId()), 1);
         EXPECT_EQ(scripted.count(), 0);
         return;
     }
-    EXPECT_THROW(trans.Save(true), SilentAbort);
-    EXPECT_EQ(scripted.last().text, QString::fromUtf8(GetParam().refusal));
-    EXPECT_EQ(scripted.last().type, MsgDlgType::Information);
+    EXPECT_EQ(trans.Save(true), TdmTrans::SaveResult::Refused);
+    EXPECT_EQ(trans.RefusalText(), QString::fromUtf8(GetParam().refusal));
+    EXPECT_EQ(scripted.count(), 0); // the window shows it, after the rollback
     EXPECT_EQ(headersOf(trans.LinkId()), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJE")), 2);
     EXPECT_TRUE(logHas(log, QStringLiteral("Zapisz()")));
@@ -278,26 +277,26 @@ TEST_P(WholeTransactionCheckTest, ChecksTheSumsOfAllLines)
 INSTANTIATE_TEST_SUITE_P(
     Sums, WholeTransactionCheckTest,
     ::testing::Values(
-        CheckCase{"PurchasesWithinCash", {{1, "USD", 1000}, {1, "EUR", 1000}}, nullptr},
-        CheckCase{"PurchasesEachWithinButTogetherOverCash", {{1, "USD", 1200}, {1, "EUR", 1200}},
+        CheckCase{"PurchasesWithinCash", {{trading::LineKind::Purchase, "USD", 1000}, {trading::LineKind::Purchase, "EUR", 1000}}, nullptr},
+        CheckCase{"PurchasesEachWithinButTogetherOverCash", {{trading::LineKind::Purchase, "USD", 1200}, {trading::LineKind::Purchase, "EUR", 1200}},
                   "Brak wystarczającej ilości PLN w kasie."},
         // The customer pays for the sale at the same desk: only the net 9160 must be there.
-        CheckCase{"PurchasesOverCashLessTheSaleWithin", {{1, "USD", 1150}, {1, "USD", 1150}, {2, "EUR", 10}}, nullptr},
-        CheckCase{"PurchasesLessTheSaleStillOverCash", {{1, "USD", 1200}, {1, "USD", 1200}, {2, "EUR", 100}},
+        CheckCase{"PurchasesOverCashLessTheSaleWithin", {{trading::LineKind::Purchase, "USD", 1150}, {trading::LineKind::Purchase, "USD", 1150}, {trading::LineKind::Sale, "EUR", 10}}, nullptr},
+        CheckCase{"PurchasesLessTheSaleStillOverCash", {{trading::LineKind::Purchase, "USD", 1200}, {trading::LineKind::Purchase, "USD", 1200}, {trading::LineKind::Sale, "EUR", 100}},
                   "Brak wystarczającej ilości PLN w kasie."},
-        CheckCase{"SalesOfOneCurrencyTogetherOverStock", {{2, "USD", 60}, {2, "EUR", 10}, {2, "USD", 60}},
+        CheckCase{"SalesOfOneCurrencyTogetherOverStock", {{trading::LineKind::Sale, "USD", 60}, {trading::LineKind::Sale, "EUR", 10}, {trading::LineKind::Sale, "USD", 60}},
                   "Brak wystarczającej ilości USD."},
-        CheckCase{"SalesOfTwoCurrenciesEachWithinStock", {{2, "USD", 100}, {2, "EUR", 100}}, nullptr},
-        CheckCase{"SaleOverStockNamesItsCurrency", {{2, "USD", 10}, {2, "EUR", 101}}, "Brak wystarczającej ilości EUR."}),
+        CheckCase{"SalesOfTwoCurrenciesEachWithinStock", {{trading::LineKind::Sale, "USD", 100}, {trading::LineKind::Sale, "EUR", 100}}, nullptr},
+        CheckCase{"SaleOverStockNamesItsCurrency", {{trading::LineKind::Sale, "USD", 10}, {trading::LineKind::Sale, "EUR", 101}}, "Brak wystarczającej ilości EUR."}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TdmTransSaveTest, StockSoldByAnotherDeskMeanwhileRefusesTheSale)
 {
-    trans.AppendLine(kSaleKind, kUsd, 4.2, Money::fromUnits(80));
+    trans.AppendLine(trading::LineKind::Sale, kUsd, 4.2, Money::fromUnits(80));
     office.saveTransaction(kTransDay, 2, {{kSale, kUsd, Money::fromUnits(50), Money::fromUnits(210)}});
 
-    EXPECT_THROW(trans.Save(true), SilentAbort);
-    EXPECT_EQ(scripted.last().text, QStringLiteral("Brak wystarczającej ilości USD."));
+    EXPECT_EQ(trans.Save(true), TdmTrans::SaveResult::Refused);
+    EXPECT_EQ(trans.RefusalText(), QStringLiteral("Brak wystarczającej ilości USD."));
     EXPECT_EQ(headersOf(trans.LinkId()), 0);
 }
 
@@ -307,8 +306,8 @@ TEST_F(TdmTransSaveTest, WithoutCashierSettlementOnlyTheOfficeStockCounts)
     params.Login().SetDeskNo(2); // desk 2 holds no USD of its own
     TdmTrans module(service, params);
     module.SetCustomerId(kBearerCustomerId);
-    module.AppendLine(kSaleKind, kUsd, 4.2, Money::fromUnits(80));
-    EXPECT_FALSE(module.Save(true));
+    module.AppendLine(trading::LineKind::Sale, kUsd, 4.2, Money::fromUnits(80));
+    EXPECT_EQ(module.Save(true), TdmTrans::SaveResult::Saved);
     EXPECT_EQ(scripted.count(), 0);
 }
 
@@ -316,24 +315,24 @@ TEST_F(TdmTransSaveTest, WithoutCashierSettlementOnlyTheOfficeStockCounts)
 
 TEST_F(TdmTransSaveTest, ALockConflictStoresNothingShowsNothingAndIsLogged)
 {
-    trans.AppendLine(kPurchaseKind, kUsd, 4, Money::fromUnits(10));
-    trans.AppendLine(kSaleKind, kEur, 4.4, Money::fromUnits(5));
+    trans.AppendLine(trading::LineKind::Purchase, kUsd, 4, Money::fromUnits(10));
+    trans.AppendLine(trading::LineKind::Sale, kEur, 4.4, Money::fromUnits(5));
     db::Transaction holder = attachment.startTransaction();
     attachment.prepare(holder, QStringLiteral("update STANY set ZAK = ZAK where DATA = :D and WALUTA = 'USD'"))
         .set("D", kTransDay)
         .execute(holder);
 
-    EXPECT_TRUE(trans.Save(false));
+    EXPECT_EQ(trans.Save(false), TdmTrans::SaveResult::LockConflict);
     const qint64 link = trans.LinkId();
     EXPECT_EQ(scripted.count(), 0);
-    EXPECT_EQ(trans.mtTrans.rowCount(), 2);
+    EXPECT_EQ(trans.Lines().Count(), 2);
     EXPECT_EQ(trans.PrintedNumber(), 0);
     holder.rollback();
     EXPECT_EQ(headersOf(link), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJE where LINKID = :L"), {{"L", link}}), 0);
     EXPECT_TRUE(logHas(log, QStringLiteral(" / 3355443")));
 
-    EXPECT_FALSE(trans.Save(false));
+    EXPECT_EQ(trans.Save(false), TdmTrans::SaveResult::Saved);
     EXPECT_EQ(trans.LinkId(), link);
     EXPECT_EQ(headersOf(link), 1);
 }
@@ -342,10 +341,10 @@ TEST_F(TdmTransSaveTest, ALockConflictStoresNothingShowsNothingAndIsLogged)
 
 TEST_F(TdmTransSaveTest, TheSavedLinesMoveStockFundsAndTheDeskAsTheEngineBooksThem)
 {
-    trans.AppendLine(kPurchaseKind, kUsd, 4.0512, Money::fromUnits(250));
-    trans.AppendLine(kSaleKind, kEur, 4.3333, *Money::parse(u"33.5"));
-    trans.AppendLine(kSaleKind, kUsd, 4.2, Money::fromUnits(40));
-    ASSERT_FALSE(trans.Save(true));
+    trans.AppendLine(trading::LineKind::Purchase, kUsd, 4.0512, Money::fromUnits(250));
+    trans.AppendLine(trading::LineKind::Sale, kEur, 4.3333, *Money::parse(u"33.5"));
+    trans.AppendLine(trading::LineKind::Sale, kUsd, 4.2, Money::fromUnits(40));
+    ASSERT_EQ(trans.Save(true), TdmTrans::SaveResult::Saved);
     recordSaved(trans.LinkId());
 
     EXPECT_TRUE(booksMatchModel(readBooks(attachment), model));
@@ -368,9 +367,9 @@ TEST_F(TdmTransSaveTest, AFailedRefreshAfterTheCommitLeavesTheTransactionSaved)
 {
     ThrowingLastTransaction view;
     trans.SetLastTransactionInfo(&view);
-    trans.AppendLine(kPurchaseKind, kUsd, 4, Money::fromUnits(10));
+    trans.AppendLine(trading::LineKind::Purchase, kUsd, 4, Money::fromUnits(10));
 
-    EXPECT_FALSE(trans.Save(true));
+    EXPECT_EQ(trans.Save(true), TdmTrans::SaveResult::Saved);
     EXPECT_EQ(headersOf(trans.LinkId()), 1);
     EXPECT_TRUE(logHas(log, QStringLiteral("brak szablonu")));
     EXPECT_EQ(trans.PrintedNumber(), 2);

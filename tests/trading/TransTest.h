@@ -64,16 +64,18 @@ protected:
     void recordSaved(qint64 linkId) { recordSaved(linkId, trans); }
     void recordSaved(qint64 linkId, const trading::TdmTrans &saved)
     {
-        for (int row = 0; row < saved.mtTrans.rowCount(); ++row) {
+        const std::vector<qint64> trids = office.tridsOf(linkId);
+        int row = 0;
+        for (const trading::TransLine &savedLine : saved.Lines()) {
             LedgerLine line;
-            line.trid = office.tridsOf(linkId).at(row);
+            line.trid = trids.at(row++);
             line.linkId = linkId;
             line.day = kTransDay;
             line.desk = 1;
-            line.kind = saved.mtTrans.value(row, QStringLiteral("RODZAJ")).toInt();
-            line.currency = saved.mtTrans.value(row, QStringLiteral("WALUTA")).toString();
-            line.quantity = saved.mtTrans.value(row, QStringLiteral("ILOSC")).value<Money>();
-            line.value = saved.mtTrans.value(row, QStringLiteral("WARTOSC")).value<Money>();
+            line.kind = static_cast<int>(savedLine.kind);
+            line.currency = savedLine.currency;
+            line.quantity = savedLine.quantity;
+            line.value = savedLine.Value();
             model.lines.push_back(line);
         }
     }
