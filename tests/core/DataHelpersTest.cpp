@@ -1,4 +1,4 @@
-#include "src/core/DataHelpers.h"
+#include "src/core/sql/DataHelpers.h"
 
 #include "support/QtPrinters.h"
 

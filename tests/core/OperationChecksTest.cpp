@@ -1,6 +1,6 @@
-#include "src/core/OperationChecks.h"
+#include "src/core/helpers/OperationChecks.h"
 
-#include "ScopedPrinterList.h"
+#include "printing/ScopedPrinterList.h"
 #include "lib/Exceptions.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"

@@ -1,5 +1,5 @@
-#include "src/core/OvDBUtils.h"
-#include "src/core/TDeadlockWaitForm.h"
+#include "src/core/sql/OvDBUtils.h"
+#include "src/core/sql/ui/TDeadlockWaitForm.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // opened through the dialog "Połączenie z bazą".
 #include "ScopedMachineSettings.h"
 
-#include "src/core/TDMW10Import.h"
-#include "src/core/TW10ConnectDialog.h"
+#include "src/core/connection/TDMW10Import.h"
+#include "src/core/connection/ui/TW10ConnectDialog.h"
 #include "support/DatabaseTest.h"
 #include "support/ModalWindows.h"
 #include "support/QtPrinters.h"
