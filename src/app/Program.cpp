@@ -10,6 +10,8 @@
 #include "lib/TApplicationSupport.h"
 #include "platform/registry/MachineSettings.h"
 #include "src/core/connection/ConnectionSettings.h"
+#include "src/core/connection/ui/TDBIniForm.h"
+#include "src/core/sql/ui/TDeadlockWaitForm.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/connection/SchemaVersion.h"
 #include "src/core/mainwindow/TActionOpeners.h"
@@ -63,6 +65,7 @@ Program::~Program()
 
 bool Program::Start()
 {
+    core::InstallDeadlockWaitWindow();
     const TApplicationSupport &folders = ApplicationSupport();
     m_hub = std::make_unique<core::TAppCenter>(folders);
     m_params = std::make_unique<core::TAppParams>(folders.ExeFolder());
@@ -216,6 +219,7 @@ std::shared_ptr<core::TDatabaseInfo> Program::chooseDatabase()
     }
     try {
         core::ConnectionSettings settings(core::ConnectionSettings::Locations::standard());
+        settings.setChooser([](const QStringList &texts) { return core::TDBIniForm::Choose(texts); });
         settings.LoadConnectionSettings();
         bool cancelled = false;
         std::shared_ptr<core::TDatabaseInfo> chosen = settings.SelectDatabase(cancelled);

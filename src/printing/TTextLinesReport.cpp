@@ -1,7 +1,7 @@
 #include "src/printing/TTextLinesReport.h"
 
 #include "lib/PolishLetters.h"
-#include "src/core/helpers/OperationChecks.h"
+#include "src/printing/RequirePrinter.h"
 
 #include <stdexcept>
 

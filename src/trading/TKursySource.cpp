@@ -3,7 +3,7 @@
 #include "platform/db/ResultSet.h"
 #include "src/core/helpers/AmountRounding.h"
 #include "src/core/connection/IDatabase.h"
-#include "src/core/sql/OvDBUtils.h"
+#include "src/core/sql/TransactionRoutines.h"
 #include "src/core/settings/TAppParams.h"
 
 #include <stdexcept>

@@ -6,7 +6,7 @@
 #include "platform/db/DbError.h"
 #include "src/core/hub/IReceiptManager.h"
 #include "src/core/hub/Interfejsy.h"
-#include "src/core/sql/OvDBUtils.h"
+#include "src/core/sql/LockRetry.h"
 #include "src/core/settings/ParamValueText.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/WriteScope.h"

@@ -1,4 +1,5 @@
-#include "src/core/sql/OvDBUtils.h"
+#include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NullValues.h"
 #include "src/core/sql/ui/TDeadlockWaitForm.h"
 
 #include <QElapsedTimer>

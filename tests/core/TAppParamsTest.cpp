@@ -1,6 +1,6 @@
 #include "src/core/settings/AppParamTable.h"
 #include "src/core/connection/AttachedDatabase.h"
-#include "src/core/sql/OvDBUtils.h"
+#include "src/core/sql/LockRetry.h"
 #include "src/core/settings/TAppParams.h"
 
 #include "support/DatabaseTest.h"

@@ -52,7 +52,7 @@ TEST_F(TDMW10ImportTest, LoadsEveryColumnOfTheCurrenciesNotFlaggedAsDeleted)
 
 TEST_F(TDMW10ImportTest, TheDialogAsksForTheDatabaseUntilItOpensOrIsCancelled)
 {
-    TDMW10Import import;
+    TDMW10Import import([] { return TW10ConnectDialog::Connect(nullptr); });
     bool stayedAfterFailure = false;
     withModalWindow(
         [&](QWidget *window) {
@@ -72,7 +72,7 @@ TEST_F(TDMW10ImportTest, TheDialogAsksForTheDatabaseUntilItOpensOrIsCancelled)
     EXPECT_FALSE(scripted.last().text.isEmpty());
     EXPECT_EQ(symbols(import.memWaluty()), QStringList({"EUR", "USD"}));
 
-    TDMW10Import cancelled;
+    TDMW10Import cancelled([] { return TW10ConnectDialog::Connect(nullptr); });
     const int loaded = withModalWindow(
         [&](QWidget *window) {
             auto *dialog = qobject_cast<TW10ConnectDialog *>(window);

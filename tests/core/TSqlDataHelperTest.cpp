@@ -141,7 +141,7 @@ TEST_F(SqlDataHelperTest, ProceduresAndMemoryTables)
 
 } // namespace
 
-#include "src/core/sql/OvDBUtils.h"
+#include "src/core/sql/TransactionRoutines.h"
 
 TEST_F(SqlDataHelperTest, CopyMatchingFieldsSetsOnlyParametersOfTheSameName)
 {

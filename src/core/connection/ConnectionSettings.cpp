@@ -3,7 +3,6 @@
 #include "lib/TApplicationSupport.h"
 #include "platform/registry/MachineSettings.h"
 #include "src/core/connection/CredentialCipher.h"
-#include "src/core/connection/ui/TDBIniForm.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,8 +23,7 @@ ConnectionSettings::ConnectionSettings(Locations locations)
 
 ConnectionSettings::ConnectionSettings(Locations locations, const registry::MachineSettings &settings)
     : m_locations(std::move(locations)),
-      m_settings(settings),
-      m_chooser([](const QStringList &texts) { return TDBIniForm::Choose(texts); })
+      m_settings(settings)
 {
 }
 

@@ -43,7 +43,8 @@ public:
     explicit ConnectionSettings(Locations locations);
     ConnectionSettings(Locations locations, const registry::MachineSettings &settings);
 
-    // Replaces the dialog (TDBIniForm::Choose) that SelectDatabase shows.
+    // The choice SelectDatabase asks when the list names databases: the program
+    // sets the dialog (TDBIniForm::Choose), tests a script.
     void setChooser(DatabaseChooser chooser) { m_chooser = std::move(chooser); }
 
     // Reads the connection file (creating it when missing; see ConnectionFile),

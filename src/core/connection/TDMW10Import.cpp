@@ -1,7 +1,6 @@
 #include "src/core/connection/TDMW10Import.h"
 
 #include "platform/db/ResultSet.h"
-#include "src/core/connection/ui/TW10ConnectDialog.h"
 
 namespace wx::core {
 
@@ -12,11 +11,7 @@ const QString kCurrenciesSql =
 
 } // namespace
 
-TDMW10Import::TDMW10Import(Connector connector, QWidget *dialogParent) : m_connector(std::move(connector))
-{
-    if (!m_connector)
-        m_connector = [dialogParent] { return TW10ConnectDialog::Connect(dialogParent); };
-}
+TDMW10Import::TDMW10Import(Connector connector) : m_connector(std::move(connector)) {}
 
 bool TDMW10Import::LoadCurrencies()
 {

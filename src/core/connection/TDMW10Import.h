@@ -9,8 +9,6 @@
 #include <functional>
 #include <optional>
 
-class QWidget;
-
 namespace wx::core {
 
 class TDMW10Import {
@@ -19,8 +17,9 @@ public:
     // gave up.
     using Connector = std::function<std::optional<db::Attachment>()>;
 
-    // Without a connector the dialog "Połączenie z bazą" asks (TW10ConnectDialog).
-    explicit TDMW10Import(Connector connector = {}, QWidget *dialogParent = nullptr);
+    // The window passes the dialog "Połączenie z bazą" (TW10ConnectDialog::Connect);
+    // tests pass a connection of their own.
+    explicit TDMW10Import(Connector connector);
 
     // Connects; when connected, copies every column of the older WALUTY rows
     // whose USUNIETA is Null or 0 into memWaluty (by symbol) and disconnects.

@@ -2,7 +2,6 @@
 
 #include "lib/Exceptions.h"
 #include "lib/OvMsgBox.h"
-#include "src/printing/IPrinterList.h"
 
 namespace wx::core {
 
@@ -12,14 +11,6 @@ void RequireRight(const HasRightFunction &hasRight, int rightId)
         return;
     MsgDlg(QStringLiteral("Brak uprawnień do wykonania operacji !"), MsgDlgType::Information, MsgDlgBtn::Cancel, 0);
     throw SilentAbort();
-}
-
-QString RequirePrinter(const QString &printerName)
-{
-    const QString installed = printerList().Find(printerName);
-    if (installed.isEmpty())
-        ShowErrorFormAndAbort(nullptr, QStringLiteral("Brak drukarki o nazwie ") + printerName.toHtmlEscaped());
-    return installed;
 }
 
 } // namespace wx::core

@@ -17,9 +17,4 @@ using HasRightFunction = std::function<bool(int rightId)>;
 // single button "Anuluj"), then the silent abort.
 void RequireRight(const HasRightFunction &hasRight, int rightId);
 
-// When no installed printer has that name: "Brak drukarki o nazwie " and the name
-// in the error window, then the silent abort. Returns the name as the printer list
-// spells it.
-QString RequirePrinter(const QString &printerName);
-
 } // namespace wx::core

@@ -5,7 +5,7 @@
 #include "lib/MessagePresenter.h"
 #include "src/core/settings/AppParamTable.h"
 #include "src/core/connection/IDatabase.h"
-#include "src/core/sql/OvDBUtils.h"
+#include "src/core/sql/LockRetry.h"
 #include "src/core/settings/RateTolerance.h"
 #include "src/core/settings/TParamDb.h"
 #include "src/core/sql/WriteScope.h"

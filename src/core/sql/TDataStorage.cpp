@@ -5,7 +5,8 @@
 #include "lib/OvMsgBox.h"
 #include "lib/StringClass.h"
 #include "lib/TApplicationSupport.h"
-#include "src/core/sql/OvDBUtils.h"
+#include "src/core/sql/NullValues.h"
+#include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
 
 #include <QDateTime>

@@ -1,5 +1,7 @@
 #include "src/core/sql/ui/TDeadlockWaitForm.h"
 
+#include "src/core/sql/LockRetry.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -53,6 +55,14 @@ void TDeadlockWaitForm::showEvent(QShowEvent *event)
         m_closeTimer->start();
         m_stepTimer->start();
     }
+}
+
+void InstallDeadlockWaitWindow()
+{
+    SetDeadlockWaitHandler([] {
+        TDeadlockWaitForm form(LockWaitTime());
+        form.exec();
+    });
 }
 
 } // namespace wx::core

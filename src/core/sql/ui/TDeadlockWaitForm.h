@@ -27,4 +27,8 @@ private:
     QTimer *m_stepTimer;
 };
 
+// Makes the lock-conflict wait (ShowDeadlockWait) show this window for the
+// waiting time.
+void InstallDeadlockWaitWindow();
+
 } // namespace wx::core

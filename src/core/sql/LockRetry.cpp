@@ -1,6 +1,7 @@
-#include "src/core/sql/OvDBUtils.h"
+#include "src/core/sql/LockRetry.h"
 
-#include "src/core/sql/ui/TDeadlockWaitForm.h"
+#include <QEventLoop>
+#include <QTimer>
 
 namespace wx::core {
 
@@ -12,23 +13,6 @@ std::function<void()> g_deadlockWaitHandler;
 constexpr int kMaxLockTries = 4;
 
 } // namespace
-
-void RestartTransaction(db::Transaction &transaction, bool commit)
-{
-    transaction.restart(commit);
-}
-
-void CommitIfActive(db::Transaction &transaction)
-{
-    if (transaction.isActive())
-        transaction.commit();
-}
-
-void RollbackIfActive(db::Transaction &transaction)
-{
-    if (transaction.isActive())
-        transaction.rollback();
-}
 
 void RetryOnLockConflict(const RetryableOperation &operation)
 {
@@ -62,8 +46,9 @@ void ShowDeadlockWait()
         g_deadlockWaitHandler();
         return;
     }
-    TDeadlockWaitForm form(g_lockWaitTime);
-    form.exec();
+    QEventLoop loop;
+    QTimer::singleShot(g_lockWaitTime, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 std::function<void()> SetDeadlockWaitHandler(std::function<void()> handler)
@@ -80,19 +65,6 @@ int LockWaitTime()
 void SetLockWaitTime(int milliseconds)
 {
     g_lockWaitTime = milliseconds;
-}
-
-} // namespace wx::core
-
-namespace wx::core {
-
-void CopyMatchingFields(const db::Row &row, db::Statement &statement)
-{
-    for (int i = 0; i < row.size(); ++i) {
-        const QString &name = row.fields().at(i).name;
-        if (statement.hasParameter(name))
-            statement.set(name, row.value(i));
-    }
 }
 
 } // namespace wx::core
