@@ -8,8 +8,8 @@
 #include "BenchmarkRatios.h"
 #include "support/OfficeDriver.h"
 
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TAppParams.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/trading/TdmTrans.h"
 #include "support/TestDatabase.h"
 

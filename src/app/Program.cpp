@@ -9,24 +9,26 @@
 #include "lib/StrUtils.h"
 #include "lib/TApplicationSupport.h"
 #include "platform/registry/MachineSettings.h"
-#include "src/core/ConnectionSettings.h"
-#include "src/core/InfoWindow.h"
-#include "src/core/SchemaVersion.h"
-#include "src/core/TActionOpeners.h"
-#include "src/core/TAppCenter.h"
-#include "src/core/TAppParams.h"
-#include "src/core/TCashValueForm.h"
-#include "src/core/TDataStorage.h"
-#include "src/core/TDatabaseInfo.h"
-#include "src/core/TDniLookup.h"
-#include "src/core/TExportHandler.h"
-#include "src/core/TLoginForm.h"
-#include "src/core/TMainForm.h"
-#include "src/core/TStartOfWork.h"
-#include "src/core/TStartup.h"
-#include "src/core/TWorkDayDialogs.h"
-#include "src/core/TdmMain.h"
-#include "src/core/WorkDayState.h"
+#include "src/core/connection/ConnectionSettings.h"
+#include "src/core/connection/ui/TDBIniForm.h"
+#include "src/core/sql/ui/TDeadlockWaitForm.h"
+#include "src/core/mainwindow/ui/InfoWindow.h"
+#include "src/core/connection/SchemaVersion.h"
+#include "src/core/mainwindow/TActionOpeners.h"
+#include "src/core/hub/TAppCenter.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/core/mainwindow/ui/TCashValueForm.h"
+#include "src/core/sql/TDataStorage.h"
+#include "src/core/connection/TDatabaseInfo.h"
+#include "src/core/workdays/TDniLookup.h"
+#include "src/trading/exports/TExportHandler.h"
+#include "src/core/login/ui/TLoginForm.h"
+#include "src/core/mainwindow/ui/TMainForm.h"
+#include "src/core/workdays/TStartOfWork.h"
+#include "src/core/workdays/TStartup.h"
+#include "src/core/workdays/ui/TWorkDayDialogs.h"
+#include "src/core/connection/TdmMain.h"
+#include "src/core/workdays/WorkDayState.h"
 #include "src/datamod/TDM.h"
 #include "src/giif/TdmMemory.h"
 #include "src/trading/RegenerateRatesHtml.h"
@@ -63,6 +65,7 @@ Program::~Program()
 
 bool Program::Start()
 {
+    core::InstallDeadlockWaitWindow();
     const TApplicationSupport &folders = ApplicationSupport();
     m_hub = std::make_unique<core::TAppCenter>(folders);
     m_params = std::make_unique<core::TAppParams>(folders.ExeFolder());
@@ -216,6 +219,7 @@ std::shared_ptr<core::TDatabaseInfo> Program::chooseDatabase()
     }
     try {
         core::ConnectionSettings settings(core::ConnectionSettings::Locations::standard());
+        settings.setChooser([](const QStringList &texts) { return core::TDBIniForm::Choose(texts); });
         settings.LoadConnectionSettings();
         bool cancelled = false;
         std::shared_ptr<core::TDatabaseInfo> chosen = settings.SelectDatabase(cancelled);

@@ -1,7 +1,7 @@
 #include "src/data/TKasaDb.h"
 
 #include "platform/db/DbError.h"
-#include "src/core/TAppParams.h"
+#include "src/core/settings/TAppParams.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 // committed here.
 
 #include "lib/Money.h"
-#include "src/core/TSqlDataHelper.h"
+#include "src/core/sql/TSqlDataHelper.h"
 #include "src/data/TOperacjaKasowa.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "src/data/TSrodkiDb.h"
 
-#include "src/core/TAppParams.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/data/NullAsZero.h"
 
 namespace wx::data {

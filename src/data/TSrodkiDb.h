@@ -4,7 +4,7 @@
 // A day without a row reads as 0.
 
 #include "lib/Money.h"
-#include "src/core/TSqlDataHelper.h"
+#include "src/core/sql/TSqlDataHelper.h"
 
 #include <QDate>
 

@@ -5,7 +5,7 @@
 // row reads as zeros.
 
 #include "lib/Money.h"
-#include "src/core/TSqlDataHelper.h"
+#include "src/core/sql/TSqlDataHelper.h"
 #include "src/data/TBalanceAndAvgRate.h"
 #include "src/data/TTransactionInfo.h"
 

@@ -8,7 +8,7 @@
 // Second given name, PESEL and remarks are stored as Null when empty, and an
 // unknown date of birth as Null; every other text is stored as it is.
 
-#include "src/core/TSqlDataHelper.h"
+#include "src/core/sql/TSqlDataHelper.h"
 
 #include <memory>
 

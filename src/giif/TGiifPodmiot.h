@@ -9,7 +9,7 @@
 // rolled back puts the previous id back, so the next save inserts again.
 
 #include "platform/db/Row.h"
-#include "src/core/ISqlDataHelper.h"
+#include "src/core/sql/ISqlDataHelper.h"
 
 #include <QDate>
 #include <QString>

@@ -3,7 +3,7 @@
 // transaction with a GIIF person, written by the transaction save in its own
 // write transaction.
 
-#include "src/core/TSqlDataHelper.h"
+#include "src/core/sql/TSqlDataHelper.h"
 
 #include <QDateTime>
 

@@ -7,7 +7,7 @@
 // kind code into its name through ICsvData.
 
 #include "platform/db/RowSet.h"
-#include "src/core/Interfejsy.h"
+#include "src/core/hub/Interfejsy.h"
 
 #include <QString>
 

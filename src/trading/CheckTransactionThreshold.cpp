@@ -2,9 +2,9 @@
 
 #include "lib/OvMsgBox.h"
 #include "lib/RegionalSettings.h"
-#include "src/core/ISqlDataHelper.h"
-#include "src/core/InfoWindow.h"
-#include "src/core/TAppParams.h"
+#include "src/core/sql/ISqlDataHelper.h"
+#include "src/core/mainwindow/ui/InfoWindow.h"
+#include "src/core/settings/TAppParams.h"
 
 #include <cmath>
 #include <optional>

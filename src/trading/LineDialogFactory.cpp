@@ -1,7 +1,7 @@
 #include "src/trading/LineDialogFactory.h"
 
-#include "src/core/IDatabase.h"
-#include "src/core/ISqlDataHelper.h"
+#include "src/core/connection/IDatabase.h"
+#include "src/core/sql/ISqlDataHelper.h"
 #include "src/trading/CheckTransactionThreshold.h"
 #include "src/trading/TPozTransForm.h"
 #include "src/trading/TdmTrans.h"

@@ -1,8 +1,8 @@
 #include "src/trading/RatesDistribution.h"
 
 #include "lib/AppLog.h"
-#include "src/core/IExportHandler.h"
-#include "src/core/TAppParams.h"
+#include "src/core/hub/IExportHandler.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/trading/RegenerateRatesHtml.h"
 
 namespace wx::trading {

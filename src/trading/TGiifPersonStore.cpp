@@ -1,6 +1,6 @@
 #include "src/trading/TGiifPersonStore.h"
 
-#include "src/core/WriteScope.h"
+#include "src/core/sql/WriteScope.h"
 #include "src/giif/TGiifDb.h"
 #include "src/giif/TGiifFizyczna.h"
 #include "src/giif/TGiifPrawna.h"

@@ -1,6 +1,6 @@
 #include "src/trading/TKlienciDb.h"
 
-#include "src/core/WriteScope.h"
+#include "src/core/sql/WriteScope.h"
 
 namespace wx::trading {
 

@@ -5,7 +5,7 @@
 // The list is read in a short read-only transaction. The typed search text only
 // ever travels as a bound parameter, so quotes and "%" in it are plain text.
 
-#include "src/core/TSqlDataHelper.h"
+#include "src/core/sql/TSqlDataHelper.h"
 #include "src/trading/CustomerChoice.h"
 
 #include <optional>

@@ -4,7 +4,7 @@
 #include "lib/ExceptionGuard.h"
 #include "lib/FocusNavigation.h"
 #include "lib/GridViewSetup.h"
-#include "src/core/TAppParams.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/trading/TKlienciGridModel.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 // Every read joins the currency (WALUTY) and leaves out the local currency
 // (coalesce(LOKALNA, 0) = 0), which never has rates; a Null DPE or DPT reads as 0.
 
-#include "src/core/TSqlDataHelper.h"
+#include "src/core/sql/TSqlDataHelper.h"
 
 #include <QDate>
 

@@ -13,7 +13,7 @@
 //     trading::TKursyForm form(calendar, database, params, exportHandler, this);
 //     form.exec();
 
-#include "src/core/TMDIForm.h"
+#include "src/core/workdays/ui/TMDIForm.h"
 #include "src/trading/RatesDistribution.h"
 #include "src/trading/TKursySource.h"
 

@@ -6,7 +6,7 @@
 #include "lib/NumberFormat.h"
 #include "lib/OvMsgBox.h"
 #include "lib/RegionalSettings.h"
-#include "src/core/DisplayFormats.h"
+#include "src/core/helpers/DisplayFormats.h"
 #include "src/trading/TKursySource.h"
 
 #include <stdexcept>

@@ -1,10 +1,10 @@
 #include "src/trading/TKursySource.h"
 
 #include "platform/db/ResultSet.h"
-#include "src/core/AmountRounding.h"
-#include "src/core/IDatabase.h"
-#include "src/core/OvDBUtils.h"
-#include "src/core/TAppParams.h"
+#include "src/core/helpers/AmountRounding.h"
+#include "src/core/connection/IDatabase.h"
+#include "src/core/sql/TransactionRoutines.h"
+#include "src/core/settings/TAppParams.h"
 
 #include <stdexcept>
 

@@ -9,8 +9,8 @@
 #include "lib/InputFile.h"
 #include "lib/TextFileReading.h"
 #include "platform/db/RowSet.h"
-#include "src/core/IExportHandler.h"
-#include "src/core/TAppParams.h"
+#include "src/core/hub/IExportHandler.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/trading/TKursyDb.h"
 
 

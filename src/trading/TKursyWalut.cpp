@@ -3,8 +3,8 @@
 #include "lib/AppDefaults.h"
 #include "lib/DateTimeFormat.h"
 #include "lib/NumberFormat.h"
-#include "src/core/TAppParams.h"
-#include "src/core/TOfficeIdentification.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/core/office/TOfficeIdentification.h"
 #include "src/trading/TKursyDb.h"
 
 #include <stdexcept>

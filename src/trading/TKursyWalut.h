@@ -15,7 +15,7 @@
 // share: header lines, a rule, the captions, a rule, one line per row, a rule.
 
 #include "platform/db/RowSet.h"
-#include "src/core/TTextLinesReport.h"
+#include "src/printing/TTextLinesReport.h"
 
 #include <QDateTime>
 

@@ -3,7 +3,7 @@
 #include "lib/CodePage1250Fields.h"
 #include "lib/ExceptionGuard.h"
 #include "lib/OvValidators.h"
-#include "src/core/IStorageInterface.h"
+#include "src/core/hub/IStorageInterface.h"
 #include "src/trading/TWaluta.h"
 
 #include <QApplication>

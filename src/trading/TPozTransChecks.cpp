@@ -1,8 +1,8 @@
 #include "src/trading/TPozTransChecks.h"
 
 #include "lib/OvMsgBox.h"
-#include "src/core/RateTolerance.h"
-#include "src/core/TAppParams.h"
+#include "src/core/settings/RateTolerance.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/data/TSrodkiDb.h"
 #include "src/data/TStanyDb.h"
 #include "src/trading/CheckTransactionThreshold.h"

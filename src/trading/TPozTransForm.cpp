@@ -1,8 +1,8 @@
 #include "src/trading/TPozTransForm.h"
 
 #include "lib/NumberFormat.h"
-#include "src/core/TAppParams.h"
-#include "src/core/TIniOptions.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/core/settings/TIniOptions.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // desk, the customer, the header and line rows and the engine's bookings.
 
 #include "lib/Money.h"
-#include "src/core/TSqlDataHelper.h"
+#include "src/core/sql/TSqlDataHelper.h"
 #include "src/trading/TransLine.h"
 
 #include <QDate>

@@ -2,9 +2,9 @@
 
 #include "lib/NumberFormat.h"
 #include "lib/OvMsgBox.h"
-#include "src/core/AppParamCodes.h"
-#include "src/core/TAppParams.h"
-#include "src/core/TextWrap.h"
+#include "src/core/settings/AppParamCodes.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/printing/TextWrap.h"
 #include "src/trading/TdmTrans.h"
 
 #include <algorithm>

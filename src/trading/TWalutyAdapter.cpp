@@ -3,7 +3,7 @@
 #include "lib/AppLog.h"
 #include "lib/Exceptions.h"
 #include "lib/OvMsgBox.h"
-#include "src/core/IStorageInterface.h"
+#include "src/core/hub/IStorageInterface.h"
 
 namespace wx::trading {
 

@@ -1,7 +1,7 @@
 #include "src/trading/TWalutyDb.h"
 
 #include "platform/db/SqlIdentifier.h"
-#include "src/core/OvDBUtils.h"
+#include "src/core/sql/TransactionRoutines.h"
 #include "src/data/NullAsZero.h"
 
 namespace wx::trading {

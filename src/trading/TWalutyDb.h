@@ -6,7 +6,7 @@
 // transaction rolled back.
 
 #include "lib/Money.h"
-#include "src/core/TSqlDataHelper.h"
+#include "src/core/sql/TSqlDataHelper.h"
 
 #include <QDate>
 #include <QStringList>

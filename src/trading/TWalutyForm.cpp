@@ -5,6 +5,7 @@
 #include "lib/GridViewSetup.h"
 #include "lib/IniFile.h"
 #include "lib/TDesktopStore.h"
+#include "src/core/connection/ui/TW10ConnectDialog.h"
 #include "src/trading/TDecimalsDelegate.h"
 #include "src/trading/TNowaWalutaForm.h"
 #include "src/trading/TWalutyGridModel.h"
@@ -258,7 +259,8 @@ void TWalutyForm::NominalsClick()
 
 void TWalutyForm::ImportW10Click()
 {
-    core::TDMW10Import import(m_w10Connector, this);
+    core::TDMW10Import import(m_w10Connector ? m_w10Connector
+                                             : [this] { return core::TW10ConnectDialog::Connect(this); });
     if (!import.LoadCurrencies())
         return;
     const QString focus = FocusedCurrency();

@@ -8,7 +8,7 @@
 // destruction.
 
 #include "lib/TDefDlgForm.h"
-#include "src/core/TDMW10Import.h"
+#include "src/core/connection/TDMW10Import.h"
 #include "src/trading/TWalutyAdapter.h"
 
 class QAction;

@@ -5,7 +5,7 @@
 // deletions are kept together or not at all.
 
 #include "lib/Money.h"
-#include "src/core/TSqlDataHelper.h"
+#include "src/core/sql/TSqlDataHelper.h"
 
 namespace wx::trading {
 

@@ -4,8 +4,8 @@
 #include "trading/TransTest.h"
 
 #include "src/app/WindowOpeners.h"
-#include "src/core/TActionOpeners.h"
-#include "src/core/TAppCenter.h"
+#include "src/core/mainwindow/TActionOpeners.h"
+#include "src/core/hub/TAppCenter.h"
 #include "src/trading/TPozTransForm.h"
 #include "src/trading/TTransakcjeForm.h"
 #include "support/ModalScript.h"

@@ -1,4 +1,4 @@
-#include "src/core/AmountRounding.h"
+#include "src/core/helpers/AmountRounding.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "src/core/AskDate.h"
+#include "src/core/workdays/ui/AskDate.h"
 
 #include "lib/TEnterDateForm.h"
 #include "support/ModalWindows.h"

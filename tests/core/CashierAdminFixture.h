@@ -4,7 +4,7 @@
 
 #include "LoginFixture.h"
 
-#include "src/core/TLoginHelper.h"
+#include "src/core/login/TLoginHelper.h"
 
 namespace wx::test {
 

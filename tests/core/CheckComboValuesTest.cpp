@@ -1,4 +1,4 @@
-#include "src/core/CheckComboValues.h"
+#include "src/core/helpers/CheckComboValues.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,8 +1,8 @@
-#include "src/core/ConnectChecks.h"
+#include "src/core/connection/ConnectChecks.h"
 
-#include "src/core/AttachedDatabase.h"
-#include "src/core/HashPassword.h"
-#include "src/core/TUprawnienia.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/login/HashPassword.h"
+#include "src/core/cashiers/TUprawnienia.h"
 
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"

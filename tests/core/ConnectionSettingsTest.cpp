@@ -1,8 +1,8 @@
-#include "src/core/ConnectionSettings.h"
+#include "src/core/connection/ConnectionSettings.h"
 
 #include "lib/CodePage1250.h"
 #include "lib/Exceptions.h"
-#include "src/core/CredentialCipher.h"
+#include "src/core/connection/CredentialCipher.h"
 
 #include "ScopedMachineSettings.h"
 #include "support/QtPrinters.h"

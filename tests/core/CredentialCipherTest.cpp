@@ -1,4 +1,4 @@
-#include "src/core/CredentialCipher.h"
+#include "src/core/connection/CredentialCipher.h"
 
 #include "lib/CodePage1250.h"
 #include "platform/registry/MachineSettings.h"

@@ -1,4 +1,5 @@
-#include "src/core/DataHelpers.h"
+#include "src/core/sql/ForEachRecord.h"
+#include "src/core/sql/NullValues.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "src/core/DatabaseList.h"
+#include "src/core/connection/DatabaseList.h"
 
 #include "lib/CodePage1250.h"
 #include "platform/registry/MachineSettings.h"

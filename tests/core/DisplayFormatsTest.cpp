@@ -1,5 +1,5 @@
-#include "src/core/DisplayFormats.h"
-#include "src/core/DocumentNumbers.h"
+#include "src/core/helpers/DisplayFormats.h"
+#include "src/printing/DocumentNumbers.h"
 
 #include "support/PinnedRegionalSettings.h"
 #include "support/QtPrinters.h"

@@ -1,5 +1,5 @@
-#include "src/core/IWorkDayLookup.h"
-#include "src/core/TEnterDateForm1.h"
+#include "src/core/workdays/IWorkDayLookup.h"
+#include "src/core/workdays/ui/TEnterDateForm1.h"
 
 #include "support/ModalWindows.h"
 #include "support/PinnedRegionalSettings.h"

@@ -2,7 +2,7 @@
 // Working days held in memory for the day-bound window tests: the cached lists are
 // made from the given days, and every reload and month read is counted.
 
-#include "src/core/IWorkDayCalendar.h"
+#include "src/core/workdays/IWorkDayCalendar.h"
 
 #include <QList>
 

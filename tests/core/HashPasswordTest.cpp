@@ -1,4 +1,4 @@
-#include "src/core/HashPassword.h"
+#include "src/core/login/HashPassword.h"
 
 #include <gtest/gtest.h>
 

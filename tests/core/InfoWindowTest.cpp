@@ -1,10 +1,10 @@
 // The information window routines and the floating cash window.
-#include "src/core/InfoWindow.h"
+#include "src/core/mainwindow/ui/InfoWindow.h"
 
 #include "lib/OvMsgBox.h"
-#include "src/core/AskDate.h"
-#include "src/core/TCashValueForm.h"
-#include "src/core/TNewInfoForm.h"
+#include "src/core/workdays/ui/AskDate.h"
+#include "src/core/mainwindow/ui/TCashValueForm.h"
+#include "src/core/mainwindow/ui/TNewInfoForm.h"
 #include "support/ModalWindows.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // service of one workstation, and a remembered-login file of the test's own:
 // what every login test starts from.
 
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TAppParams.h"
-#include "src/core/TLoginAdapter.h"
-#include "src/core/TUprawnienia.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/core/login/TLoginAdapter.h"
+#include "src/core/cashiers/TUprawnienia.h"
 
 #include "support/DatabaseTest.h"
 

@@ -1,5 +1,5 @@
-#include "src/core/LoginState.h"
-#include "src/core/ProgramFolders.h"
+#include "src/core/settings/LoginState.h"
+#include "src/core/settings/ProgramFolders.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,18 +1,18 @@
 // The main window through the offscreen platform: its pages, the checks of its
 // actions, the login after the first show, the change-day watch and the close
 // question with the backup offer.
-#include "src/core/TMainForm.h"
+#include "src/core/mainwindow/ui/TMainForm.h"
 
 #include "AppFolders.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 #include "lib/MessageTypes.h"
-#include "src/core/AppParamCodes.h"
-#include "src/core/TActionOpeners.h"
-#include "src/core/TAppCenter.h"
-#include "src/core/TAppParams.h"
-#include "src/core/WorkDayState.h"
+#include "src/core/settings/AppParamCodes.h"
+#include "src/core/mainwindow/TActionOpeners.h"
+#include "src/core/hub/TAppCenter.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/core/workdays/WorkDayState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // server, each over a connection of its own: registering new workstations,
 // opening the same year and the same day. The desk that comes second meets the
 // first one's rows, stored already or still being stored, and goes on with them.
-#include "src/core/AttachedDatabase.h"
-#include "src/core/ConnectChecks.h"
-#include "src/core/TAppParams.h"
-#include "src/core/TStartup.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/connection/ConnectChecks.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/core/workdays/TStartup.h"
 
 #include "ScriptedWorkDayDialogs.h"
 #include "lib/MessagePresenter.h"

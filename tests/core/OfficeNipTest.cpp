@@ -1,5 +1,5 @@
-#include "src/core/OfficeNip.h"
-#include "src/core/TOfficeIdentification.h"
+#include "src/core/office/OfficeNip.h"
+#include "src/core/office/TOfficeIdentification.h"
 
 #include "lib/IniFile.h"
 #include "support/QtPrinters.h"

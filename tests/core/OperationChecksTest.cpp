@@ -1,6 +1,5 @@
-#include "src/core/OperationChecks.h"
+#include "src/core/helpers/OperationChecks.h"
 
-#include "ScopedPrinterList.h"
 #include "lib/Exceptions.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
@@ -36,23 +35,6 @@ TEST(OperationChecks, RequireRightLetsTheHolderThroughAndStopsOthersAfterTheNoti
 
     // Without a rights service nobody holds a right.
     EXPECT_THROW(RequireRight(HasRightFunction(), 1), SilentAbort);
-}
-
-TEST(OperationChecks, RequirePrinterAcceptsAnInstalledPrinterInAnyLetterCase)
-{
-    ScopedPrinterList printers({QStringLiteral("Kasa-Epson"), QStringLiteral("Biuro HP")}, QStringLiteral("Biuro HP"));
-    ScriptedMessages messages;
-
-    EXPECT_EQ(RequirePrinter(QStringLiteral("biuro hp")), QStringLiteral("Biuro HP"));
-    EXPECT_EQ(RequirePrinter(QStringLiteral("Kasa-Epson")), QStringLiteral("Kasa-Epson"));
-    EXPECT_EQ(messages.count(), 0);
-
-    EXPECT_THROW(RequirePrinter(QStringLiteral("Kasa <2>")), SilentAbort);
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().kind, MessageKind::ErrorWindow);
-    EXPECT_EQ(messages.last().text, QStringLiteral("Brak drukarki o nazwie Kasa &lt;2&gt;"));
-
-    EXPECT_THROW(RequirePrinter(QString()), SilentAbort);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
-#include "src/core/OvDBUtils.h"
-#include "src/core/TDeadlockWaitForm.h"
+#include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NullValues.h"
+#include "src/core/sql/ui/TDeadlockWaitForm.h"
+#include "support/ModalWindows.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -7,6 +9,13 @@
 using namespace wx::core;
 
 namespace {
+
+// Sets the waiting time for one test and restores it.
+struct ScopedLockWaitTime {
+    int previous = LockWaitTime();
+    explicit ScopedLockWaitTime(int milliseconds) { SetLockWaitTime(milliseconds); }
+    ~ScopedLockWaitTime() { SetLockWaitTime(previous); }
+};
 
 struct CountedWaits {
     int shown = 0;
@@ -37,6 +46,39 @@ TEST(LockRetry, RetriesUpToFourTimesWithTheWaitingWindowBetween)
     CountedWaits waits;
     RetryOnLockConflict({}); // no operation: nothing happens
     EXPECT_EQ(waits.shown, 0);
+}
+
+TEST(LockRetry, WithoutAHandlerTheWaitLastsTheWaitingTime)
+{
+    const std::function<void()> previous = SetDeadlockWaitHandler({});
+    ScopedLockWaitTime waitTime(60);
+    QElapsedTimer timer;
+    timer.start();
+    ShowDeadlockWait();
+    EXPECT_GE(timer.elapsed(), 50);
+    SetDeadlockWaitHandler(previous);
+}
+
+TEST(DeadlockWaitForm, OnceInstalledTheWaitShowsTheWindow)
+{
+    const std::function<void()> previous = SetDeadlockWaitHandler({});
+    InstallDeadlockWaitWindow();
+    // Long enough that only the test closes it.
+    ScopedLockWaitTime waitTime(600000);
+    bool shown = false;
+    withModalWindow(
+        [&](QWidget *window) {
+            auto *form = qobject_cast<TDeadlockWaitForm *>(window);
+            shown = form != nullptr;
+            if (auto *dialog = qobject_cast<QDialog *>(window))
+                dialog->accept();
+        },
+        [] {
+            ShowDeadlockWait();
+            return 0;
+        });
+    EXPECT_TRUE(shown);
+    SetDeadlockWaitHandler(previous);
 }
 
 TEST(DeadlockWaitForm, ClosesItselfAfterTheWaitingTime)

@@ -1,4 +1,4 @@
-#include "src/core/ParamValueText.h"
+#include "src/core/settings/ParamValueText.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "src/core/QuarterDates.h"
+#include "src/core/workdays/QuarterDates.h"
 
 #include "support/QtPrinters.h"
 

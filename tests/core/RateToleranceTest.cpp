@@ -1,5 +1,5 @@
-#include "src/core/RateTolerance.h"
-#include "src/core/TAppParams.h"
+#include "src/core/settings/RateTolerance.h"
+#include "src/core/settings/TAppParams.h"
 
 #include "support/ScriptedMessages.h"
 

@@ -1,8 +1,8 @@
 // The sample data that "scripts/run.sh --sample" adds must let a newcomer log in
 // with the documented passwords and trade at today's rates.
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TLoginHelper.h"
-#include "src/core/TUser.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/login/TLoginHelper.h"
+#include "src/core/login/TUser.h"
 
 #include "support/DatabaseTest.h"
 #include "support/HangLimit.h"

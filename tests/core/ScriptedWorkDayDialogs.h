@@ -3,7 +3,7 @@
 // was preset to, and answered from a queue. A queued date is chosen with OK; with
 // the queue empty the dialog is cancelled.
 
-#include "src/core/IWorkDayDialogs.h"
+#include "src/core/workdays/IWorkDayDialogs.h"
 
 #include <deque>
 #include <vector>

@@ -1,13 +1,13 @@
 // The start of work after a login: the steps in their order, and a failing step
 // stops the rest and is shown.
-#include "src/core/TStartOfWork.h"
+#include "src/core/workdays/TStartOfWork.h"
 
 #include "AppFolders.h"
 #include "support/ScriptedMessages.h"
 #include "lib/Exceptions.h"
-#include "src/core/AppParamCodes.h"
-#include "src/core/Interfejsy.h"
-#include "src/core/TAppParams.h"
+#include "src/core/settings/AppParamCodes.h"
+#include "src/core/hub/Interfejsy.h"
+#include "src/core/settings/TAppParams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "src/core/TAppCenter.h"
+#include "src/core/hub/TAppCenter.h"
 
 #include "AppFolders.h"
-#include "src/core/AppParamCodes.h"
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TAppParams.h"
+#include "src/core/settings/AppParamCodes.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/settings/TAppParams.h"
 
 #include <gtest/gtest.h>
 

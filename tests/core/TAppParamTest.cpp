@@ -1,4 +1,4 @@
-#include "src/core/TAppParam.h"
+#include "src/core/settings/TAppParam.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,7 +1,7 @@
-#include "src/core/AppParamTable.h"
-#include "src/core/AttachedDatabase.h"
-#include "src/core/OvDBUtils.h"
-#include "src/core/TAppParams.h"
+#include "src/core/settings/AppParamTable.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/sql/LockRetry.h"
+#include "src/core/settings/TAppParams.h"
 
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"

@@ -1,4 +1,4 @@
-#include "src/core/TDBIniForm.h"
+#include "src/core/connection/ui/TDBIniForm.h"
 
 #include "support/ModalWindows.h"
 #include "support/QtPrinters.h"

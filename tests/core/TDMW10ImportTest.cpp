@@ -2,8 +2,8 @@
 // opened through the dialog "Połączenie z bazą".
 #include "ScopedMachineSettings.h"
 
-#include "src/core/TDMW10Import.h"
-#include "src/core/TW10ConnectDialog.h"
+#include "src/core/connection/TDMW10Import.h"
+#include "src/core/connection/ui/TW10ConnectDialog.h"
 #include "support/DatabaseTest.h"
 #include "support/ModalWindows.h"
 #include "support/QtPrinters.h"
@@ -52,7 +52,7 @@ TEST_F(TDMW10ImportTest, LoadsEveryColumnOfTheCurrenciesNotFlaggedAsDeleted)
 
 TEST_F(TDMW10ImportTest, TheDialogAsksForTheDatabaseUntilItOpensOrIsCancelled)
 {
-    TDMW10Import import;
+    TDMW10Import import([] { return TW10ConnectDialog::Connect(nullptr); });
     bool stayedAfterFailure = false;
     withModalWindow(
         [&](QWidget *window) {
@@ -72,7 +72,7 @@ TEST_F(TDMW10ImportTest, TheDialogAsksForTheDatabaseUntilItOpensOrIsCancelled)
     EXPECT_FALSE(scripted.last().text.isEmpty());
     EXPECT_EQ(symbols(import.memWaluty()), QStringList({"EUR", "USD"}));
 
-    TDMW10Import cancelled;
+    TDMW10Import cancelled([] { return TW10ConnectDialog::Connect(nullptr); });
     const int loaded = withModalWindow(
         [&](QWidget *window) {
             auto *dialog = qobject_cast<TW10ConnectDialog *>(window);

@@ -1,8 +1,8 @@
-#include "src/core/TDataStorage.h"
+#include "src/core/sql/TDataStorage.h"
 
 #include "lib/Exceptions.h"
 #include "platform/db/DbError.h"
-#include "src/core/AttachedDatabase.h"
+#include "src/core/connection/AttachedDatabase.h"
 
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"

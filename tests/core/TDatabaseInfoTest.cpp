@@ -1,4 +1,4 @@
-#include "src/core/TDatabaseInfo.h"
+#include "src/core/connection/TDatabaseInfo.h"
 
 #include "ScopedMachineSettings.h"
 #include "support/QtPrinters.h"

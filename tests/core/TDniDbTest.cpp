@@ -1,6 +1,6 @@
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TDniDb.h"
-#include "src/core/WriteScope.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/workdays/TDniDb.h"
+#include "src/core/sql/WriteScope.h"
 
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"

@@ -1,4 +1,4 @@
-#include "src/core/THostDataManager.h"
+#include "src/core/mainwindow/THostDataManager.h"
 
 #include "lib/CodePage1250.h"
 #include "support/QtPrinters.h"

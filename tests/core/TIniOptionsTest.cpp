@@ -1,4 +1,4 @@
-#include "src/core/TIniOptions.h"
+#include "src/core/settings/TIniOptions.h"
 
 #include "lib/IniFile.h"
 

@@ -1,10 +1,10 @@
-#include "src/core/TKasjerzyAdapter.h"
+#include "src/core/cashiers/TKasjerzyAdapter.h"
 
 #include "CashierAdminFixture.h"
 
 #include "lib/Exceptions.h"
 #include "platform/db/DbError.h"
-#include "src/core/HashPassword.h"
+#include "src/core/login/HashPassword.h"
 
 #include "support/ScriptedMessages.h"
 

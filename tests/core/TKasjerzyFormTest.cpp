@@ -1,11 +1,11 @@
-#include "src/core/TKasjerzyForm.h"
+#include "src/core/cashiers/ui/TKasjerzyForm.h"
 
 #include "CashierAdminFixture.h"
 
-#include "src/core/HashPassword.h"
-#include "src/core/TKasjerzyEdycjaForm.h"
-#include "src/core/TKasjerzyGridModel.h"
-#include "src/core/TUprawnieniaForm.h"
+#include "src/core/login/HashPassword.h"
+#include "src/core/cashiers/ui/TKasjerzyEdycjaForm.h"
+#include "src/core/cashiers/ui/TKasjerzyGridModel.h"
+#include "src/core/cashiers/ui/TUprawnieniaForm.h"
 
 #include "support/ModalWindows.h"
 #include "support/ScriptedMessages.h"

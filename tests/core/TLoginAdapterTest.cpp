@@ -1,4 +1,4 @@
-#include "src/core/TLoginAdapter.h"
+#include "src/core/login/TLoginAdapter.h"
 
 #include "LoginFixture.h"
 

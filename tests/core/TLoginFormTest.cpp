@@ -1,4 +1,4 @@
-#include "src/core/TLoginForm.h"
+#include "src/core/login/ui/TLoginForm.h"
 
 #include "LoginFixture.h"
 

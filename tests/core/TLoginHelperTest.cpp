@@ -1,4 +1,4 @@
-#include "src/core/TLoginHelper.h"
+#include "src/core/login/TLoginHelper.h"
 
 #include "LoginFixture.h"
 

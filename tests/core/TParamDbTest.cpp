@@ -1,5 +1,5 @@
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TParamDb.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/settings/TParamDb.h"
 
 #include "platform/db/DbError.h"
 #include "support/DatabaseTest.h"

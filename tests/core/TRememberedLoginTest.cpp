@@ -1,4 +1,4 @@
-#include "src/core/TRememberedLogin.h"
+#include "src/core/login/TRememberedLogin.h"
 
 #include "lib/IniFile.h"
 #include "support/TemporaryApplicationSupport.h"

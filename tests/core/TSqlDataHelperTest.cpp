@@ -1,6 +1,6 @@
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TSqlDataHelper.h"
-#include "src/core/WriteScope.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/sql/TSqlDataHelper.h"
+#include "src/core/sql/WriteScope.h"
 
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
@@ -141,7 +141,7 @@ TEST_F(SqlDataHelperTest, ProceduresAndMemoryTables)
 
 } // namespace
 
-#include "src/core/OvDBUtils.h"
+#include "src/core/sql/TransactionRoutines.h"
 
 TEST_F(SqlDataHelperTest, CopyMatchingFieldsSetsOnlyParametersOfTheSameName)
 {

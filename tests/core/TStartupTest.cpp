@@ -1,7 +1,7 @@
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TAppParams.h"
-#include "src/core/TStartup.h"
-#include "src/core/WorkDayState.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/core/workdays/TStartup.h"
+#include "src/core/workdays/WorkDayState.h"
 
 #include "ScriptedWorkDayDialogs.h"
 #include "lib/DateTimeFormat.h"

@@ -1,5 +1,5 @@
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TTerminaleDb.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/workdays/TTerminaleDb.h"
 
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"

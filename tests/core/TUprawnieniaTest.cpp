@@ -1,6 +1,6 @@
-#include "src/core/TUprawnienia.h"
+#include "src/core/cashiers/TUprawnienia.h"
 
-#include "src/core/AttachedDatabase.h"
+#include "src/core/connection/AttachedDatabase.h"
 
 #include "support/DatabaseTest.h"
 

@@ -1,4 +1,4 @@
-#include "src/core/TUser.h"
+#include "src/core/login/TUser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "src/core/TXmlContainer.h"
+#include "src/core/sql/TXmlContainer.h"
 
 #include "support/QtPrinters.h"
 

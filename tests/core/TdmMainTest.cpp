@@ -1,13 +1,13 @@
-#include "src/core/TdmMain.h"
+#include "src/core/connection/TdmMain.h"
 
 #include "AppFolders.h"
 #include "lib/DateTimeFormat.h"
 #include "lib/RegionalSettings.h"
-#include "src/core/AppParamCodes.h"
-#include "src/core/HashPassword.h"
-#include "src/core/TAppCenter.h"
-#include "src/core/TAppParams.h"
-#include "src/core/TDatabaseInfo.h"
+#include "src/core/settings/AppParamCodes.h"
+#include "src/core/login/HashPassword.h"
+#include "src/core/hub/TAppCenter.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/core/connection/TDatabaseInfo.h"
 
 #include "platform/registry/MachineSettings.h"
 

@@ -1,4 +1,4 @@
-#include "src/core/UdpFxListener.h"
+#include "src/core/connection/UdpFxListener.h"
 
 #include "support/HangLimit.h"
 #include "support/TemporaryAppLog.h"

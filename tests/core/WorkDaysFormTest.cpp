@@ -1,5 +1,5 @@
 #include "FakeWorkDayCalendar.h"
-#include "src/core/TWorkDaysForm.h"
+#include "src/core/workdays/ui/TWorkDaysForm.h"
 #include "support/ModalWindows.h"
 #include "support/QtPrinters.h"
 

@@ -3,9 +3,9 @@
 // lends a caller's transaction and gives the earlier one back, and starting a
 // helper's own transaction while it is open is an error.
 #include "lib/Exceptions.h"
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TSqlDataHelper.h"
-#include "src/core/WriteScope.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/sql/TSqlDataHelper.h"
+#include "src/core/sql/WriteScope.h"
 
 #include "support/DatabaseTest.h"
 

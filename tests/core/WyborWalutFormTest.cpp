@@ -1,7 +1,7 @@
-#include "src/core/TWyborWalutForm.h"
+#include "src/core/helpers/ui/TWyborWalutForm.h"
 
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TDataStorage.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/sql/TDataStorage.h"
 
 #include "support/DatabaseTest.h"
 #include "support/ModalWindows.h"

@@ -7,8 +7,8 @@
 #include "support/OfficeDriver.h"
 
 #include "lib/Money.h"
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TAppParams.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/data/TKasaDb.h"
 #include "support/DatabaseTest.h"
 

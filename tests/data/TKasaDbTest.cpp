@@ -4,7 +4,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/LockConflict.h"
-#include "src/core/WriteScope.h"
+#include "src/core/sql/WriteScope.h"
 #include "src/data/ReadKasaRow.h"
 #include "support/QtPrinters.h"
 

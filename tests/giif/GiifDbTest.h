@@ -3,7 +3,7 @@
 // own, and reads over the fixture's second connection, which see only what is
 // committed.
 
-#include "src/core/AttachedDatabase.h"
+#include "src/core/connection/AttachedDatabase.h"
 #include "support/DatabaseTest.h"
 
 namespace wx::giif {

@@ -1,6 +1,6 @@
 #include "GiifDbTest.h"
 
-#include "src/core/WriteScope.h"
+#include "src/core/sql/WriteScope.h"
 #include "src/giif/GiifError.h"
 #include "src/giif/TGiifDb.h"
 #include "src/giif/TGiifFizyczna.h"

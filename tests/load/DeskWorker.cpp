@@ -9,8 +9,8 @@
 // The password comes in the environment: a command line is there for any
 // process list to show.
 
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TAppParams.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/trading/CustomerChoice.h"
 #include "src/trading/TdmTrans.h"
 #include "support/ScriptedMessages.h"

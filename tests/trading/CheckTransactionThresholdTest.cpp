@@ -1,7 +1,7 @@
 // The value-threshold rule against a fresh database holding NBP fixings: the
 // four results by mode, threshold, fixing and the cashier's answers.
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TAppParams.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/trading/CheckTransactionThreshold.h"
 #include "support/DatabaseTest.h"
 #include "support/PinnedRegionalSettings.h"

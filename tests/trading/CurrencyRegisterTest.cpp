@@ -4,7 +4,7 @@
 #include "CurrencyTest.h"
 
 #include "lib/Exceptions.h"
-#include "src/core/TDMW10Import.h"
+#include "src/core/connection/TDMW10Import.h"
 #include "src/trading/TWalutyAdapter.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"

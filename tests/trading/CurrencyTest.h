@@ -6,8 +6,8 @@
 
 #include "support/OfficeDriver.h"
 
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TDataStorage.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/sql/TDataStorage.h"
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
 

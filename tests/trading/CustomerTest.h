@@ -5,8 +5,8 @@
 
 #include "support/OfficeDriver.h"
 
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TAppParams.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/trading/CustomerChoice.h"
 #include "support/DatabaseTest.h"
 

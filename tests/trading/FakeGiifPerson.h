@@ -3,7 +3,7 @@
 // register row in GIIF_REJESTR through the save's own transaction, the way
 // the GIIF data classes store them.
 
-#include "src/core/IDatabase.h"
+#include "src/core/connection/IDatabase.h"
 #include "src/trading/IGiifPersonStore.h"
 
 #include "platform/db/Statement.h"

@@ -2,7 +2,7 @@
 // A storage service that knows only a set of currency symbols, for the edit
 // dialog's existence check; everything else answers nothing.
 
-#include "src/core/IStorageInterface.h"
+#include "src/core/hub/IStorageInterface.h"
 
 #include <QSet>
 

@@ -6,8 +6,8 @@
 // goes into is a recording stand-in.
 
 #include "support/OfficeDriver.h"
-#include "src/core/AttachedDatabase.h"
-#include "src/core/TAppParams.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/trading/ITransLines.h"
 #include "src/trading/TPozTransChecks.h"
 #include "support/DatabaseTest.h"

@@ -7,9 +7,9 @@
 
 #include "support/OfficeDriver.h"
 #include "lib/TPackedLog.h"
-#include "src/core/AttachedDatabase.h"
-#include "src/core/IExportHandler.h"
-#include "src/core/TAppParams.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/hub/IExportHandler.h"
+#include "src/core/settings/TAppParams.h"
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
 #include "support/TemporaryAppLog.h"

@@ -8,7 +8,7 @@
 // customer; a line over the value threshold ticks the GIIF registration.
 #include "TransTest.h"
 
-#include "src/core/TIniOptions.h"
+#include "src/core/settings/TIniOptions.h"
 #include "src/trading/LineDialogFactory.h"
 #include "src/trading/TDaneKlientaForm.h"
 #include "src/trading/TPozTransForm.h"

@@ -1,4 +1,4 @@
-#include "src/core/AttachedDatabase.h"
+#include "src/core/connection/AttachedDatabase.h"
 #include "src/giif/TGiifFizyczna.h"
 #include "src/giif/TGiifPrawna.h"
 #include "src/trading/TGiifPersonStore.h"

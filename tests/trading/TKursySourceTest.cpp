@@ -1,6 +1,6 @@
 #include "RateTableTest.h"
 
-#include "src/core/TAppParams.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/trading/RatesDistribution.h"
 #include "src/trading/TKursyDb.h"
 #include "src/trading/TKursySource.h"

@@ -1,10 +1,10 @@
 #include "RateTableTest.h"
 
-#include "core/ScopedPrinterList.h"
+#include "printing/ScopedPrinterList.h"
 #include "lib/AppDefaults.h"
-#include "src/core/TOfficeIdentification.h"
-#include "src/core/TextFilePrintSink.h"
-#include "src/core/TextPrinting.h"
+#include "src/core/office/TOfficeIdentification.h"
+#include "src/printing/TextFilePrintSink.h"
+#include "src/printing/TextPrinting.h"
 #include "src/trading/TKursyWalut.h"
 #include "support/ScopedRegionalSettings.h"
 

@@ -3,7 +3,7 @@
 // cancels; a refusal keeps the dialog open with the focus on the field.
 #include "LineEntryTest.h"
 
-#include "src/core/TIniOptions.h"
+#include "src/core/settings/TIniOptions.h"
 #include "src/trading/TPozTransForm.h"
 #include "src/trading/TWyborWalutyForm.h"
 #include "support/ModalScript.h"

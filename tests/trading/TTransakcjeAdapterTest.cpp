@@ -4,7 +4,7 @@
 #include "FakeLineDialog.h"
 #include "TransTest.h"
 
-#include "src/core/IReceiptManager.h"
+#include "src/core/hub/IReceiptManager.h"
 #include "src/trading/TTransakcjeAdapter.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // kind of the last line.
 #include "TransTest.h"
 
-#include "src/core/IReceiptManager.h"
+#include "src/core/hub/IReceiptManager.h"
 #include "src/trading/ITransactionFiscalizer.h"
 
 #include <gtest/gtest.h>

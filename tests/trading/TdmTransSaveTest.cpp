@@ -8,8 +8,8 @@
 #include "TransTest.h"
 
 #include "lib/Exceptions.h"
-#include "src/core/Interfejsy.h"
-#include "src/core/ParamValueText.h"
+#include "src/core/hub/Interfejsy.h"
+#include "src/core/settings/ParamValueText.h"
 
 #include <gtest/gtest.h>
 

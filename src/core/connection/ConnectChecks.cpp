@@ -1,0 +1,145 @@
+#include "src/core/connection/ConnectChecks.h"
+
+#include "src/core/login/HashPassword.h"
+#include "src/core/workdays/TTerminaleDb.h"
+
+namespace wx::core {
+
+const QList<int> ConnectChecks::kInitialRights{1, 3};
+
+namespace {
+
+const QString kAdministratorLogin = QStringLiteral("ADMIN");
+
+} // namespace
+
+template <typename Work>
+void ConnectChecks::inOwnTransaction(Work work)
+{
+    StartTransaction();
+    try {
+        work();
+        Commit();
+    } catch (...) {
+        Rollback();
+        throw;
+    }
+}
+
+int ConnectChecks::SchemaVersion()
+{
+    const QVariant version = SelectValue(QStringLiteral("select max(ver) from dbver"));
+    return version.isNull() ? -1 : version.toInt();
+}
+
+ConnectChecks::Workstation ConnectChecks::RegisterWorkstation(const QString &computerName, int fixedDeskNo)
+{
+    TTerminaleDb terminals(Database());
+    if (fixedDeskNo >= 0) {
+        if (terminals.GetTerminalName(fixedDeskNo).isEmpty())
+            throw ConnectionRefused(QStringLiteral("Brak kasy o numerze ") + QString::number(fixedDeskNo));
+        return {fixedDeskNo, QString()};
+    }
+
+    Workstation workstation;
+    terminals.StartTransaction();
+    try {
+        if (std::optional<TTerminal> terminal = terminals.GetTerminal(computerName)) {
+            // Updated under the name it is stored with, whatever the letter case of
+            // the computer's name today.
+            terminal->STAN = 1;
+            terminal->DATACZAS = QDateTime::currentDateTime();
+            terminals.Update(*terminal);
+            workstation = {terminal->NRKASY, terminal->NAZWA};
+        } else {
+            TTerminal added;
+            added.NAZWA = TTerminaleDb::StoredName(computerName);
+            added.STAN = 1;
+            added.DATACZAS = QDateTime::currentDateTime();
+            added.NRKASY = terminals.InsertWithNextDeskNo(added);
+            workstation = {added.NRKASY, added.NAZWA};
+        }
+        terminals.Commit();
+    } catch (...) {
+        terminals.Rollback();
+        throw;
+    }
+    return workstation;
+}
+
+void ConnectChecks::MarkWorkstationStopped(const QString &computerName)
+{
+    TTerminaleDb terminals(Database());
+    if (std::optional<TTerminal> terminal = terminals.GetTerminal(computerName)) {
+        terminal->STAN = 0;
+        terminal->DATACZAS = QDateTime::currentDateTime();
+        terminals.Update(*terminal);
+    }
+}
+
+void ConnectChecks::EnsureAdministrator(const QString &initialPassword)
+{
+    inOwnTransaction([&] {
+        const QList<db::Row> accounts = SelectRows(
+            QStringLiteral("select IDKASJERA from kasjerzy where idkasjera = 0 or upper(login) = :admin"),
+            {{QStringLiteral("admin"), kAdministratorLogin}});
+        bool administratorExists = false;
+        for (const db::Row &account : accounts) {
+            const int id = account.value(0).toInt();
+            if (id == kAdministratorId) {
+                administratorExists = true;
+                continue;
+            }
+            // Rights left behind would pass to the next cashier given this id.
+            ExecSQL(OwnTransaction(), QStringLiteral("delete from KASJERZY_UPRAWNIENIA where IDKASJERA = :ID"),
+                    {{QStringLiteral("ID"), id}});
+            ExecSQL(OwnTransaction(), QStringLiteral("delete from kasjerzy where idkasjera = :ID"),
+                    {{QStringLiteral("ID"), id}});
+        }
+        // Created also when the only account found was another one named ADMIN.
+        if (!administratorExists) {
+            ExecSQL(OwnTransaction(),
+                    QStringLiteral("insert into KASJERZY (IDKASJERA, LOGIN, NAZWA, HASLO, USUNIETY) "
+                                   "values (0, 'ADMIN', 'Administrator', :HASLO, 0)"),
+                    {{QStringLiteral("HASLO"), HashPassword(initialPassword)}});
+        }
+    });
+}
+
+void ConnectChecks::GrantInitialRights(IAccessRights &rights)
+{
+    for (const db::Row &cashier : SelectRows(QStringLiteral("select * from kasjerzy")))
+        rights.SaveRights(cashier.value(QStringLiteral("IDKASJERA")).toInt(), kInitialRights);
+}
+
+void ConnectChecks::ConvertPasswords()
+{
+    inOwnTransaction([&] {
+        const QList<db::Row> cashiers =
+            SelectRows(QStringLiteral("select IDKASJERA, HASLO from kasjerzy where haslo is not null"));
+        for (const db::Row &cashier : cashiers) {
+            const QString stored = cashier.value(1).toString();
+            if (stored.size() == kPasswordHashLength)
+                continue;
+            ExecSQL(OwnTransaction(), QStringLiteral("update KASJERZY set HASLO = :HASLO where IDKASJERA = :ID"),
+                    {{QStringLiteral("HASLO"), HashPassword(stored)}, {QStringLiteral("ID"), cashier.value(0)}});
+        }
+    });
+}
+
+void ConnectChecks::EnsureBearerAndLocalCurrency()
+{
+    if (!SelectRow(QStringLiteral("SELECT IDKLIENTA FROM KLIENCI WHERE IDKLIENTA = 0")))
+        Execute(QStringLiteral("insert into KLIENCI (IDKLIENTA, NAZWA, VATID, BANK, AKTYWNY) "
+                               "values (0, 'OKAZICIEL', null, 0, 1)"));
+    if (!SelectRow(QStringLiteral("SELECT WALUTA FROM WALUTY WHERE WALUTA=:W"), {{QStringLiteral("W"), QStringLiteral("PLN")}}))
+        Execute(QStringLiteral("insert into WALUTY (WALUTA, KODWALUTY, NAZWA, PANSTWO, MNOZNIK, TABLICA, TABELA, "
+                               "ODDNIA, DODNIA, USUNIETA, LOKALNA, GOLD, DPT, DPE) "
+                               "values (:WALUTA, null, :NAZWA, :PANSTWO, 1, 0, 0, :ODDNIA, null, 0, 1, 'N', 2, 2)"),
+                {{QStringLiteral("WALUTA"), QStringLiteral("PLN")},
+                 {QStringLiteral("NAZWA"), QStringLiteral("złoty polski")},
+                 {QStringLiteral("PANSTWO"), QStringLiteral("Polska")},
+                 {QStringLiteral("ODDNIA"), QDate(2000, 1, 1)}});
+}
+
+} // namespace wx::core

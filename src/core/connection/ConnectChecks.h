@@ -1,0 +1,70 @@
+#pragma once
+// What the connection data module makes sure of after connecting: the schema
+// version, this workstation's desk (TERMINALE), the administrator account, and,
+// once per database, the initial rights of every cashier, the stored passwords in
+// their hash form, the bearer customer and the local currency PLN.
+
+#include "src/core/hub/Interfejsy.h"
+#include "src/core/sql/TSqlDataHelper.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <stdexcept>
+
+namespace wx::core {
+
+// The connection is refused for a reason the user is told as it stands.
+class ConnectionRefused : public std::runtime_error {
+public:
+    explicit ConnectionRefused(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+class ConnectChecks : public TSqlDataHelper {
+public:
+    static constexpr int kAdministratorId = 0;
+    // The rights every cashier is given once per database.
+    static const QList<int> kInitialRights;
+
+    using TSqlDataHelper::TSqlDataHelper;
+
+    // "select max(ver) from dbver"; -1 when the table is empty.
+    int SchemaVersion();
+
+    struct Workstation {
+        int deskNo = 0;
+        QString stationName; // empty for a desk fixed in the client settings
+    };
+    // With no fixed desk (below 0) the computer is looked up by its name cut to 40
+    // characters in any letter case: found, its row is marked running; not found,
+    // it is registered under the next desk number. A fixed desk must have a row:
+    // ConnectionRefused "Brak kasy o numerze " + number otherwise.
+    Workstation RegisterWorkstation(const QString &computerName, int fixedDeskNo);
+    // Marks the computer's row as stopped when it has one.
+    void MarkWorkstationStopped(const QString &computerName);
+
+    // Deletes every other account whose login is ADMIN in any letter case (with its
+    // rights), then creates the administrator (id 0, login ADMIN) with the initial
+    // password when there is none.
+    void EnsureAdministrator(const QString &initialPassword);
+    // Replaces the stored rights of every cashier by rights 1 and 3.
+    void GrantInitialRights(IAccessRights &rights);
+    // Every stored password that is not 40 characters long becomes its hash.
+    void ConvertPasswords();
+    // The bearer customer (id 0, "OKAZICIEL") and the currency PLN, each created
+    // when missing.
+    void EnsureBearerAndLocalCurrency();
+
+private:
+    // Runs the work in the helper's own write transaction, committed at the end and
+    // rolled back when the work fails.
+    template <typename Work>
+    void inOwnTransaction(Work work);
+};
+
+} // namespace wx::core

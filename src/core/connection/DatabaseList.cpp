@@ -1,0 +1,36 @@
+#include "src/core/connection/DatabaseList.h"
+
+#include "lib/Exceptions.h"
+#include "lib/IniFile.h"
+#include "platform/registry/MachineSettings.h"
+
+namespace wx::core {
+
+QString databaseListFileName()
+{
+    return QStringLiteral("multidb.ini");
+}
+
+DatabaseList readDatabaseList(const QString &path, const registry::MachineSettings &settings)
+{
+    const IniFile ini(path);
+    if (!ini.readProblem().isEmpty())
+        throw InOutError(ini.readProblem());
+    DatabaseList list;
+    for (const QString &section : ini.sections()) {
+        if (section.compare(QStringLiteral("default"), Qt::CaseInsensitive) == 0)
+            continue;
+        auto info = std::make_shared<TDatabaseInfo>();
+        info->SetName(section);
+        info->SetHost(ini.readString(section, QStringLiteral("host")));
+        info->SetPath(ini.readString(section, QStringLiteral("path")));
+        info->SetUserName(ini.readString(section, QStringLiteral("user"), settings.serverUser()));
+        info->SetPassword(ini.readString(section, QStringLiteral("passwrod"), settings.serverPassword()));
+        info->SetText(ini.readString(section, QStringLiteral("text"), section));
+        info->SetReadOnly(ini.readBool(section, QStringLiteral("readonly"), false));
+        list.append(info);
+    }
+    return list;
+}
+
+} // namespace wx::core

@@ -1,0 +1,31 @@
+#pragma once
+// The database list "multidb.ini" in the client folder: one section per
+// database, in file order; the section "default" is skipped. Keys, all plain
+// text: host, path, user (default: the server user of the machine settings),
+// passwrod (so spelled; default: the server password), text (default: the
+// section name) and readonly (0 or 1, default 0). Every section name is
+// accepted; it becomes the database's name.
+
+#include "src/core/connection/TDatabaseInfo.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace wx::registry {
+class MachineSettings;
+}
+
+namespace wx::core {
+
+using DatabaseList = QList<std::shared_ptr<TDatabaseInfo>>;
+
+// "multidb.ini"
+QString databaseListFileName();
+// The databases the file lists; empty for a missing file. A file that exists but
+// cannot be read or is refused as too large throws InOutError naming it: opening
+// some other database instead would mislead the user.
+DatabaseList readDatabaseList(const QString &path, const registry::MachineSettings &settings);
+
+} // namespace wx::core

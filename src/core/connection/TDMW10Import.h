@@ -1,0 +1,36 @@
+#pragma once
+// Reading from a database of the older program generation over a second
+// connection of its own, opened for one read and closed again: here the
+// currencies that are not flagged deleted, which the currency list imports.
+
+#include "platform/db/Attachment.h"
+#include "platform/db/RowSet.h"
+
+#include <functional>
+#include <optional>
+
+namespace wx::core {
+
+class TDMW10Import {
+public:
+    // Opens the older database: the open connection, or nothing when the user
+    // gave up.
+    using Connector = std::function<std::optional<db::Attachment>()>;
+
+    // The window passes the dialog "Połączenie z bazą" (TW10ConnectDialog::Connect);
+    // tests pass a connection of their own.
+    explicit TDMW10Import(Connector connector);
+
+    // Connects; when connected, copies every column of the older WALUTY rows
+    // whose USUNIETA is Null or 0 into memWaluty (by symbol) and disconnects.
+    // False, with nothing loaded, when no connection was opened.
+    bool LoadCurrencies();
+
+    const db::RowSet &memWaluty() const { return m_memWaluty; }
+
+private:
+    Connector m_connector;
+    db::RowSet m_memWaluty;
+};
+
+} // namespace wx::core

@@ -1,0 +1,60 @@
+#include "src/core/office/TOfficeIdentification.h"
+
+#include "lib/IniFile.h"
+#include "lib/ReplaceableGlobal.h"
+#include "lib/TApplicationSupport.h"
+#include "src/core/office/OfficeNip.h"
+
+namespace wx::core {
+
+namespace {
+
+const QString kSection = QStringLiteral("Office");
+
+constinit ReplaceableGlobal<const TOfficeIdentification> g_installed; // main thread only
+
+} // namespace
+
+TOfficeIdentification::TOfficeIdentification(const QString &iniFile)
+{
+    const IniFile ini(iniFile);
+    for (int i = 0; i < kHeaderLineCount; ++i)
+        m_headerLines[i] = ini.readString(kSection, QStringLiteral("Header%1").arg(i + 1));
+    for (int i = 0; i < kReportHeaderLineCount; ++i)
+        m_reportHeaderLines[i] = ini.readString(kSection, QStringLiteral("ReportHeader%1").arg(i + 1));
+}
+
+TOfficeIdentification::TOfficeIdentification(const std::array<QString, kHeaderLineCount> &headerLines,
+                                             const std::array<QString, kReportHeaderLineCount> &reportHeaderLines)
+    : m_headerLines(headerLines), m_reportHeaderLines(reportHeaderLines)
+{
+}
+
+QString TOfficeIdentification::Nip() const
+{
+    if (m_nip.isEmpty()) {
+        for (const QString &line : m_headerLines) {
+            if (line.contains(QStringLiteral("NIP"), Qt::CaseInsensitive)) {
+                m_nip = ExtractNipDigits(line);
+                break;
+            }
+        }
+    }
+    return m_nip;
+}
+
+const TOfficeIdentification &OfficeIdentification()
+{
+    return g_installed.orDefault([]() -> const TOfficeIdentification & {
+        static const TOfficeIdentification fromClientFolder(
+            ApplicationSupport().ClientFile(QString::fromLatin1(TOfficeIdentification::kFileName)));
+        return fromClientFolder;
+    });
+}
+
+const TOfficeIdentification *setOfficeIdentification(const TOfficeIdentification *instance)
+{
+    return g_installed.replace(instance);
+}
+
+} // namespace wx::core

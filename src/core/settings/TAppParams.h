@@ -1,0 +1,160 @@
+#pragma once
+// The registry of the program's coded settings (AppParamTable.cpp; their codes are
+// in AppParamCodes.h).
+//
+// Created at start-up with the defaults, loaded once after connecting (LoadAll),
+// read everywhere by code and written back one setting at a time. Only settings
+// that this workstation changed are written, so a save never undoes what another
+// workstation stored meanwhile; the last write of one setting wins.
+//
+// The registry owns the session's login state (LoginState), whose desk number keys
+// the workstation-local settings, and the folders beside the executable
+// (ProgramFolders), which give two settings their defaults.
+//
+// The registry knows no window or service. It pushes settings out through its
+// signals, which whoever implements the receiving side connects when it exists
+// (the main window, the cash window, the connection module's UDP listener, ...).
+// A signal that nothing is connected to goes nowhere:
+//
+//     connect(&params, &TAppParams::ListenerApplied, listener, &UdpListener::SetupListener);
+//
+// Main thread only.
+
+#include "src/core/settings/ProgramFolders.h"
+#include "src/core/settings/AppParamCodes.h"
+#include "src/core/settings/LoginState.h"
+#include "src/core/settings/TAppParam.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace wx::core {
+
+class IDatabase;
+class TParamDb;
+
+class TAppParams : public QObject {
+    Q_OBJECT
+
+public:
+    // `appFolder` is the executable's folder: the computed defaults lie beside it.
+    explicit TAppParams(const QString &appFolder, QObject *parent = nullptr);
+    ~TAppParams() override;
+
+    // Every setting in list order: by code written as decimal text ("10", "100",
+    // ... "99"), which is the order of loading and saving.
+    const std::vector<std::unique_ptr<TAppParam>> &Params() const { return m_params; }
+    // The setting, or nullptr for a code that does not exist.
+    const TAppParam *ParamByCode(int code) const;
+    TAppParam *ParamByCode(int code);
+    // A setting that exists (one of the param::k... codes); std::out_of_range otherwise.
+    const TAppParam &Param(int code) const;
+    TAppParam &Param(int code);
+    // The current value as the kind's type; Null for a code that does not exist.
+    QVariant GetValue(int code) const;
+
+    // Reads every setting from PARAMS, local ones under the desk number, and remembers
+    // the database for the saves. A setting that cannot be read is logged and keeps
+    // its value. Then derives setting 158 once per database (see
+    // DeriveReceiptFactoryId).
+    void LoadAll(IDatabase &database);
+    // Writes the setting when it is changed. A failure is shown as
+    // "Błąd zapisu parametru " + code and the error, and the setting stays changed
+    // for the next save. Returns false after a failure, true otherwise (nothing to
+    // write included).
+    bool SaveParam(TAppParam *param);
+    bool SaveByCode(int code);
+    // Saves every changed setting in list order and stops at the first failure,
+    // which it has shown; the settings not written stay changed. Returns whether
+    // everything changed was written.
+    bool SaveAll();
+    // Pushes the settings out, in this order: POSHintApplied,
+    // CashierSettlementApplied, PrinterCodesReloadRequested,
+    // LastTransactionViewApplied, the lock-conflict waiting time (setting 36),
+    // EditFontSizeApplied (setting 117, raised to 8 when smaller),
+    // CashWindowApplied (through SetShowCashValue), ListenerApplied, OnApply.
+    void ApplySettings();
+
+    // Setting 158 as derived from the older settings 90, 115, 154 and 34.
+    static int DeriveReceiptFactoryId(bool legacyReceipt90, bool legacyReceipt115, int documentKind,
+                                      int documentWidth);
+    // Shortcuts.
+    bool ShowDeskNumbers() const;
+    bool ShowCashValue() const;
+    // Setting 154: 2 or 1 when it is that, else 0.
+    int DocumentKind() const;
+    static QString GetLocalCurrency() { return QStringLiteral("PLN"); }
+    // IsRateInTolerance (RateTolerance.h) with setting 3 or 4.
+    bool IsSellRateInTolerance(double tableRate, double enteredRate) const;
+    bool IsBuyRateInTolerance(double tableRate, double enteredRate) const;
+
+    // Settings with a named getter and setter.
+    double SellRateTolerance() const;
+    void SetSellRateTolerance(double percent);
+    double BuyRateTolerance() const;
+    void SetBuyRateTolerance(double percent);
+    bool AllowBuyRateChange() const;
+    void SetAllowBuyRateChange(bool on);
+    bool AllowSellRateChange() const;
+    void SetAllowSellRateChange(bool on);
+    bool AutoStartDay() const;
+    void SetAutoStartDay(bool on);
+    bool TransferPaymentAllowed() const;
+    void SetTransferPaymentAllowed(bool on);
+    QString BackupFolder() const;
+    void SetBackupFolder(const QString &folder);
+    int ArchiveOption() const;
+    void SetArchiveOption(int option);
+    QString PrinterPort() const;
+    void SetPrinterPort(const QString &port);
+    int EditFontSize() const;
+    // Sets setting 12 and emits CashWindowApplied.
+    void SetShowCashValue(bool on);
+
+    // Who works here and on what; a new desk number after loading moves the local
+    // settings to it: the next save writes them under the new number.
+    LoginState &Login() { return m_login; }
+    const LoginState &Login() const { return m_login; }
+    const ProgramFolders &Folders() const { return m_folders; }
+
+signals:
+    // ApplySettings, in the order it emits them.
+    // The desk panel's hint: "Wersja: " + server version + CR LF + "Baza: " + database.
+    void POSHintApplied(const QString &hint);
+    // The cashier settlement action "acRozlKasjera" is visible and enabled exactly when on.
+    void CashierSettlementApplied(bool enabled);
+    void PrinterCodesReloadRequested();
+    void LastTransactionViewApplied(bool visible);
+    // The font size of the shared edit styles.
+    void EditFontSizeApplied(int pointSize);
+    // The floating cash window is shown, with the desk's PLN cash, or hidden.
+    void CashWindowApplied(bool visible);
+    // The UDP rate-change listener is set up on the port and started or stopped.
+    void ListenerApplied(int port, bool active);
+    // The last step: everything else has been applied.
+    void OnApply();
+
+private:
+    int localKey(const TAppParam &param) const { return param.IsLocal() ? m_login.DeskNo() : 0; }
+    TParamDb &paramDb();
+    void deriveReceiptFactoryIdOnce();
+    void moveLocalSettingsToNewDesk();
+    void setBoolean(int code, bool value) { Param(code).SetAsBoolean(value); }
+    bool boolean(int code) const { return Param(code).GetAsBoolean(); }
+    int integer(int code) const { return Param(code).GetAsInteger(); }
+
+    ProgramFolders m_folders;
+    LoginState m_login;
+    std::vector<std::unique_ptr<TAppParam>> m_params;
+    QHash<int, TAppParam *> m_byCode;
+    IDatabase *m_database = nullptr;
+    std::unique_ptr<TParamDb> m_paramDb;
+    bool m_loaded = false;
+};
+
+} // namespace wx::core

@@ -1,0 +1,67 @@
+#include "src/core/workdays/TStartOfWork.h"
+
+#include "lib/AppLog.h"
+#include "lib/Exceptions.h"
+#include "lib/OvMsgBox.h"
+#include "src/core/settings/AppParamCodes.h"
+#include "src/core/hub/Interfejsy.h"
+#include "src/core/settings/TAppParams.h"
+
+namespace wx::core {
+
+TStartOfWork::TStartOfWork(const TAppParams &params, Steps steps) : m_params(params), m_steps(std::move(steps))
+{
+}
+
+bool TStartOfWork::RatesShownAsHtml(const TAppParams &params)
+{
+    return params.Param(param::kRateBoardKind).GetAsString() == QStringLiteral("Monitor (HTML)");
+}
+
+void TStartOfWork::logged(const QString &name, const std::function<void()> &step)
+{
+    LogMsg(QStringLiteral("Before -> ") + name);
+    step();
+    LogMsg(QStringLiteral("After -> ") + name);
+}
+
+bool TStartOfWork::Run()
+{
+    try {
+        logged(QStringLiteral("DM.CheckOpenPeriod"), [this] {
+            if (m_steps.dayStartup)
+                m_steps.dayStartup->CheckOpenPeriod();
+        });
+        logged(QStringLiteral("DM.CheckOpenDay"), [this] {
+            if (m_steps.dayStartup)
+                m_steps.dayStartup->CheckOpenDay(m_steps.forceNewDay);
+        });
+        logged(QStringLiteral("DM.SetLoginCashierId(true)"), [this] {
+            if (m_steps.bindCashierToDesk)
+                m_steps.bindCashierToDesk();
+        });
+        logged(QStringLiteral("DM.PokazStanPLN"), [this] {
+            if (m_steps.showPlnCash)
+                m_steps.showPlnCash();
+        });
+        logged(QStringLiteral("DM.PodgladOstatniej"), [this] {
+            if (m_steps.lastTransaction)
+                m_steps.lastTransaction->Refresh();
+        });
+        if (m_steps.regenerateRatesHtml && RatesShownAsHtml(m_params))
+            m_steps.regenerateRatesHtml();
+        if (m_steps.cachedData) {
+            if (ICachedData *cached = m_steps.cachedData())
+                cached->RefreshDays();
+        }
+        return true;
+    } catch (const SilentAbort &) {
+        return false;
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("TStartOfWork"));
+        ShowErrorMsg(exceptionMessage(e));
+        return false;
+    }
+}
+
+} // namespace wx::core

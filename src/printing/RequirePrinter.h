@@ -1,0 +1,15 @@
+#pragma once
+// The printer check at the start of a print: like the other operation checks
+// (OperationChecks.h) it tells the user what is missing and ends the operation
+// with a silent abort.
+
+#include <QString>
+
+namespace wx::core {
+
+// When no installed printer has that name: "Brak drukarki o nazwie " and the name
+// in the error window, then the silent abort. Returns the name as the printer list
+// spells it.
+QString RequirePrinter(const QString &printerName);
+
+} // namespace wx::core

@@ -1,0 +1,17 @@
+#include "src/printing/SystemPrinterList.h"
+
+#include <QPrinterInfo>
+
+namespace wx::core {
+
+QStringList SystemPrinterList::Printers() const
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString SystemPrinterList::DefaultPrinter() const
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
+} // namespace wx::core

@@ -1,0 +1,68 @@
+#include "src/printing/TextPrinting.h"
+
+#include "lib/PolishLetters.h"
+#include "src/printing/IPrinterList.h"
+#include "src/printing/ITextReport.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/printing/TPrinterSelectionForm.h"
+
+namespace wx::core {
+
+namespace {
+
+QString reportPrinter(const TAppParams &params)
+{
+    const QString configured = params.Param(param::kReportPrinter).GetAsString();
+    return configured.isEmpty() ? printerList().DefaultPrinter() : configured;
+}
+
+void previewOrPrint(ITextReport &report, bool preview)
+{
+    if (preview)
+        report.Preview();
+    else
+        report.Print();
+}
+
+} // namespace
+
+void PrintTextReport(TAppParams &params, ITextReport &report, const QString &title, const QVariant &reportParams,
+                     bool skipBuild, bool noFeed, bool preview)
+{
+    QString printer = reportPrinter(params);
+    if (!printerList().IsInstalled(printer) || params.Param(param::kShowPrintDialog).GetAsBoolean()) {
+        if (!SelectPrinter(params, printer))
+            return;
+        printer = reportPrinter(params);
+    }
+    setCurrentPrinterCodePage(params.Param(param::kReportEncoding).GetAsInteger());
+
+    report.SetPrinterName(printer);
+    report.SetTitle(title);
+    report.SetNoFeed(noFeed);
+    report.SetFeedLines(params.Param(param::kReportFeedLines).GetAsInteger());
+    report.SetReverseFeed(params.Param(param::kReportReverseFeed).GetAsInteger());
+    if (!reportParams.isNull())
+        report.SetParams(reportParams);
+    if (!skipBuild)
+        report.BuildReport();
+    previewOrPrint(report, preview);
+}
+
+void PrintTextDocument(TAppParams &params, ITextReport &report, const QString &title, bool preview, bool noFeed)
+{
+    setCurrentPrinterCodePage(params.Param(param::kDocumentCodePage).GetAsInteger());
+    report.SetPrinterName(params.Param(param::kDocumentPrinter).GetAsString());
+    if (report.HasReportForm()) {
+        report.Preview();
+        return;
+    }
+    report.SetTextMode(!params.Param(param::kLegacyReceiptFlag90).GetAsBoolean());
+    report.SetTitle(title);
+    report.SetNoFeed(noFeed);
+    report.SetFeedLines(params.Param(param::kDocumentFeedLines).GetAsInteger());
+    report.SetReverseFeed(params.Param(param::kDocumentReverseFeed).GetAsInteger());
+    previewOrPrint(report, preview);
+}
+
+} // namespace wx::core
