@@ -4,7 +4,7 @@
 // program prints the ratio of the two after the runs.
 
 #include "BenchmarkRatios.h"
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "platform/db/Attachment.h"
 #include "platform/db/DbError.h"
 #include "support/TestDatabase.h"

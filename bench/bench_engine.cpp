@@ -8,7 +8,7 @@
 //   two, which should stay near 1: opening a day must not grow with the history.
 
 #include "BenchmarkRatios.h"
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "platform/db/Attachment.h"
 #include "platform/db/DbError.h"
 #include "support/TestDatabase.h"

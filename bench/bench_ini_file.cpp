@@ -1,7 +1,7 @@
 // Reading an ini file of many sections (a long "multidb.ini"): the time per
 // section must stay flat as the file grows, the reading being linear.
 
-#include "lib/IniFile.h"
+#include "lib/base/IniFile.h"
 
 #include <benchmark/benchmark.h>
 

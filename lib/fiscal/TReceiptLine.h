@@ -2,7 +2,7 @@
 // One line of a receipt. Quantity and value are exact amounts; the price is a
 // rate and refers to Multiplier units.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "platform/db/MessageCodec.h"
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "platform/db/BlobIo.h"
 #include "platform/db/ValueConversion.h"
 

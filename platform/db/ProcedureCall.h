@@ -9,7 +9,7 @@
 //   call.execute(tx);                       // EXECUTE PROCEDURE, output values returned
 //   ResultSet rows = report.open(tx);       // SELECT * FROM a selectable procedure
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "platform/db/ResultSet.h"
 #include "platform/db/Row.h"
 #include "platform/db/Statement.h"

@@ -1,6 +1,6 @@
 #include "platform/db/RowSetModel.h"
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "platform/db/ValueConversion.h"
 
 namespace wx::db {

@@ -9,7 +9,7 @@
 //   insert.set("A", 1).set("B", Money::fromUnits(5));
 //   insert.execute(tx);
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "platform/db/FieldList.h"
 #include "platform/db/ResultSet.h"
 #include "platform/db/Row.h"

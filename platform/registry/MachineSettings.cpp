@@ -1,7 +1,7 @@
 #include "platform/registry/MachineSettings.h"
 
-#include "lib/IniFile.h"
-#include "lib/ReplaceableGlobal.h"
+#include "lib/base/IniFile.h"
+#include "lib/base/ReplaceableGlobal.h"
 
 #include <QCoreApplication>
 #include <QDir>

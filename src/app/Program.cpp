@@ -2,12 +2,12 @@
 
 #include "src/app/WindowOpeners.h"
 
-#include "lib/AppLog.h"
-#include "lib/ExceptionGuard.h"
-#include "lib/Exceptions.h"
-#include "lib/OvMsgBox.h"
-#include "lib/StrUtils.h"
-#include "lib/TApplicationSupport.h"
+#include "lib/base/AppLog.h"
+#include "lib/base/ExceptionGuard.h"
+#include "lib/base/Exceptions.h"
+#include "lib/base/OvMsgBox.h"
+#include "lib/base/StrUtils.h"
+#include "lib/base/TApplicationSupport.h"
 #include "platform/registry/MachineSettings.h"
 #include "src/core/connection/ConnectionSettings.h"
 #include "src/core/connection/ui/TDBIniForm.h"

@@ -4,7 +4,7 @@
 // the start-of-work services, the connection module (which marks the workstation
 // stopped and disconnects), the settings registry and last the hub.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "src/app/SingleInstance.h"
 
-#include "lib/OvMsgBox.h"
-#include "lib/StrUtils.h"
+#include "lib/base/OvMsgBox.h"
+#include "lib/base/StrUtils.h"
 #include "platform/instance/SingleInstanceLock.h"
 
 #include <cstdio>

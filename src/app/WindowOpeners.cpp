@@ -1,6 +1,6 @@
 #include "src/app/WindowOpeners.h"
 
-#include "lib/TApplicationSupport.h"
+#include "lib/base/TApplicationSupport.h"
 #include "src/core/mainwindow/TActionOpeners.h"
 #include "src/core/hub/TAppCenter.h"
 #include "src/core/settings/TAppParams.h"

@@ -2,7 +2,7 @@
 // Balances read from the database: a missing row and a Null column both mean
 // nothing is there, so both read as zero. Amounts stay exact on the way.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "platform/db/ValueConversion.h"
 
 #include <QVariant>

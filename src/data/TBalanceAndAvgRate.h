@@ -2,7 +2,7 @@
 // The office's stock of one currency on a day (STANY): quantity, PLN value and
 // the average rate the database keeps for it.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 
 #include <QList>
 #include <QString>

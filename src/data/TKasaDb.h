@@ -12,7 +12,7 @@
 // them and rolls its transaction back; a transaction of the caller's is never
 // committed here.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/data/TOperacjaKasowa.h"
 

@@ -2,7 +2,7 @@
 // One cash-book document (a KASA row) in memory: a KP (cash in) or KW (cash
 // out) of the office's PLN, numbered per day, desk and kind.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 
 #include <QDate>
 #include <QString>

@@ -3,7 +3,7 @@
 // currency's STANY_KASY row). The database keeps both; this class only reads.
 // A day without a row reads as 0.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "src/core/sql/TSqlDataHelper.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 // database's booking procedures keep both; this class only reads. A missing
 // row reads as zeros.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/data/TBalanceAndAvgRate.h"
 #include "src/data/TTransactionInfo.h"

@@ -2,7 +2,7 @@
 // A day's purchases, sales and closing stock of one currency, for the office
 // (STANY) or for one desk (STANY_KASY, which holds no value or average rate).
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "src/datamod/FlagImages.h"
 
-#include "lib/AppLog.h"
-#include "lib/BareFileName.h"
-#include "lib/InputFile.h"
-#include "lib/TextFileReading.h"
+#include "lib/base/AppLog.h"
+#include "lib/base/BareFileName.h"
+#include "lib/base/InputFile.h"
+#include "lib/base/TextFileReading.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "src/datamod/TDM.h"
 
-#include "lib/MessageTypes.h"
-#include "lib/OvMsgBox.h"
+#include "lib/base/MessageTypes.h"
+#include "lib/base/OvMsgBox.h"
 #include "platform/db/ResultSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"

@@ -13,7 +13,7 @@
 // until the end. It finds the services it calls (rights, cash window) in the hub
 // at the time of each call. Main thread only.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "platform/db/RowSet.h"
 #include "src/data/TSrodkiDb.h"
 #include "src/data/TStanyDb.h"

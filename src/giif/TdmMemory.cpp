@@ -1,10 +1,10 @@
 #include "src/giif/TdmMemory.h"
 
-#include "lib/AppLog.h"
-#include "lib/Exceptions.h"
-#include "lib/TApplicationSupport.h"
-#include "lib/InputFile.h"
-#include "lib/TextFileReading.h"
+#include "lib/base/AppLog.h"
+#include "lib/base/Exceptions.h"
+#include "lib/base/TApplicationSupport.h"
+#include "lib/base/InputFile.h"
+#include "lib/base/TextFileReading.h"
 #include "src/giif/CsvLine.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "src/printing/DocumentNumbers.h"
 
-#include "lib/DateTimeFormat.h"
+#include "lib/base/DateTimeFormat.h"
 
 namespace wx::core {
 

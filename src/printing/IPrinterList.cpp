@@ -1,6 +1,6 @@
 #include "src/printing/IPrinterList.h"
 
-#include "lib/ReplaceableGlobal.h"
+#include "lib/base/ReplaceableGlobal.h"
 #include "src/printing/SystemPrinterList.h"
 
 namespace wx::core {

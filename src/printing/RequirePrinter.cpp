@@ -1,6 +1,6 @@
 #include "src/printing/RequirePrinter.h"
 
-#include "lib/OvMsgBox.h"
+#include "lib/base/OvMsgBox.h"
 #include "src/printing/IPrinterList.h"
 
 namespace wx::core {

@@ -4,7 +4,7 @@
 // to the first. "Wybierz nową drukarkę i drukuj" (OK) is enabled only while a
 // printer is selected; "Anuluj" cancels.
 
-#include "lib/TDefDlgForm.h"
+#include "lib/widgets/TDefDlgForm.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "src/printing/TTextLinesReport.h"
 
-#include "lib/PolishLetters.h"
+#include "lib/base/PolishLetters.h"
 #include "src/printing/RequirePrinter.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "src/printing/TextFilePrintSink.h"
 
-#include "lib/Exceptions.h"
+#include "lib/base/Exceptions.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "src/printing/TextPrintOutput.h"
 
-#include "lib/AppLog.h"
-#include "lib/ReplaceableGlobal.h"
+#include "lib/base/AppLog.h"
+#include "lib/base/ReplaceableGlobal.h"
 
 namespace wx::core {
 

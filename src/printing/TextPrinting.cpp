@@ -1,6 +1,6 @@
 #include "src/printing/TextPrinting.h"
 
-#include "lib/PolishLetters.h"
+#include "lib/base/PolishLetters.h"
 #include "src/printing/IPrinterList.h"
 #include "src/printing/ITextReport.h"
 #include "src/core/settings/TAppParams.h"

@@ -1,6 +1,6 @@
 #include "src/printing/TextWrap.h"
 
-#include "lib/StrUtils.h"
+#include "lib/base/StrUtils.h"
 
 #include <algorithm>
 

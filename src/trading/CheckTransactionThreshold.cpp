@@ -1,7 +1,7 @@
 #include "src/trading/CheckTransactionThreshold.h"
 
-#include "lib/OvMsgBox.h"
-#include "lib/RegionalSettings.h"
+#include "lib/base/OvMsgBox.h"
+#include "lib/base/RegionalSettings.h"
 #include "src/core/sql/ISqlDataHelper.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/settings/TAppParams.h"

@@ -4,7 +4,7 @@
 // fixing) is refused or must be registered, as setting 83 says. Each call
 // reads the settings and the fixing again, outside any write transaction.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 
 #include <QtGlobal>
 

@@ -5,7 +5,7 @@
 // a place for the accepted line, and the GIIF-registration-required flag. The
 // transaction window implements it over its transaction data module.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "src/trading/TPozTransLine.h"
 
 #include <QString>

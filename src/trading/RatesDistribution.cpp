@@ -1,6 +1,6 @@
 #include "src/trading/RatesDistribution.h"
 
-#include "lib/AppLog.h"
+#include "lib/base/AppLog.h"
 #include "src/core/hub/IExportHandler.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/trading/RegenerateRatesHtml.h"

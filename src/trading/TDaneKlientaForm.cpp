@@ -1,9 +1,9 @@
 #include "src/trading/TDaneKlientaForm.h"
 
-#include "lib/CodePage1250Fields.h"
-#include "lib/ExceptionGuard.h"
-#include "lib/OvValidators.h"
-#include "lib/TDesktopStore.h"
+#include "lib/widgets/CodePage1250Fields.h"
+#include "lib/base/ExceptionGuard.h"
+#include "lib/widgets/OvValidators.h"
+#include "lib/widgets/TDesktopStore.h"
 #include "src/trading/TKlienciForm.h"
 
 #include <QFormLayout>

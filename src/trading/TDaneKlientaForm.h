@@ -8,8 +8,8 @@
 // The caller sets the customer id, SetBankAllowed, the name (Memo1), the tax id
 // (edVatId) and SetCustomerKind, shows the dialog, and after OK reads Customer().
 
-#include "lib/MessageTypes.h"
-#include "lib/TDefDlgForm.h"
+#include "lib/base/MessageTypes.h"
+#include "lib/widgets/TDefDlgForm.h"
 #include "src/trading/CustomerChoice.h"
 
 class QGroupBox;

@@ -1,9 +1,9 @@
 #include "src/trading/TKlienciForm.h"
 
-#include "lib/CodePage1250Fields.h"
-#include "lib/ExceptionGuard.h"
-#include "lib/FocusNavigation.h"
-#include "lib/GridViewSetup.h"
+#include "lib/widgets/CodePage1250Fields.h"
+#include "lib/base/ExceptionGuard.h"
+#include "lib/widgets/FocusNavigation.h"
+#include "lib/widgets/GridViewSetup.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/trading/TKlienciGridModel.h"
 

@@ -7,7 +7,7 @@
 // 48 asks to show the search always; Enter in the grid (where "&Wybierz" is the
 // default button) or a double click takes the focused customer; Esc cancels.
 
-#include "lib/TDefDlgForm.h"
+#include "lib/widgets/TDefDlgForm.h"
 #include "src/trading/CustomerChoice.h"
 #include "src/trading/TKlienciDb.h"
 

@@ -1,11 +1,11 @@
 #include "src/trading/TKursyGridModel.h"
 
-#include "lib/DateTimeFormat.h"
-#include "lib/ExceptionGuard.h"
-#include "lib/Exceptions.h"
-#include "lib/NumberFormat.h"
-#include "lib/OvMsgBox.h"
-#include "lib/RegionalSettings.h"
+#include "lib/base/DateTimeFormat.h"
+#include "lib/base/ExceptionGuard.h"
+#include "lib/base/Exceptions.h"
+#include "lib/base/NumberFormat.h"
+#include "lib/base/OvMsgBox.h"
+#include "lib/base/RegionalSettings.h"
 #include "src/core/helpers/DisplayFormats.h"
 #include "src/trading/TKursySource.h"
 

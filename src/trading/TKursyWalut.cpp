@@ -1,8 +1,8 @@
 #include "src/trading/TKursyWalut.h"
 
-#include "lib/AppDefaults.h"
-#include "lib/DateTimeFormat.h"
-#include "lib/NumberFormat.h"
+#include "lib/base/AppDefaults.h"
+#include "lib/base/DateTimeFormat.h"
+#include "lib/base/NumberFormat.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/office/TOfficeIdentification.h"
 #include "src/trading/TKursyDb.h"

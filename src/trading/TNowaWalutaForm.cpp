@@ -1,8 +1,8 @@
 #include "src/trading/TNowaWalutaForm.h"
 
-#include "lib/CodePage1250Fields.h"
-#include "lib/ExceptionGuard.h"
-#include "lib/OvValidators.h"
+#include "lib/widgets/CodePage1250Fields.h"
+#include "lib/base/ExceptionGuard.h"
+#include "lib/widgets/OvValidators.h"
 #include "src/core/hub/IStorageInterface.h"
 #include "src/trading/TWaluta.h"
 

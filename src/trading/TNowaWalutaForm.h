@@ -4,7 +4,7 @@
 // (LoadFromForm) after "&Zapisz" has checked them. In edit mode the symbol and
 // the gold flag cannot be changed.
 
-#include "lib/TDefDlgForm.h"
+#include "lib/widgets/TDefDlgForm.h"
 
 class QCheckBox;
 class QComboBox;

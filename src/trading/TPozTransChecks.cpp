@@ -1,6 +1,6 @@
 #include "src/trading/TPozTransChecks.h"
 
-#include "lib/OvMsgBox.h"
+#include "lib/base/OvMsgBox.h"
 #include "src/core/settings/RateTolerance.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/data/TSrodkiDb.h"

@@ -12,8 +12,8 @@
 // purchase against the PLN cash, and the currency's total sale quantity
 // together with the new one against its stock.
 
-#include "lib/Money.h"
-#include "lib/SharedTypes.h"
+#include "lib/base/Money.h"
+#include "lib/base/SharedTypes.h"
 #include "src/data/TTransactionInfo.h"
 #include "src/trading/TransLine.h"
 

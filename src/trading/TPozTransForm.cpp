@@ -1,6 +1,6 @@
 #include "src/trading/TPozTransForm.h"
 
-#include "lib/NumberFormat.h"
+#include "lib/base/NumberFormat.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/settings/TIniOptions.h"
 

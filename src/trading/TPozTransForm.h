@@ -5,8 +5,8 @@
 // input to TPozTransChecks, which checks it and merges or appends the line; the
 // dialog only puts the focus where a refusal points.
 
-#include "lib/Money.h"
-#include "lib/TDefDlgForm.h"
+#include "lib/base/Money.h"
+#include "lib/widgets/TDefDlgForm.h"
 #include "src/trading/TPozTransChecks.h"
 #include "src/trading/TWyborWalutyForm.h"
 

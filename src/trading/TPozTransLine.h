@@ -2,7 +2,7 @@
 // One line accepted by the line dialog, as it goes into the transaction's
 // in-memory lines.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "src/trading/TransLine.h"
 
 #include <QString>

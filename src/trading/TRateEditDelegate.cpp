@@ -1,7 +1,7 @@
 #include "src/trading/TRateEditDelegate.h"
 
-#include "lib/FocusNavigation.h"
-#include "lib/RegionalSettings.h"
+#include "lib/widgets/FocusNavigation.h"
+#include "lib/base/RegionalSettings.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

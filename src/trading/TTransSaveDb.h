@@ -3,7 +3,7 @@
 // transaction a WriteScope binds the class to: the number of the day and
 // desk, the customer, the header and line rows and the engine's bookings.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/trading/TransLine.h"
 

@@ -1,7 +1,7 @@
 #include "src/trading/TTransakcjeAdapter.h"
 
-#include "lib/NumberFormat.h"
-#include "lib/OvMsgBox.h"
+#include "lib/base/NumberFormat.h"
+#include "lib/base/OvMsgBox.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/TextWrap.h"

@@ -5,7 +5,7 @@
 // (F8, Ctrl+W, F5) or abandoning (Esc) the transaction. The window shows what
 // this class decides and opens the dialogs it asks for.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "src/trading/CustomerChoice.h"
 #include "src/trading/TransLine.h"
 

@@ -9,7 +9,7 @@
 //     form.acBuyExecute();          // the buy action starts with a purchase line
 //     form.exec();                  // Accepted: saved; Rejected: abandoned
 
-#include "lib/TDefDlgForm.h"
+#include "lib/widgets/TDefDlgForm.h"
 #include "src/trading/TTransakcjeAdapter.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "src/trading/TWaluta.h"
 
-#include "lib/Exceptions.h"
+#include "lib/base/Exceptions.h"
 #include "src/trading/TNowaWalutaForm.h"
 
 #include <QCheckBox>

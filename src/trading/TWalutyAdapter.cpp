@@ -1,8 +1,8 @@
 #include "src/trading/TWalutyAdapter.h"
 
-#include "lib/AppLog.h"
-#include "lib/Exceptions.h"
-#include "lib/OvMsgBox.h"
+#include "lib/base/AppLog.h"
+#include "lib/base/Exceptions.h"
+#include "lib/base/OvMsgBox.h"
 #include "src/core/hub/IStorageInterface.h"
 
 namespace wx::trading {

@@ -5,7 +5,7 @@
 // immediately. Errors, lock conflicts included, pass to the caller with the
 // transaction rolled back.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "src/core/sql/TSqlDataHelper.h"
 
 #include <QDate>

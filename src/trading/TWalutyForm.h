@@ -7,7 +7,7 @@
 // Its placement and grid layout are restored on creation and kept on
 // destruction.
 
-#include "lib/TDefDlgForm.h"
+#include "lib/widgets/TDefDlgForm.h"
 #include "src/core/connection/TDMW10Import.h"
 #include "src/trading/TWalutyAdapter.h"
 

@@ -1,7 +1,7 @@
 #include "src/trading/TWalutyGridModel.h"
 
-#include "lib/DateTimeFormat.h"
-#include "lib/ExceptionGuard.h"
+#include "lib/base/DateTimeFormat.h"
+#include "lib/base/ExceptionGuard.h"
 #include "src/datamod/TDM.h"
 #include "src/trading/TWaluta.h"
 

@@ -5,7 +5,7 @@
 // flagged as deleted in the deleted style. Only the two numbers of decimals can
 // be edited, from 0 to 6, and each edit is posted at once.
 
-#include "lib/BandedHeaderView.h"
+#include "lib/widgets/BandedHeaderView.h"
 #include "platform/db/RowSet.h"
 #include "src/trading/TWalutyDb.h"
 

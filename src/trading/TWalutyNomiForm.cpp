@@ -1,10 +1,10 @@
 #include "src/trading/TWalutyNomiForm.h"
 
-#include "lib/AppLog.h"
-#include "lib/ExceptionGuard.h"
-#include "lib/GridViewSetup.h"
-#include "lib/NumberFormat.h"
-#include "lib/OvMsgBox.h"
+#include "lib/base/AppLog.h"
+#include "lib/base/ExceptionGuard.h"
+#include "lib/widgets/GridViewSetup.h"
+#include "lib/base/NumberFormat.h"
+#include "lib/base/OvMsgBox.h"
 #include "platform/db/RowSetModel.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // deletions are made in one open write transaction: "F8 Zapisz" keeps them all,
 // "ESC Przerwij" (or closing the window) drops them all.
 
-#include "lib/TDefDlgForm.h"
+#include "lib/widgets/TDefDlgForm.h"
 #include "src/trading/TWalutyNominalyDb.h"
 
 class QAction;

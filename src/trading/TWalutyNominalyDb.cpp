@@ -1,6 +1,6 @@
 #include "src/trading/TWalutyNominalyDb.h"
 
-#include "lib/Exceptions.h"
+#include "lib/base/Exceptions.h"
 #include "platform/db/ResultSet.h"
 
 namespace wx::trading {

@@ -4,7 +4,7 @@
 // opened by Open and ended only by Commit or Rollback, so that additions and
 // deletions are kept together or not at all.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "src/core/sql/TSqlDataHelper.h"
 
 namespace wx::trading {

@@ -1,8 +1,8 @@
 #include "src/trading/TWplataResztaForm.h"
 
-#include "lib/ExceptionGuard.h"
-#include "lib/NumberFormat.h"
-#include "lib/OvMsgBox.h"
+#include "lib/base/ExceptionGuard.h"
+#include "lib/base/NumberFormat.h"
+#include "lib/base/OvMsgBox.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 // change to give. "Dalej" closes with OK only when the payment covers the
 // amount; "Zamknij" closes with Cancel.
 
-#include "lib/Money.h"
-#include "lib/TDefDlgForm.h"
+#include "lib/base/Money.h"
+#include "lib/widgets/TDefDlgForm.h"
 
 #include <optional>
 

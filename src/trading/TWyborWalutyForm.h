@@ -3,8 +3,8 @@
 // (the default button) closes with OK on the selected currency; "Anuluj"
 // closes with Cancel. With no currency to pick "Gotowe" closes with Cancel.
 
-#include "lib/SharedTypes.h"
-#include "lib/TDefDlgForm.h"
+#include "lib/base/SharedTypes.h"
+#include "lib/widgets/TDefDlgForm.h"
 
 #include <QImage>
 

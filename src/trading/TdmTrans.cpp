@@ -1,8 +1,8 @@
 #include "src/trading/TdmTrans.h"
 
-#include "lib/AppLog.h"
-#include "lib/Exceptions.h"
-#include "lib/OvMsgBox.h"
+#include "lib/base/AppLog.h"
+#include "lib/base/Exceptions.h"
+#include "lib/base/OvMsgBox.h"
 #include "platform/db/DbError.h"
 #include "src/core/hub/IReceiptManager.h"
 #include "src/core/hub/Interfejsy.h"

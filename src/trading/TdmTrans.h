@@ -17,7 +17,7 @@
 // back; any other error is raised after the rollback. Either way the lines stay,
 // and a later save repeats everything with the same link number.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "src/trading/CustomerChoice.h"
 #include "src/trading/TTransSaveDb.h"
 #include "src/trading/TransLineList.h"

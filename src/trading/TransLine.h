@@ -2,7 +2,7 @@
 // One line of a retail transaction while it is being entered, and the kind of
 // a line as RODZAJ stores it.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 
 #include <QString>
 #include <QtGlobal>

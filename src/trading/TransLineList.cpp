@@ -1,6 +1,6 @@
 #include "src/trading/TransLineList.h"
 
-#include "lib/Exceptions.h"
+#include "lib/base/Exceptions.h"
 
 namespace wx::trading {
 

@@ -1,6 +1,6 @@
 #include "src/trading/TransLinesModel.h"
 
-#include "lib/NumberFormat.h"
+#include "lib/base/NumberFormat.h"
 #include "src/trading/TransLineList.h"
 
 #include <QStringList>

@@ -6,9 +6,9 @@
 // action is enabled; an action whose window is not built stays disabled.
 #include "src/app/Program.h"
 
-#include "lib/ExceptionGuard.h"
-#include "lib/MessageTypes.h"
-#include "lib/TEnterDateForm.h"
+#include "lib/base/ExceptionGuard.h"
+#include "lib/base/MessageTypes.h"
+#include "lib/widgets/TEnterDateForm.h"
 #include "src/core/mainwindow/ActionId.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/trading/exports/DayTransactionsExport.h"

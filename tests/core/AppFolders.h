@@ -2,7 +2,7 @@
 // The program's folders under a temporary executable folder, for tests of code
 // that reads files from the client or support folder.
 
-#include "lib/TApplicationSupport.h"
+#include "lib/base/TApplicationSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "src/core/workdays/ui/AskDate.h"
 
-#include "lib/TEnterDateForm.h"
+#include "lib/widgets/TEnterDateForm.h"
 #include "support/ModalWindows.h"
 #include "support/QtPrinters.h"
 

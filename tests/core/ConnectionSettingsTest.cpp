@@ -1,7 +1,7 @@
 #include "src/core/connection/ConnectionSettings.h"
 
-#include "lib/CodePage1250.h"
-#include "lib/Exceptions.h"
+#include "lib/base/CodePage1250.h"
+#include "lib/base/Exceptions.h"
 #include "src/core/connection/CredentialCipher.h"
 
 #include "ScopedMachineSettings.h"

@@ -1,6 +1,6 @@
 #include "src/core/connection/CredentialCipher.h"
 
-#include "lib/CodePage1250.h"
+#include "lib/base/CodePage1250.h"
 #include "platform/registry/MachineSettings.h"
 #include "support/QtPrinters.h"
 

@@ -1,7 +1,7 @@
 // The information window routines and the floating cash window.
 #include "src/core/mainwindow/ui/InfoWindow.h"
 
-#include "lib/OvMsgBox.h"
+#include "lib/base/OvMsgBox.h"
 #include "src/core/workdays/ui/AskDate.h"
 #include "src/core/mainwindow/ui/TCashValueForm.h"
 #include "src/core/mainwindow/ui/TNewInfoForm.h"

@@ -1,5 +1,5 @@
 #include "FakeWorkDayCalendar.h"
-#include "lib/TDesktopStore.h"
+#include "lib/widgets/TDesktopStore.h"
 #include "src/core/workdays/ui/TMDIForm.h"
 #include "src/core/workdays/ui/TWorkDaysForm.h"
 #include "support/ModalWindows.h"

@@ -7,7 +7,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
-#include "lib/MessageTypes.h"
+#include "lib/base/MessageTypes.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/mainwindow/TActionOpeners.h"
 #include "src/core/hub/TAppCenter.h"

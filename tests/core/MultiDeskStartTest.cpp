@@ -8,7 +8,7 @@
 #include "src/core/workdays/TStartup.h"
 
 #include "ScriptedWorkDayDialogs.h"
-#include "lib/MessagePresenter.h"
+#include "lib/base/MessagePresenter.h"
 #include "support/DatabaseTest.h"
 #include "support/OfficeDriver.h"
 #include "support/QtPrinters.h"

@@ -1,7 +1,7 @@
 #include "src/core/office/OfficeNip.h"
 #include "src/core/office/TOfficeIdentification.h"
 
-#include "lib/IniFile.h"
+#include "lib/base/IniFile.h"
 #include "support/QtPrinters.h"
 #include "support/TemporaryApplicationSupport.h"
 

@@ -1,6 +1,6 @@
 #include "src/core/helpers/OperationChecks.h"
 
-#include "lib/Exceptions.h"
+#include "lib/base/Exceptions.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 

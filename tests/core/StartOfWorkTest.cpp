@@ -4,7 +4,7 @@
 
 #include "AppFolders.h"
 #include "support/ScriptedMessages.h"
-#include "lib/Exceptions.h"
+#include "lib/base/Exceptions.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/hub/Interfejsy.h"
 #include "src/core/settings/TAppParams.h"

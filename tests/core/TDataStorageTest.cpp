@@ -1,6 +1,6 @@
 #include "src/core/sql/TDataStorage.h"
 
-#include "lib/Exceptions.h"
+#include "lib/base/Exceptions.h"
 #include "platform/db/DbError.h"
 #include "src/core/connection/AttachedDatabase.h"
 

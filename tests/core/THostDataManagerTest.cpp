@@ -1,6 +1,6 @@
 #include "src/core/mainwindow/THostDataManager.h"
 
-#include "lib/CodePage1250.h"
+#include "lib/base/CodePage1250.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 

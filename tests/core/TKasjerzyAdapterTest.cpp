@@ -2,7 +2,7 @@
 
 #include "CashierAdminFixture.h"
 
-#include "lib/Exceptions.h"
+#include "lib/base/Exceptions.h"
 #include "platform/db/DbError.h"
 #include "src/core/login/HashPassword.h"
 

@@ -1,6 +1,6 @@
 #include "src/core/login/TRememberedLogin.h"
 
-#include "lib/IniFile.h"
+#include "lib/base/IniFile.h"
 #include "support/TemporaryApplicationSupport.h"
 
 #include <QTemporaryDir>

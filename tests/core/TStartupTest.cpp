@@ -4,8 +4,8 @@
 #include "src/core/workdays/WorkDayState.h"
 
 #include "ScriptedWorkDayDialogs.h"
-#include "lib/DateTimeFormat.h"
-#include "lib/Exceptions.h"
+#include "lib/base/DateTimeFormat.h"
+#include "lib/base/Exceptions.h"
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"

@@ -1,8 +1,8 @@
 #include "src/core/connection/TdmMain.h"
 
 #include "AppFolders.h"
-#include "lib/DateTimeFormat.h"
-#include "lib/RegionalSettings.h"
+#include "lib/base/DateTimeFormat.h"
+#include "lib/base/RegionalSettings.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/login/HashPassword.h"
 #include "src/core/hub/TAppCenter.h"

@@ -3,7 +3,7 @@
 // dialog, and the cashier list with its edit dialog and its rights window.
 #include "CashierAdminFixture.h"
 
-#include "lib/TEnterDateForm.h"
+#include "lib/widgets/TEnterDateForm.h"
 #include "src/core/workdays/IWorkDayLookup.h"
 #include "src/core/workdays/ui/TEnterDateForm1.h"
 #include "src/core/cashiers/ui/TKasjerzyEdycjaForm.h"

@@ -2,7 +2,7 @@
 // write transaction that is rolled back unless committed, a TransactionBinding
 // lends a caller's transaction and gives the earlier one back, and starting a
 // helper's own transaction while it is open is an error.
-#include "lib/Exceptions.h"
+#include "lib/base/Exceptions.h"
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/core/sql/WriteScope.h"

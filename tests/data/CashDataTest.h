@@ -6,7 +6,7 @@
 
 #include "support/OfficeDriver.h"
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/data/TKasaDb.h"

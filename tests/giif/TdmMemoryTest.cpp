@@ -1,7 +1,7 @@
 #include "src/giif/TdmMemory.h"
 
-#include "lib/CodePage1250.h"
-#include "lib/Exceptions.h"
+#include "lib/base/CodePage1250.h"
+#include "lib/base/Exceptions.h"
 #include "support/TemporaryAppLog.h"
 #include "support/TemporaryApplicationSupport.h"
 

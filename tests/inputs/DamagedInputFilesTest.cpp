@@ -4,11 +4,11 @@
 // construction) with a log line naming it, and the readers whose files the user
 // must mend say so.
 
-#include "lib/CodePage1250.h"
-#include "lib/IniFile.h"
-#include "lib/InputFile.h"
-#include "lib/TDesktopStore.h"
-#include "lib/TPackedLog.h"
+#include "lib/base/CodePage1250.h"
+#include "lib/base/IniFile.h"
+#include "lib/base/InputFile.h"
+#include "lib/widgets/TDesktopStore.h"
+#include "lib/base/TPackedLog.h"
 #include "lib/fiscal/TFiscalIniOptions.h"
 #include "platform/db/RowSet.h"
 #include "platform/registry/MachineSettings.h"

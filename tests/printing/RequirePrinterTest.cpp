@@ -1,7 +1,7 @@
 #include "src/printing/RequirePrinter.h"
 
 #include "ScopedPrinterList.h"
-#include "lib/Exceptions.h"
+#include "lib/base/Exceptions.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 

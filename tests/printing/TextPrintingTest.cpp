@@ -1,8 +1,8 @@
 #include "src/printing/TextPrinting.h"
 
 #include "ScopedPrinterList.h"
-#include "lib/Exceptions.h"
-#include "lib/PolishLetters.h"
+#include "lib/base/Exceptions.h"
+#include "lib/base/PolishLetters.h"
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/TPrinterSelectionForm.h"

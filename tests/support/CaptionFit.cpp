@@ -1,7 +1,7 @@
 #include "CaptionFit.h"
 
-#include "lib/BandedHeaderView.h"
-#include "lib/WindowTitleWidth.h"
+#include "lib/widgets/BandedHeaderView.h"
+#include "lib/widgets/WindowTitleWidth.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>

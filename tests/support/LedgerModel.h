@@ -6,7 +6,7 @@
 // rules, so that the engine's incrementally kept rows can be compared with it
 // figure by figure.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 
 #include <QDate>
 #include <QString>

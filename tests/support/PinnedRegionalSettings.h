@@ -2,7 +2,7 @@
 // Pins the current regional settings (Polish unless told otherwise) for the
 // lifetime of the object and puts the previous ones back afterwards.
 
-#include "lib/RegionalSettings.h"
+#include "lib/base/RegionalSettings.h"
 
 class PinnedRegionalSettings {
 public:

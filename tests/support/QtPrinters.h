@@ -1,7 +1,7 @@
 #pragma once
 // Readable GoogleTest failure output for Qt values and Money.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -2,7 +2,7 @@
 // Regional settings pinned for the object's lifetime (Polish unless given), so a
 // test's dates and numbers never depend on what ran before it.
 
-#include "lib/RegionalSettings.h"
+#include "lib/base/RegionalSettings.h"
 
 class ScopedRegionalSettings {
 public:

@@ -11,7 +11,7 @@
 // With the queue empty a request gets the answer of a user who dismisses the window
 // (the cancel button's result, else 2).
 
-#include "lib/MessagePresenter.h"
+#include "lib/base/MessagePresenter.h"
 
 #include <deque>
 #include <vector>

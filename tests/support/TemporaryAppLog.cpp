@@ -1,7 +1,7 @@
 #include "support/TemporaryAppLog.h"
 
-#include "lib/AppLog.h"
-#include "lib/CodePage1250.h"
+#include "lib/base/AppLog.h"
+#include "lib/base/CodePage1250.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 // A log in a temporary folder installed as AppLog for the lifetime of the object,
 // for tests that check what the code writes to the log.
 
-#include "lib/TPackedLog.h"
+#include "lib/base/TPackedLog.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 // for the lifetime of the object: the executable's folder is <temp>/P, the
 // application-data bases <temp>/common and <temp>/roaming.
 
-#include "lib/TApplicationSupport.h"
+#include "lib/base/TApplicationSupport.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 // Test entry point: every test executable runs inside the program's guarded
 // application on the offscreen platform, so widgets and Qt's event machinery are
 // available and exceptions meet the same guard as in the program.
-#include "lib/GuardedApplication.h"
+#include "lib/widgets/GuardedApplication.h"
 
 #include <gtest/gtest.h>
 

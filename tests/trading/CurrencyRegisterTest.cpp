@@ -3,7 +3,7 @@
 // an older database.
 #include "CurrencyTest.h"
 
-#include "lib/Exceptions.h"
+#include "lib/base/Exceptions.h"
 #include "src/core/connection/TDMW10Import.h"
 #include "src/trading/TWalutyAdapter.h"
 #include "support/ScriptedMessages.h"

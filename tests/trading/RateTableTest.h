@@ -6,7 +6,7 @@
 // working day carries the previous day's rates over, with EUR changed.
 
 #include "support/OfficeDriver.h"
-#include "lib/TPackedLog.h"
+#include "lib/base/TPackedLog.h"
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/hub/IExportHandler.h"
 #include "src/core/settings/TAppParams.h"

@@ -1,7 +1,7 @@
 #include "src/trading/exports/TExportHandler.h"
 
-#include "lib/CodePage1250.h"
-#include "lib/Exceptions.h"
+#include "lib/base/CodePage1250.h"
+#include "lib/base/Exceptions.h"
 #include "platform/db/RowSet.h"
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/trading/exports/RatesJson.h"

@@ -3,9 +3,9 @@
 #include "RateTableTest.h"
 
 #include "core/FakeWorkDayCalendar.h"
-#include "lib/BandedHeaderView.h"
-#include "lib/GridViewSetup.h"
-#include "lib/RegionalSettings.h"
+#include "lib/widgets/BandedHeaderView.h"
+#include "lib/widgets/GridViewSetup.h"
+#include "lib/base/RegionalSettings.h"
 #include "src/trading/TKursyForm.h"
 #include "src/trading/TKursyGridModel.h"
 #include "support/ScopedRegionalSettings.h"

@@ -1,7 +1,7 @@
 #include "src/trading/TKursyToHtml.h"
 
-#include "lib/CodePage1250.h"
-#include "lib/TPackedLog.h"
+#include "lib/base/CodePage1250.h"
+#include "lib/base/TPackedLog.h"
 #include "platform/db/RowSet.h"
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/hub/IExportHandler.h"

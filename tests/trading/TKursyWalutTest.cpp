@@ -1,7 +1,7 @@
 #include "RateTableTest.h"
 
 #include "printing/ScopedPrinterList.h"
-#include "lib/AppDefaults.h"
+#include "lib/base/AppDefaults.h"
 #include "src/core/office/TOfficeIdentification.h"
 #include "src/printing/TextFilePrintSink.h"
 #include "src/printing/TextPrinting.h"

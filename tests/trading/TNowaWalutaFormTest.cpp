@@ -2,7 +2,7 @@
 // order, and the keyboard.
 #include "FakeStorage.h"
 
-#include "lib/Exceptions.h"
+#include "lib/base/Exceptions.h"
 #include "src/trading/TNowaWalutaForm.h"
 #include "support/ModalWindows.h"
 #include "support/QtPrinters.h"

@@ -3,7 +3,7 @@
 // cash and stock checks, multipliers of 0 or Null, and the GIIF flag.
 #include "LineEntryTest.h"
 
-#include "lib/MessageTypes.h"
+#include "lib/base/MessageTypes.h"
 #include "support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>

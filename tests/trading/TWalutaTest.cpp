@@ -2,7 +2,7 @@
 // travels between the table and the edit dialog.
 #include "FakeStorage.h"
 
-#include "lib/Exceptions.h"
+#include "lib/base/Exceptions.h"
 #include "src/trading/TNowaWalutaForm.h"
 #include "src/trading/TWaluta.h"
 #include "support/QtPrinters.h"

@@ -2,8 +2,8 @@
 // that follow the focused row, and the main roads through its actions.
 #include "CurrencyTest.h"
 
-#include "lib/BandedHeaderView.h"
-#include "lib/IniFile.h"
+#include "lib/widgets/BandedHeaderView.h"
+#include "lib/base/IniFile.h"
 #include "src/trading/TNowaWalutaForm.h"
 #include "src/trading/TWalutyForm.h"
 #include "src/trading/TWalutyGridModel.h"

@@ -2,7 +2,7 @@
 // "F8 Zapisz" keeps and "ESC Przerwij" drops.
 #include "CurrencyTest.h"
 
-#include "lib/GridViewSetup.h"
+#include "lib/widgets/GridViewSetup.h"
 #include "src/trading/TWalutyNomiForm.h"
 #include "support/ModalWindows.h"
 #include "support/ScriptedMessages.h"

@@ -7,7 +7,7 @@
 #include "src/giif/TGiifFizyczna.h"
 #include "TransTest.h"
 
-#include "lib/Exceptions.h"
+#include "lib/base/Exceptions.h"
 #include "src/core/hub/Interfejsy.h"
 #include "src/core/settings/ParamValueText.h"
 

@@ -1,7 +1,7 @@
 // The typed lines of a transaction: the value and PLN balance each line derives
 // from its price and quantity, the list's balance, and line ids that are never
 // reused.
-#include "lib/Exceptions.h"
+#include "lib/base/Exceptions.h"
 #include "src/trading/TransLineList.h"
 
 #include <gtest/gtest.h>

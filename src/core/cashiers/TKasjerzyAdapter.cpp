@@ -1,6 +1,6 @@
 #include "src/core/cashiers/TKasjerzyAdapter.h"
 
-#include "lib/OvMsgBox.h"
+#include "lib/base/OvMsgBox.h"
 #include "platform/db/DbError.h"
 #include "src/core/login/HashPassword.h"
 #include "src/core/hub/Interfejsy.h"

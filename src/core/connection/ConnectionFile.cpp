@@ -1,8 +1,8 @@
 #include "src/core/connection/ConnectionFile.h"
 
-#include "lib/CodePage1250.h"
-#include "lib/Exceptions.h"
-#include "lib/InputFile.h"
+#include "lib/base/CodePage1250.h"
+#include "lib/base/Exceptions.h"
+#include "lib/base/InputFile.h"
 #include "platform/registry/MachineSettings.h"
 #include "src/core/connection/CredentialCipher.h"
 

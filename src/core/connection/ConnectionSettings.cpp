@@ -1,6 +1,6 @@
 #include "src/core/connection/ConnectionSettings.h"
 
-#include "lib/TApplicationSupport.h"
+#include "lib/base/TApplicationSupport.h"
 #include "platform/registry/MachineSettings.h"
 #include "src/core/connection/CredentialCipher.h"
 

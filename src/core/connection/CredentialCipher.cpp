@@ -1,7 +1,7 @@
 #include "src/core/connection/CredentialCipher.h"
 
-#include "lib/CodePage1250.h"
-#include "lib/StringClass.h"
+#include "lib/base/CodePage1250.h"
+#include "lib/base/StringClass.h"
 #include "platform/registry/MachineSettings.h"
 
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 #include "src/core/connection/DatabaseList.h"
 
-#include "lib/Exceptions.h"
-#include "lib/IniFile.h"
+#include "lib/base/Exceptions.h"
+#include "lib/base/IniFile.h"
 #include "platform/registry/MachineSettings.h"
 
 namespace wx::core {

@@ -1,8 +1,8 @@
 #include "src/core/connection/UdpFxListener.h"
 
-#include "lib/AppLog.h"
-#include "lib/CodePage1250.h"
-#include "lib/ExceptionGuard.h"
+#include "lib/base/AppLog.h"
+#include "lib/base/CodePage1250.h"
+#include "lib/base/ExceptionGuard.h"
 
 #include <QNetworkDatagram>
 

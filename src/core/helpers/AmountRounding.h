@@ -5,7 +5,7 @@
 // a tie counts as the tie. The window is deliberately that narrow: a value that
 // really lies below the tie (2.6749999999995) still rounds down.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 
 namespace wx::core {
 

@@ -1,6 +1,6 @@
 #include "src/core/helpers/CheckComboValues.h"
 
-#include "lib/SharedTypes.h"
+#include "lib/base/SharedTypes.h"
 #include "platform/db/SqlIdentifier.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "src/core/helpers/DisplayFormats.h"
 
-#include "lib/NumberFormat.h"
+#include "lib/base/NumberFormat.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 // The number formats that windows, documents and files share, and the text of a
 // currency exchange booked on a bank account.
 
-#include "lib/Money.h"
-#include "lib/SharedTypes.h"
+#include "lib/base/Money.h"
+#include "lib/base/SharedTypes.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "src/core/helpers/OperationChecks.h"
 
-#include "lib/Exceptions.h"
-#include "lib/OvMsgBox.h"
+#include "lib/base/Exceptions.h"
+#include "lib/base/OvMsgBox.h"
 
 namespace wx::core {
 

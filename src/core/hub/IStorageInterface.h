@@ -4,7 +4,7 @@
 // working-day checks, balances, the next gold item id, cashiers, currencies and
 // the days of a month). The hub holds it; TDataStorage implements it.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "platform/db/Row.h"
 #include "platform/db/RowSet.h"
 

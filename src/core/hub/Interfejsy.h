@@ -4,7 +4,7 @@
 // references. The database service itself is declared in IDatabase.h.
 
 #include "src/core/hub/IExportHandler.h"
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "src/core/connection/IDatabase.h"
 
 #include <QDate>

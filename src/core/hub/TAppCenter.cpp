@@ -1,6 +1,6 @@
 #include "src/core/hub/TAppCenter.h"
 
-#include "lib/TApplicationSupport.h"
+#include "lib/base/TApplicationSupport.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/office/TTRodoHandler.h"

@@ -1,6 +1,6 @@
 #include "src/core/hub/commoninft.h"
 
-#include "lib/ReplaceableGlobal.h"
+#include "lib/base/ReplaceableGlobal.h"
 
 namespace wx::core {
 

@@ -1,6 +1,6 @@
 #include "src/core/login/HashPassword.h"
 
-#include "lib/CodePage1250.h"
+#include "lib/base/CodePage1250.h"
 
 #include <QCryptographicHash>
 

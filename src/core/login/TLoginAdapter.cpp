@@ -1,6 +1,6 @@
 #include "src/core/login/TLoginAdapter.h"
 
-#include "lib/AppLog.h"
+#include "lib/base/AppLog.h"
 #include "src/core/hub/Interfejsy.h"
 #include "src/core/settings/TAppParams.h"
 

@@ -1,7 +1,7 @@
 #include "src/core/login/TRememberedLogin.h"
 
-#include "lib/IniFile.h"
-#include "lib/TApplicationSupport.h"
+#include "lib/base/IniFile.h"
+#include "lib/base/TApplicationSupport.h"
 
 #include <utility>
 

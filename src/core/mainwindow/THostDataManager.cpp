@@ -1,8 +1,8 @@
 #include "src/core/mainwindow/THostDataManager.h"
 
-#include "lib/AppLog.h"
-#include "lib/IniFile.h"
-#include "lib/OvMsgBox.h"
+#include "lib/base/AppLog.h"
+#include "lib/base/IniFile.h"
+#include "lib/base/OvMsgBox.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
 #include "src/core/office/TOfficeIdentification.h"
 
-#include "lib/IniFile.h"
-#include "lib/ReplaceableGlobal.h"
-#include "lib/TApplicationSupport.h"
+#include "lib/base/IniFile.h"
+#include "lib/base/ReplaceableGlobal.h"
+#include "lib/base/TApplicationSupport.h"
 #include "src/core/office/OfficeNip.h"
 
 namespace wx::core {

@@ -1,7 +1,7 @@
 #include "src/core/office/TTRodoHandler.h"
 
-#include "lib/CodePage1250.h"
-#include "lib/InputFile.h"
+#include "lib/base/CodePage1250.h"
+#include "lib/base/InputFile.h"
 
 #include <QDir>
 

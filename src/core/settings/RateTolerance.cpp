@@ -1,6 +1,6 @@
 #include "src/core/settings/RateTolerance.h"
 
-#include "lib/OvMsgBox.h"
+#include "lib/base/OvMsgBox.h"
 #include "src/core/settings/TAppParams.h"
 
 #include <cmath>

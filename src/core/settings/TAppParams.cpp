@@ -1,8 +1,8 @@
 #include "src/core/settings/TAppParams.h"
 
-#include "lib/AppLog.h"
-#include "lib/Exceptions.h"
-#include "lib/MessagePresenter.h"
+#include "lib/base/AppLog.h"
+#include "lib/base/Exceptions.h"
+#include "lib/base/MessagePresenter.h"
 #include "src/core/settings/AppParamTable.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/sql/LockRetry.h"

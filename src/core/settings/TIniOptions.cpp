@@ -1,6 +1,6 @@
 #include "src/core/settings/TIniOptions.h"
 
-#include "lib/IniFile.h"
+#include "lib/base/IniFile.h"
 
 namespace wx::core {
 

@@ -1,6 +1,6 @@
 #include "src/core/settings/TParamDb.h"
 
-#include "lib/AppLog.h"
+#include "lib/base/AppLog.h"
 #include "src/core/settings/ParamValueText.h"
 
 namespace wx::core {

@@ -1,7 +1,7 @@
 #include "src/core/sql/TSqlDataHelper.h"
 
-#include "lib/AppLog.h"
-#include "lib/Exceptions.h"
+#include "lib/base/AppLog.h"
+#include "lib/base/Exceptions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlIdentifier.h"
 

@@ -1,6 +1,6 @@
 #include "src/core/sql/TXmlContainer.h"
 
-#include "lib/InputFile.h"
+#include "lib/base/InputFile.h"
 
 #include <QDir>
 #include <QXmlStreamReader>

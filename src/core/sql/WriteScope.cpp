@@ -1,6 +1,6 @@
 #include "src/core/sql/WriteScope.h"
 
-#include "lib/AppLog.h"
+#include "lib/base/AppLog.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/sql/TSqlDataHelper.h"
 

@@ -1,8 +1,8 @@
 #include "src/core/workdays/TStartOfWork.h"
 
-#include "lib/AppLog.h"
-#include "lib/Exceptions.h"
-#include "lib/OvMsgBox.h"
+#include "lib/base/AppLog.h"
+#include "lib/base/Exceptions.h"
+#include "lib/base/OvMsgBox.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/hub/Interfejsy.h"
 #include "src/core/settings/TAppParams.h"

@@ -1,9 +1,9 @@
 #include "src/core/workdays/TStartup.h"
 
-#include "lib/AppLog.h"
-#include "lib/DateTimeFormat.h"
-#include "lib/Exceptions.h"
-#include "lib/OvMsgBox.h"
+#include "lib/base/AppLog.h"
+#include "lib/base/DateTimeFormat.h"
+#include "lib/base/Exceptions.h"
+#include "lib/base/OvMsgBox.h"
 #include "src/core/sql/ConcurrentWrite.h"
 #include "src/core/workdays/IWorkDayDialogs.h"
 #include "src/core/settings/TAppParams.h"

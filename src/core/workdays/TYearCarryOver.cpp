@@ -1,6 +1,6 @@
 #include "src/core/workdays/TYearCarryOver.h"
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "src/core/settings/TAppParams.h"
 
 namespace wx::core {

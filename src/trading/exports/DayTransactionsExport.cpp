@@ -1,7 +1,7 @@
 #include "src/trading/exports/DayTransactionsExport.h"
 
-#include "lib/Money.h"
-#include "lib/NumberFormat.h"
+#include "lib/base/Money.h"
+#include "lib/base/NumberFormat.h"
 
 #include <QDateTime>
 

@@ -1,8 +1,8 @@
 #include "src/trading/exports/RatesJson.h"
 
-#include "lib/CodePage1250.h"
-#include "lib/Money.h"
-#include "lib/NumberFormat.h"
+#include "lib/base/CodePage1250.h"
+#include "lib/base/Money.h"
+#include "lib/base/NumberFormat.h"
 #include "platform/db/RowSet.h"
 
 #include <QCryptographicHash>

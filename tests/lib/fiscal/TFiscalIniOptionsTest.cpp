@@ -1,6 +1,6 @@
 #include "lib/fiscal/TFiscalIniOptions.h"
 
-#include "lib/IniFile.h"
+#include "lib/base/IniFile.h"
 
 #include <gtest/gtest.h>
 

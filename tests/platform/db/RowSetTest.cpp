@@ -1,6 +1,6 @@
 #include "platform/db/RowSet.h"
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "platform/db/DbError.h"
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"

@@ -1,4 +1,4 @@
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "platform/db/DbError.h"
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"

@@ -1,7 +1,7 @@
 // Every kind of value written through a parameter and read back from a real
 // WIN1250 database.
 
-#include "lib/Money.h"
+#include "lib/base/Money.h"
 #include "platform/db/DbError.h"
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"

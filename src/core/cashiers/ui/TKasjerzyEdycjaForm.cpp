@@ -1,8 +1,8 @@
 #include "src/core/cashiers/ui/TKasjerzyEdycjaForm.h"
 
-#include "lib/CodePage1250Fields.h"
-#include "lib/ExceptionGuard.h"
-#include "lib/OvValidators.h"
+#include "lib/widgets/CodePage1250Fields.h"
+#include "lib/base/ExceptionGuard.h"
+#include "lib/widgets/OvValidators.h"
 #include "src/core/cashiers/TKasjerzyAdapter.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 // saves them; the dialog stays open on a refusal. "Rezygnacja" and Escape close
 // without a change.
 
-#include "lib/TDefDlgForm.h"
+#include "lib/widgets/TDefDlgForm.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,7 +1,7 @@
 #include "src/core/cashiers/ui/TKasjerzyForm.h"
 
-#include "lib/ExceptionGuard.h"
-#include "lib/GridViewSetup.h"
+#include "lib/base/ExceptionGuard.h"
+#include "lib/widgets/GridViewSetup.h"
 #include "src/core/cashiers/ui/TKasjerzyEdycjaForm.h"
 #include "src/core/cashiers/ui/TKasjerzyGridModel.h"
 #include "src/core/cashiers/ui/TUprawnieniaForm.h"

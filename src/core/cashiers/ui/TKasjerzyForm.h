@@ -7,7 +7,7 @@
 //     TKasjerzyForm form(database, params, rights, this);
 //     form.exec();
 
-#include "lib/TDefDlgForm.h"
+#include "lib/widgets/TDefDlgForm.h"
 #include "src/core/cashiers/TKasjerzyAdapter.h"
 
 class QPushButton;

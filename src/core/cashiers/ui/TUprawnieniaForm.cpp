@@ -1,7 +1,7 @@
 #include "src/core/cashiers/ui/TUprawnieniaForm.h"
 
-#include "lib/ExceptionGuard.h"
-#include "lib/WindowTitleWidth.h"
+#include "lib/base/ExceptionGuard.h"
+#include "lib/widgets/WindowTitleWidth.h"
 #include "src/core/hub/Interfejsy.h"
 
 #include <QHBoxLayout>

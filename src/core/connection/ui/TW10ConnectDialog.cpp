@@ -1,7 +1,7 @@
 #include "src/core/connection/ui/TW10ConnectDialog.h"
 
-#include "lib/ExceptionGuard.h"
-#include "lib/OvMsgBox.h"
+#include "lib/base/ExceptionGuard.h"
+#include "lib/base/OvMsgBox.h"
 #include "platform/db/DbError.h"
 #include "src/core/connection/TDatabaseInfo.h"
 

@@ -4,7 +4,7 @@
 // logs in. "Połącz" opens the connection; when the server refuses, its message
 // is shown and the dialog stays for another try.
 
-#include "lib/TDefDlgForm.h"
+#include "lib/widgets/TDefDlgForm.h"
 #include "platform/db/Attachment.h"
 
 #include <optional>

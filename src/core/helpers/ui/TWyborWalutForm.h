@@ -3,7 +3,7 @@
 // "Gotowe" (default, OK) and "Rezygnacja" (cancel). Lists of symbols travel as text,
 // each symbol followed by ";" ("EUR;USD;").
 
-#include "lib/TDefDlgForm.h"
+#include "lib/widgets/TDefDlgForm.h"
 
 #include <QDate>
 #include <QStringList>

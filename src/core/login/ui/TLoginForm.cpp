@@ -1,6 +1,6 @@
 #include "src/core/login/ui/TLoginForm.h"
 
-#include "lib/OvMsgBox.h"
+#include "lib/base/OvMsgBox.h"
 #include "src/core/login/TLoginAdapter.h"
 
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "src/core/mainwindow/ui/InfoWindow.h"
 
-#include "lib/AppLog.h"
-#include "lib/TPackedLog.h"
+#include "lib/base/AppLog.h"
+#include "lib/base/TPackedLog.h"
 #include "src/core/mainwindow/ui/TNewInfoForm.h"
 
 #include <QCoreApplication>

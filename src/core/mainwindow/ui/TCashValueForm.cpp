@@ -1,8 +1,8 @@
 #include "src/core/mainwindow/ui/TCashValueForm.h"
 
-#include "lib/ExceptionGuard.h"
-#include "lib/NumberFormat.h"
-#include "lib/TDesktopStore.h"
+#include "lib/base/ExceptionGuard.h"
+#include "lib/base/NumberFormat.h"
+#include "lib/widgets/TDesktopStore.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "src/core/workdays/ui/TEnterDateForm1.h"
 
-#include "lib/DateEditFormat.h"
-#include "lib/DateTimeFormat.h"
-#include "lib/RegionalSettings.h"
+#include "lib/base/DateEditFormat.h"
+#include "lib/base/DateTimeFormat.h"
+#include "lib/base/RegionalSettings.h"
 #include "src/core/workdays/IWorkDayLookup.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 // working day: not before the reference year's last working day, not in the future
 // and not a working day already; otherwise the error line says why.
 
-#include "lib/TDefDlgForm.h"
+#include "lib/widgets/TDefDlgForm.h"
 
 #include <QDate>
 

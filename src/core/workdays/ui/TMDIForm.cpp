@@ -1,10 +1,10 @@
 #include "src/core/workdays/ui/TMDIForm.h"
 
-#include "lib/DateTimeFormat.h"
-#include "lib/FocusNavigation.h"
-#include "lib/FormNaming.h"
-#include "lib/KeyPreview.h"
-#include "lib/TDesktopStore.h"
+#include "lib/base/DateTimeFormat.h"
+#include "lib/widgets/FocusNavigation.h"
+#include "lib/widgets/FormNaming.h"
+#include "lib/widgets/KeyPreview.h"
+#include "lib/widgets/TDesktopStore.h"
 #include "src/core/workdays/ui/TWorkDaysForm.h"
 
 #include <QAction>

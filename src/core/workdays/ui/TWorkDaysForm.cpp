@@ -1,7 +1,7 @@
 #include "src/core/workdays/ui/TWorkDaysForm.h"
 
-#include "lib/DateTimeFormat.h"
-#include "lib/FocusNavigation.h"
+#include "lib/base/DateTimeFormat.h"
+#include "lib/widgets/FocusNavigation.h"
 #include "platform/db/RowSetModel.h"
 
 #include <QComboBox>

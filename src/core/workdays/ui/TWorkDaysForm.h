@@ -4,8 +4,8 @@
 // of the chosen month are read when its button is pressed. Enter or a double click
 // on a day takes it; the window is shown modally and lives only while it is shown.
 
-#include "lib/SharedTypes.h"
-#include "lib/TDefDlgForm.h"
+#include "lib/base/SharedTypes.h"
+#include "lib/widgets/TDefDlgForm.h"
 #include "platform/db/RowSet.h"
 #include "src/core/workdays/IWorkDayCalendar.h"
 

@@ -1,0 +1,10 @@
+#include "lib/base/DevMode.h"
+
+namespace wx {
+
+bool IsDevMode(const QStringList &arguments)
+{
+    return HasCmdLineSwitch(QStringLiteral("DEV"), QStringLiteral("-/"), true, arguments);
+}
+
+} // namespace wx

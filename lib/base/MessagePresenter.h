@@ -1,0 +1,24 @@
+#pragma once
+// The one seam every modal question and notice of the program passes through.
+// The message routines (MsgDlg, ShowInfoMsg, ErrorBox, ShowErrorMessageForm, ...)
+// only build a MessageRequest and hand it to the current presenter; the standard
+// presenter shows the real windows, a test installs one that answers from a script.
+
+#include "lib/base/MessageTypes.h"
+
+namespace wx {
+
+class MessagePresenter {
+public:
+    virtual ~MessagePresenter() = default;
+    // Shows the message modally and returns its result.
+    virtual int present(const MessageRequest &request) = 0;
+};
+
+// The presenter in use: the one installed last, else the standard window presenter.
+MessagePresenter &messagePresenter();
+// Installs `presenter` (not owned); nullptr goes back to the window presenter.
+// Returns the presenter installed before (nullptr for the window presenter).
+MessagePresenter *setMessagePresenter(MessagePresenter *presenter);
+
+} // namespace wx

@@ -1,0 +1,22 @@
+#include "lib/widgets/FolderDialog.h"
+
+#include <QFileDialog>
+
+namespace wx {
+
+bool SelectFolder(QString &folder, QWidget *parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    // Qt's own dialog, because a native one ignores the field label.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Wybrany folder:"));
+    dialog.setDirectory(folder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    folder = dialog.selectedFiles().constFirst();
+    return true;
+}
+
+} // namespace wx
