@@ -1,7 +1,5 @@
 #include "lib/base/MessageTypes.h"
 
-#include <QGuiApplication>
-
 #include <array>
 
 namespace wx {
@@ -57,18 +55,6 @@ QString msgDlgButtonCaption(MsgDlgBtn button)
 int msgDlgButtonResult(MsgDlgBtn button)
 {
     return infoOf(button).result;
-}
-
-QString msgDlgCaption(MsgDlgType type)
-{
-    switch (type) {
-    case MsgDlgType::Warning: return QStringLiteral("Uwaga");
-    case MsgDlgType::Error: return QStringLiteral("Błąd");
-    case MsgDlgType::Information: return QStringLiteral("Informacja");
-    case MsgDlgType::Confirmation: return QStringLiteral("Potwierdź");
-    case MsgDlgType::Custom: break;
-    }
-    return QGuiApplication::applicationDisplayName();
 }
 
 MsgDlgBtn cancelButtonOf(MsgDlgButtons buttons)

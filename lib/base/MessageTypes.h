@@ -52,8 +52,6 @@ QString msgDlgButtonName(MsgDlgBtn button);
 QString msgDlgButtonCaption(MsgDlgBtn button);
 // The result the button closes the dialog with (Help: 0, it does not close).
 int msgDlgButtonResult(MsgDlgBtn button);
-// "Uwaga", "Błąd", "Informacja", "Potwierdź"; the application's display name for Custom.
-QString msgDlgCaption(MsgDlgType type);
 
 // The button that Escape presses: Cancel when the set has it, else No, else OK;
 // none (0) when the set has none of them.

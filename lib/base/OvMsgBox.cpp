@@ -5,11 +5,6 @@
 
 namespace wx {
 
-std::unique_ptr<TOvMessageForm> CreateMsgDlg(const QString &text, MsgDlgType type, MsgDlgButtons buttons)
-{
-    return std::make_unique<TOvMessageForm>(text, type, buttons);
-}
-
 int MsgDlgPosHelp(const QString &text, MsgDlgType type, MsgDlgButtons buttons, int helpContext, int x, int y,
                   const QString &helpFile, int defaultResult)
 {

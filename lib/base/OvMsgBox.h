@@ -4,18 +4,12 @@
 // or, in tests, answers from a script.
 
 #include "lib/base/MessageTypes.h"
-#include "lib/widgets/TOvMessageForm.h"
 
 #include <QString>
-
-#include <memory>
 
 class QWidget;
 
 namespace wx {
-
-// Builds the message dialog without showing it.
-std::unique_ptr<TOvMessageForm> CreateMsgDlg(const QString &text, MsgDlgType type, MsgDlgButtons buttons);
 
 // Shows the message dialog at x and/or y (each when 0 or more; centred when both are
 // negative), with the button of `defaultResult` focused (none when -1). Returns the

@@ -1,13 +1,24 @@
 #include "lib/widgets/GuardedApplication.h"
 
 #include "lib/base/ExceptionGuard.h"
+#include "lib/base/MessagePresenter.h"
+#include "lib/widgets/WindowMessagePresenter.h"
 
 #include <QEvent>
 #include <QMetaEnum>
 
 namespace wx {
 
-GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    static WindowMessagePresenter windows;
+    setStandardMessagePresenter(&windows);
+}
+
+GuardedApplication::~GuardedApplication()
+{
+    setStandardMessagePresenter(nullptr);
+}
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {

@@ -224,4 +224,21 @@ void TOvMessageForm::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+QString msgDlgCaption(MsgDlgType type)
+{
+    switch (type) {
+    case MsgDlgType::Warning: return QStringLiteral("Uwaga");
+    case MsgDlgType::Error: return QStringLiteral("Błąd");
+    case MsgDlgType::Information: return QStringLiteral("Informacja");
+    case MsgDlgType::Confirmation: return QStringLiteral("Potwierdź");
+    case MsgDlgType::Custom: break;
+    }
+    return QApplication::applicationDisplayName();
+}
+
+std::unique_ptr<TOvMessageForm> CreateMsgDlg(const QString &text, MsgDlgType type, MsgDlgButtons buttons)
+{
+    return std::make_unique<TOvMessageForm>(text, type, buttons);
+}
+
 } // namespace wx

@@ -3,18 +3,22 @@
 // text in the label `Message`, and one button per bit of the button set, laid out by
 // the dialog-unit rules of the font. Escape presses the cancel button (Cancel, else
 // No, else OK), the close box gives 2, Ctrl+C copies the dialog as text.
-// Built by CreateMsgDlg (OvMsgBox.h); shown through the message presenter.
+// Built by CreateMsgDlg; shown through the message presenter.
 
 #include "lib/base/MessageTypes.h"
 
 #include <QDialog>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QPushButton;
 
 namespace wx {
+
+// "Uwaga", "Błąd", "Informacja", "Potwierdź"; the application's display name for Custom.
+QString msgDlgCaption(MsgDlgType type);
 
 class TOvMessageForm : public QDialog {
     Q_OBJECT
@@ -60,5 +64,8 @@ private:
     int m_helpContext = 0;
     QString m_helpFile;
 };
+
+// Builds the message dialog without showing it.
+std::unique_ptr<TOvMessageForm> CreateMsgDlg(const QString &text, MsgDlgType type, MsgDlgButtons buttons);
 
 } // namespace wx

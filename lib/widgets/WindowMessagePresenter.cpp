@@ -2,6 +2,7 @@
 
 #include "lib/base/OvMsgBox.h"
 #include "lib/widgets/TErrorMessageForm.h"
+#include "lib/widgets/TOvMessageForm.h"
 
 #include <QMessageBox>
 #include <QPushButton>

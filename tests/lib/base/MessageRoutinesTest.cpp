@@ -3,7 +3,6 @@
 #include "lib/base/OvMsgBox.h"
 #include "support/ScriptedMessages.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
 
 using wx::MessageKind;
@@ -51,11 +50,13 @@ TEST(MessageRoutines, EachRoutineAsksThePresenterForItsWindow)
 TEST(MessageRoutines, ShowErrorFormAndAbortEndsTheOperationSilently)
 {
     ScriptedMessages scripted;
-    QWidget owner;
-    EXPECT_THROW(wx::ShowErrorFormAndAbort(&owner, QStringLiteral("<b>Błąd</b>")), wx::SilentAbort);
+    // The routine only hands the owner on: any address stands for a window here.
+    int window = 0;
+    QWidget *const owner = reinterpret_cast<QWidget *>(&window);
+    EXPECT_THROW(wx::ShowErrorFormAndAbort(owner, QStringLiteral("<b>Błąd</b>")), wx::SilentAbort);
     ASSERT_EQ(scripted.count(), 1);
     EXPECT_EQ(scripted.last().kind, MessageKind::ErrorWindow);
-    EXPECT_EQ(scripted.last().owner, &owner);
+    EXPECT_EQ(scripted.last().owner, owner);
     EXPECT_EQ(scripted.last().text, QStringLiteral("<b>Błąd</b>"));
 }
 

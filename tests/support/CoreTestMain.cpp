@@ -1,0 +1,12 @@
+// Test entry point of the logic folders: a QCoreApplication and no platform
+// plugin, so their tests run without any window system.
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
