@@ -1,18 +1,8 @@
 #include "lib/fiscal/TReceipt.h"
 
-#include "platform/db/Row.h"
-
 #include <utility>
 
 namespace wx::fiscal {
-
-void TReceiptHeader::LoadFromDataSet(const db::Row &)
-{
-}
-
-void TReceiptLine::LoadFromDataSet(const db::Row &)
-{
-}
 
 TReceipt::TReceipt() : m_header(std::make_unique<TReceiptHeader>())
 {

@@ -7,10 +7,6 @@
 
 #include <array>
 
-namespace wx::db {
-class Row;
-}
-
 namespace wx::fiscal {
 
 class TReceiptHeader {
@@ -18,9 +14,6 @@ public:
     static constexpr int kCustomerLineCount = 6;
 
     virtual ~TReceiptHeader() = default;
-
-    // Hook for headers that read themselves from a row; the base reads nothing.
-    virtual void LoadFromDataSet(const db::Row &row);
 
     bool Flag() const { return m_flag; }
     void SetFlag(bool flag) { m_flag = flag; }

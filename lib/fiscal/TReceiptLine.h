@@ -1,24 +1,18 @@
 #pragma once
 // One line of a receipt. Quantity and value are exact amounts; the price is a
-// rate and refers to Multiplier units.
+// rate and refers to Multiplier units. Lines of a particular kind derive from it;
+// filling one from a row of transaction lines belongs to the layer that reads the
+// rows, so this library needs no data access.
 
 #include "lib/base/Money.h"
 
 #include <QString>
-
-namespace wx::db {
-class Row;
-}
 
 namespace wx::fiscal {
 
 class TReceiptLine {
 public:
     virtual ~TReceiptLine() = default;
-
-    // Lines of a particular kind fill themselves from a row of transaction lines;
-    // the base line reads nothing.
-    virtual void LoadFromDataSet(const db::Row &row);
 
     const QString &Unit() const { return m_unit; }
     int Multiplier() const { return m_multiplier; }
