@@ -147,6 +147,16 @@ protected:
         ASSERT_TRUE(script.waitForFinished(kPatienceMs));
         ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
     }
+    // Starts the program on the sample data and waits for the login and the working day.
+    void startWithSampleDataAndLogIn()
+    {
+        addSampleData();
+        ASSERT_TRUE(program.Start());
+        core::TAppParams &params = *program.Params();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return params.Login().LoggedIn() && program.MainWindow()->tmrMidnight()->isActive(); },
+            kPatienceMs));
+    }
     void addStatement(const QString &sql)
     {
         db::Attachment attachment = database.attach();
@@ -241,12 +251,9 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
 
 TEST_F(CompositionTest, QuickChangeOfCashierMovesToTheNextWhenNoPasswordIsAsked)
 {
-    addSampleData();
     WindowDriver windows;
-    ASSERT_TRUE(program.Start());
+    ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
     core::TAppParams &params = *program.Params();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return params.Login().LoggedIn() && program.MainWindow()->tmrMidnight()->isActive(); }, kPatienceMs));
     ASSERT_EQ(params.Login().CashierId(), 1); // "Anna Kasjer", then "Jan Kierownik" by name
 
     params.Param(core::param::kCashierChangeNeedsPassword).SetAsBoolean(false);
@@ -260,12 +267,9 @@ TEST_F(CompositionTest, QuickChangeOfCashierMovesToTheNextWhenNoPasswordIsAsked)
 
 TEST_F(CompositionTest, ADayExportThatCannotBeWrittenIsToldToTheCashier)
 {
-    addSampleData();
     WindowDriver windows;
-    ASSERT_TRUE(program.Start());
+    ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
     core::TAppParams &params = *program.Params();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return params.Login().LoggedIn() && program.MainWindow()->tmrMidnight()->isActive(); }, kPatienceMs));
 
     // A folder stands where the export file must go, so the file cannot be written.
     QTemporaryDir exportFolder;
