@@ -1,7 +1,7 @@
 #include "src/printing/IPrinterList.h"
 
 #include "lib/base/ReplaceableGlobal.h"
-#include "src/printing/SystemPrinterList.h"
+#include "src/printing/ui/SystemPrinterList.h"
 
 namespace wx::core {
 

@@ -4,7 +4,7 @@
 #include "src/printing/IPrinterList.h"
 #include "src/printing/ITextReport.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/printing/TPrinterSelectionForm.h"
+#include "src/printing/ui/TPrinterSelectionForm.h"
 
 namespace wx::core {
 

@@ -1,7 +1,7 @@
 #include "src/trading/TWaluta.h"
 
 #include "lib/base/Exceptions.h"
-#include "src/trading/TNowaWalutaForm.h"
+#include "src/trading/ui/TNowaWalutaForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "lib/base/PolishLetters.h"
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/printing/TPrinterSelectionForm.h"
+#include "src/printing/ui/TPrinterSelectionForm.h"
 #include "src/printing/TTextLinesReport.h"
 #include "src/printing/TextFilePrintSink.h"
 

@@ -3,7 +3,7 @@
 #include "FakeStorage.h"
 
 #include "lib/base/Exceptions.h"
-#include "src/trading/TNowaWalutaForm.h"
+#include "src/trading/ui/TNowaWalutaForm.h"
 #include "src/trading/TWaluta.h"
 #include "support/QtPrinters.h"
 

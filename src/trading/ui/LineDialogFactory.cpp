@@ -1,9 +1,9 @@
-#include "src/trading/LineDialogFactory.h"
+#include "src/trading/ui/LineDialogFactory.h"
 
 #include "src/core/connection/IDatabase.h"
 #include "src/core/sql/ISqlDataHelper.h"
 #include "src/trading/CheckTransactionThreshold.h"
-#include "src/trading/TPozTransForm.h"
+#include "src/trading/ui/TPozTransForm.h"
 #include "src/trading/TdmTrans.h"
 #include "src/trading/TdmTransLines.h"
 

@@ -1,4 +1,4 @@
-#include "src/trading/TWalutyForm.h"
+#include "src/trading/ui/TWalutyForm.h"
 
 #include "lib/widgets/BandedHeaderView.h"
 #include "lib/base/ExceptionGuard.h"
@@ -6,10 +6,10 @@
 #include "lib/base/IniFile.h"
 #include "lib/widgets/TDesktopStore.h"
 #include "src/core/connection/ui/TW10ConnectDialog.h"
-#include "src/trading/TDecimalsDelegate.h"
-#include "src/trading/TNowaWalutaForm.h"
-#include "src/trading/TWalutyGridModel.h"
-#include "src/trading/TWalutyNomiForm.h"
+#include "src/trading/ui/TDecimalsDelegate.h"
+#include "src/trading/ui/TNowaWalutaForm.h"
+#include "src/trading/ui/TWalutyGridModel.h"
+#include "src/trading/ui/TWalutyNomiForm.h"
 
 #include <QAction>
 #include <QApplication>

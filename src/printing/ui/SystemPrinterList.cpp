@@ -1,4 +1,4 @@
-#include "src/printing/SystemPrinterList.h"
+#include "src/printing/ui/SystemPrinterList.h"
 
 #include <QPrinterInfo>
 
