@@ -5,6 +5,7 @@
 #include "lib/base/PolishLetters.h"
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/printing/PrinterChoice.h"
 #include "src/printing/ui/TPrinterSelectionForm.h"
 #include "src/printing/TTextLinesReport.h"
 #include "src/printing/TextFilePrintSink.h"
@@ -66,8 +67,13 @@ protected:
         service = std::make_unique<AttachedDatabase>(database.attach());
         params.LoadAll(*service);
         m_savedCodePage = currentPrinterCodePage();
+        InstallPrinterSelectionWindow();
     }
-    void TearDown() override { setCurrentPrinterCodePage(m_savedCodePage); }
+    void TearDown() override
+    {
+        SetPrinterChooser({});
+        setCurrentPrinterCodePage(m_savedCodePage);
+    }
 
     void set(int code, const char *text) { params.Param(code).SetAsString(QString::fromUtf8(text)); }
     void set(int code, int number) { params.Param(code).SetAsInteger(number); }

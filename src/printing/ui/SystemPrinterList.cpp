@@ -14,4 +14,10 @@ QString SystemPrinterList::DefaultPrinter() const
     return QPrinterInfo::defaultPrinterName();
 }
 
+void InstallSystemPrinterList()
+{
+    static SystemPrinterList system;
+    setPrinterList(&system);
+}
+
 } // namespace wx::core
