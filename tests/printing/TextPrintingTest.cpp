@@ -175,6 +175,24 @@ TEST_F(TextPrintingTest, AMissingReportPrinterIsChosenInTheDialogAndSavedAtOnce)
     EXPECT_TRUE(output.text().startsWith(QStringLiteral("--- Print \"Raport\" printer=\"Biuro HP\"")));
 }
 
+// The choice is whatever the window layer installed: it gets the configured
+// name, and without one a missing printer ends the report.
+TEST_F(TextPrintingTest, AMissingReportPrinterGoesThroughTheInstalledChoice)
+{
+    set(param::kReportPrinter, "Stara drukarka");
+    QStringList asked;
+    SetPrinterChooser([&](TAppParams &, const QString &name) {
+        asked << name;
+        return false;
+    });
+    runWithoutWindow([&] { PrintTextReport(params, report, QStringLiteral("Raport"), QVariant(), true, false, false); });
+    EXPECT_EQ(asked, QStringList({"Stara drukarka"}));
+
+    SetPrinterChooser({});
+    runWithoutWindow([&] { PrintTextReport(params, report, QStringLiteral("Raport"), QVariant(), true, false, false); });
+    EXPECT_EQ(output.text(), QString()) << "nothing printed";
+}
+
 TEST_F(TextPrintingTest, ThePrintDialogSettingAsksEvenForAnInstalledPrinterAndCancelPrintsNothing)
 {
     set(param::kReportPrinter, "Kasa-Epson");
