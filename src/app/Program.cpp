@@ -8,10 +8,13 @@
 #include "lib/base/OvMsgBox.h"
 #include "lib/base/StrUtils.h"
 #include "lib/base/TApplicationSupport.h"
+#include "lib/widgets/FolderDialog.h"
 #include "platform/registry/MachineSettings.h"
 #include "src/core/connection/ConnectionSettings.h"
 #include "src/core/connection/ui/TDBIniForm.h"
 #include "src/core/sql/ui/TDeadlockWaitForm.h"
+#include "src/printing/ui/SystemPrinterList.h"
+#include "src/printing/ui/TPrinterSelectionForm.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/connection/SchemaVersion.h"
 #include "src/core/mainwindow/TActionOpeners.h"
@@ -66,6 +69,8 @@ Program::~Program()
 bool Program::Start()
 {
     core::InstallDeadlockWaitWindow();
+    core::InstallSystemPrinterList();
+    core::InstallPrinterSelectionWindow();
     const TApplicationSupport &folders = ApplicationSupport();
     m_hub = std::make_unique<core::TAppCenter>(folders);
     m_params = std::make_unique<core::TAppParams>(folders.ExeFolder());
@@ -138,6 +143,7 @@ void Program::createServices()
         ErrorBox(exceptionMessage(e));
     }
     m_exportHandler = std::make_unique<core::TExportHandler>(*m_params, registry::machineSettings().ratesChecksumPrefix());
+    m_exportHandler->SetFolderChooser([](QString &folder) { return SelectFolder(folder); });
     m_exportHandler->SetDatabase(m_dmMain.get());
     m_hub->ExportHandler = m_exportHandler.get();
     m_dmMain->SetRateRefreshHandler(

@@ -6,11 +6,11 @@
 #include "src/core/settings/TAppParams.h"
 #include "src/core/cashiers/ui/TKasjerzyForm.h"
 #include "src/core/workdays/TWorkDayCalendar.h"
-#include "src/trading/TKursyForm.h"
-#include "src/trading/LineDialogFactory.h"
-#include "src/trading/TTransakcjeForm.h"
+#include "src/trading/ui/TKursyForm.h"
+#include "src/trading/ui/LineDialogFactory.h"
+#include "src/trading/ui/TTransakcjeForm.h"
 #include "src/trading/TdmTrans.h"
-#include "src/trading/TWalutyForm.h"
+#include "src/trading/ui/TWalutyForm.h"
 
 namespace wx::app {
 

@@ -2,7 +2,7 @@
 // The windows the main window's actions open, registered by action name. An
 // action whose window is not registered here stays disabled.
 
-#include "src/trading/TWyborWalutyForm.h"
+#include "src/trading/ui/TWyborWalutyForm.h"
 
 #include <functional>
 

@@ -7,7 +7,6 @@
 #include "lib/base/TextFileReading.h"
 #include "src/giif/CsvLine.h"
 
-#include <QComboBox>
 
 #include <stdexcept>
 
@@ -36,13 +35,6 @@ void checkFits(const db::RowSet &table, const QString &field, const QString &val
                                     .arg(value, field)
                                     .arg(size)
                                     .toStdString());
-}
-
-void fillLookup(QComboBox &lookup, const db::RowSet &table)
-{
-    lookup.clear();
-    for (int row = 0; row < table.rowCount(); ++row)
-        lookup.addItem(table.value(row, kName).toString(), table.value(row, kCode));
 }
 
 } // namespace
@@ -75,21 +67,6 @@ void TdmMemory::LoadCsv(db::RowSet &table, const QString &filePath)
             LogException(nullptr, e, QStringLiteral("LoadCsv"));
         }
     }
-}
-
-void TdmMemory::BindLegalForms(QComboBox &lookup) const
-{
-    fillLookup(lookup, memFormy);
-}
-
-void TdmMemory::BindCountries(QComboBox &lookup) const
-{
-    fillLookup(lookup, memCountry);
-}
-
-void TdmMemory::BindIdDocuments(QComboBox &lookup) const
-{
-    fillLookup(lookup, memDowody);
 }
 
 QString TdmMemory::GetIdDocumentName(const QString &code) const

@@ -3,15 +3,13 @@
 // folder into memory tables with the fields NAME and CODE: identity document
 // kinds ("dowody.csv"), legal forms ("formy.csv") and countries
 // ("country-ansi.csv"). One entry per line: the code, a semicolon, the name.
-// The lookup lists of the person forms show them; printouts turn a document
-// kind code into its name through ICsvData.
+// The lookup lists of the person forms show them (GiifLookups); printouts turn
+// a document kind code into its name through ICsvData.
 
 #include "platform/db/RowSet.h"
 #include "src/core/hub/Interfejsy.h"
 
 #include <QString>
-
-class QComboBox;
 
 namespace wx {
 class TApplicationSupport;
@@ -29,11 +27,6 @@ public:
     // does: a byte-order mark, else code page 1250). A row whose code or name
     // does not fit the table's field is left out and logged under "LoadCsv".
     static void LoadCsv(db::RowSet &table, const QString &filePath);
-
-    // Fill a lookup list: the names shown, each item's data its code.
-    void BindLegalForms(QComboBox &lookup) const;
-    void BindCountries(QComboBox &lookup) const;
-    void BindIdDocuments(QComboBox &lookup) const;
 
     QString GetIdDocumentName(const QString &code) const override;
 

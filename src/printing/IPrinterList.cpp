@@ -1,13 +1,21 @@
 #include "src/printing/IPrinterList.h"
 
 #include "lib/base/ReplaceableGlobal.h"
-#include "src/printing/SystemPrinterList.h"
 
 namespace wx::core {
 
 namespace {
+
 constinit ReplaceableGlobal<IPrinterList> g_installed; // main thread only
-}
+
+// Until the window layer installs the system's list, no printer is known.
+class NoPrinters : public IPrinterList {
+public:
+    QStringList Printers() const override { return {}; }
+    QString DefaultPrinter() const override { return {}; }
+};
+
+} // namespace
 
 QString IPrinterList::Find(const QString &name) const
 {
@@ -23,8 +31,8 @@ QString IPrinterList::Find(const QString &name) const
 IPrinterList &printerList()
 {
     return g_installed.orDefault([]() -> IPrinterList & {
-        static SystemPrinterList system;
-        return system;
+        static NoPrinters none;
+        return none;
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The printers installed on the workstation, as the printer choice and the print
-// routines see them. The program asks the system (SystemPrinterList); a test
-// installs a list of its own with setPrinterList().
+// routines see them. The program installs the system's list
+// (InstallSystemPrinterList); a test installs a list of its own with
+// setPrinterList().
 
 #include <QString>
 #include <QStringList>
@@ -22,10 +23,10 @@ public:
     bool IsInstalled(const QString &name) const { return !Find(name).isEmpty(); }
 };
 
-// The list in use: the one installed last, else the system's.
+// The list in use: the one installed last, else an empty one.
 IPrinterList &printerList();
-// Installs `list` (not owned); nullptr goes back to the system's. Returns the list
-// installed before (nullptr for the system's).
+// Installs `list` (not owned); nullptr goes back to the empty one. Returns the list
+// installed before (nullptr for the empty one).
 IPrinterList *setPrinterList(IPrinterList *list);
 
 } // namespace wx::core

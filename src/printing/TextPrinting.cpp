@@ -3,8 +3,8 @@
 #include "lib/base/PolishLetters.h"
 #include "src/printing/IPrinterList.h"
 #include "src/printing/ITextReport.h"
+#include "src/printing/PrinterChoice.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/printing/TPrinterSelectionForm.h"
 
 namespace wx::core {
 
@@ -31,7 +31,7 @@ void PrintTextReport(TAppParams &params, ITextReport &report, const QString &tit
 {
     QString printer = reportPrinter(params);
     if (!printerList().IsInstalled(printer) || params.Param(param::kShowPrintDialog).GetAsBoolean()) {
-        if (!SelectPrinter(params, printer))
+        if (!ChoosePrinter(params, printer))
             return;
         printer = reportPrinter(params);
     }

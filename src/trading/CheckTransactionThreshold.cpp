@@ -3,7 +3,6 @@
 #include "lib/base/OvMsgBox.h"
 #include "lib/base/RegionalSettings.h"
 #include "src/core/sql/ISqlDataHelper.h"
-#include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/settings/TAppParams.h"
 
 #include <cmath>
@@ -45,8 +44,13 @@ bool NoNbpTableDownload()
     return false;
 }
 
+void RunWithoutNotice(const QString &, const std::function<void()> &work)
+{
+    work();
+}
+
 quint8 CheckTransactionThreshold(Money value, core::ISqlDataHelper &sql, const core::TAppParams &params,
-                                 const NbpTableDownload &download)
+                                 const NbpTableDownload &download, const DownloadNotice &notice)
 {
     const int mode = params.Param(core::param::kValueAlertMode).GetAsInteger();
     if (mode == 0)
@@ -59,7 +63,7 @@ quint8 CheckTransactionThreshold(Money value, core::ISqlDataHelper &sql, const c
                    MsgDlgBtn::Yes | MsgDlgBtn::No, 0)
             != kMrYes)
             return kThresholdNoRate;
-        core::RunWithInfo(QStringLiteral("Pobieram tabelę NBP"), [&] { download(); });
+        notice(QStringLiteral("Pobieram tabelę NBP"), [&] { download(); });
         fixing = readFixing(sql, currency);
         if (!fixing)
             return kThresholdNoRate;

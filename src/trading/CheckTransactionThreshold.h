@@ -6,6 +6,7 @@
 
 #include "lib/base/Money.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -31,7 +32,15 @@ using NbpTableDownload = std::function<bool()>;
 // fetched.
 bool NoNbpTableDownload();
 
+// Runs the download while a notice with the text is shown; the window layer
+// passes its information window (RunWithInfo).
+using DownloadNotice = std::function<void(const QString &text, const std::function<void()> &work)>;
+
+// Runs the work without a notice.
+void RunWithoutNotice(const QString &text, const std::function<void()> &work);
+
 quint8 CheckTransactionThreshold(Money value, core::ISqlDataHelper &sql, const core::TAppParams &params,
-                                 const NbpTableDownload &download = NoNbpTableDownload);
+                                 const NbpTableDownload &download = NoNbpTableDownload,
+                                 const DownloadNotice &notice = RunWithoutNotice);
 
 } // namespace wx::trading

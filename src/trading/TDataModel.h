@@ -2,12 +2,11 @@
 // The base of the program's row models: a model carries one table row between
 // the database and the window that edits it. A data set's current row is read
 // as a Row (a query's row, a memory table's row) and written into a row of a
-// memory table, which a data class then posts.
+// memory table, which a data class then posts. The window side binds a model to
+// its edit dialog (WalutaFormBinding).
 
 #include "platform/db/Row.h"
 #include "platform/db/RowSet.h"
-
-class QWidget;
 
 namespace wx::trading {
 
@@ -15,10 +14,6 @@ class TDataModel {
 public:
     virtual ~TDataModel() = default;
 
-    // Takes the values of the edit window's controls.
-    virtual void LoadFromForm(const QWidget &form) = 0;
-    // Puts the values into the edit window's controls.
-    virtual void ShowInForm(QWidget &form) const = 0;
     virtual void LoadFromDataSet(const db::Row &row) = 0;
     // Writes the model's columns into the row; its other columns stay as they are.
     virtual void SaveToDataSet(db::RowSet &dataSet, int row) const = 0;

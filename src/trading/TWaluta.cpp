@@ -1,12 +1,6 @@
 #include "src/trading/TWaluta.h"
 
-#include "lib/base/Exceptions.h"
-#include "src/trading/TNowaWalutaForm.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QSpinBox>
+#include <algorithm>
 
 namespace wx::trading {
 
@@ -27,14 +21,6 @@ const QString kDpe = QStringLiteral("DPE");
 QVariant columnOf(const db::Row &row, const QString &name)
 {
     return row.fields().indexOf(name) < 0 ? QVariant() : row.value(name);
-}
-
-const TNowaWalutaForm &editForm(const QWidget &form)
-{
-    const auto *edit = qobject_cast<const TNowaWalutaForm *>(&form);
-    if (!edit)
-        throw AssertionFailed(QStringLiteral("TWaluta: the edit window is not a TNowaWalutaForm"));
-    return *edit;
 }
 
 } // namespace
@@ -77,37 +63,6 @@ void TWaluta::SaveToDataSet(db::RowSet &dataSet, int row) const
     dataSet.setValue(row, kGold, gold ? kGoldYes : kGoldNo);
     dataSet.setValue(row, kDpt, boardDecimals);
     dataSet.setValue(row, kDpe, screenDecimals);
-}
-
-void TWaluta::LoadFromForm(const QWidget &form)
-{
-    const TNowaWalutaForm &edit = editForm(form);
-    Clear();
-    symbol = edit.edWal()->text().trimmed().left(kSymbolLength);
-    alternativeSymbol = edit.edKod()->text();
-    name = edit.edNazwa()->text();
-    country = edit.edKraj()->text();
-    boardPosition = std::int16_t(edit.edDispOrd()->value());
-    tablePosition = std::int16_t(edit.edTabOrd()->value());
-    multiplier = MultiplierFromIndex(edit.edMult()->currentIndex());
-    gold = edit.cbGold()->isChecked();
-    boardDecimals = edit.edDPT()->value();
-    screenDecimals = edit.edDPE()->value();
-}
-
-void TWaluta::ShowInForm(QWidget &form) const
-{
-    const TNowaWalutaForm &edit = editForm(form);
-    edit.edWal()->setText(symbol);
-    edit.edKod()->setText(alternativeSymbol);
-    edit.edNazwa()->setText(name);
-    edit.edKraj()->setText(country);
-    edit.edDispOrd()->setValue(boardPosition);
-    edit.edTabOrd()->setValue(tablePosition);
-    edit.edMult()->setCurrentIndex(IndexFromMultiplier(multiplier));
-    edit.cbGold()->setChecked(gold);
-    edit.edDPT()->setValue(boardDecimals);
-    edit.edDPE()->setValue(screenDecimals);
 }
 
 std::int32_t TWaluta::MultiplierFromIndex(int index)

@@ -1,6 +1,6 @@
 #pragma once
 // One currency or gold item (a WALUTY row) on its way between the currency list
-// and the edit dialog TNowaWalutaForm.
+// and the edit dialog TNowaWalutaForm (WalutaFormBinding).
 //
 // The multiplier is a power of ten from 1 to 1 000 000 and the dialog offers it
 // as a list of seven items; a stored multiplier outside that range or not a
@@ -42,10 +42,6 @@ public:
     // texts empty, numbers 0).
     void LoadFromDataSet(const db::Row &row) override;
     void SaveToDataSet(db::RowSet &dataSet, int row) const override;
-    // The form is a TNowaWalutaForm; another window is a programming error.
-    // The symbol is taken trimmed and at most three characters long.
-    void LoadFromForm(const QWidget &form) override;
-    void ShowInForm(QWidget &form) const override;
 
     // The value, or the default when the value is Null.
     static QVariant ValueOr(const QVariant &value, const QVariant &defaultValue);

@@ -1,4 +1,5 @@
 #include "src/giif/TdmMemory.h"
+#include "src/giif/ui/GiifLookups.h"
 
 #include "lib/base/CodePage1250.h"
 #include "lib/base/Exceptions.h"
@@ -111,15 +112,15 @@ TEST_F(TdmMemoryTest, LookupsShowTheNamesAndHoldTheCodes)
     writeAll();
     const TdmMemory memory(folders.support());
     QComboBox countries;
-    memory.BindCountries(countries);
+    BindCountries(memory, countries);
     ASSERT_EQ(countries.count(), 2);
     EXPECT_EQ(countries.itemText(1), "Niemcy");
     EXPECT_EQ(countries.itemData(1).toString(), "DE");
     QComboBox forms;
-    memory.BindLegalForms(forms);
+    BindLegalForms(memory, forms);
     EXPECT_EQ(forms.itemData(0).toString(), "SA");
     QComboBox documents;
-    memory.BindIdDocuments(documents);
+    BindIdDocuments(memory, documents);
     EXPECT_EQ(documents.findData("PA"), 1);
 }
 

@@ -1,4 +1,4 @@
-#include "src/printing/TPrinterSelectionForm.h"
+#include "src/printing/ui/TPrinterSelectionForm.h"
 
 #include "support/QtPrinters.h"
 

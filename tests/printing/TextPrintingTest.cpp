@@ -5,7 +5,8 @@
 #include "lib/base/PolishLetters.h"
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/printing/TPrinterSelectionForm.h"
+#include "src/printing/PrinterChoice.h"
+#include "src/printing/ui/TPrinterSelectionForm.h"
 #include "src/printing/TTextLinesReport.h"
 #include "src/printing/TextFilePrintSink.h"
 
@@ -66,8 +67,13 @@ protected:
         service = std::make_unique<AttachedDatabase>(database.attach());
         params.LoadAll(*service);
         m_savedCodePage = currentPrinterCodePage();
+        InstallPrinterSelectionWindow();
     }
-    void TearDown() override { setCurrentPrinterCodePage(m_savedCodePage); }
+    void TearDown() override
+    {
+        SetPrinterChooser({});
+        setCurrentPrinterCodePage(m_savedCodePage);
+    }
 
     void set(int code, const char *text) { params.Param(code).SetAsString(QString::fromUtf8(text)); }
     void set(int code, int number) { params.Param(code).SetAsInteger(number); }
@@ -167,6 +173,24 @@ TEST_F(TextPrintingTest, AMissingReportPrinterIsChosenInTheDialogAndSavedAtOnce)
     EXPECT_EQ(params.Param(param::kReportPrinter).GetAsString(), QStringLiteral("Biuro HP"));
     EXPECT_EQ(storedReportPrinter(), QStringLiteral("Biuro HP"));
     EXPECT_TRUE(output.text().startsWith(QStringLiteral("--- Print \"Raport\" printer=\"Biuro HP\"")));
+}
+
+// The choice is whatever the window layer installed: it gets the configured
+// name, and without one a missing printer ends the report.
+TEST_F(TextPrintingTest, AMissingReportPrinterGoesThroughTheInstalledChoice)
+{
+    set(param::kReportPrinter, "Stara drukarka");
+    QStringList asked;
+    SetPrinterChooser([&](TAppParams &, const QString &name) {
+        asked << name;
+        return false;
+    });
+    runWithoutWindow([&] { PrintTextReport(params, report, QStringLiteral("Raport"), QVariant(), true, false, false); });
+    EXPECT_EQ(asked, QStringList({"Stara drukarka"}));
+
+    SetPrinterChooser({});
+    runWithoutWindow([&] { PrintTextReport(params, report, QStringLiteral("Raport"), QVariant(), true, false, false); });
+    EXPECT_EQ(output.text(), QString()) << "nothing printed";
 }
 
 TEST_F(TextPrintingTest, ThePrintDialogSettingAsksEvenForAnInstalledPrinterAndCancelPrintsNothing)

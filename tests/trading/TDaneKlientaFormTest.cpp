@@ -4,9 +4,9 @@
 // is saved.
 #include "CustomerTest.h"
 
-#include "src/trading/TDaneKlientaForm.h"
+#include "src/trading/ui/TDaneKlientaForm.h"
 #include "src/trading/TKlienciDb.h"
-#include "src/trading/TKlienciForm.h"
+#include "src/trading/ui/TKlienciForm.h"
 #include "support/ModalWindows.h"
 #include "support/ScriptedMessages.h"
 

@@ -2,8 +2,8 @@
 // and ended with Enter, picking with Enter in the grid, and Esc.
 #include "CustomerTest.h"
 
-#include "src/trading/TKlienciForm.h"
-#include "src/trading/TKlienciGridModel.h"
+#include "src/trading/ui/TKlienciForm.h"
+#include "src/trading/ui/TKlienciGridModel.h"
 #include "support/ModalWindows.h"
 #include "support/ScriptedMessages.h"
 

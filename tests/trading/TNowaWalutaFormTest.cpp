@@ -3,7 +3,7 @@
 #include "FakeStorage.h"
 
 #include "lib/base/Exceptions.h"
-#include "src/trading/TNowaWalutaForm.h"
+#include "src/trading/ui/TNowaWalutaForm.h"
 #include "support/ModalWindows.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"

@@ -4,8 +4,8 @@
 #include "LineEntryTest.h"
 
 #include "src/core/settings/TIniOptions.h"
-#include "src/trading/TPozTransForm.h"
-#include "src/trading/TWyborWalutyForm.h"
+#include "src/trading/ui/TPozTransForm.h"
+#include "src/trading/ui/TWyborWalutyForm.h"
 #include "support/ModalScript.h"
 #include "support/CaptionFit.h"
 #include "support/ModalWindows.h"

@@ -5,7 +5,7 @@
 #include "FakeLineDialog.h"
 #include "TransTest.h"
 
-#include "src/trading/TTransakcjeForm.h"
+#include "src/trading/ui/TTransakcjeForm.h"
 #include "support/CaptionFit.h"
 #include "support/ModalWindows.h"
 #include "support/PinnedRegionalSettings.h"

@@ -3,7 +3,8 @@
 #include "FakeStorage.h"
 
 #include "lib/base/Exceptions.h"
-#include "src/trading/TNowaWalutaForm.h"
+#include "src/trading/ui/TNowaWalutaForm.h"
+#include "src/trading/ui/WalutaFormBinding.h"
 #include "src/trading/TWaluta.h"
 #include "support/QtPrinters.h"
 
@@ -160,14 +161,14 @@ TEST(TWaluta, TravelsThroughTheEditDialog)
 {
     FakeStorage storage;
     TNowaWalutaForm form(storage);
-    goldBar().ShowInForm(form);
+    ShowInForm(goldBar(), form);
     EXPECT_EQ(form.edWal()->text(), QStringLiteral("001"));
     EXPECT_EQ(form.edMult()->currentText(), QStringLiteral("1 000"));
     EXPECT_TRUE(form.cbGold()->isChecked());
     EXPECT_EQ(form.edDPE()->value(), 5);
 
     TWaluta read;
-    read.LoadFromForm(form);
+    LoadFromForm(read, form);
     expectSame(read, goldBar());
 }
 
@@ -179,7 +180,7 @@ TEST(TWaluta, AStoredMultiplierThatIsNoPowerOfTenShowsAsItsTrailingZeros)
     for (const auto &[stored, item] : {std::pair{2000, "1 000"}, std::pair{0, "1"}, std::pair{-1, "1"},
                                        std::pair{50000000, "1 000 000"}}) {
         waluta.multiplier = stored;
-        waluta.ShowInForm(form);
+        ShowInForm(waluta, form);
         EXPECT_EQ(form.edMult()->currentText(), QString::fromUtf8(item)) << stored;
     }
 }
@@ -191,14 +192,14 @@ TEST(TWaluta, TheSymbolIsTakenTrimmedAndAtMostThreeCharacters)
     for (const auto &[typed, symbol] : {std::pair{" EU", "EU"}, std::pair{"CHF", "CHF"}, std::pair{"  ", ""}}) {
         form.edWal()->setText(QString::fromLatin1(typed));
         TWaluta waluta;
-        waluta.LoadFromForm(form);
+        LoadFromForm(waluta, form);
         EXPECT_EQ(waluta.symbol, QString::fromLatin1(symbol)) << typed;
     }
     // Text put in by code bypasses the field's length limit.
     form.edWal()->setMaxLength(10);
     form.edWal()->setText(QStringLiteral(" GBPX "));
     TWaluta waluta;
-    waluta.LoadFromForm(form);
+    LoadFromForm(waluta, form);
     EXPECT_EQ(waluta.symbol, QStringLiteral("GBP"));
 }
 
@@ -206,6 +207,6 @@ TEST(TWaluta, OnlyTheCurrencyDialogCanBeLoadedFrom)
 {
     QWidget other;
     TWaluta waluta;
-    EXPECT_THROW(waluta.LoadFromForm(other), AssertionFailed);
-    EXPECT_THROW(waluta.ShowInForm(other), AssertionFailed);
+    EXPECT_THROW(LoadFromForm(waluta, other), AssertionFailed);
+    EXPECT_THROW(ShowInForm(waluta, other), AssertionFailed);
 }

@@ -3,7 +3,7 @@
 #include "CurrencyTest.h"
 
 #include "lib/widgets/GridViewSetup.h"
-#include "src/trading/TWalutyNomiForm.h"
+#include "src/trading/ui/TWalutyNomiForm.h"
 #include "support/ModalWindows.h"
 #include "support/ScriptedMessages.h"
 

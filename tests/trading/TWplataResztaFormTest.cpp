@@ -1,6 +1,6 @@
 // The change dialog on the offscreen platform: the change follows the payment,
 // and "Dalej" passes only a payment that covers the amount.
-#include "src/trading/TWplataResztaForm.h"
+#include "src/trading/ui/TWplataResztaForm.h"
 
 #include "support/ModalWindows.h"
 #include "support/ScopedRegionalSettings.h"

@@ -2,7 +2,7 @@
 // their trailing blank under pinned Polish settings, the alignment, and rows
 // that follow the list after Refresh.
 #include "src/trading/TransLineList.h"
-#include "src/trading/TransLinesModel.h"
+#include "src/trading/ui/TransLinesModel.h"
 
 #include "support/PinnedRegionalSettings.h"
 

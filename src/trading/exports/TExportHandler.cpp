@@ -3,7 +3,6 @@
 #include "lib/base/AtomicFileWrite.h"
 #include "lib/base/CodePage1250.h"
 #include "lib/base/DateTimeFormat.h"
-#include "lib/widgets/FolderDialog.h"
 #include "lib/base/OvMsgBox.h"
 #include "src/trading/exports/DayTransactionsExport.h"
 #include "src/core/connection/IDatabase.h"
@@ -20,8 +19,7 @@ namespace wx::core {
 
 TExportHandler::TExportHandler(TAppParams &params, QString checksumPrefix)
     : m_params(params), m_checksumPrefix(std::move(checksumPrefix)),
-      m_clock([] { return QDateTime::currentDateTime(); }),
-      m_chooseFolder([](QString &folder) { return SelectFolder(folder); })
+      m_clock([] { return QDateTime::currentDateTime(); }), m_chooseFolder([](QString &) { return false; })
 {
 }
 

@@ -37,7 +37,8 @@ public:
     void SetDatabase(IDatabase *database) { m_database = database; }
     // The clock of the timestamps; the local time unless set.
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
-    // The export folder dialog; SelectFolder unless set.
+    // The export folder dialog, which the window layer sets (SelectFolder);
+    // unset, the choice counts as cancelled.
     void SetFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
 
     // Writes "kursy.json" beside the executable for the rates.

@@ -1,6 +1,7 @@
-#include "src/printing/TPrinterSelectionForm.h"
+#include "src/printing/ui/TPrinterSelectionForm.h"
 
 #include "src/printing/IPrinterList.h"
+#include "src/printing/PrinterChoice.h"
 #include "src/core/settings/TAppParams.h"
 
 #include <QComboBox>
@@ -65,6 +66,11 @@ bool SelectPrinter(TAppParams &params, const QString &printerName)
     params.Param(param::kReportPrinter).SetAsString(form.SelectedPrinter());
     params.SaveByCode(param::kReportPrinter);
     return true;
+}
+
+void InstallPrinterSelectionWindow()
+{
+    SetPrinterChooser(SelectPrinter);
 }
 
 } // namespace wx::core

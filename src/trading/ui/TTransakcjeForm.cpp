@@ -1,4 +1,4 @@
-#include "src/trading/TTransakcjeForm.h"
+#include "src/trading/ui/TTransakcjeForm.h"
 
 #include "lib/base/AppLog.h"
 #include "lib/base/ExceptionGuard.h"
@@ -8,10 +8,10 @@
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/trading/TDaneKlientaForm.h"
-#include "src/trading/TWplataResztaForm.h"
+#include "src/trading/ui/TDaneKlientaForm.h"
+#include "src/trading/ui/TWplataResztaForm.h"
 #include "src/trading/TdmTrans.h"
-#include "src/trading/TransLinesModel.h"
+#include "src/trading/ui/TransLinesModel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

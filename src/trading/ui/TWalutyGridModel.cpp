@@ -1,4 +1,4 @@
-#include "src/trading/TWalutyGridModel.h"
+#include "src/trading/ui/TWalutyGridModel.h"
 
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/ExceptionGuard.h"

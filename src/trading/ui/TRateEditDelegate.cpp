@@ -1,4 +1,4 @@
-#include "src/trading/TRateEditDelegate.h"
+#include "src/trading/ui/TRateEditDelegate.h"
 
 #include "lib/widgets/FocusNavigation.h"
 #include "lib/base/RegionalSettings.h"

@@ -1,4 +1,4 @@
-#include "src/trading/TWalutyNomiForm.h"
+#include "src/trading/ui/TWalutyNomiForm.h"
 
 #include "lib/base/AppLog.h"
 #include "lib/base/ExceptionGuard.h"

@@ -1,4 +1,4 @@
-#include "src/trading/TWplataResztaForm.h"
+#include "src/trading/ui/TWplataResztaForm.h"
 
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/NumberFormat.h"

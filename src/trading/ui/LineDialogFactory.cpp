@@ -1,9 +1,10 @@
-#include "src/trading/LineDialogFactory.h"
+#include "src/trading/ui/LineDialogFactory.h"
 
 #include "src/core/connection/IDatabase.h"
+#include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/sql/ISqlDataHelper.h"
 #include "src/trading/CheckTransactionThreshold.h"
-#include "src/trading/TPozTransForm.h"
+#include "src/trading/ui/TPozTransForm.h"
 #include "src/trading/TdmTrans.h"
 #include "src/trading/TdmTransLines.h"
 
@@ -16,7 +17,8 @@ TTransakcjeAdapter::LineDialog MakeLineDialog(core::IDatabase &database, core::T
                                             const TTransakcjeAdapter::LineCallback &merge) {
         TdmTransLines lines(trans, replacedRow);
         auto threshold = [&database, &params](Money value) {
-            return CheckTransactionThreshold(value, database.GetSqlHelper(), params);
+            return CheckTransactionThreshold(value, database.GetSqlHelper(), params, NoNbpTableDownload,
+                                             core::RunWithInfo);
         };
         TPozTransForm form(database, params, lines, threshold, ini, flags);
         form.SetKind(kind);

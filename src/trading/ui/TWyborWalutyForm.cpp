@@ -1,4 +1,4 @@
-#include "src/trading/TWyborWalutyForm.h"
+#include "src/trading/ui/TWyborWalutyForm.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

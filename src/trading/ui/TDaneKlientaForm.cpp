@@ -1,10 +1,10 @@
-#include "src/trading/TDaneKlientaForm.h"
+#include "src/trading/ui/TDaneKlientaForm.h"
 
 #include "lib/widgets/CodePage1250Fields.h"
 #include "lib/base/ExceptionGuard.h"
 #include "lib/widgets/OvValidators.h"
 #include "lib/widgets/TDesktopStore.h"
-#include "src/trading/TKlienciForm.h"
+#include "src/trading/ui/TKlienciForm.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "src/trading/TKursyGridModel.h"
+#include "src/trading/ui/TKursyGridModel.h"
 
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/ExceptionGuard.h"

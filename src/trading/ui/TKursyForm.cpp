@@ -1,4 +1,4 @@
-#include "src/trading/TKursyForm.h"
+#include "src/trading/ui/TKursyForm.h"
 
 #include "lib/widgets/BandedHeaderView.h"
 #include "lib/base/DateTimeFormat.h"
@@ -7,9 +7,9 @@
 #include "lib/base/IniFile.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/TextPrinting.h"
-#include "src/trading/TKursyGridModel.h"
+#include "src/trading/ui/TKursyGridModel.h"
 #include "src/trading/TKursyWalut.h"
-#include "src/trading/TRateEditDelegate.h"
+#include "src/trading/ui/TRateEditDelegate.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "src/trading/TKlienciForm.h"
+#include "src/trading/ui/TKlienciForm.h"
 
 #include "lib/widgets/CodePage1250Fields.h"
 #include "lib/base/ExceptionGuard.h"
 #include "lib/widgets/FocusNavigation.h"
 #include "lib/widgets/GridViewSetup.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/trading/TKlienciGridModel.h"
+#include "src/trading/ui/TKlienciGridModel.h"
 
 #include <QApplication>
 #include <QCheckBox>

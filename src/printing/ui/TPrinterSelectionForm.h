@@ -41,5 +41,7 @@ private:
 // name as the configured one. On OK the chosen printer becomes setting 19
 // (ReportPrinter), which is saved at once. Returns whether a printer was chosen.
 bool SelectPrinter(TAppParams &params, const QString &printerName);
+// Makes the print routines' printer choice (ChoosePrinter) this dialog.
+void InstallPrinterSelectionWindow();
 
 } // namespace wx::core

@@ -1,4 +1,4 @@
-#include "src/trading/TKlienciGridModel.h"
+#include "src/trading/ui/TKlienciGridModel.h"
 
 namespace wx::trading {
 

@@ -1,4 +1,4 @@
-#include "src/trading/TWalutyForm.h"
+#include "src/trading/ui/TWalutyForm.h"
 
 #include "lib/widgets/BandedHeaderView.h"
 #include "lib/base/ExceptionGuard.h"
@@ -6,10 +6,11 @@
 #include "lib/base/IniFile.h"
 #include "lib/widgets/TDesktopStore.h"
 #include "src/core/connection/ui/TW10ConnectDialog.h"
-#include "src/trading/TDecimalsDelegate.h"
-#include "src/trading/TNowaWalutaForm.h"
-#include "src/trading/TWalutyGridModel.h"
-#include "src/trading/TWalutyNomiForm.h"
+#include "src/trading/ui/TDecimalsDelegate.h"
+#include "src/trading/ui/TNowaWalutaForm.h"
+#include "src/trading/ui/WalutaFormBinding.h"
+#include "src/trading/ui/TWalutyGridModel.h"
+#include "src/trading/ui/TWalutyNomiForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -195,7 +196,7 @@ void TWalutyForm::AddClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     TWaluta waluta;
-    waluta.LoadFromForm(dialog);
+    LoadFromForm(waluta, dialog);
     m_adapter.Add(waluta);
     reload(waluta.symbol);
 }
@@ -208,10 +209,10 @@ void TWalutyForm::ChangeClick()
     TWaluta waluta = m_adapter.ModelOf(currency);
     TNowaWalutaForm dialog(m_storage, this);
     dialog.SetInsertMode(false);
-    waluta.ShowInForm(dialog);
+    ShowInForm(waluta, dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    waluta.LoadFromForm(dialog);
+    LoadFromForm(waluta, dialog);
     try {
         m_adapter.Change(waluta);
     } catch (...) {

@@ -11,4 +11,7 @@ public:
     QString DefaultPrinter() const override;
 };
 
+// Makes the system's list the one in use (printerList()).
+void InstallSystemPrinterList();
+
 } // namespace wx::core

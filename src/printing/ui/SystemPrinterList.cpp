@@ -1,4 +1,4 @@
-#include "src/printing/SystemPrinterList.h"
+#include "src/printing/ui/SystemPrinterList.h"
 
 #include <QPrinterInfo>
 
@@ -12,6 +12,12 @@ QStringList SystemPrinterList::Printers() const
 QString SystemPrinterList::DefaultPrinter() const
 {
     return QPrinterInfo::defaultPrinterName();
+}
+
+void InstallSystemPrinterList()
+{
+    static SystemPrinterList system;
+    setPrinterList(&system);
 }
 
 } // namespace wx::core

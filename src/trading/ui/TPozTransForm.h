@@ -8,7 +8,7 @@
 #include "lib/base/Money.h"
 #include "lib/widgets/TDefDlgForm.h"
 #include "src/trading/TPozTransChecks.h"
-#include "src/trading/TWyborWalutyForm.h"
+#include "src/trading/ui/TWyborWalutyForm.h"
 
 #include <optional>
 

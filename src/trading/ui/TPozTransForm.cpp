@@ -1,4 +1,4 @@
-#include "src/trading/TPozTransForm.h"
+#include "src/trading/ui/TPozTransForm.h"
 
 #include "lib/base/NumberFormat.h"
 #include "src/core/settings/TAppParams.h"

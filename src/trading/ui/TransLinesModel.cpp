@@ -1,4 +1,4 @@
-#include "src/trading/TransLinesModel.h"
+#include "src/trading/ui/TransLinesModel.h"
 
 #include "lib/base/NumberFormat.h"
 #include "src/trading/TransLineList.h"

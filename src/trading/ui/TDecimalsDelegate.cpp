@@ -1,4 +1,4 @@
-#include "src/trading/TDecimalsDelegate.h"
+#include "src/trading/ui/TDecimalsDelegate.h"
 
 #include <QSpinBox>
 

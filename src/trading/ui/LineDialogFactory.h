@@ -4,7 +4,7 @@
 // and the currencies' flag pictures.
 
 #include "src/trading/TTransakcjeAdapter.h"
-#include "src/trading/TWyborWalutyForm.h"
+#include "src/trading/ui/TWyborWalutyForm.h"
 
 namespace wx::core {
 class IDatabase;

@@ -1,4 +1,4 @@
-#include "src/trading/TNowaWalutaForm.h"
+#include "src/trading/ui/TNowaWalutaForm.h"
 
 #include "lib/widgets/CodePage1250Fields.h"
 #include "lib/base/ExceptionGuard.h"
