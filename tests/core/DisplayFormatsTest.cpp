@@ -1,5 +1,4 @@
 #include "src/core/helpers/DisplayFormats.h"
-#include "src/printing/DocumentNumbers.h"
 
 #include "support/PinnedRegionalSettings.h"
 #include "support/QtPrinters.h"
@@ -82,20 +81,6 @@ TEST_F(FormatsTest, ExchangeTextOfASettlement)
     settlement.price = 4.0123;
     settlement.value = money("4012.30");
     EXPECT_EQ(FormatExchangeText(settlement), "Wymiana 1,000.00 USD x 4.0123 = 4,012.30");
-}
-
-TEST_F(FormatsTest, DocumentNumbersOfADay)
-{
-    const QDate day(2024, 3, 1);
-    EXPECT_EQ(FormatDayDocNumber(17, day), "240301/17");
-    EXPECT_EQ(FormatDayDocNumber2(17, 99, 2, day), "240301/2-17");
-    EXPECT_EQ(FormatDayDocNumber2(5, 0, 12, QDate(2009, 11, 30)), "091130/12-5");
-    // The second number first; the date's "/" is the regional date separator.
-    EXPECT_EQ(FormatNumberOfDay(23, 1, day), "1/23 z dnia 2024-03-01");
-    RegionalSettings slashed = RegionalSettings::polish();
-    slashed.dateSeparator = QLatin1Char('/');
-    RegionalSettings::setCurrent(slashed);
-    EXPECT_EQ(FormatNumberOfDay(23, 1, day), "1/23 z dnia 2024/03/01");
 }
 
 } // namespace

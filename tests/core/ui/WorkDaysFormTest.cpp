@@ -1,4 +1,4 @@
-#include "FakeWorkDayCalendar.h"
+#include "core/FakeWorkDayCalendar.h"
 #include "src/core/workdays/ui/TWorkDaysForm.h"
 #include "support/ModalWindows.h"
 #include "support/QtPrinters.h"

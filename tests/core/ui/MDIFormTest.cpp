@@ -1,4 +1,4 @@
-#include "FakeWorkDayCalendar.h"
+#include "core/FakeWorkDayCalendar.h"
 #include "lib/widgets/TDesktopStore.h"
 #include "src/core/workdays/ui/TMDIForm.h"
 #include "src/core/workdays/ui/TWorkDaysForm.h"

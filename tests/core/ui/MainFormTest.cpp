@@ -3,7 +3,7 @@
 // question with the backup offer.
 #include "src/core/mainwindow/ui/TMainForm.h"
 
-#include "AppFolders.h"
+#include "core/AppFolders.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"

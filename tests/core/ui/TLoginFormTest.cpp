@@ -1,6 +1,6 @@
 #include "src/core/login/ui/TLoginForm.h"
 
-#include "LoginFixture.h"
+#include "core/LoginFixture.h"
 
 #include "support/ModalWindows.h"
 #include "support/ScriptedMessages.h"

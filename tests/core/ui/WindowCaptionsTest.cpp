@@ -1,7 +1,7 @@
 // The core's dialogs shown at the default font cut none of their captions, their
 // titles included: the new-day dialog with its heading and its refusal, the date
 // dialog, and the cashier list with its edit dialog and its rights window.
-#include "CashierAdminFixture.h"
+#include "core/CashierAdminFixture.h"
 
 #include "lib/widgets/TEnterDateForm.h"
 #include "src/core/workdays/IWorkDayLookup.h"

@@ -1,6 +1,6 @@
 #include "src/core/cashiers/ui/TKasjerzyForm.h"
 
-#include "CashierAdminFixture.h"
+#include "core/CashierAdminFixture.h"
 
 #include "src/core/login/HashPassword.h"
 #include "src/core/cashiers/ui/TKasjerzyEdycjaForm.h"
