@@ -1,6 +1,6 @@
 #include "src/printing/TextPrinting.h"
 
-#include "ScopedPrinterList.h"
+#include "printing/ScopedPrinterList.h"
 #include "lib/base/Exceptions.h"
 #include "lib/base/PolishLetters.h"
 #include "src/core/connection/AttachedDatabase.h"
