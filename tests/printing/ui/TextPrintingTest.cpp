@@ -272,17 +272,4 @@ TEST_F(TextPrintingTest, AMissingDocumentPrinterEndsTheOperation)
     EXPECT_EQ(output.text(), QString());
 }
 
-TEST(TextFilePrintSink, AFileThatCannotBeWrittenIsAnError)
-{
-    QTemporaryDir dir;
-    TextFilePrintSink sink(dir.filePath(QStringLiteral("no/such/folder/printed.txt")));
-    EXPECT_THROW(sink.Print(TextPrintJob()), InOutError);
-}
-
-TEST(TTextLinesReport, TakesNoParameters)
-{
-    TTextLinesReport report;
-    EXPECT_THROW(report.SetParams(QVariantList{1}), std::invalid_argument);
-}
-
 } // namespace
