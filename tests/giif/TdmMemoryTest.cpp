@@ -1,12 +1,10 @@
+#include "TdmMemoryFixture.h"
+
 #include "src/giif/TdmMemory.h"
-#include "src/giif/ui/GiifLookups.h"
 
 #include "lib/base/CodePage1250.h"
 #include "lib/base/Exceptions.h"
-#include "support/TemporaryAppLog.h"
-#include "support/TemporaryApplicationSupport.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 
@@ -14,46 +12,6 @@
 
 namespace wx::giif {
 namespace {
-
-const QString kDowody = QStringLiteral("dowody.csv");
-const QString kFormy = QStringLiteral("formy.csv");
-const QString kCountries = QStringLiteral("country-ansi.csv");
-
-class TdmMemoryTest : public ::testing::Test {
-protected:
-    void write(const QString &name, const QByteArray &bytes)
-    {
-        QFile file(folders.support().SupportFile(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    void writeAll()
-    {
-        write(kDowody, toCp1250(QStringLiteral("DO;Dowód osobisty\r\nPA;Paszport\r\n")));
-        write(kFormy, toCp1250(QStringLiteral("SA;Spółka akcyjna\r\n")));
-        write(kCountries, toCp1250(QStringLiteral("PL;Polska\r\nDE;Niemcy\r\n")));
-    }
-    // The CODE and NAME of every row of the table.
-    static QStringList rows(const db::RowSet &table)
-    {
-        QStringList result;
-        for (int row = 0; row < table.rowCount(); ++row)
-            result << table.value(row, "CODE").toString() + u'|' + table.value(row, "NAME").toString();
-        return result;
-    }
-    QStringList load(const QByteArray &bytes)
-    {
-        write(kDowody, bytes);
-        db::RowSet table;
-        table.addField(db::FieldInfo{QStringLiteral("NAME"), db::FieldType::String, 50});
-        table.addField(db::FieldInfo{QStringLiteral("CODE"), db::FieldType::String, 2});
-        TdmMemory::LoadCsv(table, folders.support().SupportFile(kDowody));
-        return rows(table);
-    }
-
-    TemporaryApplicationSupport folders;
-    TemporaryAppLog appLog;
-};
 
 TEST_F(TdmMemoryTest, LoadsTheThreeDictionariesFromTheSupportFolder)
 {
@@ -105,23 +63,6 @@ TEST_F(TdmMemoryTest, NamesAnIdentityDocumentByItsCode)
     EXPECT_EQ(memory.GetIdDocumentName("PA"), "Paszport");
     EXPECT_EQ(memory.GetIdDocumentName("XX"), "");
     EXPECT_EQ(memory.GetIdDocumentName(""), "");
-}
-
-TEST_F(TdmMemoryTest, LookupsShowTheNamesAndHoldTheCodes)
-{
-    writeAll();
-    const TdmMemory memory(folders.support());
-    QComboBox countries;
-    BindCountries(memory, countries);
-    ASSERT_EQ(countries.count(), 2);
-    EXPECT_EQ(countries.itemText(1), "Niemcy");
-    EXPECT_EQ(countries.itemData(1).toString(), "DE");
-    QComboBox forms;
-    BindLegalForms(memory, forms);
-    EXPECT_EQ(forms.itemData(0).toString(), "SA");
-    QComboBox documents;
-    BindIdDocuments(memory, documents);
-    EXPECT_EQ(documents.findData("PA"), 1);
 }
 
 // The dictionaries shipped with the program: every line fits, and the codes

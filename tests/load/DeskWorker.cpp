@@ -15,7 +15,7 @@
 #include "src/trading/TdmTrans.h"
 #include "support/ScriptedMessages.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
@@ -27,7 +27,7 @@ using namespace wx;
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 6) {
         std::fprintf(stderr, "usage: WX_DESK_PASSWORD=<password> test_desk_worker <database> <user> <desk> <rounds> <day>\n");

@@ -1,17 +1,10 @@
 // The currency model: multipliers and their list items, and the way a row
-// travels between the table and the edit dialog.
-#include "FakeStorage.h"
+// travels through the table.
+#include "WalutaSamples.h"
 
-#include "lib/base/Exceptions.h"
-#include "src/trading/ui/TNowaWalutaForm.h"
-#include "src/trading/ui/WalutaFormBinding.h"
 #include "src/trading/TWaluta.h"
 #include "support/QtPrinters.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QSpinBox>
 #include <gtest/gtest.h>
 
 using namespace wx;
@@ -41,36 +34,6 @@ db::RowSet currencyTable()
         {QStringLiteral("DPT"), FieldType::Integer},
         {QStringLiteral("DPE"), FieldType::Integer},
     }));
-}
-
-TWaluta goldBar()
-{
-    TWaluta waluta;
-    waluta.symbol = QStringLiteral("001");
-    waluta.alternativeSymbol = QStringLiteral("AU");
-    waluta.name = QStringLiteral("Sztabka 1 oz");
-    waluta.country = QStringLiteral("Szwajcaria");
-    waluta.multiplier = 1000;
-    waluta.boardPosition = 4;
-    waluta.tablePosition = 9;
-    waluta.gold = true;
-    waluta.boardDecimals = 3;
-    waluta.screenDecimals = 5;
-    return waluta;
-}
-
-void expectSame(const TWaluta &a, const TWaluta &b)
-{
-    EXPECT_EQ(a.symbol, b.symbol);
-    EXPECT_EQ(a.alternativeSymbol, b.alternativeSymbol);
-    EXPECT_EQ(a.name, b.name);
-    EXPECT_EQ(a.country, b.country);
-    EXPECT_EQ(a.multiplier, b.multiplier);
-    EXPECT_EQ(a.boardPosition, b.boardPosition);
-    EXPECT_EQ(a.tablePosition, b.tablePosition);
-    EXPECT_EQ(a.gold, b.gold);
-    EXPECT_EQ(a.boardDecimals, b.boardDecimals);
-    EXPECT_EQ(a.screenDecimals, b.screenDecimals);
 }
 
 } // namespace
@@ -155,58 +118,4 @@ TEST(TWaluta, NullColumnsReadAsTheirDefaults)
     EXPECT_FALSE(waluta.gold);
     EXPECT_EQ(waluta.boardDecimals, 0);
     EXPECT_EQ(waluta.screenDecimals, 0);
-}
-
-TEST(TWaluta, TravelsThroughTheEditDialog)
-{
-    FakeStorage storage;
-    TNowaWalutaForm form(storage);
-    ShowInForm(goldBar(), form);
-    EXPECT_EQ(form.edWal()->text(), QStringLiteral("001"));
-    EXPECT_EQ(form.edMult()->currentText(), QStringLiteral("1 000"));
-    EXPECT_TRUE(form.cbGold()->isChecked());
-    EXPECT_EQ(form.edDPE()->value(), 5);
-
-    TWaluta read;
-    LoadFromForm(read, form);
-    expectSame(read, goldBar());
-}
-
-TEST(TWaluta, AStoredMultiplierThatIsNoPowerOfTenShowsAsItsTrailingZeros)
-{
-    FakeStorage storage;
-    TNowaWalutaForm form(storage);
-    TWaluta waluta;
-    for (const auto &[stored, item] : {std::pair{2000, "1 000"}, std::pair{0, "1"}, std::pair{-1, "1"},
-                                       std::pair{50000000, "1 000 000"}}) {
-        waluta.multiplier = stored;
-        ShowInForm(waluta, form);
-        EXPECT_EQ(form.edMult()->currentText(), QString::fromUtf8(item)) << stored;
-    }
-}
-
-TEST(TWaluta, TheSymbolIsTakenTrimmedAndAtMostThreeCharacters)
-{
-    FakeStorage storage;
-    TNowaWalutaForm form(storage);
-    for (const auto &[typed, symbol] : {std::pair{" EU", "EU"}, std::pair{"CHF", "CHF"}, std::pair{"  ", ""}}) {
-        form.edWal()->setText(QString::fromLatin1(typed));
-        TWaluta waluta;
-        LoadFromForm(waluta, form);
-        EXPECT_EQ(waluta.symbol, QString::fromLatin1(symbol)) << typed;
-    }
-    // Text put in by code bypasses the field's length limit.
-    form.edWal()->setMaxLength(10);
-    form.edWal()->setText(QStringLiteral(" GBPX "));
-    TWaluta waluta;
-    LoadFromForm(waluta, form);
-    EXPECT_EQ(waluta.symbol, QStringLiteral("GBP"));
-}
-
-TEST(TWaluta, OnlyTheCurrencyDialogCanBeLoadedFrom)
-{
-    QWidget other;
-    TWaluta waluta;
-    EXPECT_THROW(LoadFromForm(waluta, other), AssertionFailed);
-    EXPECT_THROW(ShowInForm(waluta, other), AssertionFailed);
 }

@@ -1,6 +1,6 @@
 // The denominations window: adding and deleting in one open transaction that
 // "F8 Zapisz" keeps and "ESC Przerwij" drops.
-#include "CurrencyTest.h"
+#include "trading/CurrencyTest.h"
 
 #include "lib/widgets/GridViewSetup.h"
 #include "src/trading/ui/TWalutyNomiForm.h"

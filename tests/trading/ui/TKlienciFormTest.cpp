@@ -1,6 +1,6 @@
 // The customer chooser on the offscreen platform: its list, the search typed
 // and ended with Enter, picking with Enter in the grid, and Esc.
-#include "CustomerTest.h"
+#include "trading/CustomerTest.h"
 
 #include "src/trading/ui/TKlienciForm.h"
 #include "src/trading/ui/TKlienciGridModel.h"

@@ -1,6 +1,6 @@
 #include "src/printing/TextPrinting.h"
 
-#include "ScopedPrinterList.h"
+#include "printing/ScopedPrinterList.h"
 #include "lib/base/Exceptions.h"
 #include "lib/base/PolishLetters.h"
 #include "src/core/connection/AttachedDatabase.h"
@@ -270,19 +270,6 @@ TEST_F(TextPrintingTest, AMissingDocumentPrinterEndsTheOperation)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().text, QStringLiteral("Brak drukarki o nazwie Drukarka paragonów"));
     EXPECT_EQ(output.text(), QString());
-}
-
-TEST(TextFilePrintSink, AFileThatCannotBeWrittenIsAnError)
-{
-    QTemporaryDir dir;
-    TextFilePrintSink sink(dir.filePath(QStringLiteral("no/such/folder/printed.txt")));
-    EXPECT_THROW(sink.Print(TextPrintJob()), InOutError);
-}
-
-TEST(TTextLinesReport, TakesNoParameters)
-{
-    TTextLinesReport report;
-    EXPECT_THROW(report.SetParams(QVariantList{1}), std::invalid_argument);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 // fiscal printer; Esc with lines asks before it abandons; a sale refused at F8
 // keeps the window open; Delete removes a line; F4 takes a new
 // customer; a line over the value threshold ticks the GIIF registration.
-#include "TransTest.h"
+#include "trading/TransTest.h"
 
 #include "src/core/settings/TIniOptions.h"
 #include "src/trading/ui/LineDialogFactory.h"

@@ -1,6 +1,6 @@
 // The edit dialog "Nowa waluta": its fields, the checks of "&Zapisz" in their
 // order, and the keyboard.
-#include "FakeStorage.h"
+#include "trading/FakeStorage.h"
 
 #include "lib/base/Exceptions.h"
 #include "src/trading/ui/TNowaWalutaForm.h"

@@ -2,8 +2,8 @@
 // a purchase of two lines saved with F8, merging, the mixing rule refused for a
 // window with a fiscal printer, Esc with and without lines, and a save that
 // meets a lock conflict leaving the window open with its lines.
-#include "FakeLineDialog.h"
-#include "TransTest.h"
+#include "trading/FakeLineDialog.h"
+#include "trading/TransTest.h"
 
 #include "src/trading/ui/TTransakcjeForm.h"
 #include "support/CaptionFit.h"

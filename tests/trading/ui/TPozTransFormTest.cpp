@@ -1,7 +1,7 @@
 // The line dialog and the flag picker on the offscreen platform, driven by
 // keys: a currency picked, a quantity typed, Enter through to "Gotowe"; Esc
 // cancels; a refusal keeps the dialog open with the focus on the field.
-#include "LineEntryTest.h"
+#include "trading/LineEntryTest.h"
 
 #include "src/core/settings/TIniOptions.h"
 #include "src/trading/ui/TPozTransForm.h"

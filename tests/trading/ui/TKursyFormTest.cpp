@@ -1,6 +1,6 @@
 // The rate window on the offscreen platform: both grid views, an edit typed
 // into the grid, F8 and the day moves.
-#include "RateTableTest.h"
+#include "trading/RateTableTest.h"
 
 #include "core/FakeWorkDayCalendar.h"
 #include "lib/widgets/BandedHeaderView.h"

@@ -1,6 +1,6 @@
 // The currency list window on the offscreen platform: its grid, the buttons
 // that follow the focused row, and the main roads through its actions.
-#include "CurrencyTest.h"
+#include "trading/CurrencyTest.h"
 
 #include "lib/widgets/BandedHeaderView.h"
 #include "lib/base/IniFile.h"

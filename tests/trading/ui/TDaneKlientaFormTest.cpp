@@ -2,7 +2,7 @@
 // the bearer, a customer chosen through the chooser, and a new customer, which
 // is refused without a name and is added as a register row when the operation
 // is saved.
-#include "CustomerTest.h"
+#include "trading/CustomerTest.h"
 
 #include "src/trading/ui/TDaneKlientaForm.h"
 #include "src/trading/TKlienciDb.h"
