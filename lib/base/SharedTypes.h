@@ -50,7 +50,7 @@ struct TTransakcjaDoRozliczenia {
 };
 
 // The settlement itself, without the transaction it settles.
-struct TRozliczenieSettlement {
+struct RozliczenieSettlement {
     QDate settlementDate;               // null: the transaction's date is taken
     QString currency;
     Money quantity;
@@ -69,7 +69,7 @@ struct TRozliczenieSettlement {
 struct TRozliczenieTransData {
     TTransakcjaDoRozliczenia transaction;
     std::int64_t settlementId = 0; // ROZLICZENIA row when a stored settlement is edited
-    TRozliczenieSettlement settlement;
+    RozliczenieSettlement settlement;
 };
 
 // Keeps one settlement so that it can live in an object list.
@@ -78,7 +78,7 @@ public:
     explicit TRozliczenieTransClass(const TRozliczenieTransData &data) : m_data(data) {}
 
     TTransakcjaDoRozliczenia GetTransaction() const { return m_data.transaction; }
-    TRozliczenieSettlement GetSettlementPart() const { return m_data.settlement; }
+    RozliczenieSettlement GetSettlementPart() const { return m_data.settlement; }
 
 private:
     TRozliczenieTransData m_data;
@@ -121,7 +121,7 @@ struct TTransakcjaKlient {
 };
 
 // One TRANSAKCJE row of a foreign-currency supply (kind 5) or outflow (kind 6).
-struct TTransakcjaDewiz {
+struct TransakcjaDewiz {
     QDate date;                     // DATA
     int deskNumber = 0;             // NRKASY
     int transactionNumber = -1;     // NRTRANS; -1: the writer assigns the next number
@@ -141,11 +141,11 @@ struct TTransakcjaDewiz {
     QVariant linkId;                // LINKID of the TRANSAKCJA_KLIENT row written first
 };
 
-struct TTransakcjaWyplatyDewiz : TTransakcjaDewiz {
+struct TTransakcjaWyplatyDewiz : TransakcjaDewiz {
     TTransakcjaWyplatyDewiz() { kind = 6; }
 };
 
-struct TTransakcjaWplatyDewiz : TTransakcjaDewiz {
+struct TTransakcjaWplatyDewiz : TransakcjaDewiz {
     TTransakcjaWplatyDewiz() { kind = 5; }
 };
 

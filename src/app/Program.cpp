@@ -17,19 +17,19 @@
 #include "src/printing/ui/TPrinterSelectionForm.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/connection/SchemaVersion.h"
-#include "src/core/mainwindow/TActionOpeners.h"
+#include "src/core/mainwindow/ActionOpeners.h"
 #include "src/core/hub/TAppCenter.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/mainwindow/ui/TCashValueForm.h"
 #include "src/core/sql/TDataStorage.h"
 #include "src/core/connection/TDatabaseInfo.h"
-#include "src/core/workdays/TDniLookup.h"
+#include "src/core/workdays/DniLookup.h"
 #include "src/trading/exports/TExportHandler.h"
 #include "src/core/login/ui/TLoginForm.h"
 #include "src/core/mainwindow/ui/TMainForm.h"
-#include "src/core/workdays/TStartOfWork.h"
+#include "src/core/workdays/StartOfWork.h"
 #include "src/core/workdays/TStartup.h"
-#include "src/core/workdays/ui/TWorkDayDialogs.h"
+#include "src/core/workdays/ui/WorkDayDialogs.h"
 #include "src/core/connection/TdmMain.h"
 #include "src/core/workdays/WorkDayState.h"
 #include "src/datamod/TDM.h"
@@ -41,7 +41,7 @@
 
 namespace wx::app {
 
-Program::Program() : m_openers(std::make_unique<core::TActionOpeners>()) {}
+Program::Program() : m_openers(std::make_unique<core::ActionOpeners>()) {}
 
 Program::~Program()
 {
@@ -149,8 +149,8 @@ void Program::createServices()
     m_dmMain->SetRateRefreshHandler(
         [this] { trading::RegenerateRatesHtml(*m_dmMain, *m_params, *m_exportHandler); });
 
-    m_dniLookup = std::make_unique<core::TDniLookup>(*m_dmMain);
-    m_workDayDialogs = std::make_unique<core::TWorkDayDialogs>(*m_dniLookup);
+    m_dniLookup = std::make_unique<core::DniLookup>(*m_dmMain);
+    m_workDayDialogs = std::make_unique<core::WorkDayDialogs>(*m_dniLookup);
     m_startup = std::make_unique<core::TStartup>(*m_dmMain, *m_params, *m_workDayDialogs);
     m_hub->DayStartup = m_startup.get();
 }
@@ -194,7 +194,7 @@ void Program::createWindows()
 
 bool Program::startWork()
 {
-    core::TStartOfWork::Steps steps;
+    core::StartOfWork::Steps steps;
     steps.dayStartup = m_hub->DayStartup;
     steps.forceNewDay = HasCmdLineSwitch(QStringLiteral("f"), QStringLiteral("-/"), true);
     if (m_dm)
@@ -206,7 +206,7 @@ bool Program::startWork()
         m_hub->CachedData = m_dmMain.get();
         return m_dmMain.get();
     };
-    return core::TStartOfWork(*m_params, std::move(steps)).Run();
+    return core::StartOfWork(*m_params, std::move(steps)).Run();
 }
 
 Money Program::shownCash() const

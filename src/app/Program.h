@@ -10,16 +10,16 @@
 #include <memory>
 
 namespace wx::core {
-class TActionOpeners;
+class ActionOpeners;
 class TAppCenter;
 class TAppParams;
 class TCashValueForm;
 class TDatabaseInfo;
-class TDniLookup;
+class DniLookup;
 class TExportHandler;
 class TMainForm;
 class TStartup;
-class TWorkDayDialogs;
+class WorkDayDialogs;
 class TdmMain;
 }
 namespace wx::datamod {
@@ -58,7 +58,7 @@ public:
     // 0 when the user closed the program in the database choice, 1 when the start failed.
     int ExitCode() const { return m_exitCode; }
 
-    core::TActionOpeners &Openers() { return *m_openers; }
+    core::ActionOpeners &Openers() { return *m_openers; }
     // The parts Start() makes; nullptr before it.
     core::TAppParams *Params() const { return m_params.get(); }
     core::TMainForm *MainWindow() const { return m_mainWindow.get(); }
@@ -84,10 +84,10 @@ private:
     std::unique_ptr<datamod::TDM> m_dm;
     std::unique_ptr<giif::TdmMemory> m_csvData;
     std::unique_ptr<core::TExportHandler> m_exportHandler;
-    std::unique_ptr<core::TDniLookup> m_dniLookup;
-    std::unique_ptr<core::TWorkDayDialogs> m_workDayDialogs;
+    std::unique_ptr<core::DniLookup> m_dniLookup;
+    std::unique_ptr<core::WorkDayDialogs> m_workDayDialogs;
     std::unique_ptr<core::TStartup> m_startup;
-    std::unique_ptr<core::TActionOpeners> m_openers;
+    std::unique_ptr<core::ActionOpeners> m_openers;
     std::unique_ptr<core::TMainForm> m_mainWindow;
     std::unique_ptr<core::TCashValueForm> m_cashWindow;
     int m_exitCode = 1;

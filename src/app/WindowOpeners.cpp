@@ -1,11 +1,11 @@
 #include "src/app/WindowOpeners.h"
 
 #include "lib/base/TApplicationSupport.h"
-#include "src/core/mainwindow/TActionOpeners.h"
+#include "src/core/mainwindow/ActionOpeners.h"
 #include "src/core/hub/TAppCenter.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/cashiers/ui/TKasjerzyForm.h"
-#include "src/core/workdays/TWorkDayCalendar.h"
+#include "src/core/workdays/WorkDayCalendar.h"
 #include "src/trading/ui/TKursyForm.h"
 #include "src/trading/ui/LineDialogFactory.h"
 #include "src/trading/ui/TTransakcjeForm.h"
@@ -25,7 +25,7 @@ bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *
         return false;
     bool saved = false;
     {
-        const trading::TTransakcjeAdapter::LineDialog lineDialog =
+        const trading::TransakcjeAdapter::LineDialog lineDialog =
             trading::MakeLineDialog(*hub.Database, params, &hub.IniOptions(), shared.currencyFlag);
         trading::TTransakcjeForm form(*hub.Database, params, hub.FiscalPrinter() != nullptr, lineDialog,
                                       ApplicationSupport().SupportFolder(), mainWindow);
@@ -45,7 +45,7 @@ bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *
 
 } // namespace
 
-void RegisterWindowOpeners(core::TActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
+void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow, SharedDataHooks shared)
 {
     const auto transactions = [&openers, &hub, &params, mainWindow, shared](core::ActionId action, int startKind,
@@ -63,7 +63,7 @@ void RegisterWindowOpeners(core::TActionOpeners &openers, core::TAppCenter &hub,
     openers.Register(core::ActionId::KursyWalut, [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.CachedData || !hub.Storage || !hub.ExportHandler)
             return false;
-        core::TWorkDayCalendar calendar(params, *hub.CachedData, *hub.Storage);
+        core::WorkDayCalendar calendar(params, *hub.CachedData, *hub.Storage);
         trading::TKursyForm form(calendar, *hub.Database, params, *hub.ExportHandler, mainWindow);
         form.exec();
         return true;

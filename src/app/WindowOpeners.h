@@ -7,7 +7,7 @@
 #include <functional>
 
 namespace wx::core {
-class TActionOpeners;
+class ActionOpeners;
 class TAppCenter;
 class TAppParams;
 } // namespace wx::core
@@ -28,7 +28,7 @@ struct SharedDataHooks {
     std::function<bool()> switchToNextCashier;
 };
 
-void RegisterWindowOpeners(core::TActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
+void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow, SharedDataHooks shared);
 
 } // namespace wx::app

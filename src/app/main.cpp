@@ -6,7 +6,7 @@
 #include "lib/widgets/GuardedApplication.h"
 #include "lib/base/RegionalSettings.h"
 #include "lib/base/StrUtils.h"
-#include "lib/widgets/TDesktopStore.h"
+#include "lib/widgets/WindowStateStore.h"
 #include "lib/base/TPackedLog.h"
 #include "platform/instance/SingleInstanceLock.h"
 #include "src/app/Program.h"

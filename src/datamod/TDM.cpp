@@ -29,9 +29,9 @@ const QString kUnbindSql = QStringLiteral("update dni_kasy set idkasjera = null 
 const QString kActiveCashiersSql =
     QStringLiteral("SELECT idkasjera,login,nazwa FROM kasjerzy where idkasjera>0 and usuniety=0 order by nazwa");
 
-TCellStyle textStyle(QColor textColor, bool bold = false)
+CellStyle textStyle(QColor textColor, bool bold = false)
 {
-    TCellStyle style;
+    CellStyle style;
     style.textColor = textColor;
     style.bold = bold;
     return style;
@@ -88,41 +88,41 @@ TDM::TDM(core::TAppCenter &hub, core::IDatabase &database, core::TAppParams &par
 
 TDM::~TDM() = default;
 
-const TCellStyle &TDM::styDeleted()
+const CellStyle &TDM::styDeleted()
 {
-    static const TCellStyle style = [] {
-        TCellStyle s = textStyle(QColor(Qt::darkGray));
+    static const CellStyle style = [] {
+        CellStyle s = textStyle(QColor(Qt::darkGray));
         s.strikeOut = true;
         return s;
     }();
     return style;
 }
 
-const TCellStyle &TDM::styLokalna()
+const CellStyle &TDM::styLokalna()
 {
-    static const TCellStyle style = textStyle(QColor(Qt::darkBlue), true);
+    static const CellStyle style = textStyle(QColor(Qt::darkBlue), true);
     return style;
 }
 
-const TCellStyle &TDM::styImage()
+const CellStyle &TDM::styImage()
 {
-    static const TCellStyle style = [] {
-        TCellStyle s;
+    static const CellStyle style = [] {
+        CellStyle s;
         s.color = QColor(Qt::white);
         return s;
     }();
     return style;
 }
 
-const TCellStyle &TDM::styNonAvailable()
+const CellStyle &TDM::styNonAvailable()
 {
-    static const TCellStyle style = textStyle(QColor(Qt::red));
+    static const CellStyle style = textStyle(QColor(Qt::red));
     return style;
 }
 
-const TCellStyle &TDM::styBilon()
+const CellStyle &TDM::styBilon()
 {
-    static const TCellStyle style = textStyle(QColor(Qt::darkGreen));
+    static const CellStyle style = textStyle(QColor(Qt::darkGreen));
     return style;
 }
 
@@ -133,7 +133,7 @@ void TDM::setEditFontSize(int pointSize)
 
 void TDM::setUpEditorItems()
 {
-    using Kind = TEditorItem::Kind;
+    using Kind = EditorItem::Kind;
     m_kwota.kind = Kind::Money;
     m_kwota.displayFormat = QStringLiteral(",0.00;-,0.00");
 
@@ -151,7 +151,7 @@ void TDM::setUpEditorItems()
     m_rpiDate1.kind = Kind::Date;
     m_rpiDate1.displayFormat = QStringLiteral("yy/mm/dd ddd");
 
-    const auto combo = [](TEditorItem &item, QList<TComboItem> items, bool picturesOnly) {
+    const auto combo = [](EditorItem &item, QList<ComboItem> items, bool picturesOnly) {
         item.kind = Kind::ImageCombo;
         item.items = std::move(items);
         item.picturesOnly = picturesOnly;
@@ -172,7 +172,7 @@ void TDM::setUpEditorItems()
     combo(m_transBank, {{0, QString()}, {1, QString()}, {2, QString()}}, true);
     combo(m_fiscal, {{0, QString()}, {1, QString()}, {2, QString()}}, true);
 
-    const auto lookup = [](TEditorItem &item, const db::RowSet &table, const QString &key, const QString &shown) {
+    const auto lookup = [](EditorItem &item, const db::RowSet &table, const QString &key, const QString &shown) {
         item.kind = Kind::Lookup;
         item.lookup = &table;
         item.keyField = key;
@@ -222,7 +222,7 @@ Money TDM::GetDeskCurrencyStockToday(const QString &currency)
     return GetDeskCurrencyStock(currency, m_params.Login().WorkDate());
 }
 
-TAccountBalance TDM::GetAccountBalance(const QString &currency, const QDate &date)
+AccountBalance TDM::GetAccountBalance(const QString &currency, const QDate &date)
 {
     const std::optional<db::Row> row =
         m_sql->SelectRow(kAccountBalanceSql, {{QStringLiteral("WALUTA"), currency}, {QStringLiteral("DATA"), date}});

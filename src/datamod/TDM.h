@@ -17,8 +17,8 @@
 #include "platform/db/RowSet.h"
 #include "src/data/TSrodkiDb.h"
 #include "src/data/TStanyDb.h"
-#include "src/datamod/TCellStyle.h"
-#include "src/datamod/TEditorItem.h"
+#include "src/datamod/CellStyle.h"
+#include "src/datamod/EditorItem.h"
 
 #include <QDate>
 #include <QImage>
@@ -45,7 +45,7 @@ class TAppParams;
 namespace wx::datamod {
 
 // What the office holds of a currency on its bank accounts.
-struct TAccountBalance {
+struct AccountBalance {
     Money saldo;     // quantity
     Money saldoWart; // PLN value
 };
@@ -65,35 +65,35 @@ public:
     ~TDM() override;
 
     // Named grid styles; fixed for the run.
-    static const TCellStyle &styDeleted();
-    static const TCellStyle &styLokalna();
-    static const TCellStyle &styImage();
-    static const TCellStyle &styNonAvailable();
-    static const TCellStyle &styBilon();
+    static const CellStyle &styDeleted();
+    static const CellStyle &styLokalna();
+    static const CellStyle &styImage();
+    static const CellStyle &styNonAvailable();
+    static const CellStyle &styBilon();
 
     // Editor styles. The default one's font size is setting 117.
-    const TCellStyle &StyleReadOnly() const { return m_styleReadOnly; }
-    const TCellStyle &styleDisabled() const { return m_styleDisabled; }
-    const TCellStyle &styleBigLabel() const { return m_styleBigLabel; }
-    const TCellStyle &styleDefault() const { return m_styleDefault; }
+    const CellStyle &StyleReadOnly() const { return m_styleReadOnly; }
+    const CellStyle &styleDisabled() const { return m_styleDisabled; }
+    const CellStyle &styleBigLabel() const { return m_styleBigLabel; }
+    const CellStyle &styleDefault() const { return m_styleDefault; }
 
     // Editor items, by the names the windows use.
-    const TEditorItem &Kwota() const { return m_kwota; }
-    const TEditorItem &Kurs() const { return m_kurs; }
-    const TEditorItem &EditRepositoryDateItem1() const { return m_dateItem; }
-    const TEditorItem &rpiDate1() const { return m_rpiDate1; }
-    const TEditorItem &riWalutyBILON() const { return m_riWalutyBilon; }
-    const TEditorItem &ribxGoldOrCurrency() const { return m_goldOrCurrency; }
-    const TEditorItem &rpiRodzajeIkona() const { return m_rodzajeIkona; }
-    const TEditorItem &rpiNBOP() const { return m_nbop; }
-    const TEditorItem &rpiGiifImages() const { return m_giifImages; }
-    const TEditorItem &rpiTransBank() const { return m_transBank; }
-    const TEditorItem &rpiFiscal() const { return m_fiscal; }
-    const TEditorItem &lkRodzajKPKW() const { return m_lkRodzajKpKw; }
-    const TEditorItem &rpiRodzajTrans() const { return m_rodzajTrans; }
-    const TEditorItem &rpiGrupyPLN() const { return m_grupyPln; }
-    const TEditorItem &rpiRodzajKonto() const { return m_rodzajKonto; }
-    const TEditorItem &rlbxCashier() const { return m_cashier; }
+    const EditorItem &Kwota() const { return m_kwota; }
+    const EditorItem &Kurs() const { return m_kurs; }
+    const EditorItem &EditRepositoryDateItem1() const { return m_dateItem; }
+    const EditorItem &rpiDate1() const { return m_rpiDate1; }
+    const EditorItem &riWalutyBILON() const { return m_riWalutyBilon; }
+    const EditorItem &ribxGoldOrCurrency() const { return m_goldOrCurrency; }
+    const EditorItem &rpiRodzajeIkona() const { return m_rodzajeIkona; }
+    const EditorItem &rpiNBOP() const { return m_nbop; }
+    const EditorItem &rpiGiifImages() const { return m_giifImages; }
+    const EditorItem &rpiTransBank() const { return m_transBank; }
+    const EditorItem &rpiFiscal() const { return m_fiscal; }
+    const EditorItem &lkRodzajKPKW() const { return m_lkRodzajKpKw; }
+    const EditorItem &rpiRodzajTrans() const { return m_rodzajTrans; }
+    const EditorItem &rpiGrupyPLN() const { return m_grupyPln; }
+    const EditorItem &rpiRodzajKonto() const { return m_rodzajKonto; }
+    const EditorItem &rlbxCashier() const { return m_cashier; }
 
     // Fixed lookup lists ("Id", "Text").
     const db::RowSet &memRodzaj() const { return m_memRodzaj; }
@@ -126,7 +126,7 @@ public:
     Money GetDeskCurrencyStock(const QString &currency, const QDate &date);
     Money GetDeskCurrencyStockToday(const QString &currency);
     // The currency on the office's bank accounts on the date; zeros without a row.
-    TAccountBalance GetAccountBalance(const QString &currency, const QDate &date);
+    AccountBalance GetAccountBalance(const QString &currency, const QDate &date);
 
     // True when one workstation is registered. Asked once per run: a workstation
     // registering later does not change the answer.
@@ -170,10 +170,10 @@ private:
     QList<QImage> m_imgFlags;
     QStringList m_flagMap;
 
-    TCellStyle m_styleReadOnly;
-    TCellStyle m_styleDisabled;
-    TCellStyle m_styleBigLabel;
-    TCellStyle m_styleDefault;
+    CellStyle m_styleReadOnly;
+    CellStyle m_styleDisabled;
+    CellStyle m_styleBigLabel;
+    CellStyle m_styleDefault;
 
     db::RowSet m_memRodzaj;
     db::RowSet m_memRodzajTrans;
@@ -184,22 +184,22 @@ private:
     db::RowSet m_mdVat;
     db::RowSet m_mdCashiers;
 
-    TEditorItem m_kwota;
-    TEditorItem m_kurs;
-    TEditorItem m_dateItem;
-    TEditorItem m_rpiDate1;
-    TEditorItem m_riWalutyBilon;
-    TEditorItem m_goldOrCurrency;
-    TEditorItem m_rodzajeIkona;
-    TEditorItem m_nbop;
-    TEditorItem m_giifImages;
-    TEditorItem m_transBank;
-    TEditorItem m_fiscal;
-    TEditorItem m_lkRodzajKpKw;
-    TEditorItem m_rodzajTrans;
-    TEditorItem m_grupyPln;
-    TEditorItem m_rodzajKonto;
-    TEditorItem m_cashier;
+    EditorItem m_kwota;
+    EditorItem m_kurs;
+    EditorItem m_dateItem;
+    EditorItem m_rpiDate1;
+    EditorItem m_riWalutyBilon;
+    EditorItem m_goldOrCurrency;
+    EditorItem m_rodzajeIkona;
+    EditorItem m_nbop;
+    EditorItem m_giifImages;
+    EditorItem m_transBank;
+    EditorItem m_fiscal;
+    EditorItem m_lkRodzajKpKw;
+    EditorItem m_rodzajTrans;
+    EditorItem m_grupyPln;
+    EditorItem m_rodzajKonto;
+    EditorItem m_cashier;
 };
 
 } // namespace wx::datamod

@@ -11,7 +11,7 @@ const QString kInsert = QStringLiteral(
 
 TGiifRejestrDb::TGiifRejestrDb(core::IDatabase &database) : TSqlDataHelper(database) {}
 
-void TGiifRejestrDb::Insert(db::Transaction &transaction, TGiifRejestrEntry &entry)
+void TGiifRejestrDb::Insert(db::Transaction &transaction, GiifRejestrEntry &entry)
 {
     entry.Id = Database().GetConnection().genId(transaction, QStringLiteral("GEN_GIIF_REJESTR_ID"), 1);
     ExecSQL(transaction, kInsert,

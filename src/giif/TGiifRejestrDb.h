@@ -9,7 +9,7 @@
 
 namespace wx::giif {
 
-struct TGiifRejestrEntry {
+struct GiifRejestrEntry {
     qint64 Id = 0;
     qint64 LinkId = 0; // the transaction's link number
     QDateTime ExportDate;
@@ -22,7 +22,7 @@ public:
 
     // Takes the next id of GEN_GIIF_REJESTR_ID into the entry and inserts it in
     // the given transaction, which the caller commits.
-    void Insert(db::Transaction &transaction, TGiifRejestrEntry &entry);
+    void Insert(db::Transaction &transaction, GiifRejestrEntry &entry);
 };
 
 } // namespace wx::giif

@@ -2,7 +2,7 @@
 // A report or document as the print routines (TextPrinting.h) drive it, in the
 // order of a run: the printer, title and paper feed first, then the parameters, the
 // build, and the print or preview. The report base of the report subsystem
-// implements it; TTextLinesReport is the report of ready text lines.
+// implements it; TextLinesReport is the report of ready text lines.
 
 #include <QString>
 #include <QVariant>

@@ -6,7 +6,7 @@
 // transaction window implements it over its transaction data module.
 
 #include "lib/base/Money.h"
-#include "src/trading/TPozTransLine.h"
+#include "src/trading/PozTransLine.h"
 
 #include <QString>
 
@@ -25,7 +25,7 @@ public:
     // is added.
     virtual Money SaleQuantityTotal(const QString &currency) const = 0;
     // Appends and posts the line.
-    virtual void AppendLine(const TPozTransLine &line) = 0;
+    virtual void AppendLine(const PozTransLine &line) = 0;
     // The threshold rule demanded GIIF registration for an accepted line.
     virtual void SetGiifRequired() = 0;
 };

@@ -4,7 +4,7 @@
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/NumberFormat.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/core/office/TOfficeIdentification.h"
+#include "src/core/office/OfficeHeaderLines.h"
 #include "src/trading/TKursyDb.h"
 
 #include <stdexcept>

@@ -15,7 +15,7 @@
 // share: header lines, a rule, the captions, a rule, one line per row, a rule.
 
 #include "platform/db/RowSet.h"
-#include "src/printing/TTextLinesReport.h"
+#include "src/printing/TextLinesReport.h"
 
 #include <QDateTime>
 
@@ -28,7 +28,7 @@ class TAppParams;
 
 namespace wx::trading {
 
-class TKursyWalut : public core::TTextLinesReport {
+class TKursyWalut : public core::TextLinesReport {
 public:
     TKursyWalut(core::IDatabase &database, const core::TAppParams &params);
 

@@ -16,7 +16,7 @@
 #include "src/giif/TGiifPrawna.h"
 #include "src/trading/IGiifPersonStore.h"
 #include "src/trading/ITransactionFiscalizer.h"
-#include "src/trading/TGiifPersonStore.h"
+#include "src/trading/GiifPersonStore.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -77,8 +77,8 @@ TdmTrans::TdmTrans(core::IDatabase &database, core::TAppParams &params, const QS
     m_legal = std::make_unique<giif::TGiifPrawna>();
     m_legal->KrajUrodzenia = m_legal->Obywatelstwo = m_legal->AdresKraj = poland;
     m_legal->DowId = identityCard;
-    m_naturalStore = std::make_unique<TGiifPersonStore>(database, *m_natural);
-    m_legalStore = std::make_unique<TGiifPersonStore>(database, *m_legal);
+    m_naturalStore = std::make_unique<GiifPersonStore>(database, *m_natural);
+    m_legalStore = std::make_unique<GiifPersonStore>(database, *m_legal);
     m_naturalPerson = m_naturalStore.get();
     m_legalPerson = m_legalStore.get();
 }
@@ -176,7 +176,7 @@ TdmTrans::SaveResult TdmTrans::SaveBody()
             m_linkId = m_saveDb.GenId(QStringLiteral("GEN_TRANS_LINK"), 1);
         const int number = m_saveDb.NextNumber(m_date, desk, retailNumbering);
 
-        TTransHeaderRow header;
+        TransHeaderRow header;
         header.date = m_date;
         header.desk = desk;
         header.number = number;
@@ -220,7 +220,7 @@ TdmTrans::SaveResult TdmTrans::SaveBody()
     }
 }
 
-void TdmTrans::saveCustomer(TTransHeaderRow &header)
+void TdmTrans::saveCustomer(TransHeaderRow &header)
 {
     std::optional<std::pair<QString, QString>> found;
     if (m_customerId != kNewCustomerId)
@@ -282,7 +282,7 @@ void TdmTrans::CheckCurrencyStock(core::WriteScope &trWrite, bool deskMode)
 
 void TdmTrans::StoreLine(const TransLine &source, int lineNo, int number)
 {
-    TTransLineRow line;
+    TransLineRow line;
     line.date = m_date;
     line.desk = m_params.Login().DeskNo();
     line.number = number;

@@ -19,7 +19,7 @@
 
 #include "lib/base/Money.h"
 #include "src/trading/CustomerChoice.h"
-#include "src/trading/TTransSaveDb.h"
+#include "src/trading/TransSaveDb.h"
 #include "src/trading/TransLineList.h"
 
 #include <QDate>
@@ -127,7 +127,7 @@ public:
 
 private:
     SaveResult SaveBody();
-    void saveCustomer(TTransHeaderRow &header);
+    void saveCustomer(TransHeaderRow &header);
     // Both checks take the whole transaction: what it pays out net (purchases
     // less sales) against the PLN cash, each currency's total sale against its
     // stock.
@@ -141,7 +141,7 @@ private:
     core::IDatabase &m_database;
     core::TAppParams &m_params;
     QString m_supportFolder;
-    TTransSaveDb m_saveDb;
+    TransSaveDb m_saveDb;
 
     // The lines entered, until the transaction is saved.
     TransLineList mtTrans;

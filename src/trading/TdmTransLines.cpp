@@ -1,6 +1,6 @@
 #include "src/trading/TdmTransLines.h"
 
-#include "src/trading/TPozTransLine.h"
+#include "src/trading/PozTransLine.h"
 #include "src/trading/TdmTrans.h"
 
 namespace wx::trading {
@@ -40,7 +40,7 @@ Money TdmTransLines::SaleQuantityTotal(const QString &currency) const
     return sum(LineKind::Sale, quantityOf, currency, currency);
 }
 
-void TdmTransLines::AppendLine(const TPozTransLine &line)
+void TdmTransLines::AppendLine(const PozTransLine &line)
 {
     m_trans.AppendLine(line.kind, line.currency, line.unitPrice, line.quantity, line.gold);
 }

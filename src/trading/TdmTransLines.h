@@ -17,7 +17,7 @@ public:
 
     Money PlnOutflowTotal(const QString &currency) const override;
     Money SaleQuantityTotal(const QString &currency) const override;
-    void AppendLine(const TPozTransLine &line) override;
+    void AppendLine(const PozTransLine &line) override;
     void SetGiifRequired() override;
 
 private:

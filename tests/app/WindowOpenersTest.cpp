@@ -4,7 +4,7 @@
 #include "trading/TransTest.h"
 
 #include "src/app/WindowOpeners.h"
-#include "src/core/mainwindow/TActionOpeners.h"
+#include "src/core/mainwindow/ActionOpeners.h"
 #include "src/core/hub/TAppCenter.h"
 #include "src/trading/ui/TPozTransForm.h"
 #include "src/trading/ui/TTransakcjeForm.h"
@@ -34,9 +34,9 @@ protected:
     TemporaryApplicationSupport folders;
     core::TIniOptions iniOptions;
     fiscal::FiscalDriverRegistry fiscalDrivers;
-    core::TReceiptFactoryRegistry receiptFactories;
+    core::ReceiptFactoryRegistry receiptFactories;
     core::TAppCenter hub{folders.support(), iniOptions, fiscalDrivers, receiptFactories};
-    core::TActionOpeners openers;
+    core::ActionOpeners openers;
     int cashRefreshes = 0;
 };
 

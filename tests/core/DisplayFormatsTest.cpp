@@ -75,7 +75,7 @@ TEST_F(FormatsTest, FormatMinDecimalsKeepsAtLeastTheDecimalsAndAtMostSix)
 
 TEST_F(FormatsTest, ExchangeTextOfASettlement)
 {
-    TRozliczenieSettlement settlement;
+    RozliczenieSettlement settlement;
     settlement.quantity = money("1000");
     settlement.currency = QStringLiteral("USD");
     settlement.price = 4.0123;

@@ -5,7 +5,7 @@
 
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/core/login/TLoginAdapter.h"
+#include "src/core/login/LoginAdapter.h"
 #include "src/core/cashiers/TUprawnienia.h"
 
 #include "support/DatabaseTest.h"
@@ -48,12 +48,12 @@ protected:
     }
 
     QString rememberedFile() const { return folder.filePath(QStringLiteral("w.local")); }
-    core::TRememberedLogin remembered() const { return core::TRememberedLogin(rememberedFile()); }
+    core::RememberedLogin remembered() const { return core::RememberedLogin(rememberedFile()); }
 
     // A new login as the dialog starts one, with the remembered login read now.
-    std::unique_ptr<core::TLoginAdapter> newLogin()
+    std::unique_ptr<core::LoginAdapter> newLogin()
     {
-        return std::make_unique<core::TLoginAdapter>(*service, *params, rights, remembered());
+        return std::make_unique<core::LoginAdapter>(*service, *params, rights, remembered());
     }
 
     void setAutoLogin(bool on, int cashierId)

@@ -1,5 +1,5 @@
 #include "src/core/office/OfficeNip.h"
-#include "src/core/office/TOfficeIdentification.h"
+#include "src/core/office/OfficeHeaderLines.h"
 
 #include "lib/base/IniFile.h"
 #include "support/QtPrinters.h"
@@ -38,12 +38,12 @@ TEST(OfficeNip, ExtractNipDigitsTakesTheDigitsAfterTheFirstNip)
 
 TEST(OfficeNip, TheNumberComesFromTheFirstHeaderLineThatHoldsNip)
 {
-    const TOfficeIdentification office({QStringLiteral("Kantor Pod Zegarem"), QStringLiteral("ul. Długa 5"),
+    const OfficeHeaderLines office({QStringLiteral("Kantor Pod Zegarem"), QStringLiteral("ul. Długa 5"),
                                         QStringLiteral("Nip: 111-222-33-44"), QStringLiteral("NIP 999")},
                                        {});
     EXPECT_EQ(office.Nip(), "1112223344");
 
-    const TOfficeIdentification without({QStringLiteral("Kantor"), {}, {}, {}}, {});
+    const OfficeHeaderLines without({QStringLiteral("Kantor"), {}, {}, {}}, {});
     EXPECT_EQ(without.Nip(), "");
 }
 
@@ -56,21 +56,21 @@ TEST(OfficeNip, LinesAreReadFromOfficeIniInTheClientFolder)
     ini.writeString(QStringLiteral("Office"), QStringLiteral("ReportHeader2"), QStringLiteral("Warszawa, ul. Długa 5"));
     ASSERT_TRUE(ini.save());
 
-    const TOfficeIdentification office(folders.support().ClientFile(QStringLiteral("office.ini")));
+    const OfficeHeaderLines office(folders.support().ClientFile(QStringLiteral("office.ini")));
     EXPECT_EQ(office.HeaderLines()[0], "Kantor Pod Zegarem s.c.");
     EXPECT_EQ(office.HeaderLines()[3], "");
     EXPECT_EQ(office.ReportHeaderLines()[0], "");
     EXPECT_EQ(office.ReportHeaderLines()[1], "Warszawa, ul. Długa 5");
     EXPECT_EQ(office.Nip(), "5260001246");
 
-    const TOfficeIdentification missing(folders.path(QStringLiteral("none.ini")));
+    const OfficeHeaderLines missing(folders.path(QStringLiteral("none.ini")));
     EXPECT_EQ(missing.HeaderLines()[0], "");
 }
 
 TEST(OfficeNip, GetOfficeNipReadsTheInstalledLines)
 {
-    const TOfficeIdentification office({QStringLiteral("NIP 7777777777"), {}, {}, {}}, {});
-    const TOfficeIdentification *previous = setOfficeIdentification(&office);
+    const OfficeHeaderLines office({QStringLiteral("NIP 7777777777"), {}, {}, {}}, {});
+    const OfficeHeaderLines *previous = setOfficeIdentification(&office);
     EXPECT_EQ(GetOfficeNip(), "7777777777");
     setOfficeIdentification(previous);
 }

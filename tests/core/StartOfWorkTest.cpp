@@ -1,6 +1,6 @@
 // The start of work after a login: the steps in their order, and a failing step
 // stops the rest and is shown.
-#include "src/core/workdays/TStartOfWork.h"
+#include "src/core/workdays/StartOfWork.h"
 
 #include "AppFolders.h"
 #include "support/ScriptedMessages.h"
@@ -50,9 +50,9 @@ class StartOfWorkTest : public ::testing::Test {
 protected:
     StartOfWorkTest() : params(folders.folders().ExeFolder()), startup(steps), last(steps) {}
 
-    TStartOfWork::Steps allSteps(bool force)
+    StartOfWork::Steps allSteps(bool force)
     {
-        TStartOfWork::Steps s;
+        StartOfWork::Steps s;
         s.dayStartup = &startup;
         s.forceNewDay = force;
         s.bindCashierToDesk = [this] { steps << "bind"; };
@@ -76,12 +76,12 @@ protected:
 
 TEST_F(StartOfWorkTest, RunsTheStepsInOrder)
 {
-    EXPECT_TRUE(TStartOfWork(params, allSteps(false)).Run());
+    EXPECT_TRUE(StartOfWork(params, allSteps(false)).Run());
     EXPECT_EQ(steps, QStringList({"period", "day", "bind", "cash", "last", "days"}));
 
     steps.clear();
     params.Param(param::kRateBoardKind).SetAsString(QStringLiteral("Monitor (HTML)"));
-    EXPECT_TRUE(TStartOfWork(params, allSteps(true)).Run());
+    EXPECT_TRUE(StartOfWork(params, allSteps(true)).Run());
     EXPECT_EQ(steps, QStringList({"period", "day forced", "bind", "cash", "last", "html", "days"}));
     EXPECT_EQ(messages.count(), 0);
 }
@@ -89,7 +89,7 @@ TEST_F(StartOfWorkTest, RunsTheStepsInOrder)
 TEST_F(StartOfWorkTest, AnErrorStopsTheStepsAndIsShown)
 {
     startup.failPeriod = true;
-    EXPECT_FALSE(TStartOfWork(params, allSteps(false)).Run());
+    EXPECT_FALSE(StartOfWork(params, allSteps(false)).Run());
     EXPECT_EQ(steps, QStringList({"period"}));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().text, "okres");
@@ -98,7 +98,7 @@ TEST_F(StartOfWorkTest, AnErrorStopsTheStepsAndIsShown)
 TEST_F(StartOfWorkTest, AStepThatReportedItsOwnErrorIsNotShownAgain)
 {
     startup.abortDay = true;
-    EXPECT_FALSE(TStartOfWork(params, allSteps(false)).Run());
+    EXPECT_FALSE(StartOfWork(params, allSteps(false)).Run());
     EXPECT_EQ(steps, QStringList({"period", "day"}));
     EXPECT_EQ(messages.count(), 0);
 }

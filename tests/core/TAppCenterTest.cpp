@@ -62,7 +62,7 @@ protected:
     AppFolders folders;
     TIniOptions options;
     fiscal::FiscalDriverRegistry drivers;
-    TReceiptFactoryRegistry receipts;
+    ReceiptFactoryRegistry receipts;
     int driversMade = 0;
 };
 
@@ -267,7 +267,7 @@ TEST_F(AppCenterTest, RatesClientIsChosenOnceBySetting144)
 
 TEST(ReceiptFactoryRegistryTest, KeepsIdOrderAndRefusesDuplicatesAndBadIndexes)
 {
-    TReceiptFactoryRegistry registry;
+    ReceiptFactoryRegistry registry;
     for (int id : {5, 0, 3})
         registry.Register(std::make_unique<NumberedFactory>(id));
     ASSERT_EQ(registry.Count(), 3);

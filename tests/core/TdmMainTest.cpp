@@ -61,7 +61,7 @@ protected:
     AppFolders folders;
     TIniOptions iniOptions;
     fiscal::FiscalDriverRegistry fiscalDrivers;
-    TReceiptFactoryRegistry receiptFactories;
+    ReceiptFactoryRegistry receiptFactories;
     QTemporaryDir paramsDir;
     std::unique_ptr<TAppCenter> hub;
     std::unique_ptr<TAppParams> params;

@@ -7,7 +7,7 @@
 #include "src/core/login/HashPassword.h"
 #include "src/core/hub/TAppCenter.h"
 #include "src/core/settings/TIniOptions.h"
-#include "src/core/hub/TReceiptFactoryRegistry.h"
+#include "src/core/hub/ReceiptFactoryRegistry.h"
 #include "src/core/cashiers/TUprawnienia.h"
 #include "src/datamod/TDM.h"
 #include "support/ScriptedMessages.h"
@@ -64,7 +64,7 @@ protected:
     TemporaryApplicationSupport folders;
     core::TIniOptions iniOptions;
     fiscal::FiscalDriverRegistry fiscalDrivers;
-    core::TReceiptFactoryRegistry receiptFactories;
+    core::ReceiptFactoryRegistry receiptFactories;
     core::TAppCenter hub{folders.support(), iniOptions, fiscalDrivers, receiptFactories};
     core::TUprawnienia rights;
     std::unique_ptr<TDM> module;
@@ -123,7 +123,7 @@ TEST_F(TDMTest, AccountBalanceSumsTheCurrencysAccountsUpToTheDate)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.currency + c.date.toString(Qt::ISODate).toStdString());
-        const datamod::TAccountBalance balance = dm().GetAccountBalance(QString::fromLatin1(c.currency), c.date);
+        const datamod::AccountBalance balance = dm().GetAccountBalance(QString::fromLatin1(c.currency), c.date);
         EXPECT_EQ(balance.saldo, money(c.saldo));
         EXPECT_EQ(balance.saldoWart, money(c.value));
     }
@@ -132,7 +132,7 @@ TEST_F(TDMTest, AccountBalanceSumsTheCurrencysAccountsUpToTheDate)
 TEST_F(TDMTest, LookupListsAndEditorItemsShowTheirTexts)
 {
     struct Case {
-        const datamod::TEditorItem &item;
+        const datamod::EditorItem &item;
         QVariant value;
         const char *text;
     };

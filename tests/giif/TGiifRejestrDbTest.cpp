@@ -14,7 +14,7 @@ TEST_F(TGiifRejestrDbTest, InsertsTheEntryWithTheGeneratorsNextIdInTheCallersTra
 {
     exec("alter sequence GEN_GIIF_REJESTR_ID restart with 9");
     const QDateTime saved(QDate(2024, 3, 15), QTime(14, 30, 5));
-    TGiifRejestrEntry entry{0, 123456, saved, 0};
+    GiifRejestrEntry entry{0, 123456, saved, 0};
     db::Transaction transaction = service.NewTransaction(false);
     rejestrDb.Insert(transaction, entry);
     EXPECT_GT(entry.Id, 9);
@@ -29,8 +29,8 @@ TEST_F(TGiifRejestrDbTest, InsertsTheEntryWithTheGeneratorsNextIdInTheCallersTra
 
 TEST_F(TGiifRejestrDbTest, EntriesOfARolledBackTransactionAreGone)
 {
-    TGiifRejestrEntry first{0, 1, QDateTime::currentDateTime(), 0};
-    TGiifRejestrEntry second{0, 2, QDateTime::currentDateTime(), 0};
+    GiifRejestrEntry first{0, 1, QDateTime::currentDateTime(), 0};
+    GiifRejestrEntry second{0, 2, QDateTime::currentDateTime(), 0};
     db::Transaction transaction = service.NewTransaction(false);
     rejestrDb.Insert(transaction, first);
     rejestrDb.Insert(transaction, second);

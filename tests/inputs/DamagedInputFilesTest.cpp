@@ -7,7 +7,7 @@
 #include "lib/base/CodePage1250.h"
 #include "lib/base/IniFile.h"
 #include "lib/base/InputFile.h"
-#include "lib/widgets/TDesktopStore.h"
+#include "lib/widgets/WindowStateStore.h"
 #include "lib/base/TPackedLog.h"
 #include "lib/fiscal/TFiscalIniOptions.h"
 #include "platform/db/RowSet.h"
@@ -19,8 +19,8 @@
 #include "src/core/hub/IExportHandler.h"
 #include "src/core/mainwindow/THostDataManager.h"
 #include "src/core/settings/TIniOptions.h"
-#include "src/core/office/TOfficeIdentification.h"
-#include "src/core/login/TRememberedLogin.h"
+#include "src/core/office/OfficeHeaderLines.h"
+#include "src/core/login/RememberedLogin.h"
 #include "src/core/office/TTRodoHandler.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/TXmlContainer.h"
@@ -201,7 +201,7 @@ protected:
                     }),
             iniFile("client/office.ini",
                     [](DamagedInputFilesTest &, const QString &path) {
-                        core::TOfficeIdentification office(path);
+                        core::OfficeHeaderLines office(path);
                         return QString();
                     }),
             iniFile("support/fiskalna.ini",
@@ -217,7 +217,7 @@ protected:
                     }),
             iniFile("wexlor10.local",
                     [](DamagedInputFilesTest &, const QString &path) {
-                        core::TRememberedLogin(path).Read();
+                        core::RememberedLogin(path).Read();
                         return QString();
                     }),
             iniFile("logs/log.settings",
@@ -266,7 +266,7 @@ protected:
              [](DamagedInputFilesTest &, const QString &path) {
                  const QString aside = QFileInfo(path).absolutePath() + QStringLiteral("/desktop.bak");
                  QFile::remove(aside);
-                 TDesktopStore store(path);
+                 WindowStateStore store(path);
                  return QFileInfo::exists(aside) ? QStringLiteral("set aside") : QString();
              },
              Answer::RefusesDamage, QStringLiteral("desktop")},

@@ -5,7 +5,7 @@
 
 #include "lib/base/Exceptions.h"
 #include "src/core/connection/TDMW10Import.h"
-#include "src/trading/TWalutyAdapter.h"
+#include "src/trading/WalutyAdapter.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 
@@ -50,7 +50,7 @@ protected:
         return waluta;
     }
 
-    TWalutyAdapter adapter{service, storage, [] { return kWorkDate; }, [] { return kToday; }};
+    WalutyAdapter adapter{service, storage, [] { return kWorkDate; }, [] { return kToday; }};
     ScriptedMessages scripted;
 };
 
@@ -125,7 +125,7 @@ struct DeleteCase {
     const char *name;
     enum { Untouched, BoughtOnWorkDay, OpeningBalanceOnly, UsedEarlier } history;
     int answer;
-    TWalutyAdapter::DeleteOutcome outcome;
+    WalutyAdapter::DeleteOutcome outcome;
     const char *message;
     MsgDlgType type;
     MsgDlgButtons buttons;
@@ -158,10 +158,10 @@ TEST_P(DeleteTest, RefusesAMovedStockAsksThenDeletesOrFlags)
     EXPECT_EQ(scripted.last().text, QString::fromUtf8(c.message));
     EXPECT_EQ(scripted.last().type, c.type);
     EXPECT_EQ(scripted.last().buttons, c.buttons);
-    const bool gone = c.outcome == TWalutyAdapter::DeleteOutcome::Deleted;
+    const bool gone = c.outcome == WalutyAdapter::DeleteOutcome::Deleted;
     EXPECT_EQ(currencyRows(kUsd), gone ? 0 : 1);
     EXPECT_EQ(listed().contains(kUsd), !gone);
-    EXPECT_EQ(column("USUNIETA", kUsd), gone ? QVariant() : QVariant(c.outcome == TWalutyAdapter::DeleteOutcome::Flagged ? 1 : 0));
+    EXPECT_EQ(column("USUNIETA", kUsd), gone ? QVariant() : QVariant(c.outcome == WalutyAdapter::DeleteOutcome::Flagged ? 1 : 0));
 }
 
 const MsgDlgButtons kYesNo = MsgDlgBtn::Yes | MsgDlgBtn::No;
@@ -171,15 +171,15 @@ const char *const kQuestion = "Czy chcesz usunąć walutę ?";
 INSTANTIATE_TEST_SUITE_P(
     CurrencyRegister, DeleteTest,
     ::testing::Values(
-        DeleteCase{"BoughtOnTheWorkingDay", DeleteCase::BoughtOnWorkDay, kMrYes, TWalutyAdapter::DeleteOutcome::Refused,
+        DeleteCase{"BoughtOnTheWorkingDay", DeleteCase::BoughtOnWorkDay, kMrYes, WalutyAdapter::DeleteOutcome::Refused,
                    kRefused, MsgDlgType::Information, MsgDlgBtn::Cancel},
-        DeleteCase{"OpeningBalanceOnly", DeleteCase::OpeningBalanceOnly, kMrYes, TWalutyAdapter::DeleteOutcome::Refused,
+        DeleteCase{"OpeningBalanceOnly", DeleteCase::OpeningBalanceOnly, kMrYes, WalutyAdapter::DeleteOutcome::Refused,
                    kRefused, MsgDlgType::Information, MsgDlgBtn::Cancel},
-        DeleteCase{"TheUserSaysNo", DeleteCase::Untouched, kMrNo, TWalutyAdapter::DeleteOutcome::Kept, kQuestion,
+        DeleteCase{"TheUserSaysNo", DeleteCase::Untouched, kMrNo, WalutyAdapter::DeleteOutcome::Kept, kQuestion,
                    MsgDlgType::Warning, kYesNo},
-        DeleteCase{"NeverUsed", DeleteCase::Untouched, kMrYes, TWalutyAdapter::DeleteOutcome::Deleted, kQuestion,
+        DeleteCase{"NeverUsed", DeleteCase::Untouched, kMrYes, WalutyAdapter::DeleteOutcome::Deleted, kQuestion,
                    MsgDlgType::Warning, kYesNo},
-        DeleteCase{"UsedOnAnEarlierDay", DeleteCase::UsedEarlier, kMrYes, TWalutyAdapter::DeleteOutcome::Flagged,
+        DeleteCase{"UsedOnAnEarlierDay", DeleteCase::UsedEarlier, kMrYes, WalutyAdapter::DeleteOutcome::Flagged,
                    kQuestion, MsgDlgType::Warning, kYesNo}),
     [](const ::testing::TestParamInfo<DeleteCase> &info) { return std::string(info.param.name); });
 
@@ -193,7 +193,7 @@ TEST_F(CurrencyRegisterTest, AnUnusedCurrencyGoesWithItsStockRateAndDenomination
     adapter.Refresh();
     scripted.answer(kMrYes);
 
-    EXPECT_EQ(adapter.Delete(kEur), TWalutyAdapter::DeleteOutcome::Deleted);
+    EXPECT_EQ(adapter.Delete(kEur), WalutyAdapter::DeleteOutcome::Deleted);
 
     for (const char *table : {"WALUTY", "STANY", "KURSY", "WALUTY_NOMINALY"})
         EXPECT_EQ(dayRows(table, kEur), 0) << table;
@@ -210,7 +210,7 @@ TEST_F(CurrencyRegisterTest, AUsedCurrencyIsFlaggedAsDeletedTodayAndKeepsItsHist
     adapter.Refresh();
     scripted.answer(kMrYes);
 
-    EXPECT_EQ(adapter.Delete(kEur), TWalutyAdapter::DeleteOutcome::Flagged);
+    EXPECT_EQ(adapter.Delete(kEur), WalutyAdapter::DeleteOutcome::Flagged);
 
     EXPECT_EQ(column("USUNIETA", kEur), QVariant(1));
     // The calendar date, not the working date.

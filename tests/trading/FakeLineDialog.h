@@ -4,7 +4,7 @@
 // does, appends the line when told to and reports OK; a refused line reports
 // Cancel (the real dialog would stay open until the cashier gave up).
 
-#include "src/trading/TTransakcjeAdapter.h"
+#include "src/trading/TransakcjeAdapter.h"
 #include "src/trading/TdmTrans.h"
 
 #include <deque>
@@ -30,7 +30,7 @@ public:
     // The row each opening was told a new line would replace.
     const std::vector<int> &replacedRows() const { return m_replacedRows; }
 
-    trading::TTransakcjeAdapter::LineDialog opener()
+    trading::TransakcjeAdapter::LineDialog opener()
     {
         return [this](trading::TdmTrans &trans, trading::LineKind kind, const QDate &, int replacedRow, const auto &merge) {
             m_replacedRows.push_back(replacedRow);
@@ -41,9 +41,9 @@ public:
             m_lines.pop_front();
             const int result = merge(kind, line.currency, line.quantity, line.price);
             m_results.push_back(result);
-            if (result == trading::TTransakcjeAdapter::kLineStays)
+            if (result == trading::TransakcjeAdapter::kLineStays)
                 return false;
-            if (result == trading::TTransakcjeAdapter::kLineAppend)
+            if (result == trading::TransakcjeAdapter::kLineAppend)
                 trans.AppendLine(kind, line.currency, line.price, line.quantity);
             if (line.giifRequired)
                 trans.SetGiifRequired(true);

@@ -9,7 +9,7 @@
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/trading/ITransLines.h"
-#include "src/trading/TPozTransChecks.h"
+#include "src/trading/PozTransChecks.h"
 #include "support/DatabaseTest.h"
 #include "support/TemporaryAppLog.h"
 
@@ -31,12 +31,12 @@ public:
         const auto it = sales.find(currency);
         return it == sales.end() ? Money() : it->second;
     }
-    void AppendLine(const trading::TPozTransLine &line) override { appended.push_back(line); }
+    void AppendLine(const trading::PozTransLine &line) override { appended.push_back(line); }
     void SetGiifRequired() override { giifRequired = true; }
 
     Money outflow;
     std::map<QString, Money> sales;
-    std::vector<trading::TPozTransLine> appended;
+    std::vector<trading::PozTransLine> appended;
     bool giifRequired = false;
 };
 
@@ -102,9 +102,9 @@ protected:
 
     // A checks object for the kind, its date set; the threshold rule answers
     // `threshold` and records the values it was asked about.
-    std::unique_ptr<trading::TPozTransChecks> makeChecks(trading::LineKind kind)
+    std::unique_ptr<trading::PozTransChecks> makeChecks(trading::LineKind kind)
     {
-        auto checks = std::make_unique<trading::TPozTransChecks>(service, params, lines, [this](Money value) {
+        auto checks = std::make_unique<trading::PozTransChecks>(service, params, lines, [this](Money value) {
             thresholdValues.push_back(value);
             return threshold;
         });
@@ -113,7 +113,7 @@ protected:
         return checks;
     }
 
-    static int indexOf(const trading::TPozTransChecks &checks, const char *code)
+    static int indexOf(const trading::PozTransChecks &checks, const char *code)
     {
         const auto &list = checks.Currencies();
         for (std::size_t i = 0; i < list.size(); ++i)

@@ -2,7 +2,7 @@
 
 #include "printing/ScopedPrinterList.h"
 #include "lib/base/AppDefaults.h"
-#include "src/core/office/TOfficeIdentification.h"
+#include "src/core/office/OfficeHeaderLines.h"
 #include "src/printing/TextFilePrintSink.h"
 #include "src/printing/TextPrinting.h"
 #include "src/trading/TKursyWalut.h"
@@ -53,13 +53,13 @@ protected:
                               false, false);
     }
 
-    core::TOfficeIdentification office{{}, {QStringLiteral("Kantor Pod Zegarem s.c."), QStringLiteral("Warszawa, ul. Długa 5")}};
+    core::OfficeHeaderLines office{{}, {QStringLiteral("Kantor Pod Zegarem s.c."), QStringLiteral("Warszawa, ul. Długa 5")}};
     ScopedPrinterList printers{{QStringLiteral("Kasa-Epson")}, QStringLiteral("Kasa-Epson")};
     core::TextFilePrintSink sink{appDir.filePath(QStringLiteral("printed.txt"))};
     ScopedRegionalSettings regional;
 
 private:
-    const core::TOfficeIdentification *m_previousOffice = nullptr;
+    const core::OfficeHeaderLines *m_previousOffice = nullptr;
     core::ITextPrintOutput *m_previousOutput = nullptr;
 };
 

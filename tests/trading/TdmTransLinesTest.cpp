@@ -1,5 +1,5 @@
-#include "src/trading/TPozTransChecks.h"
-#include "src/trading/TPozTransLine.h"
+#include "src/trading/PozTransChecks.h"
+#include "src/trading/PozTransLine.h"
 #include "src/trading/TdmTransLines.h"
 
 #include "TransTest.h"
@@ -55,7 +55,7 @@ TEST_F(TdmTransLinesTest, APurchaseNeedsOnlyWhatTheTransactionPaysOutNet)
         SCOPED_TRACE(c.quantity);
         const auto shownBefore = scripted.count();
         trading::TdmTransLines lines(trans);
-        trading::TPozTransChecks checks(service, params, lines, [](Money) { return quint8(1); });
+        trading::PozTransChecks checks(service, params, lines, [](Money) { return quint8(1); });
         checks.SetKind(trading::LineKind::Purchase);
         checks.SetDate(kTransDay);
         int usd = -1;

@@ -17,7 +17,7 @@ public:
     // gave up.
     using Connector = std::function<std::optional<db::Attachment>()>;
 
-    // The window passes the dialog "Połączenie z bazą" (TW10ConnectDialog::Connect);
+    // The window passes the dialog "Połączenie z bazą" (W10ConnectDialog::Connect);
     // tests pass a connection of their own.
     explicit TDMW10Import(Connector connector);
 

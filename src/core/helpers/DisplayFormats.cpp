@@ -44,7 +44,7 @@ QString FormatMinDecimals(int decimals, double value)
     return formatNumber(kMinDecimalsMasks[listed ? decimals : 0], value);
 }
 
-QString FormatExchangeText(const TRozliczenieSettlement &settlement)
+QString FormatExchangeText(const RozliczenieSettlement &settlement)
 {
     const QString amountMask = QStringLiteral("###,###,##0.00");
     return QStringLiteral("Wymiana ") + FormatFloatDot(amountMask, settlement.quantity) + QLatin1Char(' ')

@@ -23,6 +23,6 @@ QString FormatMinDecimals(int decimals, double value);
 
 // "Wymiana 1,000.00 USD x 4.0123 = 4,012.30": the settled quantity, currency, rate
 // and PLN value of a settlement, with "." and ",".
-QString FormatExchangeText(const TRozliczenieSettlement &settlement);
+QString FormatExchangeText(const RozliczenieSettlement &settlement);
 
 } // namespace wx::core

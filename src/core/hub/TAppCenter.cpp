@@ -14,7 +14,7 @@ namespace wx::core {
 
 TAppCenter::TAppCenter(const TApplicationSupport &folders, TIniOptions &iniOptions,
                        const fiscal::FiscalDriverRegistry &fiscalDrivers,
-                       const TReceiptFactoryRegistry &receiptFactories)
+                       const ReceiptFactoryRegistry &receiptFactories)
     : m_iniOptions(iniOptions),
       m_driverRegistry(fiscalDrivers),
       m_receiptFactories(receiptFactories),

@@ -17,7 +17,7 @@
 #include "src/core/hub/Interfejsy.h"
 #include "src/core/settings/TIniOptions.h"
 #include "src/core/hub/TKursyDllApi.h"
-#include "src/core/hub/TReceiptFactoryRegistry.h"
+#include "src/core/hub/ReceiptFactoryRegistry.h"
 #include "src/core/hub/commoninft.h"
 
 #include <QString>
@@ -49,7 +49,7 @@ public:
     // client folder and loads it when it exists.
     explicit TAppCenter(const TApplicationSupport &folders, TIniOptions &iniOptions = core::IniOptions(),
                         const fiscal::FiscalDriverRegistry &fiscalDrivers = fiscal::FiscalDriverRegistry::instance(),
-                        const TReceiptFactoryRegistry &receiptFactories = TReceiptFactoryRegistry::instance());
+                        const ReceiptFactoryRegistry &receiptFactories = ReceiptFactoryRegistry::instance());
     ~TAppCenter();
     TAppCenter(const TAppCenter &) = delete;
     TAppCenter &operator=(const TAppCenter &) = delete;
@@ -135,7 +135,7 @@ private:
 
     TIniOptions &m_iniOptions;
     const fiscal::FiscalDriverRegistry &m_driverRegistry;
-    const TReceiptFactoryRegistry &m_receiptFactories;
+    const ReceiptFactoryRegistry &m_receiptFactories;
     bool m_skipConnectChecks = false;
     QString m_exeFolder;
     std::unique_ptr<TKursyDllApi> m_rateLink;

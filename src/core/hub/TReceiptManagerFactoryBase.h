@@ -1,6 +1,6 @@
 #pragma once
 // Makes the receipt managers of one layout. Each receipt layout registers one
-// factory (TReceiptFactoryRegistry); the printer settings list them by caption
+// factory (ReceiptFactoryRegistry); the printer settings list them by caption
 // and keep the chosen id.
 
 #include "src/core/hub/IReceiptManager.h"

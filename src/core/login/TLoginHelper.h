@@ -1,7 +1,7 @@
 #pragma once
 // Looks cashiers up in KASJERZY, by id or by login. The lookups return every row,
 // blocked cashiers included; whether one may log in is the login's decision
-// (TLoginAdapter).
+// (LoginAdapter).
 
 #include "platform/db/Row.h"
 #include "src/core/login/TUser.h"

@@ -1,6 +1,6 @@
 #include "src/core/office/OfficeNip.h"
 
-#include "src/core/office/TOfficeIdentification.h"
+#include "src/core/office/OfficeHeaderLines.h"
 
 namespace wx::core {
 

@@ -11,7 +11,7 @@ namespace wx::core {
 // gives "5260001246"; a text without "NIP" gives an empty text.
 QString ExtractNipDigits(const QString &text);
 
-// The tax number from the office identification lines (TOfficeIdentification::Nip
+// The tax number from the office identification lines (OfficeHeaderLines::Nip
 // of OfficeIdentification()).
 QString GetOfficeNip();
 

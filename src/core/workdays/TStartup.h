@@ -26,7 +26,7 @@
 #include "src/core/workdays/TDniDb.h"
 #include "src/core/workdays/TOkresyDb.h"
 #include "src/core/workdays/TTerminaleDb.h"
-#include "src/core/workdays/TYearCarryOver.h"
+#include "src/core/workdays/YearCarryOver.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -97,7 +97,7 @@ private:
     TDniDb m_dni;
     TOkresyDb m_okresy;
     TTerminaleDb m_terminale;
-    TYearCarryOver m_carryOver;
+    YearCarryOver m_carryOver;
     std::unique_ptr<ISqlDataHelper> m_helper;
     YearState m_yearState = YearState::Unchanged;
     int m_referenceYear = -1;

@@ -10,11 +10,11 @@
 
 namespace wx::trading {
 
-TTransakcjeAdapter::LineDialog MakeLineDialog(core::IDatabase &database, core::TAppParams &params,
+TransakcjeAdapter::LineDialog MakeLineDialog(core::IDatabase &database, core::TAppParams &params,
                                               core::TIniOptions *ini, TWyborWalutyForm::FlagLookup flags)
 {
     return [&database, &params, ini, flags](TdmTrans &trans, LineKind kind, const QDate &date, int replacedRow,
-                                            const TTransakcjeAdapter::LineCallback &merge) {
+                                            const TransakcjeAdapter::LineCallback &merge) {
         TdmTransLines lines(trans, replacedRow);
         auto threshold = [&database, &params](Money value) {
             return CheckTransactionThreshold(value, database.GetSqlHelper(), params, NoNbpTableDownload,

@@ -3,7 +3,7 @@
 // over the transaction's lines, with the value-threshold rule of the settings
 // and the currencies' flag pictures.
 
-#include "src/trading/TTransakcjeAdapter.h"
+#include "src/trading/TransakcjeAdapter.h"
 #include "src/trading/ui/TWyborWalutyForm.h"
 
 namespace wx::core {
@@ -14,7 +14,7 @@ class TIniOptions;
 
 namespace wx::trading {
 
-TTransakcjeAdapter::LineDialog MakeLineDialog(core::IDatabase &database, core::TAppParams &params,
+TransakcjeAdapter::LineDialog MakeLineDialog(core::IDatabase &database, core::TAppParams &params,
                                               core::TIniOptions *ini, TWyborWalutyForm::FlagLookup flags = {});
 
 } // namespace wx::trading

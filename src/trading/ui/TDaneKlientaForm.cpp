@@ -3,7 +3,7 @@
 #include "lib/widgets/CodePage1250Fields.h"
 #include "lib/base/ExceptionGuard.h"
 #include "lib/widgets/OvValidators.h"
-#include "lib/widgets/TDesktopStore.h"
+#include "lib/widgets/WindowStateStore.h"
 #include "src/trading/ui/TKlienciForm.h"
 
 #include <QFormLayout>

@@ -5,7 +5,7 @@
 #include "lib/widgets/FocusNavigation.h"
 #include "lib/widgets/GridViewSetup.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/trading/ui/TKlienciGridModel.h"
+#include "src/trading/ui/KlienciGridModel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,7 +37,7 @@ TKlienciForm::TKlienciForm(core::IDatabase &database, const core::TAppParams &pa
     : TDefDlgForm(parent),
       m_db(database),
       m_alwaysShowSearch(params.Param(core::param::kAlwaysShowCustomerSearch).GetAsBoolean()),
-      m_model(new TKlienciGridModel(this)),
+      m_model(new KlienciGridModel(this)),
       m_edSzukaj(named(new QLineEdit(this), "edSzukaj")),
       m_cbTylkoAktywni(
           named(new QCheckBox(QStringLiteral("Pokaż tylko aktywnych klientów"), this), "cbTylkoAktywni")),
@@ -51,7 +51,7 @@ TKlienciForm::TKlienciForm(core::IDatabase &database, const core::TAppParams &pa
     setObjectName(QStringLiteral("KlienciForm"));
     setWindowTitle(QStringLiteral("Wybór klienta"));
 
-    m_edSzukaj->setMaxLength(TKlienciDb::kSearchLength);
+    m_edSzukaj->setMaxLength(KlienciDb::kSearchLength);
     m_grid->setModel(m_model);
     SetupGridView(*m_grid, true, true, false, false);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -167,7 +167,7 @@ void TKlienciForm::reopen()
     m_grid->setUpdatesEnabled(false);
     m_model->setRowSet(std::move(list));
     if (m_model->rowCount() > 0)
-        m_grid->setCurrentIndex(m_model->index(0, TKlienciGridModel::colNazwa));
+        m_grid->setCurrentIndex(m_model->index(0, KlienciGridModel::colNazwa));
     m_grid->setUpdatesEnabled(true);
     showFocused();
 }
@@ -183,7 +183,7 @@ void TKlienciForm::showFocused()
     }
     const db::Row row = m_model->rowSet().row(current.row());
     m_memNazwa->setPlainText(row.value(QStringLiteral("NAZWA")).toString());
-    m_cbAktywny->setChecked(TKlienciGridModel::IsActive(row.value(QStringLiteral("AKTYWNY"))));
+    m_cbAktywny->setChecked(KlienciGridModel::IsActive(row.value(QStringLiteral("AKTYWNY"))));
     m_edTypKlienta->setText(CustomerKindCaption(row.value(QStringLiteral("BANK")).toInt()));
 }
 

@@ -9,7 +9,7 @@
 
 #include "lib/widgets/TDefDlgForm.h"
 #include "src/trading/CustomerChoice.h"
-#include "src/trading/TKlienciDb.h"
+#include "src/trading/KlienciDb.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -23,7 +23,7 @@ class TAppParams;
 
 namespace wx::trading {
 
-class TKlienciGridModel;
+class KlienciGridModel;
 
 class TKlienciForm : public TDefDlgForm {
     Q_OBJECT
@@ -41,7 +41,7 @@ public:
     // "&Wybierz", Enter in the grid and a double click: takes the focused row.
     void ChooseClick();
 
-    TKlienciGridModel *Model() const { return m_model; }
+    KlienciGridModel *Model() const { return m_model; }
     QLineEdit *edSzukaj() const { return m_edSzukaj; }
     QCheckBox *cbTylkoAktywni() const { return m_cbTylkoAktywni; }
     QTableView *grdKlienci() const { return m_grid; }
@@ -62,12 +62,12 @@ private:
     // The views below the grid follow the focused row.
     void showFocused();
 
-    TKlienciDb m_db;
+    KlienciDb m_db;
     const bool m_alwaysShowSearch;
-    TKlienciDb::Filter m_filter;
+    KlienciDb::Filter m_filter;
     CustomerChoice m_choice;
 
-    TKlienciGridModel *m_model;
+    KlienciGridModel *m_model;
     QLineEdit *m_edSzukaj;
     QCheckBox *m_cbTylkoAktywni;
     QTableView *m_grid;

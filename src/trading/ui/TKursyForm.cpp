@@ -7,9 +7,9 @@
 #include "lib/base/IniFile.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/TextPrinting.h"
-#include "src/trading/ui/TKursyGridModel.h"
+#include "src/trading/ui/KursyGridModel.h"
 #include "src/trading/TKursyWalut.h"
-#include "src/trading/ui/TRateEditDelegate.h"
+#include "src/trading/ui/RateEditDelegate.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -25,12 +25,12 @@ namespace wx::trading {
 
 namespace {
 
-using Column = TKursyGridModel::Column;
+using Column = KursyGridModel::Column;
 
 const QString kHeaderKey = QStringLiteral("Header");
 const QString kTitle = QStringLiteral("Tabela kursów z dnia %1");
 
-QList<BandedHeaderView::Band> bandsOf(const QList<TKursyGridModel::ColumnSpec> &columns)
+QList<BandedHeaderView::Band> bandsOf(const QList<KursyGridModel::ColumnSpec> &columns)
 {
     // Band captions over runs of the banded view's columns.
     const QList<std::pair<QString, QList<Column>>> bands = {
@@ -49,7 +49,7 @@ QList<BandedHeaderView::Band> bandsOf(const QList<TKursyGridModel::ColumnSpec> &
     return result;
 }
 
-const QList<TKursyGridModel::ColumnSpec> kBandedColumns = {
+const QList<KursyGridModel::ColumnSpec> kBandedColumns = {
     {Column::Waluta, QStringLiteral("Waluta")},     {Column::Nazwa, QStringLiteral("Nazwa waluty")},
     {Column::Kursz, QStringLiteral("Kupno")},       {Column::Kurss, QStringLiteral("Sprzedaż")},
     {Column::MarzaBan, QStringLiteral("Marża %")},  {Column::Kurszb, QStringLiteral("Kupno")},
@@ -58,7 +58,7 @@ const QList<TKursyGridModel::ColumnSpec> kBandedColumns = {
 };
 
 // The wholesale columns follow "Sprzedaż" and "Marża %".
-const QList<TKursyGridModel::ColumnSpec> kPlainColumns = {
+const QList<KursyGridModel::ColumnSpec> kPlainColumns = {
     {Column::Gold, QStringLiteral("Rodzaj")},
     {Column::Waluta, QStringLiteral("Waluta")},
     {Column::Nazwa, QStringLiteral("Nazwa waluty")},
@@ -152,8 +152,8 @@ TKursyForm::~TKursyForm()
 void TKursyForm::buildGrid()
 {
     m_grid->setObjectName(QStringLiteral("gdKursy"));
-    const QList<TKursyGridModel::ColumnSpec> &columns = m_banded ? kBandedColumns : kPlainColumns;
-    m_model = new TKursyGridModel(m_source, columns, this);
+    const QList<KursyGridModel::ColumnSpec> &columns = m_banded ? kBandedColumns : kPlainColumns;
+    m_model = new KursyGridModel(m_source, columns, this);
     if (m_banded) {
         auto *header = new BandedHeaderView(m_grid);
         m_grid->setHorizontalHeader(header);
@@ -174,10 +174,10 @@ void TKursyForm::buildGrid()
     // banknote pair only.
     for (int index = 0; index < columns.size(); ++index) {
         const Column column = columns.at(index).column;
-        if (!TKursyGridModel::IsRate(column))
+        if (!KursyGridModel::IsRate(column))
             continue;
         const bool thousandsToDecimal = !m_banded && (column == Column::Kursz || column == Column::Kurss);
-        auto *delegate = new TRateEditDelegate(thousandsToDecimal, m_grid);
+        auto *delegate = new RateEditDelegate(thousandsToDecimal, m_grid);
         m_delegates.append(delegate);
         m_grid->setItemDelegateForColumn(index, delegate);
     }
@@ -240,7 +240,7 @@ void TKursyForm::acDisplayExecute()
 {
     if (!m_acDisplay->isEnabled())
         return;
-    for (TRateEditDelegate *delegate : m_delegates)
+    for (RateEditDelegate *delegate : m_delegates)
         delegate->CommitOpenEditor();
     m_acDisplay->setEnabled(false);
     struct EnableAtEnd {
@@ -254,7 +254,7 @@ void TKursyForm::acDisplayExecute()
 
 void TKursyForm::acWydrukTabeliExecute()
 {
-    for (TRateEditDelegate *delegate : m_delegates)
+    for (RateEditDelegate *delegate : m_delegates)
         delegate->CommitOpenEditor();
     TKursyWalut report(m_database, m_params);
     core::PrintTextReport(m_params, report, kTitle.arg(formatShortDate(Date())), QVariant(Date()), false, false,

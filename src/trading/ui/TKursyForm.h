@@ -30,8 +30,8 @@ class TAppParams;
 
 namespace wx::trading {
 
-class TKursyGridModel;
-class TRateEditDelegate;
+class KursyGridModel;
+class RateEditDelegate;
 
 class TKursyForm : public core::TMDIForm {
     Q_OBJECT
@@ -49,7 +49,7 @@ public:
     void SetInfoWindow(RatesDistribution::InfoWindow window) { m_infoWindow = std::move(window); }
 
     TKursySource &Source() { return m_source; }
-    TKursyGridModel *Model() const { return m_model; }
+    KursyGridModel *Model() const { return m_model; }
     QTableView *Grid() const { return m_grid; }
     bool IsBanded() const { return m_banded; }
     QTabWidget *Pages() const { return m_pages; }
@@ -78,8 +78,8 @@ private:
 
     QTabWidget *m_pages;
     QTableView *m_grid;
-    TKursyGridModel *m_model = nullptr;
-    QList<TRateEditDelegate *> m_delegates;
+    KursyGridModel *m_model = nullptr;
+    QList<RateEditDelegate *> m_delegates;
     QAction *m_acDisplay;
     QAction *m_acWydrukTabeli;
     QPushButton *m_btnDisplay;

@@ -68,7 +68,7 @@ QString priceText(double price)
 } // namespace
 
 TPozTransForm::TPozTransForm(core::IDatabase &database, const core::TAppParams &params, ITransLines &lines,
-                             TPozTransChecks::ThresholdRule threshold, core::TIniOptions *ini,
+                             PozTransChecks::ThresholdRule threshold, core::TIniOptions *ini,
                              TWyborWalutyForm::FlagLookup flags, QWidget *parent)
     : TDefDlgForm(parent), m_params(params), m_checks(database, params, lines, std::move(threshold)), m_ini(ini),
       m_flags(std::move(flags))
@@ -350,7 +350,7 @@ void TPozTransForm::ShowPicker()
 
 void TPozTransForm::OkClick()
 {
-    const TPozTransChecks::Outcome outcome = m_checks.Check(Quantity(), Price());
+    const PozTransChecks::Outcome outcome = m_checks.Check(Quantity(), Price());
     if (outcome.accepted) {
         accept();
         return;
@@ -358,21 +358,21 @@ void TPozTransForm::OkClick()
     focusField(outcome.focus);
 }
 
-void TPozTransForm::focusField(TPozTransChecks::Field field)
+void TPozTransForm::focusField(PozTransChecks::Field field)
 {
     switch (field) {
-    case TPozTransChecks::Field::Currency:
+    case PozTransChecks::Field::Currency:
         m_lbxWal->setFocus();
         break;
-    case TPozTransChecks::Field::Quantity:
+    case PozTransChecks::Field::Quantity:
         m_edIle->setFocus();
         m_edIle->selectAll();
         break;
-    case TPozTransChecks::Field::Price:
+    case PozTransChecks::Field::Price:
         m_edCena->setFocus();
         m_edCena->selectAll();
         break;
-    case TPozTransChecks::Field::None:
+    case PozTransChecks::Field::None:
         break;
     }
 }

@@ -2,12 +2,12 @@
 // One line of a retail transaction: the currency (from the list, by its table
 // number or from the flag picker), the quantity and the price, the value as it
 // is typed, and the stock figures under "&Pokaż więcej". "Gotowe" hands the
-// input to TPozTransChecks, which checks it and merges or appends the line; the
+// input to PozTransChecks, which checks it and merges or appends the line; the
 // dialog only puts the focus where a refusal points.
 
 #include "lib/base/Money.h"
 #include "lib/widgets/TDefDlgForm.h"
-#include "src/trading/TPozTransChecks.h"
+#include "src/trading/PozTransChecks.h"
 #include "src/trading/ui/TWyborWalutyForm.h"
 
 #include <optional>
@@ -33,14 +33,14 @@ public:
     // "&Pokaż więcej" (key ShowMore) and is written when the dialog goes; may
     // be null. `flags` gives the currencies' flag pictures; may be empty.
     TPozTransForm(core::IDatabase &database, const core::TAppParams &params, ITransLines &lines,
-                  TPozTransChecks::ThresholdRule threshold, core::TIniOptions *ini = nullptr,
+                  PozTransChecks::ThresholdRule threshold, core::TIniOptions *ini = nullptr,
                   TWyborWalutyForm::FlagLookup flags = {}, QWidget *parent = nullptr);
     ~TPozTransForm() override;
 
     void SetKind(LineKind kind);
     LineKind Kind() const { return m_checks.Kind(); }
     void SetDate(const QDate &date);
-    void SetLineCallback(TPozTransChecks::LineCallback callback) { m_checks.SetLineCallback(std::move(callback)); }
+    void SetLineCallback(PozTransChecks::LineCallback callback) { m_checks.SetLineCallback(std::move(callback)); }
 
     // Chooses the currency at the index of the list; nothing while another
     // choice runs.
@@ -50,7 +50,7 @@ public:
     // "Gotowe".
     void OkClick();
 
-    const TPozTransChecks &Checks() const { return m_checks; }
+    const PozTransChecks &Checks() const { return m_checks; }
     std::optional<Money> Quantity() const;
     std::optional<double> Price() const;
 
@@ -86,10 +86,10 @@ private:
     void updateValue();
     void showStockInfo();
     void setQuantityDecimals(int decimals);
-    void focusField(TPozTransChecks::Field field);
+    void focusField(PozTransChecks::Field field);
 
     const core::TAppParams &m_params;
-    TPozTransChecks m_checks;
+    PozTransChecks m_checks;
     core::TIniOptions *m_ini;
     TWyborWalutyForm::FlagLookup m_flags;
     bool m_selecting = false;

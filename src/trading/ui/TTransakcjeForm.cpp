@@ -39,11 +39,11 @@ const QString kSaleCaption = QStringLiteral("F3 Sprzedaż");
 } // namespace
 
 TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &params, bool fiscalPrinterInUse,
-                                 TTransakcjeAdapter::LineDialog lineDialog, const QString &supportFolder,
+                                 TransakcjeAdapter::LineDialog lineDialog, const QString &supportFolder,
                                  QWidget *parent)
     : TDefDlgForm(parent), m_database(database), m_params(params),
       m_trans(std::make_unique<TdmTrans>(database, params, supportFolder)),
-      m_adapter(std::make_unique<TTransakcjeAdapter>(*m_trans, params, fiscalPrinterInUse)),
+      m_adapter(std::make_unique<TransakcjeAdapter>(*m_trans, params, fiscalPrinterInUse)),
       m_lineDialog(std::move(lineDialog)), m_model(new TransLinesModel(m_trans->Lines(), this)), m_grdTrans(new QTableView(this)),
       m_lbFooter(new QLabel(this)), m_lbSum0(new QLabel(this)), m_lbSum(new QLabel(this)),
       m_lbDaneKlienta(new QLabel(this)), m_cbNR(new QCheckBox(QStringLiteral("&Nierezydent"), this)),
@@ -219,16 +219,16 @@ void TTransakcjeForm::GiifRegistrationClick(bool ticked)
     showState();
 }
 
-void TTransakcjeForm::acEndSaleExecute() { finish(TTransakcjeAdapter::Finish::Confirmed); }
-void TTransakcjeForm::acEndSaleNoQuestionExecute() { finish(TTransakcjeAdapter::Finish::NoQuestion); }
+void TTransakcjeForm::acEndSaleExecute() { finish(TransakcjeAdapter::Finish::Confirmed); }
+void TTransakcjeForm::acEndSaleNoQuestionExecute() { finish(TransakcjeAdapter::Finish::NoQuestion); }
 
 void TTransakcjeForm::acEndSaleNoPrintExecute()
 {
     if (m_adapter->ActionStates().endSaleNoPrint)
-        finish(TTransakcjeAdapter::Finish::NoPrint);
+        finish(TransakcjeAdapter::Finish::NoPrint);
 }
 
-void TTransakcjeForm::finish(TTransakcjeAdapter::Finish mode)
+void TTransakcjeForm::finish(TransakcjeAdapter::Finish mode)
 {
     if (m_adapter->Saving())
         return;
@@ -239,23 +239,23 @@ void TTransakcjeForm::finish(TTransakcjeAdapter::Finish mode)
     };
     const auto onSaving = [this, mode](bool saving) {
         showState();
-        if (mode != TTransakcjeAdapter::Finish::Confirmed)
+        if (mode != TransakcjeAdapter::Finish::Confirmed)
             return;
         if (saving)
             core::ShowInfo(QStringLiteral("Zapisz danych"));
         else
             core::HideInfo();
     };
-    TTransakcjeAdapter::Outcome outcome = TTransakcjeAdapter::Outcome::Stopped;
+    TransakcjeAdapter::Outcome outcome = TransakcjeAdapter::Outcome::Stopped;
     // Any error is logged; the window stays open with its lines.
     guardedCall(this, QStringLiteral("acEndSale"), [&] { outcome = m_adapter->FinishTransaction(mode, change, onSaving); });
-    if (outcome == TTransakcjeAdapter::Outcome::Saved) {
+    if (outcome == TransakcjeAdapter::Outcome::Saved) {
         done(QDialog::Accepted);
         return;
     }
     // Shown only now, with the save's write transaction rolled back: no lock
     // waits for the cashier to read it.
-    if (outcome == TTransakcjeAdapter::Outcome::Refused)
+    if (outcome == TransakcjeAdapter::Outcome::Refused)
         MsgDlg(m_trans->RefusalText(), MsgDlgType::Information, MsgDlgBtn::Cancel, 0);
     refreshLines();
 }
@@ -302,7 +302,7 @@ void TTransakcjeForm::refreshLines(int focusRow)
     if (rows > 0)
         m_grdTrans->setCurrentIndex(m_model->index(std::clamp(current, 0, rows - 1), 0));
     m_lbFooter->setText(rows > 0 ? formatNumber(QStringLiteral("###,###,##0.00"), m_trans->Balance()) : QString());
-    const TTransakcjeAdapter::Balance balance = m_adapter->BalanceTexts();
+    const TransakcjeAdapter::Balance balance = m_adapter->BalanceTexts();
     m_lbSum0->setText(balance.caption);
     m_lbSum->setText(balance.amount);
     showState();
@@ -310,7 +310,7 @@ void TTransakcjeForm::refreshLines(int focusRow)
 
 void TTransakcjeForm::showState()
 {
-    const TTransakcjeAdapter::Actions actions = m_adapter->ActionStates();
+    const TransakcjeAdapter::Actions actions = m_adapter->ActionStates();
     m_btnBuy->setEnabled(actions.buy);
     m_btnSale->setEnabled(actions.sale);
     m_btnKlient->setEnabled(actions.customer);

@@ -1,7 +1,7 @@
 #pragma once
 // "Transakcje detaliczne": the cashier enters the purchase and sale lines of one
 // retail transaction for one customer and finishes it with F8. The window owns
-// the transaction's data module; the rules live in TTransakcjeAdapter, the
+// the transaction's data module; the rules live in TransakcjeAdapter, the
 // window shows them and opens the dialogs.
 //
 //     TTransakcjeForm form(database, params, fiscalPrinterInUse, lineDialog, parent);
@@ -10,7 +10,7 @@
 //     form.exec();                  // Accepted: saved; Rejected: abandoned
 
 #include "lib/widgets/TDefDlgForm.h"
-#include "src/trading/TTransakcjeAdapter.h"
+#include "src/trading/TransakcjeAdapter.h"
 
 #include <memory>
 
@@ -37,14 +37,14 @@ public:
     // service hub has a fiscal printer; `supportFolder` holds the transaction
     // module's "current-transaction.txt" (empty for none).
     TTransakcjeForm(core::IDatabase &database, core::TAppParams &params, bool fiscalPrinterInUse,
-                    TTransakcjeAdapter::LineDialog lineDialog, const QString &supportFolder = {},
+                    TransakcjeAdapter::LineDialog lineDialog, const QString &supportFolder = {},
                     QWidget *parent = nullptr);
     ~TTransakcjeForm() override;
 
     // Every opener calls it before showing; both modes give the retail window.
     void SetMode(int mode);
     TdmTrans &Trans() const { return *m_trans; }
-    const TTransakcjeAdapter &Adapter() const { return *m_adapter; }
+    const TransakcjeAdapter &Adapter() const { return *m_adapter; }
 
     void acBuyExecute();
     void acSaleExecute();
@@ -82,7 +82,7 @@ protected:
 
 private:
     void addLine(LineKind kind);
-    void finish(TTransakcjeAdapter::Finish mode);
+    void finish(TransakcjeAdapter::Finish mode);
     // Shows the lines again with `focusRow` focused (-1: the row focused before).
     void refreshLines(int focusRow = -1);
     void showState();
@@ -91,8 +91,8 @@ private:
     core::IDatabase &m_database;
     core::TAppParams &m_params;
     std::unique_ptr<TdmTrans> m_trans;
-    std::unique_ptr<TTransakcjeAdapter> m_adapter;
-    TTransakcjeAdapter::LineDialog m_lineDialog;
+    std::unique_ptr<TransakcjeAdapter> m_adapter;
+    TransakcjeAdapter::LineDialog m_lineDialog;
     int m_mode = 1;
     int m_gridFontSize = 13;
 

@@ -4,12 +4,12 @@
 #include "lib/base/ExceptionGuard.h"
 #include "lib/widgets/GridViewSetup.h"
 #include "lib/base/IniFile.h"
-#include "lib/widgets/TDesktopStore.h"
-#include "src/core/connection/ui/TW10ConnectDialog.h"
-#include "src/trading/ui/TDecimalsDelegate.h"
+#include "lib/widgets/WindowStateStore.h"
+#include "src/core/connection/ui/W10ConnectDialog.h"
+#include "src/trading/ui/DecimalsDelegate.h"
 #include "src/trading/ui/TNowaWalutaForm.h"
 #include "src/trading/ui/WalutaFormBinding.h"
-#include "src/trading/ui/TWalutyGridModel.h"
+#include "src/trading/ui/WalutyGridModel.h"
 #include "src/trading/ui/TWalutyNomiForm.h"
 
 #include <QAction>
@@ -48,14 +48,14 @@ QPushButton *button(QWidget *parent, const QString &caption, const char *name)
 } // namespace
 
 TWalutyForm::TWalutyForm(core::IDatabase &database, core::IStorageInterface &storage,
-                         TWalutyAdapter::DateSource workDate, QWidget *parent, TWalutyAdapter::DateSource today,
+                         WalutyAdapter::DateSource workDate, QWidget *parent, WalutyAdapter::DateSource today,
                          core::TDMW10Import::Connector w10Connector)
     : TDefDlgForm(parent),
       m_database(database),
       m_storage(storage),
       m_w10Connector(std::move(w10Connector)),
       m_adapter(database, storage, std::move(workDate), std::move(today)),
-      m_model(new TWalutyGridModel(this)),
+      m_model(new WalutyGridModel(this)),
       m_grid(new QTableView(this)),
       m_btnDodaj(button(this, QStringLiteral("&Dodaj"), "btnDodaj")),
       m_btnZmien(button(this, QStringLiteral("&Zmień"), "btnZmien")),
@@ -76,7 +76,7 @@ TWalutyForm::TWalutyForm(core::IDatabase &database, core::IStorageInterface &sto
     m_grid->setHorizontalHeader(header);
     m_grid->setObjectName(kGridSection);
     m_grid->setModel(m_model);
-    header->setBands(TWalutyGridModel::Bands());
+    header->setBands(WalutyGridModel::Bands());
     SetupBandedGridView(*m_grid, false, false, false, true);
     // Only the numbers of decimals are edited, by typing or double click; a
     // double click elsewhere opens the currency.
@@ -87,26 +87,26 @@ TWalutyForm::TWalutyForm(core::IDatabase &database, core::IStorageInterface &sto
     // Group rows would make row numbers misleading.
     m_grid->verticalHeader()->hide();
     header->setDefaultSectionSize(80);
-    header->resizeSection(TWalutyGridModel::colNazwa, 180);
-    header->resizeSection(TWalutyGridModel::colKraj, 120);
-    header->resizeSection(TWalutyGridModel::colOdDnia, 110);
-    header->resizeSection(TWalutyGridModel::colDoDnia, 110);
+    header->resizeSection(WalutyGridModel::colNazwa, 180);
+    header->resizeSection(WalutyGridModel::colKraj, 120);
+    header->resizeSection(WalutyGridModel::colOdDnia, 110);
+    header->resizeSection(WalutyGridModel::colDoDnia, 110);
     WidenColumnsToCaptions(*header);
-    auto *decimals = new TDecimalsDelegate(m_grid);
-    m_grid->setItemDelegateForColumn(TWalutyGridModel::colDpt, decimals);
-    m_grid->setItemDelegateForColumn(TWalutyGridModel::colDpe, decimals);
-    connect(decimals, &TDecimalsDelegate::editingStarted, this, [this] {
+    auto *decimals = new DecimalsDelegate(m_grid);
+    m_grid->setItemDelegateForColumn(WalutyGridModel::colDpt, decimals);
+    m_grid->setItemDelegateForColumn(WalutyGridModel::colDpe, decimals);
+    connect(decimals, &DecimalsDelegate::editingStarted, this, [this] {
         m_editing = true;
         updateButtons();
     });
-    connect(decimals, &TDecimalsDelegate::editingFinished, this, [this] {
+    connect(decimals, &DecimalsDelegate::editingFinished, this, [this] {
         m_editing = false;
         updateButtons();
     });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         m_grid->clearSpans();
         for (const int row : m_model->groupRows())
-            m_grid->setSpan(row, 0, 1, TWalutyGridModel::kColumnCount);
+            m_grid->setSpan(row, 0, 1, WalutyGridModel::kColumnCount);
     });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateButtons(); });
     connectGuarded(m_grid, &QTableView::doubleClicked, this, &TWalutyForm::ChangeClick, QStringLiteral("ChangeClick"));
@@ -161,7 +161,7 @@ void TWalutyForm::FocusCurrency(const QString &currency)
 {
     const int row = m_model->gridRowOf(currency);
     if (row >= 0)
-        m_grid->setCurrentIndex(m_model->index(row, TWalutyGridModel::colWaluta));
+        m_grid->setCurrentIndex(m_model->index(row, WalutyGridModel::colWaluta));
 }
 
 void TWalutyForm::reload(const QString &focus)
@@ -172,7 +172,7 @@ void TWalutyForm::reload(const QString &focus)
     } else {
         for (int row = 0; row < m_model->rowCount(); ++row) {
             if (!m_model->isGroupRow(row)) {
-                m_grid->setCurrentIndex(m_model->index(row, TWalutyGridModel::colWaluta));
+                m_grid->setCurrentIndex(m_model->index(row, WalutyGridModel::colWaluta));
                 break;
             }
         }
@@ -227,8 +227,8 @@ void TWalutyForm::DeleteClick()
     const QString currency = FocusedCurrency();
     if (currency.isEmpty())
         return;
-    const TWalutyAdapter::DeleteOutcome outcome = m_adapter.Delete(currency);
-    if (outcome == TWalutyAdapter::DeleteOutcome::Deleted || outcome == TWalutyAdapter::DeleteOutcome::Flagged)
+    const WalutyAdapter::DeleteOutcome outcome = m_adapter.Delete(currency);
+    if (outcome == WalutyAdapter::DeleteOutcome::Deleted || outcome == WalutyAdapter::DeleteOutcome::Flagged)
         reload(currency);
 }
 
@@ -261,7 +261,7 @@ void TWalutyForm::NominalsClick()
 void TWalutyForm::ImportW10Click()
 {
     core::TDMW10Import import(m_w10Connector ? m_w10Connector
-                                             : [this] { return core::TW10ConnectDialog::Connect(this); });
+                                             : [this] { return core::W10ConnectDialog::Connect(this); });
     if (!import.LoadCurrencies())
         return;
     const QString focus = FocusedCurrency();

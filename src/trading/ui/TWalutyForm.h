@@ -3,13 +3,13 @@
 // with adding, changing, deleting (or flagging as deleted), restoring, the
 // denominations of a currency, the numbers of decimals edited in the grid and
 // the import from a database of the older generation. The work is done by
-// TWalutyAdapter; this window shows the list and follows the focused row.
+// WalutyAdapter; this window shows the list and follows the focused row.
 // Its placement and grid layout are restored on creation and kept on
 // destruction.
 
 #include "lib/widgets/TDefDlgForm.h"
 #include "src/core/connection/TDMW10Import.h"
-#include "src/trading/TWalutyAdapter.h"
+#include "src/trading/WalutyAdapter.h"
 
 class QAction;
 class QPushButton;
@@ -18,15 +18,15 @@ class QToolButton;
 
 namespace wx::trading {
 
-class TWalutyGridModel;
+class WalutyGridModel;
 
 class TWalutyForm : public TDefDlgForm {
     Q_OBJECT
 public:
     // `workDate` gives the open working day. `w10Connector` opens the older
     // database for the import; without one the connection dialog asks.
-    TWalutyForm(core::IDatabase &database, core::IStorageInterface &storage, TWalutyAdapter::DateSource workDate,
-                QWidget *parent = nullptr, TWalutyAdapter::DateSource today = &QDate::currentDate,
+    TWalutyForm(core::IDatabase &database, core::IStorageInterface &storage, WalutyAdapter::DateSource workDate,
+                QWidget *parent = nullptr, WalutyAdapter::DateSource today = &QDate::currentDate,
                 core::TDMW10Import::Connector w10Connector = {});
     ~TWalutyForm() override;
 
@@ -47,8 +47,8 @@ public:
     // "Import z W10": currencies of an older database that are missing here.
     void ImportW10Click();
 
-    TWalutyAdapter &Adapter() { return m_adapter; }
-    TWalutyGridModel *Model() const { return m_model; }
+    WalutyAdapter &Adapter() { return m_adapter; }
+    WalutyGridModel *Model() const { return m_model; }
     QTableView *gdWaluty2View() const { return m_grid; }
     QPushButton *btnDodaj() const { return m_btnDodaj; }
     QPushButton *btnZmien() const { return m_btnZmien; }
@@ -72,10 +72,10 @@ private:
     core::IDatabase &m_database;
     core::IStorageInterface &m_storage;
     core::TDMW10Import::Connector m_w10Connector;
-    TWalutyAdapter m_adapter;
+    WalutyAdapter m_adapter;
     bool m_editing = false;
 
-    TWalutyGridModel *m_model;
+    WalutyGridModel *m_model;
     QTableView *m_grid;
     QPushButton *m_btnDodaj;
     QPushButton *m_btnZmien;

@@ -4,7 +4,7 @@
 // "ESC Przerwij" (or closing the window) drops them all.
 
 #include "lib/widgets/TDefDlgForm.h"
-#include "src/trading/TWalutyNominalyDb.h"
+#include "src/trading/WalutyNominalyDb.h"
 
 class QAction;
 class QCheckBox;
@@ -63,7 +63,7 @@ private:
     // "Dodaj" takes Enter while the group "Dodaj" has the focus.
     void followFocus(QWidget *now);
 
-    TWalutyNominalyDb m_db;
+    WalutyNominalyDb m_db;
     QString m_currency;
 
     db::RowSetModel *m_model;

@@ -1,5 +1,5 @@
 #include "core/FakeWorkDayCalendar.h"
-#include "lib/widgets/TDesktopStore.h"
+#include "lib/widgets/WindowStateStore.h"
 #include "src/core/workdays/ui/TMDIForm.h"
 #include "src/core/workdays/ui/TWorkDaysForm.h"
 #include "support/ModalWindows.h"

@@ -9,7 +9,7 @@
 #include "support/TemporaryAppLog.h"
 #include "lib/base/MessageTypes.h"
 #include "src/core/settings/AppParamCodes.h"
-#include "src/core/mainwindow/TActionOpeners.h"
+#include "src/core/mainwindow/ActionOpeners.h"
 #include "src/core/hub/TAppCenter.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/workdays/WorkDayState.h"
@@ -134,10 +134,10 @@ protected:
     AppFolders folders;
     TIniOptions options;
     fiscal::FiscalDriverRegistry drivers;
-    TReceiptFactoryRegistry receipts;
+    ReceiptFactoryRegistry receipts;
     TAppCenter hub;
     TAppParams params;
-    TActionOpeners openers;
+    ActionOpeners openers;
     ScriptedMessages messages;
 
     QList<ActionId> opened;

@@ -4,7 +4,7 @@
 
 #include "src/core/login/HashPassword.h"
 #include "src/core/cashiers/ui/TKasjerzyEdycjaForm.h"
-#include "src/core/cashiers/ui/TKasjerzyGridModel.h"
+#include "src/core/cashiers/ui/KasjerzyGridModel.h"
 #include "src/core/cashiers/ui/TUprawnieniaForm.h"
 
 #include "support/ModalWindows.h"
@@ -64,16 +64,16 @@ TEST_F(KasjerzyFormTest, ListsTheCashiersWithTheirActiveFlag)
 {
     const auto form = openList();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Kasjerzy"));
-    const TKasjerzyGridModel &model = *form->Model();
+    const KasjerzyGridModel &model = *form->Model();
     ASSERT_EQ(model.rowCount(), 3);
     const QStringList captions{QStringLiteral("Id"), QStringLiteral("Identyfikator logowania"),
                                QStringLiteral("Imie i nazwisko"), QStringLiteral("Aktywny")};
     for (int column = 0; column < captions.size(); ++column)
         EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), captions[column]);
-    EXPECT_EQ(model.index(0, TKasjerzyGridModel::colId).data().toString(), QStringLiteral("2"));
-    EXPECT_EQ(model.index(2, TKasjerzyGridModel::colLogin).data().toString(), QStringLiteral("Zablokowany"));
-    EXPECT_EQ(model.index(0, TKasjerzyGridModel::colAktywny).data(Qt::CheckStateRole), Qt::Checked);
-    EXPECT_EQ(model.index(2, TKasjerzyGridModel::colAktywny).data(Qt::CheckStateRole), Qt::Unchecked);
+    EXPECT_EQ(model.index(0, KasjerzyGridModel::colId).data().toString(), QStringLiteral("2"));
+    EXPECT_EQ(model.index(2, KasjerzyGridModel::colLogin).data().toString(), QStringLiteral("Zablokowany"));
+    EXPECT_EQ(model.index(0, KasjerzyGridModel::colAktywny).data(Qt::CheckStateRole), Qt::Checked);
+    EXPECT_EQ(model.index(2, KasjerzyGridModel::colAktywny).data(Qt::CheckStateRole), Qt::Unchecked);
     EXPECT_EQ(form->SelectedId(), kNowak);
 }
 
@@ -164,7 +164,7 @@ TEST_F(KasjerzyFormTest, ChangeAsksForTheRepeatedPasswordOnlyOnceTouched)
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(stored(kKowalski)->Password(), HashPassword(QStringLiteral("nowe")));
     const int row = form->Adapter().RowOf(kKowalski);
-    EXPECT_EQ(form->Model()->index(row, TKasjerzyGridModel::colAktywny).data(Qt::CheckStateRole), Qt::Unchecked);
+    EXPECT_EQ(form->Model()->index(row, KasjerzyGridModel::colAktywny).data(Qt::CheckStateRole), Qt::Unchecked);
 
     // Cancelling releases the row: it can be opened again at once.
     clickInto<TKasjerzyEdycjaForm>(form->btnEdit(), [](TKasjerzyEdycjaForm &dialog) { pressKey(&dialog, Qt::Key_Escape); });

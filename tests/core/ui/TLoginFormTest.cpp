@@ -31,7 +31,7 @@ protected:
 
     static QString typedPassword() { return QString::fromUtf8(kPolishPassword); }
 
-    std::unique_ptr<TLoginAdapter> login;
+    std::unique_ptr<LoginAdapter> login;
     ScriptedMessages messages;
 };
 
@@ -145,7 +145,7 @@ TEST_F(LoginFormTest, RunLoginLogsInAutomaticallyOrThroughTheDialog)
 
     // The dialog reads and writes the executable's remembered-login file.
     setAutoLogin(false, -1);
-    ASSERT_TRUE(TRememberedLogin(TRememberedLogin::DefaultFile()).Write(QStringLiteral("kowalski")));
+    ASSERT_TRUE(RememberedLogin(RememberedLogin::DefaultFile()).Write(QStringLiteral("kowalski")));
     const int typed = withModalWindow(
         [](QWidget *window) {
             typeText(window, QString::fromUtf8(kPolishPassword));

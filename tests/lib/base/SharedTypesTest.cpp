@@ -80,7 +80,7 @@ TEST(SharedTypes, SettlementClassHandsOutCopiesOfItsParts)
     EXPECT_EQ(transaction.documentNumber, "12/2024");
     EXPECT_EQ(transaction.transactionId, 55);
     EXPECT_EQ(transaction.quantity, Money::fromUnits(100));
-    const TRozliczenieSettlement part = settlement.GetSettlementPart();
+    const RozliczenieSettlement part = settlement.GetSettlementPart();
     EXPECT_EQ(part.price, 4.25);
     EXPECT_EQ(part.cashAmount, Money::fromUnits(425));
     EXPECT_EQ(part.plnAccountId, 3);

@@ -1,5 +1,5 @@
 #include "lib/widgets/FormPlacement.h"
-#include "lib/widgets/TDesktopStore.h"
+#include "lib/widgets/WindowStateStore.h"
 #include "lib/widgets/WindowFrame.h"
 #include "support/QtPrinters.h"
 #include "support/TemporaryApplicationSupport.h"
@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 using wx::FormPlacement;
-using wx::TDesktopStore;
+using wx::WindowStateStore;
 
 namespace {
 
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(DesktopStoreTest, AMissingFileIsStartedAsAnEmptyDesktopDocumentAndWrittenAtOnce)
 {
-    const TDesktopStore store(storePath());
+    const WindowStateStore store(storePath());
 
     const QByteArray bytes = fileBytes(storePath());
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << bytes.constData();
@@ -81,7 +81,7 @@ TEST_F(DesktopStoreTest, AFileThatCannotBeReadIsMovedToBakAndAFreshOneIsStarted)
         writeFile(backupPath(), "an older backup");
         writeFile(storePath(), content);
 
-        TDesktopStore store(storePath());
+        WindowStateStore store(storePath());
 
         EXPECT_EQ(fileBytes(backupPath()), content);
         const QDomElement root = storedDocument().documentElement();
@@ -97,7 +97,7 @@ TEST_F(DesktopStoreTest, AReadableFileIsKeptAsItIs)
                                "<desktop><TransferForm><values><Desk>3</Desk></values></TransferForm></desktop>\n";
     writeFile(storePath(), content);
 
-    const TDesktopStore store(storePath());
+    const WindowStateStore store(storePath());
 
     EXPECT_EQ(store.ReadFormInt(QStringLiteral("TransferForm"), QStringLiteral("Desk"), 0), 3);
     EXPECT_EQ(fileBytes(storePath()), content);
@@ -110,7 +110,7 @@ TEST_F(DesktopStoreTest, APlacementIsWrittenAtOnceAndRestoredByTheNextStore)
     form.setObjectName(QStringLiteral("TransferForm"));
     form.move(40, 30);
     form.resize(320, 240);
-    TDesktopStore(storePath()).SaveFormPlacement(form);
+    WindowStateStore(storePath()).SaveFormPlacement(form);
 
     const QDomElement element = storedForm(QStringLiteral("TransferForm"));
     EXPECT_EQ(element.attribute(QStringLiteral("WindowState")), QStringLiteral("0"));
@@ -121,14 +121,14 @@ TEST_F(DesktopStoreTest, APlacementIsWrittenAtOnceAndRestoredByTheNextStore)
 
     QWidget reopened;
     reopened.setObjectName(QStringLiteral("TransferForm"));
-    EXPECT_TRUE(TDesktopStore(storePath()).RestoreFormPlacement(reopened));
+    EXPECT_TRUE(WindowStateStore(storePath()).RestoreFormPlacement(reopened));
     EXPECT_EQ(reopened.pos(), QPoint(40, 30));
     EXPECT_EQ(reopened.size(), QSize(320, 240));
 }
 
 TEST_F(DesktopStoreTest, AWindowWithNothingStoredKeepsItsPlacement)
 {
-    const TDesktopStore store(storePath());
+    const WindowStateStore store(storePath());
     QWidget form;
     form.setObjectName(QStringLiteral("TransferForm"));
     form.move(12, 14);
@@ -147,7 +147,7 @@ TEST_F(DesktopStoreTest, AMissingOrNonNumericAttributeKeepsTheWindowsOwnValue)
     form.move(12, 14);
     form.resize(200, 100);
 
-    EXPECT_TRUE(TDesktopStore(storePath()).RestoreFormPlacement(form));
+    EXPECT_TRUE(WindowStateStore(storePath()).RestoreFormPlacement(form));
     EXPECT_EQ(form.pos(), QPoint(25, 14));
     EXPECT_EQ(form.size(), QSize(200, 150));
 }
@@ -159,7 +159,7 @@ TEST_F(DesktopStoreTest, AWindowStoredMaximisedFillsTheWorkAreaWhateverElseIsSto
     QWidget form;
     form.setObjectName(QStringLiteral("TransferForm"));
 
-    EXPECT_TRUE(TDesktopStore(storePath()).RestoreFormPlacement(form));
+    EXPECT_TRUE(WindowStateStore(storePath()).RestoreFormPlacement(form));
     EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(form.geometry(), QGuiApplication::primaryScreen()->availableGeometry());
 }
@@ -171,7 +171,7 @@ TEST_F(DesktopStoreTest, AWindowStoredMinimisedOpensInItsNormalState)
     QWidget form;
     form.setObjectName(QStringLiteral("TransferForm"));
 
-    EXPECT_TRUE(TDesktopStore(storePath()).RestoreFormPlacement(form));
+    EXPECT_TRUE(WindowStateStore(storePath()).RestoreFormPlacement(form));
     EXPECT_EQ(form.windowState(), Qt::WindowNoState);
     EXPECT_EQ(form.geometry().size(), QSize(110, 130));
     EXPECT_EQ(form.pos(), QPoint(9, 7));
@@ -187,7 +187,7 @@ TEST_F(DesktopStoreTest, AStoredPlacementBeyondTheScreenIsBroughtBackOntoItWithI
     QWidget form;
     form.setObjectName(QStringLiteral("TransferForm"));
 
-    EXPECT_TRUE(TDesktopStore(storePath()).RestoreFormPlacement(form));
+    EXPECT_TRUE(WindowStateStore(storePath()).RestoreFormPlacement(form));
     // Not shown yet: the position is the frame's, and the frame is still to come.
     const QMargins frame = wx::WindowFrameMargins(form);
     EXPECT_GT(frame.top(), 0);
@@ -258,7 +258,7 @@ TEST_F(DesktopStoreTest, AShownWindowIsRestoredWithItsWholeFrameInsideTheWorkAre
         form.show();
         QCoreApplication::processEvents();
 
-        EXPECT_TRUE(TDesktopStore(storePath()).RestoreFormPlacement(form));
+        EXPECT_TRUE(WindowStateStore(storePath()).RestoreFormPlacement(form));
 
         const QRect frame = form.frameGeometry();
         EXPECT_TRUE(workArea.contains(frame)) << rectText(frame) << " in " << rectText(workArea);
@@ -286,7 +286,7 @@ TEST_F(DesktopStoreTest, ValuesAreKeptAsTextByKind)
         {QVariant(false), "0"},
         {QVariant(QStringLiteral("Zażółć gęślą jaźń")), QStringLiteral("Zażółć gęślą jaźń")},
     };
-    TDesktopStore store(storePath());
+    WindowStateStore store(storePath());
     int n = 0;
     for (const auto &[value, text] : cases) {
         SCOPED_TRACE(value.typeName());
@@ -295,13 +295,13 @@ TEST_F(DesktopStoreTest, ValuesAreKeptAsTextByKind)
         EXPECT_EQ(store.ReadFormValue(QStringLiteral("OptionsForm"), name), text);
     }
     ASSERT_TRUE(store.Save());
-    EXPECT_EQ(TDesktopStore(storePath()).ReadFormValue(QStringLiteral("OptionsForm"), QStringLiteral("v14")),
+    EXPECT_EQ(WindowStateStore(storePath()).ReadFormValue(QStringLiteral("OptionsForm"), QStringLiteral("v14")),
               QStringLiteral("Zażółć gęślą jaźń"));
 }
 
 TEST_F(DesktopStoreTest, ANullValueChangesNothing)
 {
-    TDesktopStore store(storePath());
+    WindowStateStore store(storePath());
     store.SaveFormValue(QStringLiteral("OptionsForm"), QStringLiteral("OnlySettlement"), true);
     store.SaveFormValue(QStringLiteral("OptionsForm"), QStringLiteral("OnlySettlement"), QVariant());
     store.SaveFormValue(QStringLiteral("OtherForm"), QStringLiteral("Value"), QVariant());
@@ -313,7 +313,7 @@ TEST_F(DesktopStoreTest, ANullValueChangesNothing)
 
 TEST_F(DesktopStoreTest, ValuesReachTheFileWithTheNextPlacementSave)
 {
-    TDesktopStore store(storePath());
+    WindowStateStore store(storePath());
     store.SaveFormValue(QStringLiteral("TransferForm"), QStringLiteral("Desk"), 4);
     EXPECT_TRUE(storedForm(QStringLiteral("TransferForm")).isNull());
 
@@ -331,7 +331,7 @@ TEST_F(DesktopStoreTest, StoredTextReadsAsBooleanOrInteger)
                            "<One>1</One><MinusOne>-1</MinusOne><Zero>0</Zero><Word>true</Word>"
                            "<Twelve>12</Twelve><Mixed>12a</Mixed><Empty></Empty>"
                            "</values></F></desktop>");
-    const TDesktopStore store(storePath());
+    const WindowStateStore store(storePath());
     const QString form = QStringLiteral("F");
 
     const std::tuple<const char *, bool, bool> bools[] = {
@@ -350,7 +350,7 @@ TEST_F(DesktopStoreTest, StoredTextReadsAsBooleanOrInteger)
 TEST_F(DesktopStoreTest, NamesThatXmlCannotHoldAreNotStoredSoTheFileStaysReadable)
 {
     {
-        TDesktopStore store(storePath());
+        WindowStateStore store(storePath());
         QWidget form;
         form.setObjectName(QStringLiteral("two words"));
         store.SaveFormPlacement(form);
@@ -359,7 +359,7 @@ TEST_F(DesktopStoreTest, NamesThatXmlCannotHoldAreNotStoredSoTheFileStaysReadabl
         ASSERT_TRUE(store.Save());
     }
     ASSERT_FALSE(storedDocument().isNull());
-    EXPECT_EQ(TDesktopStore(storePath()).ReadFormInt(QStringLiteral("TransferForm"), QStringLiteral("Desk"), 0), 2);
+    EXPECT_EQ(WindowStateStore(storePath()).ReadFormInt(QStringLiteral("TransferForm"), QStringLiteral("Desk"), 0), 2);
     EXPECT_FALSE(QFile::exists(backupPath()));
 }
 
@@ -381,7 +381,7 @@ TEST_F(DesktopStoreTest, TheProgramsStoreLivesInThePerUserFolderAndKnowsWindowsB
     wx::CloseDesktopStore();
 
     EXPECT_EQ(wx::DesktopStore(), nullptr);
-    EXPECT_EQ(TDesktopStore(fileName).ReadFormValue(QStringLiteral("CashForm"), QStringLiteral("Shown")),
+    EXPECT_EQ(WindowStateStore(fileName).ReadFormValue(QStringLiteral("CashForm"), QStringLiteral("Shown")),
               QStringLiteral("1"));
 }
 

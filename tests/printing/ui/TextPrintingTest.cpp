@@ -7,7 +7,7 @@
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/PrinterChoice.h"
 #include "src/printing/ui/TPrinterSelectionForm.h"
-#include "src/printing/TTextLinesReport.h"
+#include "src/printing/TextLinesReport.h"
 #include "src/printing/TextFilePrintSink.h"
 
 #include "support/DatabaseTest.h"
@@ -28,9 +28,9 @@ using namespace wx::core;
 namespace {
 
 // A lines report that records which steps of a run it was given.
-class RecordingReport : public TTextLinesReport {
+class RecordingReport : public TextLinesReport {
 public:
-    RecordingReport() : TTextLinesReport({QStringLiteral("Kurs EUR 4,3210"), QStringLiteral("Kurs USD 3,9876")}) {}
+    RecordingReport() : TextLinesReport({QStringLiteral("Kurs EUR 4,3210"), QStringLiteral("Kurs USD 3,9876")}) {}
 
     void SetParams(const QVariant &params) override { steps << QStringLiteral("SetParams ") + params.toStringList().join(','); }
     void BuildReport() override { steps << QStringLiteral("BuildReport"); }

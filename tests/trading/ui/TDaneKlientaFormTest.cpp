@@ -5,7 +5,7 @@
 #include "trading/CustomerTest.h"
 
 #include "src/trading/ui/TDaneKlientaForm.h"
-#include "src/trading/TKlienciDb.h"
+#include "src/trading/KlienciDb.h"
 #include "src/trading/ui/TKlienciForm.h"
 #include "support/ModalWindows.h"
 #include "support/ScriptedMessages.h"
@@ -169,7 +169,7 @@ TEST_F(DaneKlientaFormTest, NowyUnlocksTheDataAndRefusesAnEmptyName)
     EXPECT_EQ(typed, (CustomerChoice{kNewCustomerId, name, QStringLiteral("7771234567"), kNonResidentCustomer}));
 
     // Saving the operation adds the customer to the register.
-    TKlienciDb customers(service);
+    KlienciDb customers(service);
     db::Transaction transaction = service.NewTransaction(false);
     const CustomerChoice stored = customers.FindOrAdd(transaction, typed);
     transaction.commit();

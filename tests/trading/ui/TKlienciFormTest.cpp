@@ -3,7 +3,7 @@
 #include "trading/CustomerTest.h"
 
 #include "src/trading/ui/TKlienciForm.h"
-#include "src/trading/ui/TKlienciGridModel.h"
+#include "src/trading/ui/KlienciGridModel.h"
 #include "support/ModalWindows.h"
 #include "support/ScriptedMessages.h"
 
@@ -83,7 +83,7 @@ TEST_F(KlienciFormTest, OpensOnTheActiveCustomersAndShowsTheFocusedOne)
         form->grdKlienci()->setCurrentIndex(form->Model()->index(row, 0));
         EXPECT_EQ(form->edTypKlienta()->text(), c.kind) << c.id;
         EXPECT_TRUE(form->cbAktywny()->isChecked()) << c.id;
-        EXPECT_EQ(form->Model()->index(row, TKlienciGridModel::colAktywny).data(Qt::CheckStateRole),
+        EXPECT_EQ(form->Model()->index(row, KlienciGridModel::colAktywny).data(Qt::CheckStateRole),
                   QVariant(Qt::Checked));
     }
     EXPECT_EQ(form->memNazwa()->toPlainText(), kOBrien.name);
@@ -92,7 +92,7 @@ TEST_F(KlienciFormTest, OpensOnTheActiveCustomersAndShowsTheFocusedOne)
     form->cbTylkoAktywni()->setChecked(false);
     ASSERT_TRUE(listedIds().contains(kZabka.id));
     const int zabka = int(listedIds().indexOf(kZabka.id));
-    EXPECT_EQ(form->Model()->index(zabka, TKlienciGridModel::colAktywny).data(Qt::CheckStateRole),
+    EXPECT_EQ(form->Model()->index(zabka, KlienciGridModel::colAktywny).data(Qt::CheckStateRole),
               QVariant(Qt::Unchecked));
     form->grdKlienci()->setCurrentIndex(form->Model()->index(zabka, 0));
     EXPECT_FALSE(form->cbAktywny()->isChecked());

@@ -7,7 +7,7 @@
 #include "lib/widgets/GridViewSetup.h"
 #include "lib/base/RegionalSettings.h"
 #include "src/trading/ui/TKursyForm.h"
-#include "src/trading/ui/TKursyGridModel.h"
+#include "src/trading/ui/KursyGridModel.h"
 #include "support/ScopedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryApplicationSupport.h"
@@ -25,7 +25,7 @@
 using namespace wx;
 using namespace wx::test;
 using namespace wx::trading;
-using Column = TKursyGridModel::Column;
+using Column = KursyGridModel::Column;
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
     }
     void open() { open(service); }
 
-    TKursyGridModel &model() const { return *form->Model(); }
+    KursyGridModel &model() const { return *form->Model(); }
     int rowOf(const char *code) const
     {
         return form->Source().Kursy().locate(QStringLiteral("WALUTA"), QString::fromLatin1(code));

@@ -6,7 +6,7 @@
 #include "lib/base/IniFile.h"
 #include "src/trading/ui/TNowaWalutaForm.h"
 #include "src/trading/ui/TWalutyForm.h"
-#include "src/trading/ui/TWalutyGridModel.h"
+#include "src/trading/ui/WalutyGridModel.h"
 #include "src/trading/ui/TWalutyNomiForm.h"
 #include "support/CaptionFit.h"
 #include "support/ModalWindows.h"
@@ -64,7 +64,7 @@ protected:
         form->show();
     }
 
-    TWalutyGridModel &model() const { return *form->Model(); }
+    WalutyGridModel &model() const { return *form->Model(); }
     // What the first column shows, row by row.
     QStringList firstColumn() const
     {
@@ -90,7 +90,7 @@ TEST_F(WalutyFormTest, ShowsTheCurrenciesGroupedByKindUnderTheirBands)
     EXPECT_EQ(firstColumn(), QStringList({"Rodzaj: Waluta", "EUR", "USD", "Rodzaj: Złoto dewizowe", "001"}));
     for (const int row : {0, 3}) {
         EXPECT_TRUE(model().isGroupRow(row));
-        EXPECT_EQ(form->gdWaluty2View()->columnSpan(row, 0), TWalutyGridModel::kColumnCount);
+        EXPECT_EQ(form->gdWaluty2View()->columnSpan(row, 0), WalutyGridModel::kColumnCount);
     }
 
     QStringList captions;
@@ -104,11 +104,11 @@ TEST_F(WalutyFormTest, ShowsTheCurrenciesGroupedByKindUnderTheirBands)
     for (const BandedHeaderView::Band &band : header->bands())
         bands << band.caption;
     EXPECT_EQ(bands, QStringList({"Dane podstawowe", "Kolejność", "Wykorzystanie", "Miejsca dziesiętne"}));
-    EXPECT_EQ(header->bandOfSection(TWalutyGridModel::colDoDnia), 2);
+    EXPECT_EQ(header->bandOfSection(WalutyGridModel::colDoDnia), 2);
 
     // The flagged currency is drawn in the deleted style.
-    EXPECT_TRUE(cell(kUsd, TWalutyGridModel::colNazwa).data(Qt::FontRole).value<QFont>().strikeOut());
-    EXPECT_FALSE(cell(kEur, TWalutyGridModel::colNazwa).data(Qt::FontRole).value<QFont>().strikeOut());
+    EXPECT_TRUE(cell(kUsd, WalutyGridModel::colNazwa).data(Qt::FontRole).value<QFont>().strikeOut());
+    EXPECT_FALSE(cell(kEur, WalutyGridModel::colNazwa).data(Qt::FontRole).value<QFont>().strikeOut());
 
     EXPECT_EQ(form->btnDodaj()->text(), QStringLiteral("&Dodaj"));
     EXPECT_EQ(form->btnZmien()->text(), QStringLiteral("&Zmień"));
@@ -124,24 +124,24 @@ TEST_F(WalutyFormTest, ShowsTheCurrenciesGroupedByKindUnderTheirBands)
 
 TEST_F(WalutyFormTest, OnlyTheDecimalsCanBeEditedAndEachEditIsPostedAtOnce)
 {
-    for (int column = 0; column < TWalutyGridModel::kColumnCount; ++column) {
-        const bool editable = column == TWalutyGridModel::colDpt || column == TWalutyGridModel::colDpe;
+    for (int column = 0; column < WalutyGridModel::kColumnCount; ++column) {
+        const bool editable = column == WalutyGridModel::colDpt || column == WalutyGridModel::colDpe;
         EXPECT_EQ(bool(model().flags(cell(kEur, column)) & Qt::ItemIsEditable), editable) << column;
     }
-    EXPECT_FALSE(model().flags(model().index(0, TWalutyGridModel::colDpe)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model().flags(model().index(0, WalutyGridModel::colDpe)) & Qt::ItemIsEditable);
 
-    EXPECT_TRUE(model().setData(cell(kEur, TWalutyGridModel::colDpt), 0));
-    EXPECT_TRUE(model().setData(cell(kEur, TWalutyGridModel::colDpe), 6));
-    EXPECT_FALSE(model().setData(cell(kEur, TWalutyGridModel::colDpe), 7));
-    EXPECT_FALSE(model().setData(cell(kEur, TWalutyGridModel::colDpe), -1));
+    EXPECT_TRUE(model().setData(cell(kEur, WalutyGridModel::colDpt), 0));
+    EXPECT_TRUE(model().setData(cell(kEur, WalutyGridModel::colDpe), 6));
+    EXPECT_FALSE(model().setData(cell(kEur, WalutyGridModel::colDpe), 7));
+    EXPECT_FALSE(model().setData(cell(kEur, WalutyGridModel::colDpe), -1));
     EXPECT_EQ(column("DPT", kEur), QVariant(0));
     EXPECT_EQ(column("DPE", kEur), QVariant(6));
-    EXPECT_EQ(cell(kEur, TWalutyGridModel::colDpe).data(), QVariant(6));
+    EXPECT_EQ(cell(kEur, WalutyGridModel::colDpe).data(), QVariant(6));
 
     // Through the cell editor: the buttons that follow the row are off meanwhile.
     form->FocusCurrency(kEur);
     ASSERT_TRUE(form->btnNominaly()->isEnabled());
-    form->gdWaluty2View()->edit(cell(kEur, TWalutyGridModel::colDpt));
+    form->gdWaluty2View()->edit(cell(kEur, WalutyGridModel::colDpt));
     auto *editor = form->gdWaluty2View()->findChild<QSpinBox *>(QStringLiteral("edDecimals"));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->maximum(), 6);
@@ -243,11 +243,11 @@ TEST_F(WalutyFormTest, ChangeShowsTheFocusedCurrencyWithItsSymbolLocked)
             dialog->btnZapisz()->click();
         },
         [&] {
-            emit form->gdWaluty2View()->doubleClicked(cell(kEur, TWalutyGridModel::colNazwa));
+            emit form->gdWaluty2View()->doubleClicked(cell(kEur, WalutyGridModel::colNazwa));
             return 0;
         });
     EXPECT_EQ(column("NAZWA", kEur), QVariant(QStringLiteral("Euro")));
-    EXPECT_EQ(cell(kEur, TWalutyGridModel::colNazwa).data(), QVariant(QStringLiteral("Euro")));
+    EXPECT_EQ(cell(kEur, WalutyGridModel::colNazwa).data(), QVariant(QStringLiteral("Euro")));
     EXPECT_EQ(form->FocusedCurrency(), kEur);
 }
 
@@ -267,7 +267,7 @@ TEST_F(WalutyFormTest, DeleteThenRestore)
     EXPECT_EQ(scripted.last().text, QStringLiteral("Czy chcesz przywrócić walutę ?"));
     EXPECT_EQ(column("USUNIETA", kUsd), QVariant(0));
     EXPECT_EQ(column("ODDNIA", kUsd), QVariant(kWorkDate));
-    EXPECT_FALSE(cell(kUsd, TWalutyGridModel::colNazwa).data(Qt::FontRole).value<QFont>().strikeOut());
+    EXPECT_FALSE(cell(kUsd, WalutyGridModel::colNazwa).data(Qt::FontRole).value<QFont>().strikeOut());
     EXPECT_FALSE(form->btnPrzywroc()->isEnabled());
 
     // Used: only flagged, as of the calendar date.
@@ -343,13 +343,13 @@ TEST_F(WalutyFormTest, ImportFromW10AddsTheMissingCurrencies)
 TEST_F(WalutyFormTest, KeepsItsGridLayout)
 {
     const QString iniFile = form->GetIniFileName();
-    form->gdWaluty2View()->horizontalHeader()->resizeSection(TWalutyGridModel::colNazwa, 213);
+    form->gdWaluty2View()->horizontalHeader()->resizeSection(WalutyGridModel::colNazwa, 213);
     form.reset();
     ASSERT_TRUE(QFile::exists(iniFile));
     EXPECT_FALSE(IniFile(iniFile).readString(QStringLiteral("gdWaluty2View"), QStringLiteral("Header")).isEmpty());
 
     open();
-    EXPECT_EQ(form->gdWaluty2View()->horizontalHeader()->sectionSize(TWalutyGridModel::colNazwa), 213);
+    EXPECT_EQ(form->gdWaluty2View()->horizontalHeader()->sectionSize(WalutyGridModel::colNazwa), 213);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "lib/widgets/CodePage1250Fields.h"
 #include "lib/base/ExceptionGuard.h"
 #include "lib/widgets/OvValidators.h"
-#include "src/core/cashiers/TKasjerzyAdapter.h"
+#include "src/core/cashiers/KasjerzyAdapter.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -32,7 +32,7 @@ QLineEdit *edit(QWidget *parent, const char *name, int maxLength, bool masked = 
 
 } // namespace
 
-TKasjerzyEdycjaForm::TKasjerzyEdycjaForm(TKasjerzyAdapter &adapter, QWidget *parent)
+TKasjerzyEdycjaForm::TKasjerzyEdycjaForm(KasjerzyAdapter &adapter, QWidget *parent)
     : TDefDlgForm(parent),
       m_adapter(adapter),
       m_edName(edit(this, "edName", 80)),
@@ -112,7 +112,7 @@ void TKasjerzyEdycjaForm::XiButton5Click()
     // The password too: it is hashed in code page 1250, where such characters
     // would all read as "?".
     EnsureFieldsFitCodePage1250(*this);
-    TKasjerzyAdapter::Input input;
+    KasjerzyAdapter::Input input;
     input.name = m_edName->text();
     input.login = m_edLogin->text();
     input.blocked = m_cbBlocked->isChecked();
@@ -120,21 +120,21 @@ void TKasjerzyEdycjaForm::XiButton5Click()
     input.password = m_edPass1->text();
     input.repeated = m_edPass2->text();
     switch (m_adapter.Save(input)) {
-    case TKasjerzyAdapter::SaveOutcome::Saved:
+    case KasjerzyAdapter::SaveOutcome::Saved:
         accept();
         return;
-    case TKasjerzyAdapter::SaveOutcome::MissingLogin:
-    case TKasjerzyAdapter::SaveOutcome::DuplicateLogin:
+    case KasjerzyAdapter::SaveOutcome::MissingLogin:
+    case KasjerzyAdapter::SaveOutcome::DuplicateLogin:
         m_edLogin->setFocus();
         return;
-    case TKasjerzyAdapter::SaveOutcome::PasswordMismatch:
+    case KasjerzyAdapter::SaveOutcome::PasswordMismatch:
         m_edPass2->selectAll();
         m_edPass2->setFocus();
         return;
-    case TKasjerzyAdapter::SaveOutcome::MissingName:
+    case KasjerzyAdapter::SaveOutcome::MissingName:
         EnsureNotEmpty(input.name, QStringLiteral("Imię i nazwisko"), m_edName);
         return;
-    case TKasjerzyAdapter::SaveOutcome::Failed:
+    case KasjerzyAdapter::SaveOutcome::Failed:
         return;
     }
 }

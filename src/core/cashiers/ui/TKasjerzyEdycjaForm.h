@@ -2,7 +2,7 @@
 // The edit dialog of one cashier: name, login, password (typed twice) and the
 // blocked flag. The repeated password is asked for a new cashier, and for a
 // changed one only once "Hasło:" is touched; an untouched password keeps the
-// stored form. "Gotowe" hands the fields to TKasjerzyAdapter, which checks and
+// stored form. "Gotowe" hands the fields to KasjerzyAdapter, which checks and
 // saves them; the dialog stays open on a refusal. "Rezygnacja" and Escape close
 // without a change.
 
@@ -15,13 +15,13 @@ class QPushButton;
 
 namespace wx::core {
 
-class TKasjerzyAdapter;
+class KasjerzyAdapter;
 class TUser;
 
 class TKasjerzyEdycjaForm : public TDefDlgForm {
     Q_OBJECT
 public:
-    explicit TKasjerzyEdycjaForm(TKasjerzyAdapter &adapter, QWidget *parent = nullptr);
+    explicit TKasjerzyEdycjaForm(KasjerzyAdapter &adapter, QWidget *parent = nullptr);
 
     // -1 for a new cashier (the password is asked for at once), else the edited id.
     void SetCashierId(int id);
@@ -47,7 +47,7 @@ public:
 private:
     void showRepeatedPassword(bool shown);
 
-    TKasjerzyAdapter &m_adapter;
+    KasjerzyAdapter &m_adapter;
     int m_cashierId = -1;
     bool m_passwordChanged = false;
     QLineEdit *m_edName;

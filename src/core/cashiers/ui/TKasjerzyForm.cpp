@@ -3,7 +3,7 @@
 #include "lib/base/ExceptionGuard.h"
 #include "lib/widgets/GridViewSetup.h"
 #include "src/core/cashiers/ui/TKasjerzyEdycjaForm.h"
-#include "src/core/cashiers/ui/TKasjerzyGridModel.h"
+#include "src/core/cashiers/ui/KasjerzyGridModel.h"
 #include "src/core/cashiers/ui/TUprawnieniaForm.h"
 
 #include <QHBoxLayout>
@@ -29,7 +29,7 @@ TKasjerzyForm::TKasjerzyForm(IDatabase &database, const TAppParams &params, IAcc
     : TDefDlgForm(parent),
       m_rights(rights),
       m_adapter(database, params, rights),
-      m_model(new TKasjerzyGridModel(this)),
+      m_model(new KasjerzyGridModel(this)),
       m_grid(new QTableView(this)),
       m_btnNew(button(this, QStringLiteral("&Dodaj"), "btnNew")),
       m_btnDelete(button(this, QStringLiteral("&Usuń"), "btnDelete")),
@@ -48,10 +48,10 @@ TKasjerzyForm::TKasjerzyForm(IDatabase &database, const TAppParams &params, IAcc
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
     QHeaderView *header = m_grid->horizontalHeader();
-    header->resizeSection(TKasjerzyGridModel::colId, 50);
-    header->resizeSection(TKasjerzyGridModel::colLogin, 180);
-    header->resizeSection(TKasjerzyGridModel::colAktywny, 70);
-    header->setSectionResizeMode(TKasjerzyGridModel::colNazwa, QHeaderView::Stretch);
+    header->resizeSection(KasjerzyGridModel::colId, 50);
+    header->resizeSection(KasjerzyGridModel::colLogin, 180);
+    header->resizeSection(KasjerzyGridModel::colAktywny, 70);
+    header->setSectionResizeMode(KasjerzyGridModel::colNazwa, QHeaderView::Stretch);
     WidenColumnsToCaptions(*header);
 
     connectGuarded(m_btnNew, &QPushButton::clicked, this, &TKasjerzyForm::btnNewClick, QStringLiteral("btnNewClick"));
@@ -90,7 +90,7 @@ void TKasjerzyForm::SelectCashier(int cashierId)
 {
     const int row = m_adapter.RowOf(cashierId);
     if (row >= 0)
-        m_grid->setCurrentIndex(m_model->index(row, TKasjerzyGridModel::colNazwa));
+        m_grid->setCurrentIndex(m_model->index(row, KasjerzyGridModel::colNazwa));
 }
 
 void TKasjerzyForm::reload(int focus)
@@ -100,7 +100,7 @@ void TKasjerzyForm::reload(int focus)
     if (m_adapter.RowOf(focus) >= 0)
         SelectCashier(focus);
     else if (m_model->rowCount() > 0)
-        m_grid->setCurrentIndex(m_model->index(0, TKasjerzyGridModel::colNazwa));
+        m_grid->setCurrentIndex(m_model->index(0, KasjerzyGridModel::colNazwa));
 }
 
 void TKasjerzyForm::btnNewClick()
@@ -136,7 +136,7 @@ void TKasjerzyForm::btnDeleteClick()
     const int id = SelectedId();
     if (id < 0)
         return;
-    if (m_adapter.Delete(id) != TKasjerzyAdapter::DeleteOutcome::Kept)
+    if (m_adapter.Delete(id) != KasjerzyAdapter::DeleteOutcome::Kept)
         reload(id);
 }
 

@@ -1,21 +1,21 @@
 #pragma once
 // The cashier list "Kasjerzy": every cashier but the administrator, with adding,
 // changing, removing (or blocking) and the rights window. The rules live in
-// TKasjerzyAdapter; this window shows the list and follows the selected row.
+// KasjerzyAdapter; this window shows the list and follows the selected row.
 //
 // The main window opens it modally:
 //     TKasjerzyForm form(database, params, rights, this);
 //     form.exec();
 
 #include "lib/widgets/TDefDlgForm.h"
-#include "src/core/cashiers/TKasjerzyAdapter.h"
+#include "src/core/cashiers/KasjerzyAdapter.h"
 
 class QPushButton;
 class QTableView;
 
 namespace wx::core {
 
-class TKasjerzyGridModel;
+class KasjerzyGridModel;
 
 class TKasjerzyForm : public TDefDlgForm {
     Q_OBJECT
@@ -36,8 +36,8 @@ public:
     // "Uprawnienia".
     void btnKeysClick();
 
-    TKasjerzyAdapter &Adapter() { return m_adapter; }
-    TKasjerzyGridModel *Model() const { return m_model; }
+    KasjerzyAdapter &Adapter() { return m_adapter; }
+    KasjerzyGridModel *Model() const { return m_model; }
     QTableView *grid() const { return m_grid; }
     QPushButton *btnNew() const { return m_btnNew; }
     QPushButton *btnDelete() const { return m_btnDelete; }
@@ -50,8 +50,8 @@ private:
     void reload(int focus);
 
     IAccessRights &m_rights;
-    TKasjerzyAdapter m_adapter;
-    TKasjerzyGridModel *m_model;
+    KasjerzyAdapter m_adapter;
+    KasjerzyGridModel *m_model;
     QTableView *m_grid;
     QPushButton *m_btnNew;
     QPushButton *m_btnDelete;

@@ -1,7 +1,7 @@
 #include "src/core/login/ui/TLoginForm.h"
 
 #include "lib/base/OvMsgBox.h"
-#include "src/core/login/TLoginAdapter.h"
+#include "src/core/login/LoginAdapter.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -17,7 +17,7 @@
 
 namespace wx::core {
 
-TLoginForm::TLoginForm(TLoginAdapter &adapter, QWidget *parent)
+TLoginForm::TLoginForm(LoginAdapter &adapter, QWidget *parent)
     : QDialog(parent),
       m_adapter(adapter),
       m_edtId(new QLineEdit(this)),
@@ -37,7 +37,7 @@ TLoginForm::TLoginForm(TLoginAdapter &adapter, QWidget *parent)
                                             style()->standardIcon(QStyle::SP_DialogApplyButton))
                                .pixmap(48, 48));
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
-    m_progressBar->setRange(0, TLoginAdapter::kAttempts);
+    m_progressBar->setRange(0, LoginAdapter::kAttempts);
     m_progressBar->setTextVisible(false);
     m_btnOk->setObjectName(QStringLiteral("btnOk"));
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
@@ -81,21 +81,21 @@ TLoginForm::TLoginForm(TLoginAdapter &adapter, QWidget *parent)
 
 void TLoginForm::btnOKClick()
 {
-    const TLoginAdapter::Outcome outcome = m_adapter.Submit(m_edtId->text(), m_edtPassword->text());
+    const LoginAdapter::Outcome outcome = m_adapter.Submit(m_edtId->text(), m_edtPassword->text());
     m_progressBar->setValue(m_adapter.AttemptsLeft());
     switch (outcome) {
-    case TLoginAdapter::Outcome::Accepted:
+    case LoginAdapter::Outcome::Accepted:
         accept();
         return;
-    case TLoginAdapter::Outcome::OutOfAttempts:
+    case LoginAdapter::Outcome::OutOfAttempts:
         reject();
         return;
-    case TLoginAdapter::Outcome::WrongPassword:
+    case LoginAdapter::Outcome::WrongPassword:
         MsgDlg(QStringLiteral("Podane hasło jest niepoprawne !"), MsgDlgType::Information, MsgDlgBtn::OK, 0);
         m_edtPassword->selectAll();
         m_edtPassword->setFocus();
         return;
-    case TLoginAdapter::Outcome::UnknownUser:
+    case LoginAdapter::Outcome::UnknownUser:
         MsgDlg(QStringLiteral("Brak operatora o podanym identyfikatorze"), MsgDlgType::Information, MsgDlgBtn::OK,
                0);
         m_edtPassword->selectAll();
@@ -146,7 +146,7 @@ void TLoginForm::mousePressEvent(QMouseEvent *event)
 
 bool RunLogin(QWidget *mainWindow, IDatabase &database, TAppParams &params, IAccessRights &rights, LoginStart start)
 {
-    TLoginAdapter adapter(database, params, rights, TRememberedLogin(TRememberedLogin::DefaultFile()));
+    LoginAdapter adapter(database, params, rights, RememberedLogin(RememberedLogin::DefaultFile()));
     if (start == LoginStart::AutomaticFirst && adapter.TryAutoLogin())
         return true;
     TLoginForm form(adapter, mainWindow);

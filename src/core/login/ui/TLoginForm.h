@@ -2,7 +2,7 @@
 // The login dialog "Wexlor dla Windows": login and password, the attempts left on
 // a bar, "Wchodzę" and "Anuluj". It closes with Accepted once a cashier is logged
 // in, and with Rejected when cancelled or after the last failed attempt. The rules
-// live in TLoginAdapter; the dialog shows their outcome.
+// live in LoginAdapter; the dialog shows their outcome.
 //
 // Enter in the login field moves to the password; in the password field (where
 // "Wchodzę" is the default button) it logs in. Escape cancels.
@@ -19,12 +19,12 @@ namespace wx::core {
 class IAccessRights;
 class IDatabase;
 class TAppParams;
-class TLoginAdapter;
+class LoginAdapter;
 
 class TLoginForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TLoginForm(TLoginAdapter &adapter, QWidget *parent = nullptr);
+    explicit TLoginForm(LoginAdapter &adapter, QWidget *parent = nullptr);
 
     QLineEdit *edtId() const { return m_edtId; }
     QLineEdit *edtPassword() const { return m_edtPassword; }
@@ -42,7 +42,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    TLoginAdapter &m_adapter;
+    LoginAdapter &m_adapter;
     QLineEdit *m_edtId;
     QLineEdit *m_edtPassword;
     QLabel *m_imgUnlock;

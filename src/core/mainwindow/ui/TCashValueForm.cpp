@@ -2,7 +2,7 @@
 
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/NumberFormat.h"
-#include "lib/widgets/TDesktopStore.h"
+#include "lib/widgets/WindowStateStore.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 // The program's main window: the information panel (working day, cashier, desk),
 // the status bar and five menu pages of action buttons, each opening a window of
-// another part of the program (TActionOpeners). After it first shows it runs the
+// another part of the program (ActionOpeners). After it first shows it runs the
 // login and the start of work; a 10-second watch offers a new working day once
 // the calendar passes the working date; closing asks first and may offer a
 // database copy.
@@ -34,7 +34,7 @@ class QVBoxLayout;
 
 namespace wx::core {
 
-class TActionOpeners;
+class ActionOpeners;
 class TAppCenter;
 class TAppParams;
 class THostDataManager;
@@ -59,7 +59,7 @@ public:
         // The login: the dialog (always when asked, else after trying the
         // automatic login). True when a cashier is logged in.
         std::function<bool(bool alwaysShowDialog)> runLogin;
-        // The start of work after a login (TStartOfWork); true when it completed.
+        // The start of work after a login (StartOfWork); true when it completed.
         std::function<bool()> startWork;
         // The computer's clock.
         std::function<QDateTime()> now;
@@ -72,13 +72,13 @@ public:
     };
 
     struct Context {
-        Context(TAppCenter &hub, TAppParams &params, const TActionOpeners &openers)
+        Context(TAppCenter &hub, TAppParams &params, const ActionOpeners &openers)
             : hub(hub), params(params), openers(openers)
         {
         }
         TAppCenter &hub;
         TAppParams &params;
-        const TActionOpeners &openers;
+        const ActionOpeners &openers;
         // The schema version read after connecting; -1 without a connection.
         int schemaVersion = -1;
         bool connected = false;

@@ -4,7 +4,7 @@
 #include "lib/widgets/FocusNavigation.h"
 #include "lib/widgets/FormNaming.h"
 #include "lib/widgets/KeyPreview.h"
-#include "lib/widgets/TDesktopStore.h"
+#include "lib/widgets/WindowStateStore.h"
 #include "src/core/workdays/ui/TWorkDaysForm.h"
 
 #include <QAction>

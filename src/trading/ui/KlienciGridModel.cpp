@@ -1,0 +1,25 @@
+#include "src/trading/ui/KlienciGridModel.h"
+
+namespace wx::trading {
+
+KlienciGridModel::KlienciGridModel(QObject *parent) : RowSetModel(parent)
+{
+    setColumns({{QStringLiteral("NAZWA"), QStringLiteral("Nazwa klienta")},
+                {QStringLiteral("VATID"), QStringLiteral("NIP")},
+                {QStringLiteral("AKTYWNY"), QStringLiteral("Aktywny"), [](const QVariant &) { return QString(); }}});
+}
+
+QVariant KlienciGridModel::data(const QModelIndex &index, int role) const
+{
+    if (index.column() == colAktywny && role == Qt::CheckStateRole && index.isValid()
+        && index.row() < rowCount())
+        return IsActive(RowSetModel::data(index, Qt::EditRole)) ? Qt::Checked : Qt::Unchecked;
+    return RowSetModel::data(index, role);
+}
+
+bool KlienciGridModel::IsActive(const QVariant &aktywny)
+{
+    return aktywny.toString() == QStringLiteral("A");
+}
+
+} // namespace wx::trading
