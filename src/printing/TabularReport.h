@@ -1,0 +1,66 @@
+#pragma once
+// A fixed-width table of a report's rows as plain text: header lines with
+// macros, column captions, record lines, a summary line and footer lines.
+
+#include "src/printing/ReportColumn.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace wx::core {
+
+class ReportRows;
+
+class TTabularReport {
+public:
+    explicit TTabularReport(ReportRows *dataSet);
+    virtual ~TTabularReport();
+    TTabularReport(const TTabularReport &) = delete;
+    TTabularReport &operator=(const TTabularReport &) = delete;
+
+    int CaptionLines = 1;
+    ReportRows *DataSet;
+    QString Separator = QStringLiteral(" ");
+    double TopMargin = 0, RightMargin = 0, BottomMargin = 0, LeftMargin = 0;
+    QStringList HeaderLeft, HeaderRight, Footer, HeaderCenter, Trailer;
+    std::function<void(TTabularReport &)> OnAfterRecord, OnBeforeRecord;
+    std::function<void(const QString &name, QString &value)> OnMacro;
+    std::function<void()> OnReset;
+    int LinesPerRecord = 1;
+
+    TReportColumn *AddColumn(std::int16_t valueType);
+    TDataFieldColumn *AddFieldColumn(std::int16_t valueType, ReportRows *dataSet, const QString &fieldName);
+    TReportColumn *AddCustomColumn(std::unique_ptr<TReportColumn> column);
+    int ColumnCount() const { return int(m_columns.size()); }
+    TReportColumn *Column(int index) const { return m_columns.at(std::size_t(index)).second.get(); }
+    QString ColumnKey(int index) const { return m_columns.at(std::size_t(index)).first; }
+
+    // Back to the first row with every running value (sums, counts, running
+    // numbers) at its start, so a second output prints like the first.
+    virtual void Reset();
+    void BuildText(QString &text);
+
+    QString ExpandReportMacros(const QString &text) const;
+    QString FormatMacro(const QString &name, const QString &spec, const QString &value) const;
+
+    QString GetRecordLine(int n);
+    QString GetCaptionLines() const;
+    QString GetSummaryLine();
+    int LineWidth() const;
+    bool HasSummaries() const;
+    void LoadFieldValues();
+    void ResetNumericSummaries();
+    void AccumulateSummaries();
+    int PageNumber() const { return 1; }
+
+private:
+    std::vector<std::pair<QString, std::unique_ptr<TReportColumn>>> m_columns;
+};
+
+} // namespace wx::core
