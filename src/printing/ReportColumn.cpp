@@ -141,6 +141,20 @@ void TReportColumn::GetSummaryCellText(int index, QString &text)
         text = fitToWidth(text, m_lastSummaryNumeric);
 }
 
+QString TReportColumn::GetCanvasText()
+{
+    QString text;
+    GetText(text);
+    return m_lastTextNumeric && text.size() > Width ? StrOfChar(u'#', Width) : text;
+}
+
+QString TReportColumn::GetCanvasSummaryText(int index)
+{
+    QString text;
+    GetSummaryText(index, text);
+    return m_lastSummaryNumeric && text.size() > Width && !KeepSummaryUnpadded ? StrOfChar(u'#', Width) : text;
+}
+
 QString TReportColumn::GetCaptionLine(int n) const
 {
     const QStringList parts = Caption.split(u'|');

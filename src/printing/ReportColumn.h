@@ -57,6 +57,7 @@ public:
     std::function<void(QString &)> OnGetText;
     std::function<void(QVariant &)> OnGetValue;
     QString Name;
+    int PixelWidth = 0;
     int LineNo = 1;
 
     void Accumulate();
@@ -65,6 +66,9 @@ public:
     virtual void GetSummaryText(int index, QString &text);
     virtual void GetSummaryCellText(int index, QString &text);
     QString GetCaptionLine(int n) const;
+    // Unpadded texts for the canvas; a number longer than the width is all "#".
+    QString GetCanvasText();
+    QString GetCanvasSummaryText(int index);
     // Every running value back to its start: sums and counts to 0, minimum and
     // maximum to none. A text summary is the report's own and stays.
     virtual void ResetRunningValues();

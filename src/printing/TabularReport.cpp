@@ -39,8 +39,9 @@ private:
 
 } // namespace
 
-TTabularReport::TTabularReport(ReportRows *dataSet)
-    : DataSet(dataSet)
+TTabularReport::TTabularReport(ReportRows *dataSet, ReportCanvas *printer)
+    : Printer(printer)
+    , DataSet(dataSet)
 {
 }
 

@@ -15,19 +15,24 @@
 
 namespace wx::core {
 
+class ReportCanvas;
 class ReportRows;
 
 class TTabularReport {
 public:
-    explicit TTabularReport(ReportRows *dataSet);
+    // Without a canvas the report gives text only.
+    explicit TTabularReport(ReportRows *dataSet, ReportCanvas *printer = nullptr);
     virtual ~TTabularReport();
     TTabularReport(const TTabularReport &) = delete;
     TTabularReport &operator=(const TTabularReport &) = delete;
 
+    ReportCanvas *Printer;
     int CaptionLines = 1;
     ReportRows *DataSet;
     QString Separator = QStringLiteral(" ");
     double TopMargin = 0, RightMargin = 0, BottomMargin = 0, LeftMargin = 0;
+    double LineSpacing = 1.5;
+    double ColumnGap = 0.01;
     QStringList HeaderLeft, HeaderRight, Footer, HeaderCenter, Trailer;
     std::function<void(TTabularReport &)> OnAfterRecord, OnBeforeRecord;
     std::function<void(const QString &name, QString &value)> OnMacro;
@@ -57,10 +62,27 @@ public:
     void LoadFieldValues();
     void ResetNumericSummaries();
     void AccumulateSummaries();
-    int PageNumber() const { return 1; }
+    int PageNumber() const;
+
+    // The same table drawn on the canvas, page by page; nothing without one. The
+    // summary and every footer line go to a new page when they do not fit.
+    void Print(const QString &title);
+    int PageWidth() const;
+    int PageHeight() const;
+    int CmToPixelsX(double cm) const;
+    int CmToPixelsY(double cm) const;
 
 private:
+    struct PagePen;
+    void drawPageHeader(PagePen &pen);
+    void drawPageHead(PagePen &pen);
+    void drawRow(PagePen &pen, const std::function<void(TReportColumn &, int &x)> &drawCell);
+    void breakPageFor(PagePen &pen, int height);
+
     std::vector<std::pair<QString, std::unique_ptr<TReportColumn>>> m_columns;
 };
+
+// Every column's PixelWidth: its share of the page width inside the right margin.
+void FitColumnsToPage(TTabularReport &report);
 
 } // namespace wx::core
