@@ -11,9 +11,7 @@
 
 namespace wx::core {
 
-namespace {
-
-bool isNumber(const QVariant &value)
+bool IsReportNumber(const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::Int:
@@ -32,9 +30,11 @@ bool isNumber(const QVariant &value)
     }
 }
 
+namespace {
+
 bool isIntegral(const QVariant &value)
 {
-    return isNumber(value) && value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float;
+    return IsReportNumber(value) && value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float;
 }
 
 bool isNullOrEmpty(const QVariant &value)
@@ -83,7 +83,7 @@ QString TReportColumn::formatValue(const QVariant &value, const QString &format,
         const QDateTime when = value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
         return formatDateTime(format, when);
     }
-    if (isNumber(value)) {
+    if (IsReportNumber(value)) {
         numeric = true;
         if (isIntegral(value) && format.isEmpty())
             return QString::number(value.toLongLong());
@@ -164,7 +164,7 @@ QString TReportColumn::GetCaptionLine(int n) const
 
 void TReportColumn::Accumulate()
 {
-    if (SummaryKind == kSummaryNone || SummaryKind == kSummaryText || !isNumber(Value))
+    if (SummaryKind == kSummaryNone || SummaryKind == kSummaryText || !IsReportNumber(Value))
         return;
     if (Summary.isNull() || !Summary.isValid()) {
         Count = 0;

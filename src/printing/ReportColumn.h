@@ -32,6 +32,9 @@ enum ReportSummaryKind : std::uint8_t {
     kSummarySumCounted = 6,
 };
 
+// An integer or floating value, the values that are summed and formatted as numbers.
+bool IsReportNumber(const QVariant &value);
+
 // 0 pads on the right, 1 on the left, 2 centres (the odd blank on the right); a
 // text as long as the width or longer comes back unchanged.
 QString AlignText(const QString &text, int alignment, int width);

@@ -150,13 +150,9 @@ void TTabularReport::LoadFieldValues()
 
 void TTabularReport::ResetNumericSummaries()
 {
-    for (auto &entry : m_columns) {
-        const QVariant &value = entry.second->Value;
-        const bool number = value.isValid() && !value.isNull() && value.typeId() != QMetaType::QString
-            && value.typeId() != QMetaType::Bool && value.canConvert<double>();
-        if (number)
+    for (auto &entry : m_columns)
+        if (IsReportNumber(entry.second->Value))
             entry.second->ResetRunningValues();
-    }
 }
 
 void TTabularReport::AccumulateSummaries()

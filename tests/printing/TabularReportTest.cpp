@@ -1,5 +1,7 @@
 #include "TabularReportFixture.h"
 
+#include "lib/base/DateTimeFormat.h"
+
 #include <gtest/gtest.h>
 
 using namespace wx::core;
@@ -51,6 +53,19 @@ TEST(ReportColumnCell, PadsAndCutsByTheColumn)
         column.GetCellText(text);
         EXPECT_EQ(text, QLatin1String(c.expected)) << c.expected;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(TabularReportMacros, ExpandInAnyLetterCaseWithAlignmentAndWidth)
+{
+    PinnedRegionalSettings polish;
+    TTabularReport report(nullptr);
+    const QString today = wx::formatShortDate(QDate::currentDate());
+    EXPECT_EQ(report.ExpandReportMacros(QStringLiteral("[%date:R:12%]")), u'[' + AlignText(today, 1, 12) + u']');
+    EXPECT_EQ(report.ExpandReportMacros(QStringLiteral("%PAGENO:C:5% %X%")), QStringLiteral("  1   %X%"));
 }
 
 } // namespace
