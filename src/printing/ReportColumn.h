@@ -1,0 +1,107 @@
+#pragma once
+// The columns of a tabular report: a cell of text per record, caption lines and
+// a running summary.
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+
+namespace wx::core {
+
+class ReportRows;
+class TTabularReport;
+
+// Variant type codes of a column's values.
+enum ReportValueType : std::int16_t {
+    kReportInteger = 3,
+    kReportFloat = 5,
+    kReportDate = 7,
+    kReportString = 8,
+    kReportBoolean = 11,
+};
+
+enum ReportSummaryKind : std::uint8_t {
+    kSummaryNone = 0,
+    kSummaryText = 1,
+    kSummarySum = 2,
+    kSummaryCount = 3,
+    kSummaryMinimum = 4,
+    kSummaryMaximum = 5,
+    kSummarySumCounted = 6,
+};
+
+// An integer or floating value, the values that are summed and formatted as numbers.
+bool IsReportNumber(const QVariant &value);
+
+// 0 pads on the right, 1 on the left, 2 centres (the odd blank on the right); a
+// text as long as the width or longer comes back unchanged.
+QString AlignText(const QString &text, int alignment, int width);
+
+class TReportColumn {
+public:
+    explicit TReportColumn(std::int16_t valueType);
+    virtual ~TReportColumn() = default;
+
+    std::uint8_t SummaryKind = kSummaryNone;
+    QVariant Summary;
+    std::int64_t Count = 0;
+    QString SummaryFormat;
+    bool KeepSummaryUnpadded = false;
+    QString Caption;
+    std::uint8_t CaptionAlignment = 0;
+    TTabularReport *Report = nullptr;
+    QString DisplayFormat;
+    std::int16_t ValueType;
+    QVariant Value;
+    int Width = 10;
+    std::uint8_t Alignment = 0;
+    std::function<void(QString &)> OnGetText;
+    std::function<void(QVariant &)> OnGetValue;
+    QString Name;
+    int PixelWidth = 0;
+    int LineNo = 1;
+
+    void Accumulate();
+    virtual void GetText(QString &text);
+    virtual void GetCellText(QString &text);
+    virtual void GetSummaryText(int index, QString &text);
+    virtual void GetSummaryCellText(int index, QString &text);
+    QString GetCaptionLine(int n) const;
+    // Unpadded texts for the canvas; a number longer than the width is all "#".
+    QString GetCanvasText();
+    QString GetCanvasSummaryText(int index);
+    // Every running value back to its start: sums and counts to 0, minimum and
+    // maximum to none. A text summary is the report's own and stays.
+    virtual void ResetRunningValues();
+
+protected:
+    // The value as text by the column's type; `numeric` tells whether it was a number.
+    QString formatValue(const QVariant &value, const QString &format, bool &numeric) const;
+    // Padded and cut to the width; a number that does not fit is all "#".
+    QString fitToWidth(const QString &text, bool numeric) const;
+
+private:
+    bool m_lastTextNumeric = false;
+    bool m_lastSummaryNumeric = false;
+};
+
+class TDataFieldColumn : public TReportColumn {
+public:
+    TDataFieldColumn(std::int16_t valueType, const QString &fieldName, ReportRows *dataSet);
+    ReportRows *DataSet;
+    QString FieldName;
+    bool FieldExists;
+    void LoadValue();
+    void GetText(QString &text) override;
+};
+
+class TAutoIncColumn : public TReportColumn {
+public:
+    TAutoIncColumn();
+    void GetText(QString &text) override;
+    void ResetRunningValues() override;
+};
+
+} // namespace wx::core

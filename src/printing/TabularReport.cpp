@@ -1,0 +1,277 @@
+#include "src/printing/TabularReport.h"
+
+#include "lib/base/DateTimeFormat.h"
+#include "lib/base/HostIdentity.h"
+#include "lib/base/StrPadding.h"
+#include "src/printing/ReportRows.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wx::core {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Lines the dataset's controls up again however the pass ends.
+class ControlsDisabled {
+public:
+    explicit ControlsDisabled(ReportRows *rows)
+        : m_rows(rows)
+    {
+        if (m_rows)
+            m_rows->disableControls();
+    }
+    ~ControlsDisabled()
+    {
+        if (m_rows)
+            m_rows->enableControls();
+    }
+    ControlsDisabled(const ControlsDisabled &) = delete;
+    ControlsDisabled &operator=(const ControlsDisabled &) = delete;
+
+private:
+    ReportRows *m_rows;
+};
+
+} // namespace
+
+TTabularReport::TTabularReport(ReportRows *dataSet, ReportCanvas *printer)
+    : Printer(printer)
+    , DataSet(dataSet)
+{
+}
+
+TTabularReport::~TTabularReport() = default;
+
+TReportColumn *TTabularReport::AddColumn(std::int16_t valueType)
+{
+    return AddCustomColumn(std::make_unique<TReportColumn>(valueType));
+}
+
+TDataFieldColumn *TTabularReport::AddFieldColumn(std::int16_t valueType, ReportRows *dataSet, const QString &fieldName)
+{
+    auto column = std::make_unique<TDataFieldColumn>(valueType, fieldName, dataSet);
+    if (column->FieldExists)
+        column->CaptionAlignment = column->Alignment;
+    auto *added = column.get();
+    added->Report = this;
+    m_columns.emplace_back(dataSet->name() + u'.' + fieldName, std::move(column));
+    return added;
+}
+
+TReportColumn *TTabularReport::AddCustomColumn(std::unique_ptr<TReportColumn> column)
+{
+    auto *added = column.get();
+    added->Report = this;
+    m_columns.emplace_back(QString::number(m_columns.size() + 1), std::move(column));
+    return added;
+}
+
+void TTabularReport::Reset()
+{
+    if (DataSet && DataSet->isOpen())
+        DataSet->first();
+    for (auto &entry : m_columns)
+        entry.second->ResetRunningValues();
+    if (OnReset)
+        OnReset();
+}
+
+int TTabularReport::LineWidth() const
+{
+    int width = int(Separator.size()) * (ColumnCount() + 1);
+    for (const auto &entry : m_columns)
+        width += entry.second->Width;
+    return width;
+}
+
+bool TTabularReport::HasSummaries() const
+{
+    return std::any_of(m_columns.begin(), m_columns.end(),
+                       [](const auto &entry) { return entry.second->SummaryKind != kSummaryNone; });
+}
+
+QString TTabularReport::GetRecordLine(int n)
+{
+    QString line;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        TReportColumn *column = m_columns[i].second.get();
+        if (column->LineNo != n)
+            continue;
+        QString cell;
+        column->GetCellText(cell);
+        line += cell;
+        if (i + 1 < m_columns.size())
+            line += Separator;
+    }
+    return line;
+}
+
+QString TTabularReport::GetCaptionLines() const
+{
+    QString text;
+    for (int i = 1; i <= CaptionLines; ++i) {
+        text += Separator;
+        for (const auto &entry : m_columns)
+            if (entry.second->LineNo == 1)
+                text += entry.second->GetCaptionLine(i) + Separator;
+        text += kCrLf;
+    }
+    return text;
+}
+
+QString TTabularReport::GetSummaryLine()
+{
+    QString line = QStringLiteral(" ");
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        TReportColumn *column = m_columns[i].second.get();
+        QString cell;
+        if (column->SummaryKind == kSummaryNone)
+            cell = StrOfChar(u' ', column->Width);
+        else
+            column->GetSummaryCellText(int(i), cell);
+        if (i > 0)
+            line += u' ';
+        line += cell;
+    }
+    return line;
+}
+
+void TTabularReport::LoadFieldValues()
+{
+    for (auto &entry : m_columns)
+        if (auto *field = dynamic_cast<TDataFieldColumn *>(entry.second.get()))
+            field->LoadValue();
+}
+
+void TTabularReport::ResetNumericSummaries()
+{
+    for (auto &entry : m_columns)
+        if (IsReportNumber(entry.second->Value))
+            entry.second->ResetRunningValues();
+}
+
+void TTabularReport::AccumulateSummaries()
+{
+    for (auto &entry : m_columns)
+        entry.second->Accumulate();
+}
+
+void TTabularReport::BuildText(QString &text)
+{
+    ControlsDisabled disabled(DataSet);
+    const QString margin = StrOfChar(u' ', int(std::lround(LeftMargin)));
+    const int width = LineWidth();
+    const QString rule = margin + StrOfChar(u'-', width) + kCrLf;
+    auto addLine = [&](const QString &content) { text += margin + content + kCrLf; };
+
+    const int headerPairs = int(std::max(HeaderLeft.size(), HeaderRight.size()));
+    for (int i = 0; i < headerPairs; ++i) {
+        const QString left = i < HeaderLeft.size() ? ExpandReportMacros(HeaderLeft.at(i)) : QString();
+        const QString right = i < HeaderRight.size() ? ExpandReportMacros(HeaderRight.at(i)) : QString();
+        if (left.isEmpty())
+            addLine(StrOfChar(u' ', width - int(right.size())) + right);
+        else if (left.size() + right.size() <= width)
+            addLine(left + StrOfChar(u' ', width - int(left.size() + right.size())) + right);
+        else
+            addLine((left + u' ' + right).left(width));
+    }
+    for (const QString &line : HeaderCenter)
+        addLine(AlignText(ExpandReportMacros(line), 2, width));
+    if (CaptionLines > 0) {
+        text += rule;
+        text += margin + GetCaptionLines();
+    }
+    text += rule;
+
+    if (DataSet) {
+        DataSet->first();
+        ResetNumericSummaries();
+        while (!DataSet->atEnd()) {
+            LoadFieldValues();
+            if (OnBeforeRecord)
+                OnBeforeRecord(*this);
+            for (int n = 1; n <= LinesPerRecord; ++n)
+                addLine(Separator + GetRecordLine(n) + Separator);
+            if (OnAfterRecord)
+                OnAfterRecord(*this);
+            AccumulateSummaries();
+            DataSet->next();
+        }
+    }
+    text += rule;
+    if (HasSummaries())
+        addLine(GetSummaryLine());
+    for (const QString &line : Footer)
+        addLine(ExpandReportMacros(line));
+    for (const QString &line : Trailer)
+        addLine(ExpandReportMacros(line));
+}
+
+QString TTabularReport::FormatMacro(const QString &name, const QString &spec, const QString &value) const
+{
+    QString rest = spec.startsWith(u':') ? spec.mid(1) : spec;
+    const QStringList parts = rest.split(u':');
+    const QString letter = parts.value(0).toUpper();
+    const int alignment = letter == u"R" ? 1 : letter == u"C" ? 2 : 0;
+    const int width = parts.value(1).trimmed().toInt();
+    QString format = parts.size() > 2 ? parts.mid(2).join(u':') : QString();
+    format.remove(u'"');
+    QString result = value;
+    if (!format.isEmpty()) {
+        const QDateTime now = QDateTime::currentDateTime();
+        if (name == u"%DATE%")
+            result = formatDateTime(format, now.date());
+        else if (name == u"%TIME%" || name == u"%DATETIME%")
+            result = formatDateTime(format, now);
+    }
+    return AlignText(result, alignment, width);
+}
+
+QString TTabularReport::ExpandReportMacros(const QString &source) const
+{
+    QString text = source;
+    while (text.contains(u'%')) {
+        const qsizetype open = text.indexOf(u'%');
+        const qsizetype close = text.indexOf(u'%', open + 1);
+        if (close < 0)
+            break;
+        const QString macro = text.mid(open, close - open + 1);
+        QString name = macro.toUpper();
+        QString spec;
+        const qsizetype colon = name.indexOf(u':');
+        if (colon >= 0) {
+            spec = macro.mid(colon + 1, macro.size() - colon - 2);
+            name = name.left(colon) + u'%';
+        }
+        QString value;
+        const QDateTime now = QDateTime::currentDateTime();
+        if (name == u"%DATE%")
+            value = formatShortDate(now.date());
+        else if (name == u"%TIME%")
+            value = formatLongTime(now.time());
+        else if (name == u"%DATETIME%")
+            value = formatShortDate(now.date()) + u' ' + formatLongTime(now.time());
+        else if (name == u"%PAGENO%")
+            value = QString::number(PageNumber());
+        else if (name == u"%PCNAME%")
+            value = HostIdentity::current().computer;
+        else if (name == u"%USER%")
+            value = HostIdentity::current().user;
+        else if (OnMacro)
+            OnMacro(name, value);
+        if (value.isEmpty())
+            break;
+        if (!spec.isEmpty())
+            value = FormatMacro(name, spec, value);
+        const qsizetype at = text.indexOf(macro, 0, Qt::CaseInsensitive);
+        text.replace(at, macro.size(), value);
+    }
+    return text;
+}
+
+} // namespace wx::core

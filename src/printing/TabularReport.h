@@ -1,0 +1,88 @@
+#pragma once
+// A fixed-width table of a report's rows as plain text: header lines with
+// macros, column captions, record lines, a summary line and footer lines.
+
+#include "src/printing/ReportColumn.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace wx::core {
+
+class ReportCanvas;
+class ReportRows;
+
+class TTabularReport {
+public:
+    // Without a canvas the report gives text only.
+    explicit TTabularReport(ReportRows *dataSet, ReportCanvas *printer = nullptr);
+    virtual ~TTabularReport();
+    TTabularReport(const TTabularReport &) = delete;
+    TTabularReport &operator=(const TTabularReport &) = delete;
+
+    ReportCanvas *Printer;
+    int CaptionLines = 1;
+    ReportRows *DataSet;
+    QString Separator = QStringLiteral(" ");
+    double TopMargin = 0, RightMargin = 0, BottomMargin = 0, LeftMargin = 0;
+    double LineSpacing = 1.5;
+    double ColumnGap = 0.01;
+    QStringList HeaderLeft, HeaderRight, Footer, HeaderCenter, Trailer;
+    std::function<void(TTabularReport &)> OnAfterRecord, OnBeforeRecord;
+    std::function<void(const QString &name, QString &value)> OnMacro;
+    std::function<void()> OnReset;
+    int LinesPerRecord = 1;
+
+    TReportColumn *AddColumn(std::int16_t valueType);
+    TDataFieldColumn *AddFieldColumn(std::int16_t valueType, ReportRows *dataSet, const QString &fieldName);
+    TReportColumn *AddCustomColumn(std::unique_ptr<TReportColumn> column);
+    int ColumnCount() const { return int(m_columns.size()); }
+    TReportColumn *Column(int index) const { return m_columns.at(std::size_t(index)).second.get(); }
+    QString ColumnKey(int index) const { return m_columns.at(std::size_t(index)).first; }
+
+    // Back to the first row with every running value (sums, counts, running
+    // numbers) at its start, so a second output prints like the first.
+    virtual void Reset();
+    void BuildText(QString &text);
+
+    QString ExpandReportMacros(const QString &text) const;
+    QString FormatMacro(const QString &name, const QString &spec, const QString &value) const;
+
+    QString GetRecordLine(int n);
+    QString GetCaptionLines() const;
+    QString GetSummaryLine();
+    int LineWidth() const;
+    bool HasSummaries() const;
+    void LoadFieldValues();
+    void ResetNumericSummaries();
+    void AccumulateSummaries();
+    int PageNumber() const;
+
+    // The same table drawn on the canvas, page by page; nothing without one. The
+    // summary and every footer line go to a new page when they do not fit.
+    void Print(const QString &title);
+    int PageWidth() const;
+    int PageHeight() const;
+    int CmToPixelsX(double cm) const;
+    int CmToPixelsY(double cm) const;
+
+private:
+    struct PagePen;
+    void drawPageHeader(PagePen &pen);
+    void drawPageHead(PagePen &pen);
+    void drawRow(PagePen &pen, const std::function<void(TReportColumn &, int &x)> &drawCell);
+    void breakPageFor(PagePen &pen, int height);
+
+    std::vector<std::pair<QString, std::unique_ptr<TReportColumn>>> m_columns;
+};
+
+// Every column's PixelWidth: its share of the page width inside the right margin.
+void FitColumnsToPage(TTabularReport &report);
+
+} // namespace wx::core
