@@ -1,18 +1,17 @@
 #include "src/printing/CStyleEscapes.h"
 
+#include <charconv>
+
 namespace wx::printing {
 
 namespace {
 
+// The value of a hexadecimal digit, -1 for any other character.
 int hexDigit(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    int value = -1;
+    std::from_chars(&c, &c + 1, value, 16);
+    return value;
 }
 
 char simpleEscape(char c)
