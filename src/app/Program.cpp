@@ -15,10 +15,12 @@
 #include "src/core/sql/ui/TDeadlockWaitForm.h"
 #include "src/printing/ui/SystemPrinterList.h"
 #include "src/printing/ui/TPrinterSelectionForm.h"
+#include "src/printing/TPrinterCodesHelper.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/connection/SchemaVersion.h"
 #include "src/core/mainwindow/ActionOpeners.h"
 #include "src/core/hub/TAppCenter.h"
+#include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/mainwindow/ui/TCashValueForm.h"
 #include "src/core/sql/TDataStorage.h"
@@ -74,6 +76,12 @@ bool Program::Start()
     const TApplicationSupport &folders = ApplicationSupport();
     m_hub = std::make_unique<core::TAppCenter>(folders);
     m_params = std::make_unique<core::TAppParams>(folders.ExeFolder());
+    // The printer codes live in the hub; every application of the settings reloads them.
+    m_hub->PrinterCodes = m_hub->Adopt(std::make_unique<printing::TPrinterCodesHelper>());
+    QObject::connect(m_params.get(), &core::TAppParams::PrinterCodesReloadRequested, m_params.get(), [this] {
+        m_hub->PrinterCodes->Reload(printing::printerCodesPath(
+            ApplicationSupport().ResourceFolder(), m_params->Param(core::param::kPrinterCodesFile).GetAsString()));
+    });
 
     m_database = chooseDatabase();
     if (!m_database)

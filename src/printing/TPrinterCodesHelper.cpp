@@ -1,0 +1,91 @@
+#include "src/printing/TPrinterCodesHelper.h"
+
+#include "lib/base/AppLog.h"
+#include "lib/base/CodePage1250.h"
+#include "lib/base/InputFile.h"
+#include "src/printing/CStyleEscapes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace wx::printing {
+
+void TCustomPrinterCodes::Load(const QByteArray &fileBytes)
+{
+    m_codes.clear();
+    for (QByteArray line : fileBytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const qsizetype eq = line.indexOf('=');
+        if (eq <= 0)
+            continue;
+        const QString name = QString::fromLatin1(line.left(eq)).trimmed();
+        if (!name.isEmpty() && !m_codes.contains(name))
+            m_codes.insert(name, decodeCStyleEscapes(line.mid(eq + 1)));
+    }
+}
+
+QByteArray TCustomPrinterCodes::GetCode(const QString &name) const
+{
+    return m_codes.value(name);
+}
+
+void TPrinterCodesHelper::Reload(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    const InputFile file = readInputFile(path);
+    if (!file.isRead()) {
+        LogMsg(file.problem);
+        return;
+    }
+    m_codes.Load(file.bytes);
+}
+
+QByteArray TPrinterCodesHelper::PaperCutCode(int paperCutMode) const
+{
+    switch (paperCutMode) {
+    case 1: return m_codes.GetCode(QStringLiteral("PARTIALPAPERCUT"));
+    case 2: return m_codes.GetCode(QStringLiteral("FULLPAPERCUT"));
+    default: return {};
+    }
+}
+
+QByteArray TPrinterCodesHelper::FontCode(int fontSizeChoice) const
+{
+    switch (fontSizeChoice) {
+    case 1: return m_codes.GetCode(QStringLiteral("FONTC"));
+    case 2: return m_codes.GetCode(QStringLiteral("FONTB"));
+    case 3: return m_codes.GetCode(QStringLiteral("FONTA"));
+    default: return {};
+    }
+}
+
+// The lines are code page 1250 text on their way to the printer, so a code's bytes
+// travel as the characters that convert back to the same bytes.
+void TPrinterCodesHelper::AddPaperCutCode(QStringList &lines, int paperCutMode) const
+{
+    const QString code = fromCp1250(PaperCutCode(paperCutMode));
+    LogMsg(QStringLiteral("Cut ") + QString::number(paperCutMode) + QStringLiteral(" code: ") + code);
+    if (!code.isEmpty())
+        lines.append(code);
+}
+
+void TPrinterCodesHelper::AddFontCode(QStringList &lines, int fontSizeChoice) const
+{
+    const QString code = fromCp1250(FontCode(fontSizeChoice));
+    LogMsg(QStringLiteral("FontCode: ") + code);
+    if (code.isEmpty())
+        return;
+    if (lines.isEmpty())
+        lines.append(code);
+    else
+        lines.first().prepend(code);
+}
+
+QString printerCodesPath(const QString &resourceFolder, const QString &fileName)
+{
+    return QDir(resourceFolder).filePath(QStringLiteral("drv/") + fileName);
+}
+
+} // namespace wx::printing

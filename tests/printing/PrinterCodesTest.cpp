@@ -1,0 +1,104 @@
+#include "src/printing/CStyleEscapes.h"
+#include "src/printing/TPrinterCodesHelper.h"
+
+#include "lib/base/PolishLetters.h"
+#include "support/TemporaryAppLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace wx::printing;
+
+namespace {
+
+struct EscapeCase {
+    const char *text;
+    QByteArray bytes;
+};
+
+TEST(CStyleEscapes, DecodesEveryEscapeForm)
+{
+    const EscapeCase cases[] = {
+        {R"(\a\b\f\n\r\t\v)", QByteArray("\a\b\f\n\r\t\v")},
+        {R"(\\\"\'\?)", QByteArray("\\\"'?")},
+        {R"(\033d\0010)", QByteArray("\x1B" "d" "\x01" "0")},
+        {R"(\7\77\777)", QByteArray("\x07\x3F\xFF")},
+        {R"(\x1dV\x42\x00)", QByteArray("\x1DVB\x00", 4)},
+        {R"(\x1D\x56A)", QByteArray("\x1D" "j")}, // the hexadecimal digits run on: 0x56A
+        {R"(\q\x)", QByteArray("\\q\\x")},          // no escape: the backslash stays
+        {R"(abc\)", QByteArray("abc\\")},
+        {"", QByteArray()},
+    };
+    for (const EscapeCase &c : cases)
+        EXPECT_EQ(decodeCStyleEscapes(QByteArray(c.text)), c.bytes) << c.text;
+}
+
+class PrinterCodesFile : public ::testing::Test {
+protected:
+    QString write(const QByteArray &content)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("printercodes.ini"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+    TemporaryAppLog m_log;
+    TPrinterCodesHelper m_helper;
+};
+
+TEST_F(PrinterCodesFile, CodesOfTheSettingsComeDecodedFromTheFile)
+{
+    m_helper.Reload(write("FULLPAPERCUT=\\x1dV\\x00\r\nPARTIALPAPERCUT=\\035V\\001\r\nFONTA=\\033M\\000\n"
+                          "FONTB=\\033M1\nFONTC=\\033!\\x01\n"));
+    EXPECT_EQ(m_helper.PaperCutCode(1), QByteArray("\x1DV\x01"));
+    EXPECT_EQ(m_helper.PaperCutCode(2), QByteArray("\x1DV\x00", 3));
+    EXPECT_TRUE(m_helper.PaperCutCode(0).isEmpty());
+    EXPECT_EQ(m_helper.FontCode(1), QByteArray("\x1B!\x01"));
+    EXPECT_EQ(m_helper.FontCode(2), QByteArray("\x1BM1"));
+    EXPECT_EQ(m_helper.FontCode(3), QByteArray("\x1BM\x00", 3));
+    EXPECT_TRUE(m_helper.FontCode(4).isEmpty());
+}
+
+TEST_F(PrinterCodesFile, AMissingFileLeavesTheCodesAndAReloadReplacesThem)
+{
+    m_helper.Reload(write("FULLPAPERCUT=\\x1dV\\x00\n"));
+    m_helper.Reload(m_dir.filePath(QStringLiteral("missing.ini")));
+    EXPECT_EQ(m_helper.PaperCutCode(2), QByteArray("\x1DV\x00", 3));
+
+    m_helper.Reload(write("PARTIALPAPERCUT=\\x1dV\\x01\n"));
+    EXPECT_TRUE(m_helper.PaperCutCode(2).isEmpty());
+    EXPECT_EQ(m_helper.PaperCutCode(1), QByteArray("\x1DV\x01"));
+}
+
+TEST_F(PrinterCodesFile, ACutWithoutItsLineInTheFileAddsNoLine)
+{
+    m_helper.Reload(write("FULLPAPERCUT=\\x1dV\\x00\n"));
+    QStringList lines{QStringLiteral("a")};
+    m_helper.AddPaperCutCode(lines, 1);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("a")});
+    EXPECT_TRUE(m_log.texts().contains(QStringLiteral("Cut 1 code: ")));
+}
+
+TEST_F(PrinterCodesFile, CodesReachTheLinesAsTheirOwnBytes)
+{
+    m_helper.Reload(write("FULLPAPERCUT=\\x1dV\\xcd\nFONTA=\\033M\\304\n"));
+    QStringList lines{QStringLiteral("Wpłata"), QStringLiteral("Suma")};
+    m_helper.AddPaperCutCode(lines, 2);
+    m_helper.AddFontCode(lines, 3);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(wx::ConvertPolishLetters(lines.join(QLatin1Char('|')), wx::kCodePage852),
+              QByteArray("\x1BM\xC4" "Wp\x88" "ata|Suma|\x1DV\xCD"));
+}
+
+TEST(PrinterCodesPath, TheFileLivesInTheDriversFolderOfTheResources)
+{
+    EXPECT_EQ(printerCodesPath(QStringLiteral("/opt/wx/resource"), QStringLiteral("printercodes.ini")),
+              QStringLiteral("/opt/wx/resource/drv/printercodes.ini"));
+}
+
+} // namespace
