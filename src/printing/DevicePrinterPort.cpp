@@ -34,6 +34,11 @@ bool isBusy(int error)
     return error == EBUSY || error == EWOULDBLOCK || error == EAGAIN;
 }
 
+QString busyProblem(const QString &path)
+{
+    return QStringLiteral("Port drukarki ") + path + QStringLiteral(" jest zajęty przez inny program.");
+}
+
 } // namespace
 
 DevicePrinterPort::DevicePrinterPort(QString portSetting, QString devFolder, PortWriteTimeout timeout)
@@ -71,7 +76,7 @@ bool DevicePrinterPort::Open()
         if (error == ENOENT || error == ENXIO || error == ENODEV)
             return Fail(QStringLiteral("Port drukarki ") + m_path + QStringLiteral(" nie istnieje."));
         if (isBusy(error))
-            return Fail(QStringLiteral("Port drukarki ") + m_path + QStringLiteral(" jest zajęty przez inny program."));
+            return Fail(busyProblem(m_path));
         return Fail(QStringLiteral("Nie mogę otworzyć portu drukarki ") + m_path + QStringLiteral(": ") + systemError(error));
     }
     // The lock keeps out other programs of ours and root; TIOCEXCL keeps out any
@@ -80,9 +85,8 @@ bool DevicePrinterPort::Open()
         const int error = errno;
         ::close(m_fd);
         m_fd = -1;
-        return Fail(isBusy(error)
-                        ? QStringLiteral("Port drukarki ") + m_path + QStringLiteral(" jest zajęty przez inny program.")
-                        : QStringLiteral("Nie mogę zablokować portu drukarki ") + m_path + QStringLiteral(": ")
+        return Fail(isBusy(error) ? busyProblem(m_path)
+                                  : QStringLiteral("Nie mogę zablokować portu drukarki ") + m_path + QStringLiteral(": ")
                               + systemError(error));
     }
     if (::isatty(m_fd)) {
