@@ -1,0 +1,28 @@
+#include "src/printing/DocumentPortPrinting.h"
+
+#include "src/core/settings/TAppParams.h"
+#include "src/printing/DevicePrinterPort.h"
+
+namespace wx::printing {
+
+DocumentOutputSettings documentOutputSettings(const core::TAppParams &params)
+{
+    DocumentOutputSettings settings;
+    settings.port = params.Param(core::param::kTextPrinterPort).GetAsString();
+    settings.codePage = params.Param(core::param::kDocumentCodePage).GetAsInteger();
+    settings.reverseFeed = params.Param(core::param::kDocumentReverseFeed).GetAsInteger();
+    settings.useSystemPrinter = params.Param(core::param::kUseWindowsPrinter).GetAsBoolean();
+    return settings;
+}
+
+void PrintDocumentLines(const core::TAppParams &params, const QStringList &lines,
+                        DocumentLinesPrinter::SystemPrinter systemPrinter, const DocumentSwitches &switches,
+                        const QString &devFolder)
+{
+    const DocumentOutputSettings settings = documentOutputSettings(params);
+    DevicePrinterPort port(settings.port, devFolder);
+    DocumentLinesPrinter printer(port, std::move(systemPrinter), params.Folders().AppFolder());
+    printer.Print(lines, settings, switches);
+}
+
+} // namespace wx::printing
