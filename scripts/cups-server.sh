@@ -93,7 +93,7 @@ CONF
 }
 
 start_cups_server() {
-  local home port
+  local home port attempt
   if [ ! -x /usr/sbin/cupsd ]; then
     echo "cups-server: cupsd not found; is cups installed?" >&2
     return 1
@@ -105,7 +105,8 @@ start_cups_server() {
   # folder and write into it.
   chmod 755 "$home"
   chmod 1777 "$home/out" "$home/tmp"
-  export WX_CUPS_QUEUE="wx-raw-$$"
+  # A name of the run's own: what answers on the port must know it.
+  export WX_CUPS_QUEUE="wx-raw-${home##*.}"
   for attempt in $(seq 1 20); do
     port=$((20000 + RANDOM % 30000))
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue
