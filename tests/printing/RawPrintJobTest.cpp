@@ -57,6 +57,8 @@ TEST_F(RawPrintJobTest, BytesArriveUnchanged)
         bytes += char(b);
     bytes += "\r\n\x0c";
 
+    // An earlier job's file must not pass for this one's.
+    QFile::remove(m_output);
     RawPrintJob job(m_queue, QStringLiteral("Tabela kursów"));
     job.Write(bytes.left(20));
     job.Write(bytes.mid(20));
@@ -74,6 +76,26 @@ TEST_F(RawPrintJobTest, MissingQueueIsReportedApart)
     } catch (const PrinterNotFoundError &e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(missing)) << e.what();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A spooler that does not answer is a print failure with the reason, not a
+// missing queue: the user gets no printer settings for a stopped service.
+TEST(RawPrintJobNoServer, UnreachableSchedulerIsAPrintFailure)
+{
+    SetCupsServer(QStringLiteral("127.0.0.1:1"));
+    try {
+        RawPrintJob job(QStringLiteral("Kasa"), QStringLiteral("Raport"));
+        ADD_FAILURE() << "a job without a scheduler was created";
+    } catch (const PrinterNotFoundError &e) {
+        ADD_FAILURE() << "reported as a missing queue: " << e.what();
+    } catch (const RawPrintError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("127.0.0.1"))) << e.what();
+    }
+    SetCupsServer(QString());
 }
 
 } // namespace
