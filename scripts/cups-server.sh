@@ -8,22 +8,7 @@
 _wx_cups_pid=""
 _wx_cups_home=""
 
-# Whether the process runs (an ended child not yet waited for does not).
-_wx_cups_alive() {
-  local state
-  read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" && [ "$state" != Z ]
-}
-
-_wx_cups_kill() {
-  local pid="$1"
-  kill "$pid" 2>/dev/null || return 0
-  for _ in $(seq 1 300); do
-    _wx_cups_alive "$pid" || break
-    sleep 0.1
-  done
-  kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
+source "$(dirname "${BASH_SOURCE[0]}")/server-process.sh"
 
 _wx_cups_configure() {
   local home="$_wx_cups_home"
@@ -116,7 +101,7 @@ start_cups_server() {
     _wx_cups_pid=$!
     # Waits for the scheduler, generously: the machine may be busy.
     for _ in $(seq 1 600); do
-      _wx_cups_alive "$_wx_cups_pid" || break
+      wx_process_alive "$_wx_cups_pid" || break
       if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
         # What listens may be another run's scheduler that took the port.
         lpstat -h "127.0.0.1:$port" -p "$WX_CUPS_QUEUE" >/dev/null 2>&1 || break
@@ -125,7 +110,7 @@ start_cups_server() {
       fi
       sleep 0.1
     done
-    _wx_cups_kill "$_wx_cups_pid"
+    wx_process_stop "$_wx_cups_pid"
     _wx_cups_pid=""
   done
   echo "cups-server: the scheduler did not start; see $home/log" >&2
@@ -134,7 +119,7 @@ start_cups_server() {
 
 stop_cups_server() {
   # Only this run's scheduler is stopped, by its process id.
-  [ -n "$_wx_cups_pid" ] && _wx_cups_kill "$_wx_cups_pid"
+  [ -n "$_wx_cups_pid" ] && wx_process_stop "$_wx_cups_pid"
   _wx_cups_pid=""
   [ -n "$_wx_cups_home" ] && rm -rf "$_wx_cups_home"
   _wx_cups_home=""
