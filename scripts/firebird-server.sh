@@ -37,22 +37,7 @@ UdfAccess = None
 EOF
 }
 
-# Whether the process runs (an ended child not yet waited for does not).
-_wx_fb_alive() {
-  local state
-  read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" && [ "$state" != Z ]
-}
-
-_wx_fb_kill() {
-  local pid="$1"
-  kill "$pid" 2>/dev/null || return 0
-  for _ in $(seq 1 300); do
-    _wx_fb_alive "$pid" || break
-    sleep 0.1
-  done
-  kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
+source "$(dirname "${BASH_SOURCE[0]}")/server-process.sh"
 
 start_firebird_server() {
   local root entry password port attempt
@@ -88,7 +73,7 @@ start_firebird_server() {
     _wx_fb_pid=$!
     # Waits for the server, generously: the machine may be busy.
     for _ in $(seq 1 600); do
-      _wx_fb_alive "$_wx_fb_pid" || break
+      wx_process_alive "$_wx_fb_pid" || break
       if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
         # What listens may be another run's server that took the port meanwhile.
         _wx_fb_answers "$port" "$password" || break
@@ -98,7 +83,7 @@ start_firebird_server() {
       fi
       sleep 0.1
     done
-    _wx_fb_kill "$_wx_fb_pid"
+    wx_process_stop "$_wx_fb_pid"
     _wx_fb_pid=""
   done
   echo "firebird-server: the server did not start; see $_wx_fb_home/server.log" >&2
@@ -107,7 +92,7 @@ start_firebird_server() {
 
 stop_firebird_server() {
   # Only this run's server is stopped, by its process id.
-  [ -n "$_wx_fb_pid" ] && _wx_fb_kill "$_wx_fb_pid"
+  [ -n "$_wx_fb_pid" ] && wx_process_stop "$_wx_fb_pid"
   _wx_fb_pid=""
   [ -n "$_wx_fb_home" ] && rm -rf "$_wx_fb_home"
   _wx_fb_home=""

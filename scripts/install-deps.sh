@@ -12,6 +12,8 @@ packages=(
   qt6-base-dev qt6-serialport-dev
   # the server (its own per test run), isql-fb and fbsvcmgr, the client library
   firebird3.0-server firebird3.0-utils firebird-dev
+  # raw print jobs through libcups; the scheduler (its own per test run)
+  cups libcups2-dev
   libarchive-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core

@@ -1,0 +1,101 @@
+// Raw jobs on the private CUPS scheduler of the test run (scripts/cups-server.sh);
+// skipped when it is not running, e.g. when the executable is started by hand.
+
+#include "src/printing/RawPrintJob.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+using namespace wx::core;
+
+namespace {
+
+class RawPrintJobTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_queue = qEnvironmentVariable("WX_CUPS_QUEUE");
+        m_output = qEnvironmentVariable("WX_CUPS_OUTPUT");
+        const QString server = qEnvironmentVariable("WX_CUPS_SERVER");
+        if (server.isEmpty() || m_queue.isEmpty() || m_output.isEmpty())
+            GTEST_SKIP() << "no private CUPS scheduler (WX_CUPS_SERVER) in this run";
+        SetCupsServer(server);
+    }
+    void TearDown() override { SetCupsServer(QString()); }
+
+    // The scheduler writes the job's file on its own time: waits, generously.
+    QByteArray waitForOutput(const QByteArray &expected) const
+    {
+        QByteArray seen;
+        QDeadlineTimer deadline(120000);
+        while (!deadline.hasExpired()) {
+            QFile file(m_output);
+            if (file.open(QIODevice::ReadOnly)) {
+                seen = file.readAll();
+                if (seen == expected)
+                    break;
+            }
+            QThread::msleep(50);
+        }
+        return seen;
+    }
+
+    QString m_queue;
+    QString m_output;
+};
+
+TEST_F(RawPrintJobTest, BytesArriveUnchanged)
+{
+    // An escape prefix, Polish letters of a printer code page (196, 205) and
+    // every other byte value: nothing may convert or drop any of them.
+    QByteArray bytes("\x1b@\x1bP\x1b\x0f", 6);
+    bytes += QByteArray("Kurs \xc4\xcd\r\n", 9);
+    for (int b = 0; b < 256; ++b)
+        bytes += char(b);
+    bytes += "\r\n\x0c";
+
+    // An earlier job's file must not pass for this one's.
+    QFile::remove(m_output);
+    RawPrintJob job(m_queue, QStringLiteral("Tabela kursów"));
+    job.Write(bytes.left(20));
+    job.Write(bytes.mid(20));
+    job.Finish();
+
+    EXPECT_EQ(waitForOutput(bytes).toHex(), bytes.toHex());
+}
+
+TEST_F(RawPrintJobTest, MissingQueueIsReportedApart)
+{
+    const QString missing = m_queue + QStringLiteral("-brak");
+    try {
+        RawPrintJob job(missing, QStringLiteral("Raport"));
+        FAIL() << "a job on a missing queue was created";
+    } catch (const PrinterNotFoundError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(missing)) << e.what();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A spooler that does not answer is a print failure with the reason, not a
+// missing queue: the user gets no printer settings for a stopped service.
+TEST(RawPrintJobNoServer, UnreachableSchedulerIsAPrintFailure)
+{
+    SetCupsServer(QStringLiteral("127.0.0.1:1"));
+    try {
+        RawPrintJob job(QStringLiteral("Kasa"), QStringLiteral("Raport"));
+        ADD_FAILURE() << "a job without a scheduler was created";
+    } catch (const PrinterNotFoundError &e) {
+        ADD_FAILURE() << "reported as a missing queue: " << e.what();
+    } catch (const RawPrintError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("127.0.0.1"))) << e.what();
+    }
+    SetCupsServer(QString());
+}
+
+} // namespace
