@@ -212,9 +212,9 @@ void TTabularReport::BuildText(QString &text)
         addLine(ExpandReportMacros(line));
 }
 
-QString TTabularReport::FormatMacro(const QString &name, const QString &spec, const QString &value) const
+QString TTabularReport::FormatMacro(const QString &name, const QString &macroFormat, const QString &value) const
 {
-    QString rest = spec.startsWith(u':') ? spec.mid(1) : spec;
+    QString rest = macroFormat.startsWith(u':') ? macroFormat.mid(1) : macroFormat;
     const QStringList parts = rest.split(u':');
     const QString letter = parts.value(0).toUpper();
     const int alignment = letter == u"R" ? 1 : letter == u"C" ? 2 : 0;
@@ -242,10 +242,10 @@ QString TTabularReport::ExpandReportMacros(const QString &source) const
             break;
         const QString macro = text.mid(open, close - open + 1);
         QString name = macro.toUpper();
-        QString spec;
+        QString format;
         const qsizetype colon = name.indexOf(u':');
         if (colon >= 0) {
-            spec = macro.mid(colon + 1, macro.size() - colon - 2);
+            format = macro.mid(colon + 1, macro.size() - colon - 2);
             name = name.left(colon) + u'%';
         }
         QString value;
@@ -266,8 +266,8 @@ QString TTabularReport::ExpandReportMacros(const QString &source) const
             OnMacro(name, value);
         if (value.isEmpty())
             break;
-        if (!spec.isEmpty())
-            value = FormatMacro(name, spec, value);
+        if (!format.isEmpty())
+            value = FormatMacro(name, format, value);
         const qsizetype at = text.indexOf(macro, 0, Qt::CaseInsensitive);
         text.replace(at, macro.size(), value);
     }

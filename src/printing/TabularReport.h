@@ -52,7 +52,7 @@ public:
     void BuildText(QString &text);
 
     QString ExpandReportMacros(const QString &text) const;
-    QString FormatMacro(const QString &name, const QString &spec, const QString &value) const;
+    QString FormatMacro(const QString &name, const QString &macroFormat, const QString &value) const;
 
     QString GetRecordLine(int n);
     QString GetCaptionLines() const;
