@@ -2,6 +2,8 @@
 
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/DevicePrinterPort.h"
+#include "src/printing/TextLinesReport.h"
+#include "src/printing/TextPrinting.h"
 
 namespace wx::printing {
 
@@ -23,6 +25,14 @@ void PrintDocumentLines(const core::TAppParams &params, const QStringList &lines
     DevicePrinterPort port(settings.port, devFolder);
     DocumentLinesPrinter printer(port, std::move(systemPrinter), params.Folders().AppFolder());
     printer.Print(lines, settings, switches);
+}
+
+void PrintDocumentLines(const core::TAppParams &params, const QStringList &lines)
+{
+    PrintDocumentLines(params, lines, [&params](const QStringList &text, const QString &title) {
+        core::TextLinesReport report(text);
+        core::PrintTextDocument(params, report, title, false, true);
+    });
 }
 
 } // namespace wx::printing

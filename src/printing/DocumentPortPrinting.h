@@ -21,4 +21,9 @@ void PrintDocumentLines(const core::TAppParams &params, const QStringList &lines
                         const DocumentSwitches &switches = DocumentSwitches::fromCommandLine(),
                         const QString &devFolder = QStringLiteral("/dev"));
 
+// The same on the program's own system-printer path: the lines become a report
+// printed on the document printer (setting 74) by PrintTextDocument, with no
+// further paper feed (receipts carry their feed lines and cut code already).
+void PrintDocumentLines(const core::TAppParams &params, const QStringList &lines);
+
 } // namespace wx::printing

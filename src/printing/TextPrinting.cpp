@@ -49,7 +49,7 @@ void PrintTextReport(TAppParams &params, ITextReport &report, const QString &tit
     previewOrPrint(report, preview);
 }
 
-void PrintTextDocument(TAppParams &params, ITextReport &report, const QString &title, bool preview, bool noFeed)
+void PrintTextDocument(const TAppParams &params, ITextReport &report, const QString &title, bool preview, bool noFeed)
 {
     setCurrentPrinterCodePage(params.Param(param::kDocumentCodePage).GetAsInteger());
     report.SetPrinterName(params.Param(param::kDocumentPrinter).GetAsString());

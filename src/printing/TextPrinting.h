@@ -28,6 +28,6 @@ void PrintTextReport(TAppParams &params, ITextReport &report, const QString &tit
 // setting 90 is on, gets the title, `noFeed`, the feed lines of setting 23 and the
 // reverse feed of setting 38, and is previewed or printed. The report is built by
 // the caller.
-void PrintTextDocument(TAppParams &params, ITextReport &report, const QString &title, bool preview, bool noFeed);
+void PrintTextDocument(const TAppParams &params, ITextReport &report, const QString &title, bool preview, bool noFeed);
 
 } // namespace wx::core
