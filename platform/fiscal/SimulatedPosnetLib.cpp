@@ -25,6 +25,22 @@ SimulatedPosnetLib::Reply SimulatedPosnetLib::timeout()
     return Reply{{}, true};
 }
 
+SimulatedPosnetLib::SimulatedPosnetLib(SimulationOutput output) : m_output(std::move(output))
+{
+    script(QStringLiteral("sprn"), {success({{QStringLiteral("pr"), QStringLiteral("0")}})});
+    script(QStringLiteral("scomm"), {success({{QStringLiteral("ts"), QStringLiteral("0")},
+                                              {QStringLiteral("nu"), QStringLiteral("SYM00000001")}})});
+    script(QStringLiteral("sid"), {success({{QStringLiteral("nm"), QStringLiteral("Posnet Symulator")},
+                                            {QStringLiteral("vr"), QStringLiteral("1.00")}})});
+    script(QStringLiteral("vatget"), {success({{QStringLiteral("va"), QStringLiteral("23,00")},
+                                               {QStringLiteral("vb"), QStringLiteral("8,00")},
+                                               {QStringLiteral("vc"), QStringLiteral("5,00")},
+                                               {QStringLiteral("vd"), QStringLiteral("0,00")},
+                                               {QStringLiteral("ve"), QStringLiteral("100,00")},
+                                               {QStringLiteral("vf"), QStringLiteral("101,00")},
+                                               {QStringLiteral("vg"), QStringLiteral("101,00")}})});
+}
+
 void SimulatedPosnetLib::script(const QString &command, std::initializer_list<Reply> replies)
 {
     m_replies[command] = std::deque<Reply>(replies);

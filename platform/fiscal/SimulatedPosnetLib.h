@@ -26,7 +26,8 @@ public:
     static Reply failure(int code);
     static Reply timeout();
 
-    explicit SimulatedPosnetLib(SimulationOutput output = SimulationOutput()) : m_output(std::move(output)) {}
+    // A printer that is ready, has no transaction open and knows its VAT rates.
+    explicit SimulatedPosnetLib(SimulationOutput output = SimulationOutput());
 
     // The replies to a command in turn; the last one stays.
     void script(const QString &command, std::initializer_list<Reply> replies);
