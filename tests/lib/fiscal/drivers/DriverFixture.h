@@ -68,6 +68,19 @@ inline void fillHeader(TReceipt &receipt, quint8 kind)
     header.Nip = QStringLiteral("5260001246");
 }
 
+// A mixed transaction whose purchase outweighs its sale, with a centred
+// two-line footer: the confirmation's fullest case.
+inline TReceipt mixedConfirmation(ProgramSettings &program)
+{
+    program.footer = QStringLiteral("Dziękujemy\r\nZapraszamy ponownie");
+    program.centre = true;
+    TReceipt receipt;
+    fillHeader(receipt, 2);
+    receipt.AddLine(line("EUR", "1000", 4.2315, "4231.50"));
+    receipt.AddLine(line("USD", "1234.5", 3.9, "4814.55", true));
+    return receipt;
+}
+
 inline QString golden(const char *name)
 {
     QFile file(QStringLiteral(WX_SOURCE_DIR "/tests/lib/fiscal/drivers/golden/") + QString::fromLatin1(name));

@@ -160,13 +160,7 @@ TEST_F(PosnetDriverTest, ConnectionBySettings)
 
 TEST_F(PosnetDriverTest, StandardConfirmationFormLineByLine)
 {
-    program.footer = QStringLiteral("Dziękujemy\r\nZapraszamy ponownie");
-    program.centre = true;
-    TReceipt receipt;
-    fillHeader(receipt, 2);
-    receipt.AddLine(line("EUR", "1000", 4.2315, "4231.50"));
-    receipt.AddLine(line("USD", "1234.5", 3.9, "4814.55", true));
-    EXPECT_TRUE(driver->PrintConfirmation(receipt));
+    EXPECT_TRUE(driver->PrintConfirmation(mixedConfirmation(program)));
     EXPECT_EQ(lib->commands.join(QLatin1Char('\n')) + QLatin1Char('\n'), golden("posnet-confirmation-standard.txt"));
 }
 
