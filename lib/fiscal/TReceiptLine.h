@@ -30,6 +30,10 @@ public:
     void SetPrice(double price) { m_price = price; }
     void SetValue(Money value) { m_value = value; }
 
+    // A purchase pays PLN out: the balance of a confirmation counts it against
+    // the sales. Lines of a kind that knows its direction say so.
+    virtual bool IsPurchase() const { return false; }
+
     // The currency code; the sale line sets it directly.
     QString Currency;
 

@@ -70,6 +70,7 @@ MachineSettings::MachineSettings(const QString &filePath) : m_filePath(filePath)
     m_udpBindAddress = readOrDefault(ini, kUdpSection, QStringLiteral("BindAddress"), kDefaultUdpAddress);
     m_udpAllowedSenders = readOrDefault(ini, kUdpSection, QStringLiteral("AllowedSenders"), kDefaultUdpAddress);
     m_fiscalSettingsPassword = readOrDefault(ini, kFiscalSection, QStringLiteral("Password"), kDefaultFiscalPassword);
+    m_fiscalPrinterSimulated = ini.readBool(kFiscalSection, QStringLiteral("SimulatedPrinter"), false);
     m_remoteHelpProgram = readOrDefault(ini, kToolsSection, QStringLiteral("RemoteHelp"), kDefaultRemoteHelp);
     m_backupTool = readOrDefault(ini, kToolsSection, QStringLiteral("BackupTool"), kDefaultBackupTool);
     m_backupToolAlternative =

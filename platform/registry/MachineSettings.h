@@ -24,6 +24,7 @@
 //   AllowedSenders=127.0.0.1
 //   [FiscalSettings]
 //   Password=...
+//   SimulatedPrinter=0
 //   [Tools]
 //   RemoteHelp=c:\olvek\TeamViewerQS.exe
 //   BackupTool=c:\olvek\BackupVault\BackupVault.exe
@@ -76,6 +77,10 @@ public:
 
     // The password that opens the fiscal printer's connection settings.
     const QString &fiscalSettingsPassword() const { return m_fiscalSettingsPassword; }
+    // The fiscal-printer drivers talk to simulated devices, which write what a
+    // printer would print to a file in the log folder; only for trying the
+    // program. Off unless the file turns it on.
+    bool fiscalPrinterSimulated() const { return m_fiscalPrinterSimulated; }
     // The outside programs: the remote-help program, and the backup tool that
     // sends the database to the server (the alternative when the first is missing).
     const QString &remoteHelpProgram() const { return m_remoteHelpProgram; }
@@ -96,6 +101,7 @@ private:
     QString m_udpBindAddress;
     QString m_udpAllowedSenders;
     QString m_fiscalSettingsPassword;
+    bool m_fiscalPrinterSimulated = false;
     QString m_remoteHelpProgram;
     QString m_backupTool;
     QString m_backupToolAlternative;

@@ -11,4 +11,11 @@ void GetSerialControllerIds(QStringList &list)
         list << port.portName();
 }
 
+void GetSerialDeviceNames(QStringList &list)
+{
+    list.clear();
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
+        list << port.systemLocation();
+}
+
 } // namespace wx::registry

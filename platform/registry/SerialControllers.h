@@ -10,5 +10,8 @@ namespace wx::registry {
 // Clears the list and fills it with the serial ports' names ("ttyS0", "ttyUSB0");
 // empty when there are none.
 void GetSerialControllerIds(QStringList &list);
+// The same ports as devices ("/dev/ttyS0", "/dev/ttyUSB0"), which is what a
+// connection opens.
+void GetSerialDeviceNames(QStringList &list);
 
 } // namespace wx::registry

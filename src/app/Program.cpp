@@ -8,6 +8,10 @@
 #include "lib/base/OvMsgBox.h"
 #include "lib/base/StrUtils.h"
 #include "lib/base/TApplicationSupport.h"
+#include "lib/base/TPackedLog.h"
+#include "lib/fiscal/drivers/FiscalDrivers.h"
+#include "platform/fiscal/FiscalDevices.h"
+#include "src/core/hub/AppParamsFiscalSettings.h"
 #include "lib/widgets/FolderDialog.h"
 #include "platform/registry/MachineSettings.h"
 #include "src/core/connection/ConnectionSettings.h"
@@ -39,6 +43,7 @@
 #include "src/trading/RegenerateRatesHtml.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSysInfo>
 
 namespace wx::app {
@@ -47,6 +52,9 @@ Program::Program() : m_openers(std::make_unique<core::ActionOpeners>()) {}
 
 Program::~Program()
 {
+    // The registered drivers outlive the program's settings registry.
+    if (m_fiscalSettings)
+        m_fiscalSettings->SetParams(nullptr);
     // The windows go first; the services they used stay until then.
     if (m_hub)
         m_hub->CurrentPLN = nullptr;
@@ -74,8 +82,10 @@ bool Program::Start()
     core::InstallSystemPrinterList();
     core::InstallPrinterSelectionWindow();
     const TApplicationSupport &folders = ApplicationSupport();
+    registerFiscalDrivers();
     m_hub = std::make_unique<core::TAppCenter>(folders);
     m_params = std::make_unique<core::TAppParams>(folders.ExeFolder());
+    m_fiscalSettings->SetParams(m_params.get());
     // The printer codes live in the hub; every application of the settings reloads them.
     m_hub->PrinterCodes = m_hub->Adopt(std::make_unique<printing::TPrinterCodesHelper>());
     QObject::connect(m_params.get(), &core::TAppParams::PrinterCodesReloadRequested, m_params.get(), [this] {
@@ -97,6 +107,17 @@ bool Program::Start()
         ErrorBox(exceptionMessage(e));
         return false;
     }
+}
+
+void Program::registerFiscalDrivers()
+{
+    // The hub makes the driver that "fiskalna.ini" names as it is created; the
+    // settings registry comes right after it.
+    m_fiscalSettings = std::make_shared<core::AppParamsFiscalSettings>();
+    const bool simulated = registry::machineSettings().fiscalPrinterSimulated();
+    const QString logFolder = AppLog() ? AppLog()->LogFolder() : ApplicationSupport().ExeFolder();
+    fiscal::RegisterFiscalDrivers(fiscal::FiscalDriverRegistry::instance(), m_fiscalSettings, simulated,
+                                  QDir(logFolder).filePath(fiscal::simulationFileName()));
 }
 
 bool Program::connectAndShow()

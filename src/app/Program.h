@@ -11,6 +11,7 @@
 
 namespace wx::core {
 class ActionOpeners;
+class AppParamsFiscalSettings;
 class TAppCenter;
 class TAppParams;
 class TCashValueForm;
@@ -66,6 +67,8 @@ public:
 
 private:
     std::shared_ptr<core::TDatabaseInfo> chooseDatabase();
+    // The Novitus and Posnet drivers, before the hub makes the one it needs.
+    void registerFiscalDrivers();
     // Start() once the database is chosen; errors pass to the caller.
     bool connectAndShow();
     void createServices();
@@ -77,6 +80,8 @@ private:
 
     LoginRunner m_runLogin;
     DatabaseChooser m_chooseDatabase;
+    // The fiscal drivers' view of the settings; the registered drivers keep it.
+    std::shared_ptr<core::AppParamsFiscalSettings> m_fiscalSettings;
     std::unique_ptr<core::TAppCenter> m_hub;
     std::unique_ptr<core::TAppParams> m_params;
     std::shared_ptr<core::TDatabaseInfo> m_database;

@@ -5,6 +5,7 @@
 #include "src/core/hub/TAppCenter.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/cashiers/ui/TKasjerzyForm.h"
+#include "src/core/fiscal/ui/TFiscalPrinterConnectionForm.h"
 #include "src/core/workdays/WorkDayCalendar.h"
 #include "src/trading/ui/TKursyForm.h"
 #include "src/trading/ui/LineDialogFactory.h"
@@ -60,6 +61,11 @@ void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
     transactions(core::ActionId::PrzezKonta, 0, 1);
     if (shared.switchToNextCashier)
         openers.Register(core::ActionId::QuickUserChange, shared.switchToNextCashier);
+    // The main window asks the password first and, when the settings were saved,
+    // lets the hub take them and choose the driver they name.
+    openers.Register(core::ActionId::DrukarkaFiskalna, [&hub, mainWindow] {
+        return core::ShowFiscalPrinterConnection(hub.FiscalIniFile(), {}, mainWindow);
+    });
     openers.Register(core::ActionId::KursyWalut, [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.CachedData || !hub.Storage || !hub.ExportHandler)
             return false;

@@ -20,6 +20,9 @@
 #include "src/core/login/ui/TLoginForm.h"
 #include "src/core/mainwindow/ui/TMainForm.h"
 #include "src/core/mainwindow/ui/TNewInfoForm.h"
+#include "src/core/fiscal/ui/TFiscalPrinterConnectionForm.h"
+#include "lib/fiscal/TFiscalIniOptions.h"
+#include "support/ModalScript.h"
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
@@ -29,7 +32,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -232,7 +238,7 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     for (const core::ActionId id : {core::ActionId::KursyWalut, core::ActionId::NoweTransakcje,
                                     core::ActionId::ZakupDewiz, core::ActionId::SprzedazDewiz,
                                     core::ActionId::Currencies, core::ActionId::Cashiers, core::ActionId::KopiaTrans,
-                                    core::ActionId::QuickUserChange})
+                                    core::ActionId::QuickUserChange, core::ActionId::DrukarkaFiskalna})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
 
     // The retail windows refreshed the cash window on closing: still the same figure.
@@ -262,6 +268,46 @@ TEST_F(CompositionTest, QuickChangeOfCashierMovesToTheNextWhenNoPasswordIsAsked)
     EXPECT_EQ(params.Login().CashierId(), 2);
     EXPECT_EQ(program.MainWindow()->lbCashierView()->text(), QStringLiteral("Jan Kierownik"));
     EXPECT_EQ(windows.opened.size(), windowsBefore) << "no login dialog";
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, SavedFiscalSettingsMakeTheHubCreateTheDriverTheyName)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    QAction *action = program.MainWindow()->FindAction(core::ActionId::DrukarkaFiskalna);
+    ASSERT_TRUE(action->isEnabled());
+    ModalScript script;
+    script
+        .on(QStringLiteral("password"), [](QWidget *w) { return qobject_cast<QInputDialog *>(w) != nullptr; },
+            [](QWidget *w) {
+                auto *dialog = static_cast<QInputDialog *>(w);
+                EXPECT_EQ(dialog->textEchoMode(), QLineEdit::Password);
+                dialog->setTextValue(QStringLiteral("bystrolin"));
+                dialog->accept();
+            })
+        .on<core::TFiscalPrinterConnectionForm>([](QWidget *w) {
+            auto *form = static_cast<core::TFiscalPrinterConnectionForm *>(w);
+            form->cbUseFP()->click();
+            form->cbxPrinterType()->setCurrentText(QStringLiteral("Posnet"));
+            form->btnSave()->click();
+        });
+    script.run([&] {
+        action->trigger();
+        return 0;
+    });
+
+    fiscal::TFiscalIniOptions saved;
+    saved.LoadFromFile(folders.support().SupportFile(QStringLiteral("fiskalna.ini")));
+    EXPECT_TRUE(saved.UsePrinter);
+    EXPECT_EQ(saved.Vendor, "Posnet");
+    // The hub made the Posnet driver at once; without the vendor's library it
+    // reaches no printer and the log says why.
+    EXPECT_TRUE(appLog.texts().contains(
+        QStringLiteral("Drukarka fiskalna Posnet: brak biblioteki PosnetLib w tej wersji programu")))
+        << qPrintable(appLog.texts().join('\n'));
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

@@ -103,6 +103,18 @@ TEST_F(MachineSettingsTest, AnEmptyValueCountsAsAbsent)
         EXPECT_EQ(g.read(settings), QString::fromUtf8(g.defaultValue)) << g.name;
 }
 
+TEST_F(MachineSettingsTest, TheSimulatedFiscalPrinterOnlyWhenTheFileAsksForIt)
+{
+    EXPECT_FALSE(MachineSettings(path()).fiscalPrinterSimulated());
+    const std::pair<const char *, bool> cases[] = {
+        {"[FiscalSettings]\r\nSimulatedPrinter=1\r\n", true},
+        {"[FiscalSettings]\r\nSimulatedPrinter=0\r\n", false},
+        {"[FiscalSettings]\r\nSimulatedPrinter=tak\r\n", false},
+        {"[FiscalSettings]\r\nPassword=x\r\n", false}};
+    for (const auto &[text, simulated] : cases)
+        EXPECT_EQ(MachineSettings(writeFile(text)).fiscalPrinterSimulated(), simulated) << text;
+}
+
 TEST_F(MachineSettingsTest, AnInstalledInstanceReplacesTheStandardOneUntilRemoved)
 {
     const MachineSettings custom(writeFile("[DatabaseServer]\r\nUser=KANTOR\r\n"));

@@ -1,0 +1,82 @@
+#include "lib/fiscal/drivers/DriverFormats.h"
+
+#include "lib/base/DateTimeFormat.h"
+#include "lib/base/NumberFormat.h"
+#include "lib/base/RegionalSettings.h"
+#include "lib/fiscal/TReceipt.h"
+
+#include <QRegularExpression>
+
+namespace wx::fiscal {
+
+std::int64_t Power10(int exponent)
+{
+    std::int64_t result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= 10;
+    return result;
+}
+
+int ExtraPriceDecimals(double price)
+{
+    const QString text = formatNumber(QStringLiteral("0.######"), price);
+    const qsizetype separator = text.indexOf(RegionalSettings::current().decimalSeparator);
+    if (separator < 0)
+        return 0;
+    const auto decimals = static_cast<int>(text.size() - separator - 1);
+    return decimals > 2 ? decimals - 2 : 0;
+}
+
+Money SignedBalance(const TReceipt &receipt)
+{
+    Money balance;
+    for (const auto &line : receipt.Lines()) {
+        if (line->IsPurchase())
+            balance -= line->Value();
+        else
+            balance += line->Value();
+    }
+    return balance;
+}
+
+namespace {
+
+constexpr NumberSeparators kConfirmationSeparators{QChar(u'.'), QChar(u' ')};
+
+} // namespace
+
+QString FormatConfirmationNumber(const QString &mask, Money value)
+{
+    return formatNumber(mask, value, kConfirmationSeparators);
+}
+
+QString FormatConfirmationNumber(const QString &mask, double value)
+{
+    return formatNumber(mask, value, kConfirmationSeparators);
+}
+
+QString FormatConfirmationDate(const QDateTime &date)
+{
+    RegionalSettings settings = RegionalSettings::current();
+    settings.dateSeparator = QLatin1Char('-');
+    return formatShortDate(date.date(), settings);
+}
+
+QString SerialDeviceName(const QString &port)
+{
+    static const QRegularExpression comPort(QStringLiteral("^COM([1-9][0-9]*)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = comPort.match(port.trimmed());
+    if (!match.hasMatch())
+        return port;
+    return QStringLiteral("/dev/ttyS") + QString::number(match.captured(1).toInt() - 1);
+}
+
+QStringList FooterLines(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    return text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+}
+
+} // namespace wx::fiscal

@@ -1,0 +1,41 @@
+#pragma once
+// What both fiscal-printer drivers compute alike: the scaling of a price to at
+// most two decimals, the signed balance of a confirmation and the texts of its
+// numbers, date and footer.
+
+#include "lib/base/Money.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace wx::fiscal {
+
+class TReceipt;
+
+// Ten to the power (0 and up).
+std::int64_t Power10(int exponent);
+
+// How many decimals of the price lie beyond two, read from the price written with
+// "0.######" in the regional format: 0.0275 gives 2, 4.25 gives 0. Quantity / 10^k
+// and price × 10^k keep the line's value with a price of at most two decimals.
+int ExtraPriceDecimals(double price);
+
+// Sales count in, purchases out: what the office received (+) or paid (−).
+Money SignedBalance(const TReceipt &receipt);
+
+// A number with "." before the decimals and a blank between thousands.
+QString FormatConfirmationNumber(const QString &mask, Money value);
+QString FormatConfirmationNumber(const QString &mask, double value);
+// The short date of the regional settings with "-" between its parts.
+QString FormatConfirmationDate(const QDateTime &date);
+
+// The device of a serial port: "COM<n>" of older settings is /dev/ttyS<n-1>;
+// any other name is a device name already.
+QString SerialDeviceName(const QString &port);
+
+// The lines of the footer text (setting 22).
+QStringList FooterLines(const QString &text);
+
+} // namespace wx::fiscal

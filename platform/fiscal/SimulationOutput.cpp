@@ -1,0 +1,22 @@
+#include "platform/fiscal/SimulationOutput.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTextStream>
+
+namespace wx::fiscal {
+
+void SimulationOutput::write(const QStringList &lines) const
+{
+    if (m_fileName.isEmpty())
+        return;
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    QTextStream out(&file);
+    out << "--- " << QDateTime::currentDateTime().toString(Qt::ISODate) << '\n';
+    for (const QString &line : lines)
+        out << line << '\n';
+}
+
+} // namespace wx::fiscal
