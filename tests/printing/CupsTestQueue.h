@@ -16,6 +16,7 @@
 
 #include <cups/cups.h>
 
+#include <functional>
 #include <memory>
 
 class CupsTestQueue {
@@ -48,18 +49,12 @@ public:
     // holds `expected`, and returns what it last held.
     QByteArray waitForOutput(const QByteArray &expected) const
     {
-        QByteArray seen;
-        QDeadlineTimer deadline(120000);
-        while (!deadline.hasExpired()) {
-            QFile file(output);
-            if (file.open(QIODevice::ReadOnly)) {
-                seen = file.readAll();
-                if (seen == expected)
-                    break;
-            }
-            QThread::msleep(50);
-        }
-        return seen;
+        return waitUntil([&](const QByteArray &seen) { return seen == expected; });
+    }
+    // The same until the file holds `part`.
+    QByteArray waitForOutputContaining(const QByteArray &part) const
+    {
+        return waitUntil([&](const QByteArray &seen) { return seen.contains(part); });
     }
 
     // The jobs the queue has been given so far, finished or not.
@@ -75,6 +70,22 @@ public:
     const QString output;
 
 private:
+    QByteArray waitUntil(const std::function<bool(const QByteArray &)> &done) const
+    {
+        QByteArray seen;
+        QDeadlineTimer deadline(120000);
+        while (!deadline.hasExpired()) {
+            QFile file(output);
+            if (file.open(QIODevice::ReadOnly)) {
+                seen = file.readAll();
+                if (done(seen))
+                    break;
+            }
+            QThread::msleep(50);
+        }
+        return seen;
+    }
+
     QString m_server;
     std::unique_ptr<QLockFile> m_lock;
 };
