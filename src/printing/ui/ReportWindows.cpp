@@ -1,5 +1,6 @@
 #include "src/printing/ui/ReportWindows.h"
 
+#include "lib/base/AppLog.h"
 #include "src/printing/TDefaultReport.h"
 #include "src/printing/ui/PainterReportCanvas.h"
 #include "src/printing/ui/TPaperReverseForm.h"
@@ -64,6 +65,10 @@ std::unique_ptr<core::ReportCanvas> ReportWindows::OpenPrinterCanvas(const Print
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPrinterName(page.printerName);
+    if (!printer->isValid()) {
+        LogMsg(QStringLiteral("Drukarka %1 niedostępna dla wydruku graficznego").arg(page.printerName));
+        return nullptr;
+    }
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(page.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                                : QPageLayout::Portrait);
