@@ -11,6 +11,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace wx::printing {
 
@@ -63,12 +64,13 @@ bool ReportWindows::AskPaperReverse()
 
 std::unique_ptr<core::ReportCanvas> ReportWindows::OpenPrinterCanvas(const PrinterPage &page)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPrinterName(page.printerName);
-    if (!printer->isValid()) {
+    // QPrinter takes an unknown name without complaint and prints elsewhere.
+    if (QPrinterInfo::printerInfo(page.printerName).isNull()) {
         LogMsg(QStringLiteral("Drukarka %1 niedostępna dla wydruku graficznego").arg(page.printerName));
         return nullptr;
     }
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPrinterName(page.printerName);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(page.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                                : QPageLayout::Portrait);

@@ -255,4 +255,29 @@ TEST(SystemPrinterList, ListsTheQueuesOfTheTestRunsScheduler)
         << core::SystemPrinterList().Printers().join(' ').toStdString();
 }
 
+TEST(ReportWindows, ThePrinterPageIsAnA4SheetOfTheQueueInTheReportsOrientation)
+{
+    CupsTestQueue cups;
+    if (!cups.available())
+        GTEST_SKIP() << "no private CUPS scheduler (WX_CUPS_SERVER) in this run";
+    ReportWindows windows({});
+    PrinterPage page;
+    page.printerName = cups.queue;
+    page.fontName = QStringLiteral("Courier New");
+    page.fontSize = 10;
+    for (const PageOrientation orientation : {PageOrientation::Portrait, PageOrientation::Landscape}) {
+        page.orientation = orientation;
+        const std::unique_ptr<core::ReportCanvas> canvas = windows.OpenPrinterCanvas(page);
+        ASSERT_NE(canvas, nullptr);
+        const double inchesWide = double(canvas->pageWidth()) / canvas->dpiX();
+        const double inchesHigh = double(canvas->pageHeight()) / canvas->dpiY();
+        const bool landscape = orientation == PageOrientation::Landscape;
+        // A4 is 8.27 × 11.69 inches; the printable area is a little less.
+        EXPECT_NEAR(landscape ? inchesHigh : inchesWide, 8.27, 0.5);
+        EXPECT_NEAR(landscape ? inchesWide : inchesHigh, 11.69, 0.5);
+    }
+    page.printerName = QStringLiteral("Brak-kolejki");
+    EXPECT_EQ(windows.OpenPrinterCanvas(page), nullptr);
+}
+
 } // namespace
