@@ -17,7 +17,9 @@
 #include "src/core/connection/ConnectionSettings.h"
 #include "src/core/connection/ui/TDBIniForm.h"
 #include "src/core/sql/ui/TDeadlockWaitForm.h"
+#include "src/printing/ui/ReportWindows.h"
 #include "src/printing/ui/SystemPrinterList.h"
+#include "src/printing/ui/TTmpPreviewForm.h"
 #include "src/printing/ui/TPrinterSelectionForm.h"
 #include "src/printing/TPrinterCodesHelper.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
@@ -55,6 +57,8 @@ Program::~Program()
     // The registered drivers outlive the program's settings registry.
     if (m_fiscalSettings)
         m_fiscalSettings->SetParams(nullptr);
+    // The printer settings are opened through this program's hub.
+    printing::InstallReportWindowServices({});
     // The windows go first; the services they used stay until then.
     if (m_hub)
         m_hub->CurrentPLN = nullptr;
@@ -81,6 +85,11 @@ bool Program::Start()
     core::InstallDeadlockWaitWindow();
     core::InstallSystemPrinterList();
     core::InstallPrinterSelectionWindow();
+    printing::InstallTextPreviewWindow();
+    printing::InstallReportWindowServices([this] {
+        if (m_hub && m_hub->PrinterSetupActions)
+            m_hub->PrinterSetupActions->ShowPrinterSetup();
+    });
     const TApplicationSupport &folders = ApplicationSupport();
     registerFiscalDrivers();
     m_hub = std::make_unique<core::TAppCenter>(folders);

@@ -2,7 +2,7 @@
 
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/DevicePrinterPort.h"
-#include "src/printing/TextLinesReport.h"
+#include "src/printing/TDefaultReport.h"
 #include "src/printing/TextPrinting.h"
 
 namespace wx::printing {
@@ -30,7 +30,8 @@ void PrintDocumentLines(const core::TAppParams &params, const QStringList &lines
 void PrintDocumentLines(const core::TAppParams &params, const QStringList &lines)
 {
     PrintDocumentLines(params, lines, [&params](const QStringList &text, const QString &title) {
-        core::TextLinesReport report(text);
+        TDefaultReport report(params);
+        report.Lines() = text;
         core::PrintTextDocument(params, report, title, false, true);
     });
 }

@@ -1,8 +1,7 @@
 #pragma once
 // A report or document as the print routines (TextPrinting.h) drive it, in the
 // order of a run: the printer, title and paper feed first, then the parameters, the
-// build, and the print or preview. The report base of the report subsystem
-// implements it; TextLinesReport is the report of ready text lines.
+// build, and the print or preview. The report base TDefaultReport implements it.
 
 #include <QString>
 #include <QVariant>
@@ -16,6 +15,9 @@ public:
     // The printer the report goes to; a printer that is not installed ends the run
     // (RequirePrinter).
     virtual void SetPrinterName(const QString &name) = 0;
+    // The setting that names the report's printer (19 for reports, 74 for
+    // documents): printing from the report's preview goes there again.
+    virtual void SetPrinterSetting(int settingCode) = 0;
     virtual void SetTitle(const QString &title) = 0;
     // After a text print: no paper feed and no paper reverse.
     virtual void SetNoFeed(bool noFeed) = 0;

@@ -10,12 +10,6 @@ namespace wx::core {
 
 namespace {
 
-QString reportPrinter(const TAppParams &params)
-{
-    const QString configured = params.Param(param::kReportPrinter).GetAsString();
-    return configured.isEmpty() ? printerList().DefaultPrinter() : configured;
-}
-
 void previewOrPrint(ITextReport &report, bool preview)
 {
     if (preview)
@@ -26,18 +20,25 @@ void previewOrPrint(ITextReport &report, bool preview)
 
 } // namespace
 
+QString ReportPrinterName(const TAppParams &params)
+{
+    const QString configured = params.Param(param::kReportPrinter).GetAsString();
+    return configured.isEmpty() ? printerList().DefaultPrinter() : configured;
+}
+
 void PrintTextReport(TAppParams &params, ITextReport &report, const QString &title, const QVariant &reportParams,
                      bool skipBuild, bool noFeed, bool preview)
 {
-    QString printer = reportPrinter(params);
+    QString printer = ReportPrinterName(params);
     if (!printerList().IsInstalled(printer) || params.Param(param::kShowPrintDialog).GetAsBoolean()) {
         if (!ChoosePrinter(params, printer))
             return;
-        printer = reportPrinter(params);
+        printer = ReportPrinterName(params);
     }
     setCurrentPrinterCodePage(params.Param(param::kReportEncoding).GetAsInteger());
 
     report.SetPrinterName(printer);
+    report.SetPrinterSetting(param::kReportPrinter);
     report.SetTitle(title);
     report.SetNoFeed(noFeed);
     report.SetFeedLines(params.Param(param::kReportFeedLines).GetAsInteger());
@@ -53,6 +54,7 @@ void PrintTextDocument(const TAppParams &params, ITextReport &report, const QStr
 {
     setCurrentPrinterCodePage(params.Param(param::kDocumentCodePage).GetAsInteger());
     report.SetPrinterName(params.Param(param::kDocumentPrinter).GetAsString());
+    report.SetPrinterSetting(param::kDocumentPrinter);
     if (report.HasReportForm()) {
         report.Preview();
         return;

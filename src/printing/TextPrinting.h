@@ -12,6 +12,9 @@ namespace wx::core {
 class ITextReport;
 class TAppParams;
 
+// Setting 19 (ReportPrinter), the system's default printer when that is empty.
+QString ReportPrinterName(const TAppParams &params);
+
 // The report printer is setting 19 (ReportPrinter), the system's default printer
 // when that is empty. When it is not installed, or when setting 137
 // (ShowPrintDialog) is on, the printer choice is shown first; cancelling it ends

@@ -80,7 +80,7 @@ QString headerPair(const QString &left, const QString &right, int width)
 } // namespace
 
 TKursyWalut::TKursyWalut(core::IDatabase &database, const core::TAppParams &params)
-    : m_database(database), m_params(params), m_clock(&QDateTime::currentDateTime)
+    : TDefaultReport(params), m_database(database), m_params(params), m_clock(&QDateTime::currentDateTime)
 {
 }
 

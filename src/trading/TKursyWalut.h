@@ -15,7 +15,7 @@
 // share: header lines, a rule, the captions, a rule, one line per row, a rule.
 
 #include "platform/db/RowSet.h"
-#include "src/printing/TextLinesReport.h"
+#include "src/printing/TDefaultReport.h"
 
 #include <QDateTime>
 
@@ -28,7 +28,7 @@ class TAppParams;
 
 namespace wx::trading {
 
-class TKursyWalut : public core::TextLinesReport {
+class TKursyWalut : public printing::TDefaultReport {
 public:
     TKursyWalut(core::IDatabase &database, const core::TAppParams &params);
 

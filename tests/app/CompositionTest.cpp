@@ -23,6 +23,8 @@
 #include "src/core/fiscal/ui/TFiscalPrinterConnectionForm.h"
 #include "lib/fiscal/TFiscalIniOptions.h"
 #include "support/ModalScript.h"
+#include "src/trading/ui/TKursyForm.h"
+#include "printing/CupsTestQueue.h"
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
@@ -58,8 +60,8 @@ constexpr int kPatienceMs = 120000; // only a real hang waits this long
 
 // Handles the modal windows and popup menus the program opens while the test
 // waits: the login dialog gets the sample cashier's login and password, a date
-// dialog is confirmed, any other window is dismissed (rejected), the innermost
-// first. Each window is handled once; the names of the windows that
+// dialog is confirmed, the rate table is printed from the rate window, any
+// other window is dismissed (rejected), the innermost first. Each window is handled once; the names of the windows that
 // opened are kept.
 class WindowDriver {
 public:
@@ -105,6 +107,9 @@ private:
             date->btnOK()->click();
         } else if (auto *newDay = qobject_cast<core::TEnterDateForm1 *>(window)) {
             newDay->btnOK()->click();
+        } else if (auto *rates = qobject_cast<trading::TKursyForm *>(window)) {
+            rates->btnWydruk()->click();
+            rates->done(QDialog::Rejected);
         } else if (auto *menu = qobject_cast<QMenu *>(window)) {
             menu->close();
         } else if (auto *dialog = qobject_cast<QDialog *>(window)) {
@@ -219,6 +224,13 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     QTemporaryDir exportFolder;
     params.Param(core::param::kExportAutoSave).SetAsBoolean(true);
     params.Param(core::param::kExportTargetFolder).SetAsString(exportFolder.path());
+    // The rate window's printout goes raw to the test run's CUPS queue, as one job
+    // (without it the printer choice comes up and is dismissed).
+    CupsTestQueue cups;
+    if (cups.available())
+        params.Param(core::param::kReportPrinter).SetAsString(cups.queue);
+    params.Param(core::param::kReportFeedLines).SetAsInteger(0);
+    params.Param(core::param::kReportReverseFeed).SetAsInteger(0);
 
     QStringList triggered;
     for (QAction *action : mainWindow.actions()) {
@@ -240,6 +252,9 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                     core::ActionId::Currencies, core::ActionId::Cashiers, core::ActionId::KopiaTrans,
                                     core::ActionId::QuickUserChange, core::ActionId::DrukarkaFiskalna})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
+
+    if (cups.available())
+        EXPECT_TRUE(cups.waitForOutputContaining(" waluta Nazwa waluty ").contains(" EUR "));
 
     // The retail windows refreshed the cash window on closing: still the same figure.
     EXPECT_EQ(cashWindow.lbCashValue()->text(), officeCash);

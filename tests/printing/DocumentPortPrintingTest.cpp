@@ -1,6 +1,8 @@
 #include "src/printing/DocumentPortPrinting.h"
 
 #include "PseudoTerminal.h"
+#include "ScopedPrinterList.h"
+#include "ScriptedReportWindows.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "support/ScriptedMessages.h"
@@ -61,6 +63,25 @@ TEST_F(DocumentPortPrinting, AMissingPortIsReportedWithTheSettingsName)
     print();
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Nie mogę otworzyć portu drukarki COM9:!"));
+}
+
+// The program's own system-printer path: a report of the lines on the document
+// printer, drawn on it here (setting 90), with no paper reverse after it.
+TEST_F(DocumentPortPrinting, TheSystemPrinterPathPrintsTheLinesAsAReportOnTheDocumentPrinter)
+{
+    ScopedPrinterList printers{{QStringLiteral("Paragony")}, QStringLiteral("Paragony")};
+    ScriptedReportWindows windows;
+    windows.pageHeight = 1000;
+    m_params.Param(core::param::kUseWindowsPrinter).SetAsBoolean(true);
+    m_params.Param(core::param::kDocumentPrinter).SetAsString(QStringLiteral("paragony"));
+    m_params.Param(core::param::kLegacyReceiptFlag90).SetAsBoolean(true);
+    m_params.Param(core::param::kDocumentReverseFeed).SetAsInteger(600);
+    PrintDocumentLines(m_params, m_lines);
+    ASSERT_EQ(windows.pages.size(), 1);
+    EXPECT_EQ(windows.pages[0].printerName, QStringLiteral("Paragony"));
+    EXPECT_EQ(windows.drawn, QStringList({"begin \"Wydruk dokumentu\"", "text 100,100 Dowód sprzedaży",
+                                          "text 100,109 ═══ ─── Łódź", "end"}));
+    EXPECT_FALSE(windows.events.contains(QStringLiteral("reverse?")));
 }
 
 } // namespace

@@ -3,11 +3,9 @@
 
 #include "src/printing/RawPrintJob.h"
 
-#include <gtest/gtest.h>
+#include "CupsTestQueue.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QThread>
+#include <gtest/gtest.h>
 
 using namespace wx::core;
 
@@ -17,34 +15,12 @@ class RawPrintJobTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_queue = qEnvironmentVariable("WX_CUPS_QUEUE");
-        m_output = qEnvironmentVariable("WX_CUPS_OUTPUT");
-        const QString server = qEnvironmentVariable("WX_CUPS_SERVER");
-        if (server.isEmpty() || m_queue.isEmpty() || m_output.isEmpty())
+        if (!cups.available())
             GTEST_SKIP() << "no private CUPS scheduler (WX_CUPS_SERVER) in this run";
-        SetCupsServer(server);
-    }
-    void TearDown() override { SetCupsServer(QString()); }
-
-    // The scheduler writes the job's file on its own time: waits, generously.
-    QByteArray waitForOutput(const QByteArray &expected) const
-    {
-        QByteArray seen;
-        QDeadlineTimer deadline(120000);
-        while (!deadline.hasExpired()) {
-            QFile file(m_output);
-            if (file.open(QIODevice::ReadOnly)) {
-                seen = file.readAll();
-                if (seen == expected)
-                    break;
-            }
-            QThread::msleep(50);
-        }
-        return seen;
     }
 
-    QString m_queue;
-    QString m_output;
+    CupsTestQueue cups;
+    const QString &m_queue = cups.queue;
 };
 
 TEST_F(RawPrintJobTest, BytesArriveUnchanged)
@@ -57,14 +33,12 @@ TEST_F(RawPrintJobTest, BytesArriveUnchanged)
         bytes += char(b);
     bytes += "\r\n\x0c";
 
-    // An earlier job's file must not pass for this one's.
-    QFile::remove(m_output);
     RawPrintJob job(m_queue, QStringLiteral("Tabela kursów"));
     job.Write(bytes.left(20));
     job.Write(bytes.mid(20));
     job.Finish();
 
-    EXPECT_EQ(waitForOutput(bytes).toHex(), bytes.toHex());
+    EXPECT_EQ(cups.waitForOutput(bytes).toHex(), bytes.toHex());
 }
 
 TEST_F(RawPrintJobTest, MissingQueueIsReportedApart)

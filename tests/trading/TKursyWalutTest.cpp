@@ -1,9 +1,10 @@
 #include "RateTableTest.h"
 
+#include "printing/CupsTestQueue.h"
 #include "printing/ScopedPrinterList.h"
 #include "lib/base/AppDefaults.h"
+#include "lib/base/PolishLetters.h"
 #include "src/core/office/OfficeHeaderLines.h"
-#include "src/printing/TextFilePrintSink.h"
 #include "src/printing/TextPrinting.h"
 #include "src/trading/TKursyWalut.h"
 #include "support/ScopedRegionalSettings.h"
@@ -24,43 +25,31 @@ protected:
         RateTableTest::SetUp();
         params.Login().SetCashierName(QStringLiteral("Anna Nowak"));
         params.Param(core::param::kReportPrinter).SetAsString(QStringLiteral("Kasa-Epson"));
+        params.Param(core::param::kReportEncoding).SetAsInteger(kCodePage852);
         m_previousOffice = core::setOfficeIdentification(&office);
-        m_previousOutput = core::setTextPrintOutput(&sink);
+        m_savedCodePage = currentPrinterCodePage();
     }
     void TearDown() override
     {
-        core::setTextPrintOutput(m_previousOutput);
+        setCurrentPrinterCodePage(m_savedCodePage);
         core::setOfficeIdentification(m_previousOffice);
     }
 
-    // The printed lines between the job's header and end lines.
-    QStringList printed() const
-    {
-        QFile file(sink.Path());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        EXPECT_TRUE(lines.first().startsWith(QStringLiteral("--- Print \"Tabela kursów z dnia 2024-03-05\" "
-                                                            "printer=\"Kasa-Epson\"")))
-            << lines.first().toStdString();
-        return lines.mid(1, lines.size() - 3);
-    }
-
+    // Built as the print routine builds it; the preview shows nothing here.
     void print(TKursyWalut &report, const QDate &day)
     {
         report.SetClock([] { return kRatesNow; });
         core::PrintTextReport(params, report, QStringLiteral("Tabela kursów z dnia 2024-03-05"), QVariant(day), false,
-                              false, false);
+                              false, true);
     }
 
     core::OfficeHeaderLines office{{}, {QStringLiteral("Kantor Pod Zegarem s.c."), QStringLiteral("Warszawa, ul. Długa 5")}};
     ScopedPrinterList printers{{QStringLiteral("Kasa-Epson")}, QStringLiteral("Kasa-Epson")};
-    core::TextFilePrintSink sink{appDir.filePath(QStringLiteral("printed.txt"))};
     ScopedRegionalSettings regional;
 
 private:
     const core::OfficeHeaderLines *m_previousOffice = nullptr;
-    core::ITextPrintOutput *m_previousOutput = nullptr;
+    int m_savedCodePage = 0;
 };
 
 TEST_F(RatePrintoutTest, TheDaysTableIsPrintedInFixedColumns)
@@ -87,7 +76,35 @@ TEST_F(RatePrintoutTest, TheDaysTableIsPrintedInFixedColumns)
         "",
         "Wersja: " + GetAppFileVersion(),
     };
-    EXPECT_EQ(printed(), expected);
+    EXPECT_EQ(report.Lines(), expected);
+}
+
+// The report printer is the test run's CUPS queue (skipped without it): the
+// table arrives raw, in the report's code page, after the pitch codes of a
+// line of 75 characters.
+TEST_F(RatePrintoutTest, TheTableReachesTheReportPrintersQueueRaw)
+{
+    CupsTestQueue cups;
+    if (!cups.available())
+        GTEST_SKIP() << "no private CUPS scheduler (WX_CUPS_SERVER) in this run";
+    ScopedPrinterList queues{{cups.queue}, cups.queue};
+    params.Param(core::param::kReportPrinter).SetAsString(cups.queue);
+    params.Param(core::param::kPrinterEscapeModel).SetAsInteger(2); // Epson
+    params.Param(core::param::kReportFeedLines).SetAsInteger(0);
+    params.Param(core::param::kReportReverseFeed).SetAsInteger(0);
+    TKursyWalut report(service, params);
+    report.SetClock([] { return kRatesNow; });
+    core::PrintTextReport(params, report, QStringLiteral("Tabela kursów z dnia 2024-03-05"), QVariant(kRatesWorkDay),
+                          false, false, false);
+
+    QByteArray expected("\x1bP\x12");
+    for (QString line : report.Lines()) {
+        while (line.endsWith(u' '))
+            line.chop(1);
+        expected += ConvertPolishLetters(line, kCodePage852) + "\r\n";
+    }
+    ASSERT_TRUE(expected.contains("Dolar ameryka\xe4ski")) << "852: n with acute is 0xE4";
+    EXPECT_EQ(cups.waitForOutput(expected), expected);
 }
 
 TEST_F(RatePrintoutTest, ANumberWiderThanItsColumnIsMarkedNeverShortened)

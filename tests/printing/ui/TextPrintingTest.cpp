@@ -7,8 +7,8 @@
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/PrinterChoice.h"
 #include "src/printing/ui/TPrinterSelectionForm.h"
-#include "src/printing/TextLinesReport.h"
-#include "src/printing/TextFilePrintSink.h"
+#include "src/printing/ITextReport.h"
+#include "src/printing/RequirePrinter.h"
 
 #include "support/DatabaseTest.h"
 #include "support/ModalWindows.h"
@@ -27,36 +27,48 @@ using namespace wx::core;
 
 namespace {
 
-// A lines report that records which steps of a run it was given.
-class RecordingReport : public TextLinesReport {
+// A report that writes down the steps of its run and what it was printed or
+// previewed with.
+class RecordingReport : public ITextReport {
 public:
-    RecordingReport() : TextLinesReport({QStringLiteral("Kurs EUR 4,3210"), QStringLiteral("Kurs USD 3,9876")}) {}
-
+    void SetPrinterName(const QString &name) override { m_printer = RequirePrinter(name); }
+    void SetPrinterSetting(int settingCode) override { printerSetting = settingCode; }
+    void SetTitle(const QString &title) override { m_title = title; }
+    void SetNoFeed(bool noFeed) override { m_noFeed = noFeed; }
+    void SetFeedLines(int count) override { m_feedLines = count; }
+    void SetReverseFeed(int amount) override { m_reverseFeed = amount; }
+    void SetTextMode(bool textMode) override { m_textMode = textMode; }
     void SetParams(const QVariant &params) override { steps << QStringLiteral("SetParams ") + params.toStringList().join(','); }
     void BuildReport() override { steps << QStringLiteral("BuildReport"); }
     bool HasReportForm() const override { return withForm; }
+    void Print() override { record(QStringLiteral("Print")); }
+    void Preview() override { record(QStringLiteral("Preview")); }
 
+    QStringList lines{QStringLiteral("Kurs EUR 4,3210"), QStringLiteral("Kurs USD 3,9876")};
     QStringList steps;
     bool withForm = false;
-};
-
-// Installs the file sink as the text print output for the lifetime of the object.
-class ScopedPrintFile {
-public:
-    explicit ScopedPrintFile(const QString &path) : sink(path), m_previous(setTextPrintOutput(&sink)) {}
-    ~ScopedPrintFile() { setTextPrintOutput(m_previous); }
-
-    // What reached the output; empty when nothing did.
-    QString text() const
-    {
-        QFile file(sink.Path());
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-    TextFilePrintSink sink;
+    int printerSetting = 0;
+    QString ran; // one block for each print or preview
 
 private:
-    ITextPrintOutput *m_previous;
+    void record(const QString &what)
+    {
+        ran += QStringLiteral("--- %1 \"%2\" printer=\"%3\" textMode=%4 noFeed=%5 feedLines=%6 reverseFeed=%7 codePage=%8\n")
+                   .arg(what, m_title, m_printer)
+                   .arg(int(m_textMode))
+                   .arg(int(m_noFeed))
+                   .arg(m_feedLines)
+                   .arg(m_reverseFeed)
+                   .arg(currentPrinterCodePage())
+            + lines.join(QLatin1Char('\n')) + QStringLiteral("\n--- end\n");
+    }
+
+    QString m_printer;
+    QString m_title;
+    bool m_textMode = true;
+    bool m_noFeed = false;
+    int m_feedLines = 0;
+    int m_reverseFeed = 0;
 };
 
 class TextPrintingTest : public test::DatabaseTest {
@@ -113,7 +125,6 @@ protected:
     std::unique_ptr<AttachedDatabase> service;
     TAppParams params{dir.path()};
     ScopedPrinterList printers{{QStringLiteral("Kasa-Epson"), QStringLiteral("Biuro HP")}, QStringLiteral("Biuro HP")};
-    ScopedPrintFile output{dir.filePath(QStringLiteral("printed.txt"))};
     ScriptedMessages messages;
     RecordingReport report;
 
@@ -128,18 +139,19 @@ TEST_F(TextPrintingTest, AReportGoesToTheInstalledReportPrinterWithTheReportSett
     set(param::kReportFeedLines, 3);
     set(param::kReportReverseFeed, 120);
     runWithoutWindow([&] { PrintTextReport(params, report, QStringLiteral("Tabela kursów"), QVariant(), true, false, false); });
-    EXPECT_EQ(output.text(), job("Print", "Tabela kursów", "Kasa-Epson",
-                                 "textMode=1 noFeed=0 feedLines=3 reverseFeed=120 codePage=1", report.Lines()));
+    EXPECT_EQ(report.ran, job("Print", "Tabela kursów", "Kasa-Epson",
+                                 "textMode=1 noFeed=0 feedLines=3 reverseFeed=120 codePage=1", report.lines));
     EXPECT_TRUE(report.steps.isEmpty());
     EXPECT_EQ(currentPrinterCodePage(), int(kCodePageMazovia));
+    EXPECT_EQ(report.printerSetting, param::kReportPrinter) << "the preview prints there again";
 }
 
 TEST_F(TextPrintingTest, WithoutAReportPrinterTheSystemsDefaultPrinterIsUsed)
 {
     set(param::kReportPrinter, "");
     runWithoutWindow([&] { PrintTextReport(params, report, QStringLiteral("Raport"), QVariant(), true, true, true); });
-    EXPECT_EQ(output.text(), job("Preview", "Raport", "Biuro HP",
-                                 "textMode=1 noFeed=1 feedLines=0 reverseFeed=0 codePage=0", report.Lines()));
+    EXPECT_EQ(report.ran, job("Preview", "Raport", "Biuro HP",
+                                 "textMode=1 noFeed=1 feedLines=0 reverseFeed=0 codePage=0", report.lines));
     EXPECT_EQ(params.Param(param::kReportPrinter).GetAsString(), QString()) << "the setting stays empty";
 }
 
@@ -151,7 +163,7 @@ TEST_F(TextPrintingTest, TheParametersAndTheBuildPrecedeThePrintUnlessLeftOut)
                         true);
     });
     EXPECT_EQ(report.steps, QStringList({"SetParams 2024-03-01,2024-03-31", "BuildReport"}));
-    EXPECT_TRUE(output.text().startsWith(QStringLiteral("--- Preview \"Obroty\"")));
+    EXPECT_TRUE(report.ran.startsWith(QStringLiteral("--- Preview \"Obroty\"")));
 }
 
 TEST_F(TextPrintingTest, AMissingReportPrinterIsChosenInTheDialogAndSavedAtOnce)
@@ -172,7 +184,7 @@ TEST_F(TextPrintingTest, AMissingReportPrinterIsChosenInTheDialogAndSavedAtOnce)
         });
     EXPECT_EQ(params.Param(param::kReportPrinter).GetAsString(), QStringLiteral("Biuro HP"));
     EXPECT_EQ(storedReportPrinter(), QStringLiteral("Biuro HP"));
-    EXPECT_TRUE(output.text().startsWith(QStringLiteral("--- Print \"Raport\" printer=\"Biuro HP\"")));
+    EXPECT_TRUE(report.ran.startsWith(QStringLiteral("--- Print \"Raport\" printer=\"Biuro HP\"")));
 }
 
 // The choice is whatever the window layer installed: it gets the configured
@@ -190,7 +202,7 @@ TEST_F(TextPrintingTest, AMissingReportPrinterGoesThroughTheInstalledChoice)
 
     SetPrinterChooser({});
     runWithoutWindow([&] { PrintTextReport(params, report, QStringLiteral("Raport"), QVariant(), true, false, false); });
-    EXPECT_EQ(output.text(), QString()) << "nothing printed";
+    EXPECT_EQ(report.ran, QString()) << "nothing printed";
 }
 
 TEST_F(TextPrintingTest, ThePrintDialogSettingAsksEvenForAnInstalledPrinterAndCancelPrintsNothing)
@@ -208,7 +220,7 @@ TEST_F(TextPrintingTest, ThePrintDialogSettingAsksEvenForAnInstalledPrinterAndCa
             PrintTextReport(params, report, QStringLiteral("Raport"), QStringList({"a"}), false, false, false);
             return 0;
         });
-    EXPECT_EQ(output.text(), QString());
+    EXPECT_EQ(report.ran, QString());
     EXPECT_TRUE(report.steps.isEmpty());
     EXPECT_EQ(params.Param(param::kReportPrinter).GetAsString(), QStringLiteral("Kasa-Epson"));
 }
@@ -229,7 +241,7 @@ TEST_F(TextPrintingTest, WithNoPrinterAtAllTheDialogOffersNothingToChoose)
             PrintTextReport(params, report, QStringLiteral("Raport"), QVariant(), true, false, false);
             return 0;
         });
-    EXPECT_EQ(output.text(), QString());
+    EXPECT_EQ(report.ran, QString());
 }
 
 TEST_F(TextPrintingTest, ADocumentGoesToTheDocumentPrinterWithTheDocumentSettings)
@@ -247,12 +259,13 @@ TEST_F(TextPrintingTest, ADocumentGoesToTheDocumentPrinterWithTheDocumentSetting
         {true, "textMode=0 noFeed=1 feedLines=2 reverseFeed=40 codePage=4"},
     };
     for (const auto &c : cases) {
-        QFile::remove(output.sink.Path());
+        report.ran.clear();
         set(param::kLegacyReceiptFlag90, c.legacy90);
         runWithoutWindow([&] { PrintTextDocument(params, report, QStringLiteral("Wydruk dokumentu"), false, true); });
-        EXPECT_EQ(output.text(), job("Print", "Wydruk dokumentu", "Kasa-Epson", c.settings, report.Lines())) << c.legacy90;
+        EXPECT_EQ(report.ran, job("Print", "Wydruk dokumentu", "Kasa-Epson", c.settings, report.lines)) << c.legacy90;
     }
     EXPECT_TRUE(report.steps.isEmpty()) << "the caller builds a document";
+    EXPECT_EQ(report.printerSetting, param::kDocumentPrinter) << "the preview prints there again";
 }
 
 TEST_F(TextPrintingTest, ADocumentWithAReportFormIsPreviewedThroughTheForm)
@@ -260,7 +273,7 @@ TEST_F(TextPrintingTest, ADocumentWithAReportFormIsPreviewedThroughTheForm)
     set(param::kDocumentPrinter, "Biuro HP");
     report.withForm = true;
     runWithoutWindow([&] { PrintTextDocument(params, report, QStringLiteral("Dowód"), false, false); });
-    EXPECT_TRUE(output.text().startsWith(QStringLiteral("--- Preview \"\" printer=\"Biuro HP\"")));
+    EXPECT_TRUE(report.ran.startsWith(QStringLiteral("--- Preview \"\" printer=\"Biuro HP\"")));
 }
 
 TEST_F(TextPrintingTest, AMissingDocumentPrinterEndsTheOperation)
@@ -269,7 +282,7 @@ TEST_F(TextPrintingTest, AMissingDocumentPrinterEndsTheOperation)
     EXPECT_THROW(PrintTextDocument(params, report, QStringLiteral("Wydruk dokumentu"), false, false), SilentAbort);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().text, QStringLiteral("Brak drukarki o nazwie Drukarka paragonów"));
-    EXPECT_EQ(output.text(), QString());
+    EXPECT_EQ(report.ran, QString());
 }
 
 } // namespace

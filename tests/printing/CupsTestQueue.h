@@ -1,0 +1,91 @@
+#pragma once
+// The raw queue of the test run's private CUPS scheduler (scripts/cups-server.sh)
+// for the lifetime of the object. The queue writes every job over one file, so
+// the tests that read it take turns: the object holds a lock for its lifetime.
+// Not available when the scheduler is not running (the executable started by
+// hand): the test skips then.
+
+#include "src/printing/RawPrintJob.h"
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QThread>
+
+#include <cups/cups.h>
+
+#include <functional>
+#include <memory>
+
+class CupsTestQueue {
+public:
+    CupsTestQueue()
+        : queue(qEnvironmentVariable("WX_CUPS_QUEUE")), output(qEnvironmentVariable("WX_CUPS_OUTPUT")),
+          m_server(qEnvironmentVariable("WX_CUPS_SERVER"))
+    {
+        if (!available())
+            return;
+        m_lock = std::make_unique<QLockFile>(
+            QDir::temp().filePath(QStringLiteral("wx-cups-%1.lock").arg(QString(m_server).replace(u':', u'_'))));
+        m_lock->setStaleLockTime(0);
+        m_lock->lock();
+        wx::core::SetCupsServer(m_server);
+        // An earlier job's file must not pass for this test's.
+        QFile::remove(output);
+    }
+    ~CupsTestQueue()
+    {
+        if (available())
+            wx::core::SetCupsServer(QString());
+    }
+    CupsTestQueue(const CupsTestQueue &) = delete;
+    CupsTestQueue &operator=(const CupsTestQueue &) = delete;
+
+    bool available() const { return !m_server.isEmpty() && !queue.isEmpty() && !output.isEmpty(); }
+
+    // The scheduler writes the file on its own time: waits, generously, until it
+    // holds `expected`, and returns what it last held.
+    QByteArray waitForOutput(const QByteArray &expected) const
+    {
+        return waitUntil([&](const QByteArray &seen) { return seen == expected; });
+    }
+    // The same until the file holds `part`.
+    QByteArray waitForOutputContaining(const QByteArray &part) const
+    {
+        return waitUntil([&](const QByteArray &seen) { return seen.contains(part); });
+    }
+
+    // The jobs the queue has been given so far, finished or not.
+    int jobCount() const
+    {
+        cups_job_t *jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+        cupsFreeJobs(count, jobs);
+        return count;
+    }
+
+    const QString queue;
+    const QString output;
+
+private:
+    QByteArray waitUntil(const std::function<bool(const QByteArray &)> &done) const
+    {
+        QByteArray seen;
+        QDeadlineTimer deadline(120000);
+        while (!deadline.hasExpired()) {
+            QFile file(output);
+            if (file.open(QIODevice::ReadOnly)) {
+                seen = file.readAll();
+                if (done(seen))
+                    break;
+            }
+            QThread::msleep(50);
+        }
+        return seen;
+    }
+
+    QString m_server;
+    std::unique_ptr<QLockFile> m_lock;
+};
