@@ -40,4 +40,14 @@ bool ReportNbpDownloadResult(const INbpDownloads &downloads)
     return false;
 }
 
+std::function<bool()> CurrentTableDownload(INbpDownloads *downloads)
+{
+    if (!downloads)
+        return [] { return false; };
+    return [downloads] {
+        downloads->DownloadCurrentNbpTable();
+        return downloads->LastNbpDownloadResult().Success;
+    };
+}
+
 } // namespace wx::trading

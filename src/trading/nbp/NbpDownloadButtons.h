@@ -6,6 +6,7 @@
 
 #include <QDate>
 
+#include <functional>
 #include <optional>
 
 namespace wx::trading {
@@ -20,6 +21,10 @@ std::optional<QDate> RunNbpDownloadButton(INbpDownloads &downloads, NbpDownloadB
 // Tells an unsuccessful last download ("Nie pobrano tabel NBP " and the error on
 // the next line, button "Anuluj"); true when it succeeded.
 bool ReportNbpDownloadResult(const INbpDownloads &downloads);
+
+// The value-threshold rule's download: the current table, true when it
+// succeeded; without downloads nothing is fetched.
+std::function<bool()> CurrentTableDownload(INbpDownloads *downloads);
 
 // The busy text of the NBP tables window.
 inline const QString kNbpBusyText = QStringLiteral("Pobieranie tabel danych z NBP");
