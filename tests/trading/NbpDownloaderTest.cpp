@@ -131,6 +131,16 @@ TEST_F(NbpDownloaderTest, APeriodStoresTheAverageRatesAndTheBuyAndSellRatesOfDay
     EXPECT_DOUBLE_EQ(usd.sell.toDouble(), 4.0310);
     EXPECT_DOUBLE_EQ(stored.at(3).average.toDouble(), 0.011487); // HUF per one forint
     EXPECT_FALSE(stored.at(3).buy.isValid());                    // not in table C
+
+    // A fresh database had no source for the rows: it was made.
+    db::Attachment attachment = database.attach();
+    db::Transaction transaction = attachment.startTransaction(db::TransactionOptions::forReading());
+    db::ResultSet sources = attachment.prepare(transaction, QStringLiteral("select IDSOURCE, SOURCENAME from FIXINGSOURCE"))
+                                .open(transaction);
+    ASSERT_TRUE(sources.next());
+    EXPECT_EQ(sources.value(0).toInt(), 2);
+    EXPECT_EQ(sources.value(1).toString(), QStringLiteral("NBP"));
+    EXPECT_FALSE(sources.next());
 }
 
 TEST_F(NbpDownloaderTest, DownloadingTheSameDaysAgainUpdatesTheirRows)
