@@ -12,6 +12,7 @@
 #include "src/trading/nbp/TNBPHelper.h"
 #include "src/trading/nbp/TNBPTableChecker.h"
 #include "support/DatabaseTest.h"
+#include "trading/RecordingNbpDownloads.h"
 #include "support/FakeNbpServer.h"
 #include "support/PinnedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
@@ -169,19 +170,7 @@ struct ButtonCase {
     const char *shown;      // "" when the shown date stays
 };
 
-class RecordingDownloads : public INbpDownloads {
-public:
-    void DownloadNbpTables(const QDate &from, const QDate &to) override
-    {
-        calls << from.toString(Qt::ISODate) + QLatin1Char(' ') + to.toString(Qt::ISODate);
-    }
-    void DownloadTodaysNbpTable(const QDate &today) override { calls << QStringLiteral("today ") + today.toString(Qt::ISODate); }
-    void DownloadCurrentNbpTable() override { calls << QStringLiteral("current"); }
-    const TNBPDownloadResult &LastNbpDownloadResult() const override { return result; }
-
-    QStringList calls;
-    TNBPDownloadResult result;
-};
+using RecordingDownloads = test::RecordingNbpDownloads;
 
 TEST(NbpDownloadButtonTest, EachButtonDownloadsItsPeriodAndNamesTheDateToShow)
 {

@@ -8,6 +8,7 @@
 #include "src/trading/ui/TNbpTablesForm.h"
 #include "platform/db/RowSetModel.h"
 #include "support/DatabaseTest.h"
+#include "trading/RecordingNbpDownloads.h"
 #include "support/ScopedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryApplicationSupport.h"
@@ -30,29 +31,7 @@ QDate day(const char *iso)
     return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate);
 }
 
-// Records each download; `during` runs inside it, as the downloader's work.
-class RecordingDownloads : public INbpDownloads {
-public:
-    void DownloadNbpTables(const QDate &from, const QDate &to) override
-    {
-        record(from.toString(Qt::ISODate) + QLatin1Char(' ') + to.toString(Qt::ISODate));
-    }
-    void DownloadTodaysNbpTable(const QDate &today) override { record(QStringLiteral("today ") + today.toString(Qt::ISODate)); }
-    void DownloadCurrentNbpTable() override { record(QStringLiteral("current")); }
-    const TNBPDownloadResult &LastNbpDownloadResult() const override { return result; }
-
-    QStringList calls;
-    TNBPDownloadResult result;
-    std::function<void()> during;
-
-private:
-    void record(const QString &call)
-    {
-        calls << call;
-        if (during)
-            during();
-    }
-};
+using RecordingDownloads = test::RecordingNbpDownloads;
 
 class NbpWindowsTest : public test::DatabaseTest {
 protected:
