@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace wx;
@@ -159,6 +160,25 @@ TEST_F(NbpDownloaderContractTest, AProgramThatCannotStartOrLeavesNoFileIsAFailur
     silent.DownloadCurrentNbpTable();
     EXPECT_FALSE(silent.LastNbpDownloadResult().Success);
     EXPECT_TRUE(silent.LastNbpDownloadResult().ErrorMessage.startsWith(QStringLiteral("Brak pliku ")));
+}
+
+TEST_F(NbpDownloaderContractTest, ADownloadAskedForDuringTheWaitDoesNotStartASecondRun)
+{
+    // Each run leaves a line and takes a while.
+    writeFile(program, "#!/bin/sh\n"
+                       "echo run >> \"$WX_NBP_RESULT_FOLDER/../runs\"\n"
+                       "sleep 1\n"
+                       "echo '[]' > \"$WX_NBP_RESULT_FOLDER/last_download.json\"\n");
+    NbpDownloader fetcher = downloader(program);
+    bool askedDuringTheWait = false;
+    QTimer::singleShot(100, [&] {
+        askedDuringTheWait = true;
+        fetcher.DownloadCurrentNbpTable();
+    });
+    fetcher.DownloadCurrentNbpTable();
+    EXPECT_TRUE(askedDuringTheWait);
+    EXPECT_TRUE(fetcher.LastNbpDownloadResult().Success);
+    EXPECT_EQ(recorded("runs"), QStringLiteral("run\n"));
 }
 
 // ---- the periods of the buttons ------------------------------------------

@@ -29,7 +29,13 @@ int main(int argc, char **argv)
     try {
         const DownloaderArguments arguments =
             ParseDownloaderArguments(application.arguments().mid(1), environment);
-        wx::db::Attachment database = wx::db::Attachment::open(arguments.connection);
+        wx::db::Attachment database;
+        try {
+            database = wx::db::Attachment::open(arguments.connection);
+        } catch (const std::exception &e) {
+            WriteErrorFile(resultFolder, QStringLiteral("Nie można otworzyć bazy danych: ") + QString::fromUtf8(e.what()));
+            return 1;
+        }
         NbpFetcher fetcher(arguments.apiAddress, arguments.timeoutMs);
         NbpDownload download(database, fetcher);
         try {
