@@ -17,6 +17,8 @@ packages=(
   libarchive-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  # the web server fixture that stands in for the central bank in the tests
+  python3
 )
 
 missing=()

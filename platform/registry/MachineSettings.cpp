@@ -18,6 +18,7 @@ const QString kAdministratorSection = QStringLiteral("Administrator");
 const QString kUdpSection = QStringLiteral("UdpListener");
 const QString kFiscalSection = QStringLiteral("FiscalSettings");
 const QString kToolsSection = QStringLiteral("Tools");
+const QString kNbpSection = QStringLiteral("NBP");
 
 // The values the program carried before they became settings.
 const QString kDefaultClientLib = QStringLiteral("fbclient.dll");
@@ -33,6 +34,7 @@ const QString kDefaultFiscalPassword = QStringLiteral("bystrolin");
 const QString kDefaultRemoteHelp = QStringLiteral("c:\\olvek\\TeamViewerQS.exe");
 const QString kDefaultBackupTool = QStringLiteral("c:\\olvek\\BackupVault\\BackupVault.exe");
 const QString kDefaultBackupToolAlternative = QStringLiteral("c:\\olvek\\BackupVault\\BackupVault4.exe");
+const QString kDefaultNbpApiAddress = QStringLiteral("https://api.nbp.pl/api/");
 
 // An empty value counts as absent: an empty password or key is never meant.
 QString readOrDefault(const IniFile &ini, const QString &section, const QString &key, const QString &defaultValue)
@@ -75,6 +77,7 @@ MachineSettings::MachineSettings(const QString &filePath) : m_filePath(filePath)
     m_backupTool = readOrDefault(ini, kToolsSection, QStringLiteral("BackupTool"), kDefaultBackupTool);
     m_backupToolAlternative =
         readOrDefault(ini, kToolsSection, QStringLiteral("BackupToolAlternative"), kDefaultBackupToolAlternative);
+    m_nbpApiAddress = readOrDefault(ini, kNbpSection, QStringLiteral("ApiAddress"), kDefaultNbpApiAddress);
 }
 
 const MachineSettings &machineSettings()

@@ -29,6 +29,8 @@
 //   RemoteHelp=c:\olvek\TeamViewerQS.exe
 //   BackupTool=c:\olvek\BackupVault\BackupVault.exe
 //   BackupToolAlternative=c:\olvek\BackupVault\BackupVault4.exe
+//   [NBP]
+//   ApiAddress=https://api.nbp.pl/api/
 //
 // A missing file, section or key, or an empty value, gives the default. The
 // program only reads the file. Secret values must never reach the log, the
@@ -86,6 +88,9 @@ public:
     const QString &remoteHelpProgram() const { return m_remoteHelpProgram; }
     const QString &backupTool() const { return m_backupTool; }
     const QString &backupToolAlternative() const { return m_backupToolAlternative; }
+    // The root of the central bank's web API the NBP downloader asks for the
+    // fixing tables; default the bank's public address.
+    const QString &nbpApiAddress() const { return m_nbpApiAddress; }
 
 private:
     QString m_filePath;
@@ -105,6 +110,7 @@ private:
     QString m_remoteHelpProgram;
     QString m_backupTool;
     QString m_backupToolAlternative;
+    QString m_nbpApiAddress;
 };
 
 // The program's settings, read from standardFilePath() on first use (after the

@@ -43,6 +43,9 @@
 #include "src/datamod/TDM.h"
 #include "src/giif/TdmMemory.h"
 #include "src/trading/RegenerateRatesHtml.h"
+#include "src/trading/nbp/NbpDownloader.h"
+#include "src/trading/nbp/TNBPHelper.h"
+#include "src/trading/nbp/TNBPTableChecker.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,7 +71,12 @@ Program::~Program()
     if (m_hub) {
         m_hub->DayStartup = nullptr;
         m_hub->ExportHandler = nullptr;
+        m_hub->NBPTableChecker = nullptr;
+        m_hub->NBPImport = nullptr;
     }
+    m_nbpTableChecker.reset();
+    m_nbpImport.reset();
+    m_nbpDownloader.reset();
     m_startup.reset();
     m_workDayDialogs.reset();
     m_dniLookup.reset();
@@ -160,6 +168,7 @@ bool Program::connectAndShow()
     // The main window comes here only while the change needs no password, so no
     // password question is given.
     shared.switchToNextCashier = [this] { return m_dm && m_dm->SwitchToNextCashier({}); };
+    shared.nbpDownloads = m_nbpDownloader.get();
     RegisterWindowOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), std::move(shared));
     m_params->ApplySettings();
     m_mainWindow->show();
@@ -191,6 +200,18 @@ void Program::createServices()
     m_workDayDialogs = std::make_unique<core::WorkDayDialogs>(*m_dniLookup);
     m_startup = std::make_unique<core::TStartup>(*m_dmMain, *m_params, *m_workDayDialogs);
     m_hub->DayStartup = m_startup.get();
+
+    // The NBP downloader works on the chosen database; its result files live in
+    // a folder of the program's own.
+    m_nbpDownloader = std::make_unique<trading::NbpDownloader>(trading::NbpDownloader::For(
+        *m_database, ApplicationSupport().ToolFile(QStringLiteral("NBP"), QStringLiteral("nbp-downloader")),
+        ApplicationSupport().CommonAppFolder() + QStringLiteral("nbp/exchangerates"),
+        registry::machineSettings().nbpApiAddress()));
+    m_nbpImport = std::make_unique<trading::TNBPHelper>(*m_dmMain);
+    m_nbpTableChecker = std::make_unique<trading::TNBPTableChecker>(
+        *m_dmMain, *m_nbpImport, [this] { m_nbpDownloader->DownloadCurrentNbpTable(); });
+    m_hub->NBPImport = m_nbpImport.get();
+    m_hub->NBPTableChecker = m_nbpTableChecker.get();
 }
 
 void Program::createWindows()

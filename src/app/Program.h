@@ -30,6 +30,12 @@ namespace wx::giif {
 class TdmMemory;
 }
 
+namespace wx::trading {
+class NbpDownloader;
+class TNBPHelper;
+class TNBPTableChecker;
+} // namespace wx::trading
+
 namespace wx::app {
 
 class Program {
@@ -92,6 +98,9 @@ private:
     std::unique_ptr<core::DniLookup> m_dniLookup;
     std::unique_ptr<core::WorkDayDialogs> m_workDayDialogs;
     std::unique_ptr<core::TStartup> m_startup;
+    std::unique_ptr<trading::NbpDownloader> m_nbpDownloader;
+    std::unique_ptr<trading::TNBPHelper> m_nbpImport;
+    std::unique_ptr<trading::TNBPTableChecker> m_nbpTableChecker;
     std::unique_ptr<core::ActionOpeners> m_openers;
     std::unique_ptr<core::TMainForm> m_mainWindow;
     std::unique_ptr<core::TCashValueForm> m_cashWindow;

@@ -7,7 +7,9 @@
 #include "src/core/cashiers/ui/TKasjerzyForm.h"
 #include "src/core/fiscal/ui/TFiscalPrinterConnectionForm.h"
 #include "src/core/workdays/WorkDayCalendar.h"
+#include "src/trading/nbp/NbpDownloadButtons.h"
 #include "src/trading/ui/TKursyForm.h"
+#include "src/trading/ui/TNbpTablesForm.h"
 #include "src/trading/ui/LineDialogFactory.h"
 #include "src/trading/ui/TTransakcjeForm.h"
 #include "src/trading/TdmTrans.h"
@@ -27,7 +29,8 @@ bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *
     bool saved = false;
     {
         const trading::TransakcjeAdapter::LineDialog lineDialog =
-            trading::MakeLineDialog(*hub.Database, params, &hub.IniOptions(), shared.currencyFlag);
+            trading::MakeLineDialog(*hub.Database, params, &hub.IniOptions(), shared.currencyFlag,
+                                    trading::CurrentTableDownload(shared.nbpDownloads));
         trading::TTransakcjeForm form(*hub.Database, params, hub.FiscalPrinter() != nullptr, lineDialog,
                                       ApplicationSupport().SupportFolder(), mainWindow);
         form.SetMode(mode);
@@ -66,14 +69,23 @@ void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
     openers.Register(core::ActionId::DrukarkaFiskalna, [&hub, mainWindow] {
         return core::ShowFiscalPrinterConnection(hub.FiscalIniFile(), {}, mainWindow);
     });
-    openers.Register(core::ActionId::KursyWalut, [&hub, &params, mainWindow] {
+    openers.Register(core::ActionId::KursyWalut, [&hub, &params, mainWindow, nbp = shared.nbpDownloads] {
         if (!hub.Database || !hub.CachedData || !hub.Storage || !hub.ExportHandler)
             return false;
         core::WorkDayCalendar calendar(params, *hub.CachedData, *hub.Storage);
         trading::TKursyForm form(calendar, *hub.Database, params, *hub.ExportHandler, mainWindow);
+        form.SetNbpDownloads(nbp);
         form.exec();
         return true;
     });
+    if (shared.nbpDownloads)
+        openers.Register(core::ActionId::NbpTables, [&hub, mainWindow, nbp = shared.nbpDownloads] {
+            if (!hub.Database)
+                return false;
+            trading::TNbpTablesForm form(*hub.Database, nbp, mainWindow);
+            form.exec();
+            return true;
+        });
     openers.Register(core::ActionId::Currencies, [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.Storage)
             return false;

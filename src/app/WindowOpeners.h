@@ -2,6 +2,7 @@
 // The windows the main window's actions open, registered by action name. An
 // action whose window is not registered here stays disabled.
 
+#include "src/trading/nbp/INbpDownloads.h"
 #include "src/trading/ui/TWyborWalutyForm.h"
 
 #include <functional>
@@ -26,6 +27,10 @@ struct SharedDataHooks {
     // The quick change of cashier (F1 while it needs no password); true when the
     // cashier changed. The action stays with the full login when empty.
     std::function<bool()> switchToNextCashier;
+    // The NBP table downloads (not owned): the NBP windows' buttons and the
+    // value-threshold rule's download. Without them the tables window stays
+    // closed and nothing is downloaded.
+    trading::INbpDownloads *nbpDownloads = nullptr;
 };
 
 void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,

@@ -250,7 +250,8 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     for (const core::ActionId id : {core::ActionId::KursyWalut, core::ActionId::NoweTransakcje,
                                     core::ActionId::ZakupDewiz, core::ActionId::SprzedazDewiz,
                                     core::ActionId::Currencies, core::ActionId::Cashiers, core::ActionId::KopiaTrans,
-                                    core::ActionId::QuickUserChange, core::ActionId::DrukarkaFiskalna})
+                                    core::ActionId::QuickUserChange, core::ActionId::DrukarkaFiskalna,
+                                    core::ActionId::NbpTables})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
 
     if (cups.available())

@@ -1,24 +1,27 @@
 #pragma once
 // The rates client: the outside program that publishes the office's rates, named
-// by its path. The hub makes one on first use (TAppCenter::GetRateLink); how it is
-// started lives with the rate table's publishing.
+// by its path. The hub makes one on first use (TAppCenter::GetRateLink). The
+// program is started without arguments (never through a shell); its output
+// lines go to the log.
 
-#include <QFileInfo>
 #include <QString>
 
 namespace wx::core {
 
 class TKursyDllApi {
 public:
-    TKursyDllApi(QString fileName, bool clientFlag)
-        : m_fileName(std::move(fileName)), m_exists(QFileInfo::exists(m_fileName)), m_clientFlag(clientFlag)
-    {
-    }
+    // Logs the file name followed by " exists" or " not found".
+    TKursyDllApi(QString fileName, bool clientFlag);
 
     const QString &FileName() const { return m_fileName; }
     // The program was there when this was made.
     bool Exists() const { return m_exists; }
     bool ClientFlag() const { return m_clientFlag; }
+    void SetClientFlag(bool flag) { m_clientFlag = flag; }
+
+    // Runs the program and waits for it; its exit code, or -1 when the program
+    // was missing at creation, could not be started or crashed (each logged).
+    int SendRatesToServer();
 
 private:
     QString m_fileName;

@@ -11,13 +11,14 @@
 namespace wx::trading {
 
 TransakcjeAdapter::LineDialog MakeLineDialog(core::IDatabase &database, core::TAppParams &params,
-                                              core::TIniOptions *ini, TWyborWalutyForm::FlagLookup flags)
+                                              core::TIniOptions *ini, TWyborWalutyForm::FlagLookup flags,
+                                              NbpTableDownload nbpDownload)
 {
-    return [&database, &params, ini, flags](TdmTrans &trans, LineKind kind, const QDate &date, int replacedRow,
+    return [&database, &params, ini, flags, nbpDownload](TdmTrans &trans, LineKind kind, const QDate &date, int replacedRow,
                                             const TransakcjeAdapter::LineCallback &merge) {
         TdmTransLines lines(trans, replacedRow);
-        auto threshold = [&database, &params](Money value) {
-            return CheckTransactionThreshold(value, database.GetSqlHelper(), params, NoNbpTableDownload,
+        auto threshold = [&database, &params, &nbpDownload](Money value) {
+            return CheckTransactionThreshold(value, database.GetSqlHelper(), params, nbpDownload,
                                              core::RunWithInfo);
         };
         TPozTransForm form(database, params, lines, threshold, ini, flags);

@@ -1,8 +1,10 @@
 #pragma once
 // The line dialog the retail window opens for each new line: the real dialog
 // over the transaction's lines, with the value-threshold rule of the settings
-// and the currencies' flag pictures.
+// and the currencies' flag pictures; the rule fetches a missing NBP table with
+// `nbpDownload`.
 
+#include "src/trading/CheckTransactionThreshold.h"
 #include "src/trading/TransakcjeAdapter.h"
 #include "src/trading/ui/TWyborWalutyForm.h"
 
@@ -15,6 +17,7 @@ class TIniOptions;
 namespace wx::trading {
 
 TransakcjeAdapter::LineDialog MakeLineDialog(core::IDatabase &database, core::TAppParams &params,
-                                              core::TIniOptions *ini, TWyborWalutyForm::FlagLookup flags = {});
+                                              core::TIniOptions *ini, TWyborWalutyForm::FlagLookup flags = {},
+                                              NbpTableDownload nbpDownload = NoNbpTableDownload);
 
 } // namespace wx::trading

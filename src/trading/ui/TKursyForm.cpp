@@ -8,6 +8,7 @@
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/TextPrinting.h"
 #include "src/trading/ui/KursyGridModel.h"
+#include "src/trading/ui/NbpTablePage.h"
 #include "src/trading/TKursyWalut.h"
 #include "src/trading/ui/RateEditDelegate.h"
 
@@ -131,6 +132,8 @@ TKursyForm::TKursyForm(core::IWorkDayCalendar &calendar, core::IDatabase &databa
     buttons->addStretch();
     pageLayout->addLayout(buttons);
     m_pages->addTab(ratesPage, QStringLiteral("&1. Kursy walut"));
+    m_nbpPage = new NbpTablePage(database, params.Login().WorkDate());
+    m_pages->addTab(m_nbpPage, QStringLiteral("&2. Kursy walut z NBP"));
     auto *clientLayout = new QVBoxLayout(ClientArea());
     clientLayout->setContentsMargins(0, 0, 0, 0);
     clientLayout->addWidget(m_pages);
@@ -147,6 +150,11 @@ TKursyForm::TKursyForm(core::IWorkDayCalendar &calendar, core::IDatabase &databa
 TKursyForm::~TKursyForm()
 {
     storeGridLayout();
+}
+
+void TKursyForm::SetNbpDownloads(INbpDownloads *downloads)
+{
+    m_nbpPage->SetDownloads(downloads);
 }
 
 void TKursyForm::buildGrid()

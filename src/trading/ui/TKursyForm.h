@@ -5,8 +5,8 @@
 // over the plain one; setting 109 shows the wholesale rates in the plain view.
 // In a read-only database nothing can be edited and F8 is off.
 //
-// The grid layout of each view is kept in the window's own ini file. The page
-// of the NBP fixing tables is not part of the window yet.
+// The grid layout of each view is kept in the window's own ini file. The second
+// page shows and downloads the NBP fixing tables (NbpTablePage).
 //
 // Opened by the main window:
 //
@@ -30,7 +30,9 @@ class TAppParams;
 
 namespace wx::trading {
 
+class INbpDownloads;
 class KursyGridModel;
+class NbpTablePage;
 class RateEditDelegate;
 
 class TKursyForm : public core::TMDIForm {
@@ -47,6 +49,10 @@ public:
 
     // Where F8's information texts go; the status bar unless set.
     void SetInfoWindow(RatesDistribution::InfoWindow window) { m_infoWindow = std::move(window); }
+
+    // The downloads of the NBP page; its buttons stay off without them.
+    void SetNbpDownloads(INbpDownloads *downloads);
+    NbpTablePage *NbpPage() const { return m_nbpPage; }
 
     TKursySource &Source() { return m_source; }
     KursyGridModel *Model() const { return m_model; }
@@ -84,6 +90,7 @@ private:
     QAction *m_acWydrukTabeli;
     QPushButton *m_btnDisplay;
     QPushButton *m_btnWydruk;
+    NbpTablePage *m_nbpPage;
 };
 
 } // namespace wx::trading

@@ -52,6 +52,7 @@ const Getter kGetters[] = {
      "c:\\olvek\\BackupVault\\BackupVault.exe"},
     {"backup tool alternative", [](const MachineSettings &s) { return s.backupToolAlternative(); },
      "c:\\olvek\\BackupVault\\BackupVault4.exe"},
+    {"NBP API address", [](const MachineSettings &s) { return s.nbpApiAddress(); }, "https://api.nbp.pl/api/"},
 };
 
 TEST_F(MachineSettingsTest, WithoutTheFileEveryValueIsTheProgramsOriginal)
@@ -80,10 +81,12 @@ TEST_F(MachineSettingsTest, ReadsEveryValueFromItsSectionInAnyLetterCase)
                                              "AllowedSenders=192.168.1.5, 192.168.1.6\r\n"
                                              "[FiscalSettings]\r\nPassword=inne\r\n"
                                              "[tools]\r\nRemoteHelp=/opt/help/qs\r\n"
-                                             "BackupTool=/opt/backup/vault\r\nBackupToolAlternative=/opt/backup/vault4\r\n"));
+                                             "BackupTool=/opt/backup/vault\r\nBackupToolAlternative=/opt/backup/vault4\r\n"
+                                             "[NBP]\r\nApiAddress=http://127.0.0.1:8080/api/\r\n"));
     const char *expected[] = {"/opt/firebird/lib/libfbclient.so", "/srv/tablica/kursy.txt", "KANTOR", "tajne haslo",
                               "inny klucz", "XorKey", "12345", "0.0.0.0", "192.168.1.5, 192.168.1.6",
-                              "inne", "/opt/help/qs", "/opt/backup/vault", "/opt/backup/vault4"};
+                              "inne", "/opt/help/qs", "/opt/backup/vault", "/opt/backup/vault4",
+                              "http://127.0.0.1:8080/api/"};
     EXPECT_TRUE(settings.programKeyExists());
     for (size_t i = 0; i < std::size(kGetters); ++i)
         EXPECT_EQ(kGetters[i].read(settings), QString::fromUtf8(expected[i])) << kGetters[i].name;
@@ -97,7 +100,8 @@ TEST_F(MachineSettingsTest, AnEmptyValueCountsAsAbsent)
                                              "[Administrator]\r\nInitialPassword=\r\n"
                                              "[UdpListener]\r\nBindAddress=\r\nAllowedSenders=\r\n"
                                              "[FiscalSettings]\r\nPassword=\r\n"
-                                             "[Tools]\r\nRemoteHelp=\r\nBackupTool=\r\nBackupToolAlternative=\r\n"));
+                                             "[Tools]\r\nRemoteHelp=\r\nBackupTool=\r\nBackupToolAlternative=\r\n"
+                                             "[NBP]\r\nApiAddress=\r\n"));
     EXPECT_TRUE(settings.programKeyExists());
     for (const Getter &g : kGetters)
         EXPECT_EQ(g.read(settings), QString::fromUtf8(g.defaultValue)) << g.name;

@@ -92,8 +92,9 @@ TEST_F(KursyFormTest, ThePlainViewShowsTheWorkingDaysRatesWithTheirTexts)
     open();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tabela kursów z dnia 2024-03-05"));
     EXPECT_FALSE(form->IsBanded());
-    EXPECT_EQ(form->Pages()->count(), 1);
+    EXPECT_EQ(form->Pages()->count(), 2);
     EXPECT_EQ(form->Pages()->tabText(0), QStringLiteral("&1. Kursy walut"));
+    EXPECT_EQ(form->Pages()->tabText(1), QStringLiteral("&2. Kursy walut z NBP"));
     EXPECT_EQ(captions(), (QStringList{"Rodzaj", "Waluta", "Nazwa waluty", "Kurs za X szt.", "Kupno", "Sprzedaż",
                                        "Kupno hurt", "Sprzedaż hurt", "Marża %", "Marża hurtowa %", "Zmiana", "DATA",
                                        "NRKASY", "DPE", "Kasjer"}));

@@ -1,0 +1,38 @@
+#pragma once
+// One run of the downloader: tables A, B and C (in that order, so that a day's
+// average rates are in before its buy and sell rates) for the current table or
+// for every day of a period, stored through FixingStore. The tables stored are
+// listed for the result file; the first failure ends the run, the tables
+// stored before it stay.
+
+#include "src/nbp/NbpFetcher.h"
+#include "src/nbp/NbpTable.h"
+
+#include <QList>
+
+namespace wx::db {
+class Attachment;
+}
+
+namespace wx::nbp {
+
+class NbpDownload {
+public:
+    NbpDownload(db::Attachment &database, NbpFetcher &fetcher) : m_database(database), m_fetcher(fetcher) {}
+
+    // The current tables when `period` is empty. std::exception with a Polish
+    // text on failure; Stored() then holds what was stored before it.
+    void Run(const std::optional<DatePeriod> &period);
+
+    // The stored tables, without their rates.
+    const QList<NbpTable> &Stored() const { return m_stored; }
+
+private:
+    void fetchAndStore(const QString &kind, const std::optional<DatePeriod> &part);
+
+    db::Attachment &m_database;
+    NbpFetcher &m_fetcher;
+    QList<NbpTable> m_stored;
+};
+
+} // namespace wx::nbp

@@ -1,0 +1,87 @@
+#include "src/nbp/NbpTableJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace wx::nbp {
+
+namespace {
+
+[[noreturn]] void malformed(const QString &what)
+{
+    throw MalformedAnswer(QStringLiteral("Niepoprawna odpowiedź serwera NBP: %1").arg(what).toStdString());
+}
+
+QString requiredText(const QJsonObject &object, const char *member)
+{
+    const QJsonValue value = object.value(QLatin1String(member));
+    if (!value.isString() || value.toString().trimmed().isEmpty())
+        malformed(QStringLiteral("brak pola \"%1\"").arg(QLatin1String(member)));
+    return value.toString().trimmed();
+}
+
+double requiredRate(const QJsonObject &object, const char *member)
+{
+    const QJsonValue value = object.value(QLatin1String(member));
+    if (!value.isDouble() || value.toDouble() <= 0)
+        malformed(QStringLiteral("niepoprawny kurs \"%1\"").arg(QLatin1String(member)));
+    return value.toDouble();
+}
+
+NbpRate parseRate(const QJsonValue &value, bool buySell)
+{
+    if (!value.isObject())
+        malformed(QStringLiteral("niepoprawna pozycja tabeli"));
+    const QJsonObject object = value.toObject();
+    NbpRate rate;
+    rate.code = requiredText(object, "code").toUpper();
+    // The table's currency column holds five characters.
+    if (rate.code.size() > 5)
+        malformed(QStringLiteral("niepoprawny kod waluty"));
+    if (buySell) {
+        rate.buy = requiredRate(object, "bid");
+        rate.sell = requiredRate(object, "ask");
+    } else {
+        rate.average = requiredRate(object, "mid");
+    }
+    return rate;
+}
+
+NbpTable parseTable(const QJsonValue &value, const QString &kind)
+{
+    if (!value.isObject())
+        malformed(QStringLiteral("niepoprawna tabela"));
+    const QJsonObject object = value.toObject();
+    NbpTable table;
+    table.kind = requiredText(object, "table");
+    if (table.kind != kind)
+        malformed(QStringLiteral("tabela %1 zamiast %2").arg(table.kind, kind));
+    table.number = requiredText(object, "no");
+    table.effectiveDate = QDate::fromString(requiredText(object, "effectiveDate"), Qt::ISODate);
+    if (!table.effectiveDate.isValid())
+        malformed(QStringLiteral("niepoprawna data tabeli"));
+    const QJsonValue rates = object.value(QLatin1String("rates"));
+    if (!rates.isArray())
+        malformed(QStringLiteral("brak kursów tabeli %1").arg(table.number));
+    const bool buySell = kind == QLatin1String("C");
+    for (const QJsonValue &rate : rates.toArray())
+        table.rates.append(parseRate(rate, buySell));
+    return table;
+}
+
+} // namespace
+
+QList<NbpTable> ParseNbpTables(const QByteArray &body, const QString &kind)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        malformed(QStringLiteral("to nie jest lista tabel"));
+    QList<NbpTable> tables;
+    for (const QJsonValue &table : document.array())
+        tables.append(parseTable(table, kind));
+    return tables;
+}
+
+} // namespace wx::nbp

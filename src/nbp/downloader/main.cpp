@@ -1,0 +1,60 @@
+// The NBP downloader: stores the central bank's fixing tables in the database
+// named by its arguments and leaves its result file (DownloaderArguments.h,
+// ResultFiles.h). Exit code 0 after success, 1 after a failure told in
+// "error.txt", 2 when there is no result folder to tell it in.
+
+#include "src/nbp/DownloaderArguments.h"
+#include "src/nbp/NbpDownload.h"
+#include "src/nbp/ResultFiles.h"
+
+#include "platform/db/Attachment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <exception>
+
+using namespace wx::nbp;
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString resultFolder = environment.value(QLatin1String(kResultFolderVariable));
+    if (resultFolder.isEmpty() || !QDir().mkpath(resultFolder) || !RemoveResultFiles(resultFolder)) {
+        std::fprintf(stderr, "nbp-downloader: no usable result folder (%s)\n", kResultFolderVariable);
+        return 2;
+    }
+    try {
+        const DownloaderArguments arguments =
+            ParseDownloaderArguments(application.arguments().mid(1), environment);
+        wx::db::Attachment database;
+        try {
+            database = wx::db::Attachment::open(arguments.connection);
+        } catch (const std::exception &e) {
+            WriteErrorFile(resultFolder, QStringLiteral("Nie można otworzyć bazy danych: ") + QString::fromUtf8(e.what()));
+            return 1;
+        }
+        NbpFetcher fetcher(arguments.apiAddress, arguments.timeoutMs);
+        NbpDownload download(database, fetcher);
+        try {
+            download.Run(arguments.period);
+        } catch (const std::exception &e) {
+            const QString stored = download.Stored().isEmpty()
+                                       ? QString()
+                                       : QStringLiteral("\nZapisano tabel: %1.").arg(download.Stored().size());
+            WriteErrorFile(resultFolder, QString::fromUtf8(e.what()) + stored);
+            return 1;
+        }
+        WriteSuccessFile(resultFolder, download.Stored());
+        return 0;
+    } catch (const std::exception &e) {
+        try {
+            WriteErrorFile(resultFolder, QString::fromUtf8(e.what()));
+        } catch (const std::exception &) {
+            std::fprintf(stderr, "nbp-downloader: %s\n", e.what());
+        }
+        return 1;
+    }
+}

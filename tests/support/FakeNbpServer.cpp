@@ -1,0 +1,64 @@
+#include "support/FakeNbpServer.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <stdexcept>
+
+namespace wx::test {
+
+namespace {
+
+constexpr int kStartLimitMs = 60000;
+
+} // namespace
+
+FakeNbpServer::FakeNbpServer()
+{
+    m_process.setProgram(QStringLiteral("python3"));
+    m_process.setArguments({QStringLiteral(WX_SOURCE_DIR "/tests/support/fake_nbp_server.py"), m_folder.path()});
+    m_process.start();
+    if (!m_process.waitForStarted(kStartLimitMs) || !m_process.waitForReadyRead(kStartLimitMs))
+        throw std::runtime_error("the NBP server fixture did not start: " + m_process.errorString().toStdString());
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(kStartLimitMs)) {
+    }
+    m_port = m_process.readLine().trimmed().toInt();
+    if (m_port <= 0)
+        throw std::runtime_error("the NBP server fixture told no port");
+}
+
+FakeNbpServer::~FakeNbpServer()
+{
+    m_process.kill();
+    m_process.waitForFinished(kStartLimitMs);
+}
+
+QString FakeNbpServer::address() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/api/").arg(m_port);
+}
+
+void FakeNbpServer::answer(const QString &requestPath, const QByteArray &body, bool slow)
+{
+    QStringList parts = requestPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QFile file(QDir(m_folder.path()).filePath(parts.join(QLatin1Char('_'))
+                                              + (slow ? QStringLiteral(".slow") : QStringLiteral(".json"))));
+    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size())
+        throw std::runtime_error("cannot write an answer of the NBP server fixture");
+}
+
+QStringList FakeNbpServer::requests() const
+{
+    QFile log(QDir(m_folder.path()).filePath(QStringLiteral("requests.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    QStringList paths;
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        paths << QString::fromUtf8(line).remove(QStringLiteral("/api/"));
+    }
+    return paths;
+}
+
+} // namespace wx::test

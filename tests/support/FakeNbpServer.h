@@ -1,0 +1,33 @@
+#pragma once
+// The central bank's web API as a local fixture (fake_nbp_server.py): a web
+// server on 127.0.0.1 started for one test and stopped by its process when the
+// fixture goes. Answers are files the test puts in the server's folder.
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace wx::test {
+
+class FakeNbpServer {
+public:
+    // Starts the server; std::runtime_error when it does not come up.
+    FakeNbpServer();
+    ~FakeNbpServer();
+
+    // The API's root, as the downloader's address setting holds it.
+    QString address() const;
+    // The answer to the request path below the root (such as
+    // "exchangerates/tables/A/2024-01-02/2024-01-02/"); `slow` delays it beyond
+    // any test's timeout.
+    void answer(const QString &requestPath, const QByteArray &body, bool slow = false);
+    // The request paths below the root asked for so far, in order.
+    QStringList requests() const;
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    int m_port = 0;
+};
+
+} // namespace wx::test

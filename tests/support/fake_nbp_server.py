@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""A stand-in for the central bank's web API, for the tests: serves recorded
+answers from a folder on 127.0.0.1, on a free port it prints as its first line.
+
+A request for /api/exchangerates/tables/A/2024-01-02/2024-01-03/ is answered
+from the file "exchangerates_tables_A_2024-01-02_2024-01-03" in the folder:
+with ".json" at once, with ".slow" after 30 seconds, and "404 Not Found -
+Brak danych" when neither exists. Every request path is appended to
+"requests.log" in the folder.
+"""
+import http.server
+import os
+import sys
+import time
+
+folder = sys.argv[1]
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        path = self.path.split("?", 1)[0]
+        with open(os.path.join(folder, "requests.log"), "a", encoding="utf-8") as log:
+            log.write(path + "\n")
+        name = "_".join(part for part in path.split("/") if part and part != "api")
+        base = os.path.join(folder, name)
+        if os.path.exists(base + ".slow"):
+            time.sleep(30)
+            base += ".slow"
+        elif os.path.exists(base + ".json"):
+            base += ".json"
+        else:
+            self.send_response(404)
+            self.send_header("Content-Type", "text/plain; charset=utf-8")
+            self.end_headers()
+            self.wfile.write("404 NotFound - Not Found - Brak danych".encode("utf-8"))
+            return
+        with open(base, "rb") as answer:
+            body = answer.read()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json; charset=utf-8")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        try:
+            self.wfile.write(body)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+    def log_message(self, *args):
+        pass
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+server.daemon_threads = True
+print(server.server_address[1], flush=True)
+server.serve_forever()
