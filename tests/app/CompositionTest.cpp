@@ -232,7 +232,7 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     for (const core::ActionId id : {core::ActionId::KursyWalut, core::ActionId::NoweTransakcje,
                                     core::ActionId::ZakupDewiz, core::ActionId::SprzedazDewiz,
                                     core::ActionId::Currencies, core::ActionId::Cashiers, core::ActionId::KopiaTrans,
-                                    core::ActionId::QuickUserChange})
+                                    core::ActionId::QuickUserChange, core::ActionId::Displays})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
 
     // The retail windows refreshed the cash window on closing: still the same figure.
