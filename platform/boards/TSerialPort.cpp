@@ -12,7 +12,6 @@ constexpr int kBaudRates[] = {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 1920
 // The error flags the board messages name.
 constexpr int kTimeoutFlag = 512;
 constexpr int kIoFlag = 1024;
-constexpr int kModeFlag = 32768;
 
 QString systemName(const QString &name)
 {
@@ -34,7 +33,7 @@ int flagOf(QSerialPort::SerialPortError error)
     case QSerialPort::ResourceError:
         return kIoFlag;
     case QSerialPort::UnsupportedOperationError:
-        return kModeFlag;
+        return TSerialPort::kModeFlag;
     default:
         return int(error);
     }
@@ -102,50 +101,40 @@ bool TSerialPort::SetBaud(int index)
 
 bool TSerialPort::SetParity(int code)
 {
-    m_parity = code;
-    if (!IsOpen())
-        return true;
     static const QSerialPort::Parity parities[] = {QSerialPort::NoParity, QSerialPort::OddParity,
                                                    QSerialPort::EvenParity, QSerialPort::MarkParity,
                                                    QSerialPort::SpaceParity};
-    if (code < 0 || code >= int(std::size(parities)))
-        return fail(kModeFlag);
-    return m_port->setParity(parities[code]) || fail(flagOf(m_port->error()));
+    return applyCode(m_parity, code, parities, &QSerialPort::setParity);
 }
 
 bool TSerialPort::SetByteSize(int index)
 {
+    static const QSerialPort::DataBits sizes[] = {QSerialPort::Data5, QSerialPort::Data6, QSerialPort::Data7,
+                                                  QSerialPort::Data8};
+    // The index counts from 4 bits; the table from 5, the least a line takes.
+    int sizeCode = index - 1;
+    const bool applied = applyCode(sizeCode, index - 1, sizes, &QSerialPort::setDataBits);
     m_byteSizeIndex = index;
-    if (!IsOpen())
-        return true;
-    const int bits = index + 4;
-    if (bits < 5 || bits > 8)
-        return fail(kModeFlag);
-    return m_port->setDataBits(QSerialPort::DataBits(bits)) || fail(flagOf(m_port->error()));
+    return applied;
 }
 
 bool TSerialPort::SetStopBits(int code)
 {
-    m_stopBits = code;
-    if (!IsOpen())
-        return true;
     static const QSerialPort::StopBits stops[] = {QSerialPort::OneStop, QSerialPort::OneAndHalfStop,
                                                   QSerialPort::TwoStop};
-    if (code < 0 || code >= int(std::size(stops)))
-        return fail(kModeFlag);
-    return m_port->setStopBits(stops[code]) || fail(flagOf(m_port->error()));
+    return applyCode(m_stopBits, code, stops, &QSerialPort::setStopBits);
 }
 
 bool TSerialPort::SetFlowControl(int code)
 {
-    m_flowControl = code;
-    if (!IsOpen())
-        return true;
     static const QSerialPort::FlowControl flows[] = {QSerialPort::NoFlowControl, QSerialPort::HardwareControl,
                                                      QSerialPort::SoftwareControl};
-    if (code < 0 || code >= int(std::size(flows)))
-        return fail(kModeFlag);
-    return m_port->setFlowControl(flows[code]) || fail(flagOf(m_port->error()));
+    return applyCode(m_flowControl, code, flows, &QSerialPort::setFlowControl);
+}
+
+int TSerialPort::portErrorFlag() const
+{
+    return flagOf(m_port->error());
 }
 
 bool TSerialPort::applyAll()

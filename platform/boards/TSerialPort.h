@@ -10,9 +10,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 
-class QSerialPort;
+#include <QSerialPort>
 
 namespace wx::boardio {
 
@@ -20,6 +21,8 @@ class TSerialPort {
 public:
     // Every failure stores this plus the error's own code.
     static constexpr int kErrorCodeBase = 65536;
+    // The error of a setting the line does not take.
+    static constexpr int kModeFlag = 32768;
 
     TSerialPort();
     ~TSerialPort();
@@ -64,6 +67,19 @@ public:
 private:
     bool applyAll();
     bool fail(int code);
+    // Stores the code and, on an open port, applies its entry of the table;
+    // a code outside the table is the error "Wybrany tryb jest niedopuszczalny.".
+    template <typename Value, std::size_t N>
+    bool applyCode(int &stored, int code, const Value (&table)[N], bool (QSerialPort::*set)(Value))
+    {
+        stored = code;
+        if (!IsOpen())
+            return true;
+        if (code < 0 || code >= int(N))
+            return fail(kModeFlag);
+        return (m_port.get()->*set)(table[code]) || fail(portErrorFlag());
+    }
+    int portErrorFlag() const;
 
     std::unique_ptr<QSerialPort> m_port;
     QString m_portName = QStringLiteral("COM1");

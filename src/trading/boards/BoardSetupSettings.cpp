@@ -71,11 +71,6 @@ std::optional<QString> HtmlSetup::Apply(core::TAppParams &params) const
     return std::nullopt;
 }
 
-QString HtmlSetup::TemplateName(const QString &chosenPath)
-{
-    return QFileInfo(chosenPath).fileName();
-}
-
 NestecSetup NestecSetup::Load(const core::TAppParams &params)
 {
     NestecSetup setup;

@@ -42,8 +42,6 @@ struct HtmlSetup {
     // kursy." (returned); else sets the five settings, left unsaved for the
     // board setup's "Gotowe".
     std::optional<QString> Apply(core::TAppParams &params) const;
-    // A chosen template keeps only its file name: the templates lie in the template folder.
-    static QString TemplateName(const QString &chosenPath);
 };
 
 struct NestecSetup {

@@ -2,16 +2,15 @@
 
 #include "platform/registry/SerialControllers.h"
 #include "src/trading/boards/BoardNotice.h"
+#include "src/trading/boards/ui/FileChooserRow.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace wx::trading {
@@ -49,14 +48,9 @@ THadesSetupForm::THadesSetupForm(const QString &section, const QString &iniPath,
     m_edFormat->setText(m_loaded.format);
     m_edEmpty->setText(m_loaded.emptyLine);
 
-    auto *browse = new QToolButton(this);
-    browse->setText(QStringLiteral("..."));
-    auto *scriptRow = new QHBoxLayout;
-    scriptRow->addWidget(m_edScript);
-    scriptRow->addWidget(browse);
     auto *form = new QFormLayout;
     form->addRow(new QLabel(QStringLiteral("Wskaż lokalizację pliku do wysyłania danych:"), this));
-    form->addRow(scriptRow);
+    form->addRow(FileChooserRow(m_edScript, this));
     form->addRow(QStringLiteral("Ilość wierszy:"), m_edLines);
     form->addRow(QStringLiteral("Format kursu:"), m_edFormat);
     form->addRow(QStringLiteral("Pusty wiersz:"), m_edEmpty);
@@ -72,17 +66,9 @@ THadesSetupForm::THadesSetupForm(const QString &section, const QString &iniPath,
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    connect(browse, &QToolButton::clicked, this, &THadesSetupForm::chooseScript);
     connect(m_btnOK, &QPushButton::clicked, this, &THadesSetupForm::btnOKClick);
     connect(m_btnDefault, &QPushButton::clicked, this, &THadesSetupForm::btnDefaultClick);
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void THadesSetupForm::chooseScript()
-{
-    const QString chosen = QFileDialog::getOpenFileName(this, windowTitle(), m_edScript->text());
-    if (!chosen.isEmpty())
-        m_edScript->setText(chosen);
 }
 
 void THadesSetupForm::btnDefaultClick()

@@ -34,8 +34,6 @@ public:
     QPushButton *btnCancel() const { return m_btnCancel; }
 
 private:
-    void chooseScript();
-
     BoardIniFile m_ini;
     BoardIniSettings m_loaded;
     QLineEdit *m_edScript;

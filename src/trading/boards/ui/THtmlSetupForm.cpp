@@ -2,9 +2,9 @@
 
 #include "lib/base/OvMsgBox.h"
 #include "src/trading/boards/BoardSetupSettings.h"
+#include "src/trading/boards/ui/FileChooserRow.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace wx::trading {
@@ -45,14 +44,8 @@ THtmlSetupForm::THtmlSetupForm(core::TAppParams &params, QString templateFolder,
 
     auto *form = new QFormLayout;
     const auto templateRow = [this, form](const QString &label, QLineEdit *edit, const QString &filter) {
-        auto *browse = new QToolButton(this);
-        browse->setText(QStringLiteral("..."));
-        auto *row = new QHBoxLayout;
-        row->addWidget(edit);
-        row->addWidget(browse);
         form->addRow(new QLabel(label, this));
-        form->addRow(row);
-        connect(browse, &QToolButton::clicked, this, [this, edit, filter] { chooseTemplate(edit, filter); });
+        form->addRow(FileChooserRow(edit, this, m_templateFolder, filter, ChosenPath::FileNameOnly));
     };
     templateRow(QStringLiteral("Wzorzec do generowania strony:"), m_edPage, QStringLiteral("Wzorzec Html (*.html)"));
     templateRow(QStringLiteral("Wzorzec do generowania tabeli dla walut"), m_edRow, QStringLiteral("Wzorzec Txt (*.txt)"));
@@ -70,13 +63,6 @@ THtmlSetupForm::THtmlSetupForm(core::TAppParams &params, QString templateFolder,
 
     connect(m_btnOK, &QPushButton::clicked, this, &THtmlSetupForm::btnOKClick);
     connect(m_btnDefault, &QPushButton::clicked, this, &THtmlSetupForm::btnDefaultClick);
-}
-
-void THtmlSetupForm::chooseTemplate(QLineEdit *edit, const QString &filter)
-{
-    const QString chosen = QFileDialog::getOpenFileName(this, windowTitle(), m_templateFolder, filter);
-    if (!chosen.isEmpty())
-        edit->setText(HtmlSetup::TemplateName(chosen));
 }
 
 void THtmlSetupForm::btnDefaultClick()

@@ -34,8 +34,6 @@ public:
     QPushButton *btnDefault() const { return m_btnDefault; }
 
 private:
-    void chooseTemplate(QLineEdit *edit, const QString &filter);
-
     core::TAppParams &m_params;
     QString m_templateFolder;
     QLineEdit *m_edPage;

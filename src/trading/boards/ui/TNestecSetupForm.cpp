@@ -2,14 +2,13 @@
 
 #include "lib/base/OvMsgBox.h"
 #include "src/trading/boards/BoardSetupSettings.h"
+#include "src/trading/boards/ui/FileChooserRow.h"
 
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace wx::trading {
@@ -28,13 +27,8 @@ TNestecSetupForm::TNestecSetupForm(core::TAppParams &params, QWidget *parent)
     m_edProgram->setText(setup.program);
     m_edPort->setValue(setup.port);
 
-    auto *browse = new QToolButton(this);
-    browse->setText(QStringLiteral("..."));
-    auto *programRow = new QHBoxLayout;
-    programRow->addWidget(m_edProgram);
-    programRow->addWidget(browse);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Program sterujący"), programRow);
+    form->addRow(QStringLiteral("Program sterujący"), FileChooserRow(m_edProgram, this));
     form->addRow(QStringLiteral("Podaj numer portu szeregowego"), m_edPort);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -43,15 +37,7 @@ TNestecSetupForm::TNestecSetupForm(core::TAppParams &params, QWidget *parent)
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    connect(browse, &QToolButton::clicked, this, &TNestecSetupForm::chooseProgram);
     connect(m_btnSave, &QPushButton::clicked, this, &TNestecSetupForm::btnSaveClick);
-}
-
-void TNestecSetupForm::chooseProgram()
-{
-    const QString chosen = QFileDialog::getOpenFileName(this, windowTitle(), m_edProgram->text());
-    if (!chosen.isEmpty())
-        m_edProgram->setText(chosen);
 }
 
 void TNestecSetupForm::btnSaveClick()

@@ -28,8 +28,6 @@ public:
     QPushButton *btnSave() const { return m_btnSave; }
 
 private:
-    void chooseProgram();
-
     core::TAppParams &m_params;
     QLineEdit *m_edProgram;
     QSpinBox *m_edPort;
