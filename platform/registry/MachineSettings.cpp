@@ -19,10 +19,10 @@ const QString kUdpSection = QStringLiteral("UdpListener");
 const QString kFiscalSection = QStringLiteral("FiscalSettings");
 const QString kToolsSection = QStringLiteral("Tools");
 const QString kNbpSection = QStringLiteral("NBP");
+const QString kRateBoardsSection = QStringLiteral("RateBoards");
 
 // The values the program carried before they became settings.
 const QString kDefaultClientLib = QStringLiteral("fbclient.dll");
-const QString kDefaultBoardFile = QStringLiteral("c:\\olvek\\kursy.txt");
 const QString kDefaultServerUser = QStringLiteral("SYSDBA");
 const QString kDefaultServerPassword = QStringLiteral("quillrose");
 const QString kDefaultCipherKey = QStringLiteral("Amber Crest");
@@ -62,7 +62,8 @@ MachineSettings::MachineSettings(const QString &filePath) : m_filePath(filePath)
     const IniFile ini(filePath);
     m_programKeyExists = ini.sectionExists(kProgramKey);
     m_dbClientLib = readOrDefault(ini, kProgramKey, QStringLiteral("DBCLientLib"), kDefaultClientLib);
-    m_boardFile = readOrDefault(ini, kProgramKey, QStringLiteral("Tablica"), kDefaultBoardFile);
+    m_boardFile = ini.readString(kProgramKey, QStringLiteral("Tablica"));
+    m_elandLibrary = ini.readString(kRateBoardsSection, QStringLiteral("ElandLibrary"));
     m_serverUser = readOrDefault(ini, kServerSection, QStringLiteral("User"), kDefaultServerUser);
     m_serverPassword = readOrDefault(ini, kServerSection, QStringLiteral("Password"), kDefaultServerPassword);
     m_credentialCipherKey = readOrDefault(ini, kCipherSection, QStringLiteral("Key"), kDefaultCipherKey);

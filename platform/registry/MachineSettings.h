@@ -8,7 +8,7 @@
 //
 //   [SOFTWARE\Olvek\Wexlor\11.0]
 //   DBCLientLib=fbclient.dll
-//   Tablica=c:\olvek\kursy.txt
+//   Tablica=/srv/kursy/kursy.txt
 //   [DatabaseServer]
 //   User=SYSDBA
 //   Password=...
@@ -25,6 +25,8 @@
 //   [FiscalSettings]
 //   Password=...
 //   SimulatedPrinter=0
+//   [RateBoards]
+//   ElandLibrary=/opt/eland/libeland.so
 //   [Tools]
 //   RemoteHelp=c:\olvek\TeamViewerQS.exe
 //   BackupTool=c:\olvek\BackupVault\BackupVault.exe
@@ -57,8 +59,12 @@ public:
     bool programKeyExists() const { return m_programKeyExists; }
     // `DBCLientLib`: the database client library; default "fbclient.dll".
     const QString &dbClientLib() const { return m_dbClientLib; }
-    // `Tablica`: the text board file; default "c:\olvek\kursy.txt".
+    // `Tablica`: the text board file; empty when not set (the board output then
+    // writes "kursy.txt" in the program's data folder).
     const QString &boardFile() const { return m_boardFile; }
+    // `ElandLibrary` of [RateBoards]: the ELAND board's library; empty when not
+    // set ("libeland.so" beside the executable).
+    const QString &elandLibrary() const { return m_elandLibrary; }
 
     // The server account used when a database names no user or password.
     const QString &serverUser() const { return m_serverUser; }
@@ -97,6 +103,7 @@ private:
     bool m_programKeyExists = false;
     QString m_dbClientLib;
     QString m_boardFile;
+    QString m_elandLibrary;
     QString m_serverUser;
     QString m_serverPassword;
     QString m_credentialCipherKey;

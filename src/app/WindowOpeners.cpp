@@ -12,7 +12,9 @@
 #include "src/trading/ui/TNbpTablesForm.h"
 #include "src/trading/ui/LineDialogFactory.h"
 #include "src/trading/ui/TTransakcjeForm.h"
+#include "src/trading/RegenerateRatesHtml.h"
 #include "src/trading/TdmTrans.h"
+#include "src/trading/boards/ui/TDisplaySetupForm.h"
 #include "src/trading/ui/TWalutyForm.h"
 
 namespace wx::app {
@@ -86,6 +88,14 @@ void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
             form.exec();
             return true;
         });
+    openers.Register(core::ActionId::Displays, [&hub, &params, mainWindow] {
+        if (!hub.Database || !hub.ExportHandler)
+            return false;
+        trading::TDisplaySetupForm form(
+            params, [&hub, &params] { trading::RegenerateRatesHtml(*hub.Database, params, *hub.ExportHandler); },
+            mainWindow);
+        return form.exec() == QDialog::Accepted;
+    });
     openers.Register(core::ActionId::Currencies, [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.Storage)
             return false;

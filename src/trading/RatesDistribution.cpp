@@ -4,6 +4,8 @@
 #include "src/core/hub/IExportHandler.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/trading/RegenerateRatesHtml.h"
+#include "src/trading/TKursySource.h"
+#include "src/trading/boards/RateBoardOutputs.h"
 
 namespace wx::trading {
 
@@ -55,7 +57,7 @@ void RatesDistribution::Run(const db::RowSet &shownRates)
     if (m_info.show)
         m_info.show(QStringLiteral("Ustawianie tablicy ... ") + boardKind);
 
-    sendToBoard(OutputOf(boardKind), boardKind);
+    sendToBoard(OutputOf(boardKind));
 
     if (m_params.Param(core::param::kNotifyRateChange).GetAsBoolean())
         m_exportHandler.WriteChangeFlag(m_params.Param(core::param::kNotifyFlagPath).GetAsString());
@@ -64,15 +66,34 @@ void RatesDistribution::Run(const db::RowSet &shownRates)
         LogMsg(QStringLiteral("F8: wysyłanie kursów na serwer nie jest jeszcze dostępne - pominięto"));
 }
 
-void RatesDistribution::sendToBoard(BoardOutput output, const QString &boardKind)
+void RatesDistribution::sendToBoard(BoardOutput output)
 {
     if (output == BoardOutput::Html) {
         RegenerateRatesHtml(m_database, m_params, m_exportHandler);
         return;
     }
-    // The board outputs (built on TKursySource::ForEachBoardRow) are not part of
-    // the program yet.
-    LogMsg(QStringLiteral("F8: wyjście tablicy \"%1\" nie jest jeszcze dostępne - pominięto").arg(boardKind));
+    BoardRows rows;
+    TKursySource(m_database, m_params)
+        .ForEachBoardRow([&rows](const db::Row &row) { rows << BoardRow::FromRow(row); }, m_info.show);
+    const RateBoardOutputs outputs(m_params, m_places ? *m_places : BoardPlaces::Standard(m_params));
+    switch (output) {
+    case BoardOutput::Hades:
+        outputs.SendToHades(rows);
+        break;
+    case BoardOutput::PeZeT:
+        outputs.SendToPeZeT(rows);
+        break;
+    case BoardOutput::Eland:
+        outputs.SendToEland(rows);
+        break;
+    case BoardOutput::Nautica:
+        outputs.SendToNautica(rows, QDate::currentDate());
+        break;
+    case BoardOutput::Html:
+    case BoardOutput::TextFile:
+        outputs.SendToTextFile(rows);
+        break;
+    }
 }
 
 } // namespace wx::trading

@@ -6,18 +6,23 @@
 //
 // Board kinds, by the exact text of setting 30: "Monitor (HTML)" writes the
 // rate page; "Tablica Hades", "Tablica PeZeT", "Tablica ELAND" and "Tablica
-// Nautica" their boards; any other text (also "brak tablicy" and an empty
-// setting) the text board file. The board outputs always send the working day's
-// rates; "kursy.json" carries the shown day's.
+// Nautica" their boards (RateBoardOutputs); any other text (also "brak
+// tablicy", "Tablica NESTEC" and an empty setting) the text board file. The
+// board outputs always send the working day's rates; "kursy.json" carries the
+// shown day's.
 //
-// The board files and devices, and the rates server's client, are not part of
-// the program yet: those steps are logged and skipped. An error of the board
-// output ends the run before the flag, the JSON and the server; the information
-// window is hidden all the same.
+// A board that cannot be reached is a warning and a log line; the run goes on.
+// The rates server's client is not part of the program yet: that step is logged
+// and skipped. An error of the board output (the database's, the page's) ends
+// the run before the flag, the JSON and the server; the information window is
+// hidden all the same.
+
+#include "src/trading/boards/BoardPlaces.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace wx::db {
 class RowSet;
@@ -45,6 +50,8 @@ public:
                       core::IExportHandler &exportHandler);
 
     void SetInfoWindow(InfoWindow window) { m_info = std::move(window); }
+    // Where the board outputs write; BoardPlaces::Standard unless set.
+    void SetBoardPlaces(BoardPlaces places) { m_places = std::move(places); }
 
     // The output of a board kind (the text of setting 30).
     static BoardOutput OutputOf(const QString &boardKind);
@@ -54,12 +61,13 @@ public:
     void Run(const db::RowSet &shownRates);
 
 private:
-    void sendToBoard(BoardOutput output, const QString &boardKind);
+    void sendToBoard(BoardOutput output);
 
     core::IDatabase &m_database;
     const core::TAppParams &m_params;
     core::IExportHandler &m_exportHandler;
     InfoWindow m_info;
+    std::optional<BoardPlaces> m_places;
 };
 
 } // namespace wx::trading

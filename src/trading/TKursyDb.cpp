@@ -17,7 +17,8 @@ void TKursyDb::LoadCurrentRates(db::RowSet &rates)
     SelectToMemData(QStringLiteral("select ") + kRateColumns
                         + QStringLiteral("from KURSY K join WALUTY W on W.WALUTA = K.WALUTA "
                                          "where K.DATA = (select max(DATA) from DNI) and coalesce(W.LOKALNA, 0) = 0 "
-                                         "and W.TABLICA > 0 "
+                                         "and W.TABLICA > 0 and (W.ODDNIA <= K.DATA or W.ODDNIA is null) "
+                                         "and (W.DODNIA > K.DATA or W.DODNIA is null) "
                                          "order by W.GOLD, W.TABLICA, K.WALUTA"),
                     {}, rates);
 }

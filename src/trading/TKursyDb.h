@@ -18,7 +18,7 @@ public:
 
     // Every KURSY column with GOLD, NAZWA, MNOZNIK, TABLICA, DPE, DPT and PANSTWO
     // of the newest working day (the latest DATA of DNI), for the currencies with
-    // a board position (TABLICA > 0), currencies ("N") before gold ("T"), each kind
+    // a board position (TABLICA > 0) valid on that day, currencies ("N") before gold ("T"), each kind
     // by board position.
     void LoadCurrentRates(db::RowSet &rates);
 

@@ -38,6 +38,7 @@ const QString kBoardRowsSql = QStringLiteral(
     "select K.WALUTA, W.TABLICA, W.MNOZNIK, K.KURSZ, K.KURSS, coalesce(W.DPT, 0) as DPT "
     "from KURSY K join WALUTY W on W.WALUTA = K.WALUTA "
     "where K.DATA = :DATA and coalesce(W.LOKALNA, 0) = 0 and coalesce(W.TABLICA, 0) > 0 "
+    "and (W.ODDNIA <= :DATA or W.ODDNIA is null) and (W.DODNIA > :DATA or W.DODNIA is null) "
     "order by W.TABLICA, K.WALUTA");
 
 // A whole number with a blank between thousands: "1 000 000 000".

@@ -83,7 +83,8 @@ public:
     bool SetRate(int row, const QString &field, double rate);
 
     // For each board row of the working date (WALUTA, TABLICA, MNOZNIK, KURSZ,
-    // KURSS, DPT of the currencies with a board position, by board position),
+    // KURSS, DPT of the currencies with a board position that are valid on that
+    // date, by board position),
     // whatever day Kursy shows: shows the currency in the information window, then
     // runs the operation. The board rows' transaction is committed at the end,
     // also after an error.

@@ -251,7 +251,7 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                     core::ActionId::ZakupDewiz, core::ActionId::SprzedazDewiz,
                                     core::ActionId::Currencies, core::ActionId::Cashiers, core::ActionId::KopiaTrans,
                                     core::ActionId::QuickUserChange, core::ActionId::DrukarkaFiskalna,
-                                    core::ActionId::NbpTables})
+                                    core::ActionId::NbpTables, core::ActionId::Displays})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
 
     if (cups.available())

@@ -5,9 +5,12 @@
 #include "src/trading/TKursyDb.h"
 #include "src/trading/TKursySource.h"
 
+#include "support/ScriptedMessages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace wx;
@@ -38,7 +41,7 @@ TEST_F(RateTableTest, TheCurrentRatesAreTheNewestDaysBoardCurrencies)
 {
     db::RowSet current;
     TKursyDb(service).LoadCurrentRates(current);
-    EXPECT_EQ(codes(current), (QStringList{"EUR", "USD", "GBP", "XAU"}));
+    EXPECT_EQ(codes(current), (QStringList{"EUR", "USD", "XAU"})) << "GBP is no longer valid on the newest day";
     EXPECT_EQ(current.value(0, QStringLiteral("KURSZ")).toDouble(), 4.3);
 }
 
@@ -208,9 +211,9 @@ TEST_F(RateSourceTest, BoardRowsAreTheWorkingDaysWhateverDayIsShown)
                         + QString::number(row.value(QStringLiteral("KURSS")).toDouble());
         },
         [&](const QString &text) { infos << text; });
-    // Like the current rates, the board rows ask for a board position only.
-    EXPECT_EQ(rows, (QStringList{"EUR=4.4", "XAU=9100", "USD=4.05", "GBP=5.11"}));
-    EXPECT_EQ(infos, (QStringList{"EUR", "XAU", "USD", "GBP"}));
+    // GBP has a row and a board position but is no longer valid on the working day.
+    EXPECT_EQ(rows, (QStringList{"EUR=4.4", "XAU=9100", "USD=4.05"}));
+    EXPECT_EQ(infos, (QStringList{"EUR", "XAU", "USD"}));
 }
 
 // ---- F8: sending the rates out --------------------------------------------
@@ -244,18 +247,55 @@ protected:
     QStringList info;
 };
 
-TEST_F(RatesDistributionTest, BoardKindsNotServedYetAreLoggedAndSkippedAndTheJsonGetsTheShownDay)
+TEST_F(RatesDistributionTest, EveryBoardKindGetsTheWorkingDaysValidRowsAndTheJsonGetsTheShownDay)
 {
+    ScriptedMessages messages;
+    QTemporaryDir boards;
+    trading::BoardPlaces places{boards.path() + "/", boards.path() + "/support/", boards.filePath("dane/kursy.txt"),
+                                boards.filePath("libeland.so")};
+    set(core::param::kPezetBoardPort, QStringLiteral("ttyNieMaTakiego9"));
     source.OpenRates(kRatesPreviousDay);
-    for (const char *kind : {"", "Tablica Hades", "Tablica PeZeT", "Tablica ELAND", "Tablica Nautica"}) {
-        SCOPED_TRACE(kind);
-        set(core::param::kRateBoardKind, QString::fromLatin1(kind));
+    const QByteArray textBoard("EUR,4.300000,4.350000\r\nXAU,8500.000000,9100.000000\r\nUSD,3.950000,4.050000\r\n");
+    const struct {
+        const char *kind;
+        const char *message; // what the cashier is told, if anything
+        const char *file;    // what the board output wrote, if anything
+    } cases[] = {
+        {"", nullptr, "dane/kursy.txt"},
+        {"brak tablicy", nullptr, "dane/kursy.txt"},
+        {"Tablica NESTEC", nullptr, "dane/kursy.txt"},
+        {"Tablica Wymyślona", nullptr, "dane/kursy.txt"},
+        {"Tablica Hades", nullptr, nullptr}, // no hades.ini: no program to deliver to
+        {"Tablica PeZeT", "Nie mogę otworzyć portu ttyNieMaTakiego9", nullptr},
+        {"Tablica ELAND", "Nie załadowano ELAND.DLL !", nullptr},
+        {"Tablica Nautica", nullptr, "support/nautica.txt"},
+    };
+    for (const auto &c : cases) {
+        const QString kind = QString::fromUtf8(c.kind);
+        SCOPED_TRACE(c.kind);
+        set(core::param::kRateBoardKind, kind);
         info.clear();
         exports.steps.clear();
-        run();
-        EXPECT_EQ(info, (QStringList{QStringLiteral("show Ustawianie tablicy ... ") + QString::fromLatin1(kind), "hide"}));
-        EXPECT_TRUE(logged(QStringLiteral("F8: wyjście tablicy \"%1\" nie jest jeszcze dostępne - pominięto")
-                               .arg(QString::fromLatin1(kind))));
+        QDir(boards.path()).removeRecursively();
+        const int before = messages.count();
+        RatesDistribution distribution(service, params, exports);
+        distribution.SetBoardPlaces(places);
+        distribution.SetInfoWindow({[this](const QString &text) { info << QStringLiteral("show ") + text; },
+                                    [this] { info << QStringLiteral("hide"); }});
+        distribution.Run(source.Kursy());
+        EXPECT_EQ(info, (QStringList{"show Ustawianie tablicy ... " + kind, "show EUR", "show XAU", "show USD", "hide"}));
+        EXPECT_EQ(messages.count(), before + (c.message ? 1 : 0));
+        if (c.message)
+            EXPECT_EQ(messages.last().text, QString::fromUtf8(c.message));
+        if (c.file && c.file == std::string("dane/kursy.txt")) {
+            QFile file(boards.filePath(c.file));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), textBoard);
+        } else if (c.file) {
+            EXPECT_TRUE(QFile::exists(boards.filePath(c.file)));
+        } else {
+            EXPECT_FALSE(QFile::exists(boards.filePath("dane/kursy.txt")));
+        }
         EXPECT_EQ(exports.steps, QStringList{"json"}) << "no flag while setting 149 is off";
         EXPECT_EQ(exports.codes, (QStringList{"USD", "EUR", "HUF", "GBP", "XAU"}));
     }
@@ -277,7 +317,7 @@ TEST_F(RatesDistributionTest, TheMonitorGetsTheRatePageThenTheFlagAndTheJsonFoll
     run();
     QFile page(params.Folders().ResourceFolder() + "kursy.html");
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_EQ(page.readAll(), QByteArray("EUR;USD;GBP;"));
+    EXPECT_EQ(page.readAll(), QByteArray("EUR;USD;")) << "GBP is no longer valid";
     // The page's own JSON (the newest day's board currencies), then the flag, then the shown day's JSON.
     EXPECT_EQ(exports.steps, (QStringList{"json", "flag /srv/kursy/", "json"}));
     EXPECT_EQ(exports.codes, (QStringList{"USD", "EUR", "HUF", "XAU"}));

@@ -38,7 +38,8 @@ struct Getter {
 
 const Getter kGetters[] = {
     {"DBCLientLib", [](const MachineSettings &s) { return s.dbClientLib(); }, "fbclient.dll"},
-    {"Tablica", [](const MachineSettings &s) { return s.boardFile(); }, "c:\\olvek\\kursy.txt"},
+    {"Tablica", [](const MachineSettings &s) { return s.boardFile(); }, ""},
+    {"ELAND library", [](const MachineSettings &s) { return s.elandLibrary(); }, ""},
     {"server user", [](const MachineSettings &s) { return s.serverUser(); }, "SYSDBA"},
     {"server password", [](const MachineSettings &s) { return s.serverPassword(); }, "quillrose"},
     {"cipher key", [](const MachineSettings &s) { return s.credentialCipherKey(); }, "Amber Crest"},
@@ -68,6 +69,7 @@ TEST_F(MachineSettingsTest, ReadsEveryValueFromItsSectionInAnyLetterCase)
     const MachineSettings settings(writeFile("[software\\olvek\\wexlor\\11.0]\r\n"
                                              "dbclientlib=/opt/firebird/lib/libfbclient.so\r\n"
                                              "TABLICA=/srv/tablica/kursy.txt\r\n"
+                                             "[rateboards]\r\nelandlibrary=/opt/eland/libeland.so\r\n"
                                              "[DatabaseServer]\r\n"
                                              "User=KANTOR\r\n"
                                              "Password=tajne haslo\r\n"
@@ -83,7 +85,7 @@ TEST_F(MachineSettingsTest, ReadsEveryValueFromItsSectionInAnyLetterCase)
                                              "[tools]\r\nRemoteHelp=/opt/help/qs\r\n"
                                              "BackupTool=/opt/backup/vault\r\nBackupToolAlternative=/opt/backup/vault4\r\n"
                                              "[NBP]\r\nApiAddress=http://127.0.0.1:8080/api/\r\n"));
-    const char *expected[] = {"/opt/firebird/lib/libfbclient.so", "/srv/tablica/kursy.txt", "KANTOR", "tajne haslo",
+    const char *expected[] = {"/opt/firebird/lib/libfbclient.so", "/srv/tablica/kursy.txt", "/opt/eland/libeland.so", "KANTOR", "tajne haslo",
                               "inny klucz", "XorKey", "12345", "0.0.0.0", "192.168.1.5, 192.168.1.6",
                               "inne", "/opt/help/qs", "/opt/backup/vault", "/opt/backup/vault4",
                               "http://127.0.0.1:8080/api/"};

@@ -162,7 +162,6 @@ TEST_F(KursyFormTest, ARateTypedIntoTheGridIsStoredAndF8PostsTheOneBeingTyped)
     EXPECT_EQ(text("USD", Column::Datazm), QStringLiteral(" 2024-03-05 10:15:30"));
     EXPECT_EQ(exports.steps, QStringList{"json"});
     EXPECT_EQ(exports.codes, (QStringList{"USD", "EUR", "HUF", "XAU"}));
-    EXPECT_TRUE(log.texts().contains(QStringLiteral("F8: wyjście tablicy \"Tablica Hades\" nie jest jeszcze dostępne - pominięto")));
     EXPECT_TRUE(form->acDisplay()->isEnabled()) << "F8 is usable again";
     EXPECT_TRUE(form->StatusBar1()->currentMessage().isEmpty()) << "the information is gone";
 }
