@@ -15,6 +15,7 @@
 #include "src/core/sql/ui/TDeadlockWaitForm.h"
 #include "src/printing/ui/SystemPrinterList.h"
 #include "src/printing/ui/TPrinterSelectionForm.h"
+#include "src/printing/forms/ui/PrinterFormOutput.h"
 #include "src/printing/TPrinterCodesHelper.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/connection/SchemaVersion.h"
@@ -73,6 +74,7 @@ bool Program::Start()
     core::InstallDeadlockWaitWindow();
     core::InstallSystemPrinterList();
     core::InstallPrinterSelectionWindow();
+    printing::InstallReportFormOutput();
     const TApplicationSupport &folders = ApplicationSupport();
     m_hub = std::make_unique<core::TAppCenter>(folders);
     m_params = std::make_unique<core::TAppParams>(folders.ExeFolder());
