@@ -5,8 +5,8 @@
 // bands and the group footers whose field changes after it; after the last row
 // the summary; the page footer at the bottom of every page. Several bands of
 // one kind print in the order they were added. A band that does not fit on the
-// page goes to the next one. Without data rows the detail prints once; with an
-// empty data source the form has no data and prints nothing.
+// page goes to the next one. Without a data source the detail prints once; with
+// an empty one the form has no data: Print and Preview do nothing.
 //
 // While the summary prints, the data stays on its last row, so a data field
 // there shows the last row's value.
