@@ -11,9 +11,12 @@
 #include "support/HangLimit.h"
 #include "support/ModalWindows.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
 
 #include <cups/cups.h>
@@ -79,6 +82,36 @@ TEST_F(ReportFormOutputTest, PreviewOpensMaximisedWithTheFormsPages)
             return 0;
         });
     EXPECT_TRUE(seen);
+}
+
+TEST_F(ReportFormOutputTest, PreviewsPrintButtonPrintsWithTheSettingsWithoutAsking)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("podgląd.pdf"));
+    withModalWindow(
+        [&](QWidget *window) {
+            auto *pages = window->findChild<QPrintPreviewWidget *>();
+            ASSERT_NE(pages, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return pages->pageCount() == 2; }, test::kHangLimitMs));
+            const QString caption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+            for (QAction *action : window->findChildren<QAction *>()) {
+                if (action->text() == caption)
+                    action->trigger();
+            }
+            if (window->isVisible()) {
+                ADD_FAILURE() << "the preview is still open after printing";
+                window->close();
+            }
+        },
+        [&] {
+            form.Preview({path, QStringLiteral("Dowód"), 1});
+            return 0;
+        });
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/MediaBox"), 2) << "both pages";
 }
 
 // Through the private CUPS scheduler of the test run (scripts/cups-server.sh);

@@ -8,7 +8,10 @@
 #include "src/printing/forms/FormPainting.h"
 #include "src/printing/forms/FormPdf.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -22,11 +25,24 @@ void printOn(QPrinter &printer, const BandedForm &form)
         LogMsg(QStringLiteral("Cannot print on ") + printer.printerName());
 }
 
+// The print button of the preview; Qt's own asks with its print dialog first.
+QAction *previewPrintAction(QPrintPreviewDialog &dialog)
+{
+    const QString caption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction *action : dialog.findChildren<QAction *>()) {
+        if (action->text() == caption)
+            return action;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void setUpPrinter(QPrinter &printer, const BandedForm &form, const FormPrintSettings &settings)
 {
-    if (!settings.printerName.isEmpty() && !QPrinterInfo::printerInfo(settings.printerName).isNull())
+    if (isPdfPath(settings.printerName))
+        printer.setOutputFileName(settings.printerName);
+    else if (!settings.printerName.isEmpty() && !QPrinterInfo::printerInfo(settings.printerName).isNull())
         printer.setPrinterName(settings.printerName);
     // The form keeps its margins itself, from the paper's edge.
     printer.setFullPage(true);
@@ -65,6 +81,15 @@ void PrinterFormOutput::preview(const BandedForm &form, const FormPrintSettings 
         dialog.setWindowTitle(settings.title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&form](QPrinter *target) { printOn(*target, form); });
+    // The form prints as its settings say, as the report's own print does.
+    if (QAction *print = previewPrintAction(dialog)) {
+        QObject::disconnect(print, nullptr, &dialog, nullptr);
+        QObject::connect(print, &QAction::triggered, &dialog, [&dialog] {
+            if (auto *pages = dialog.findChild<QPrintPreviewWidget *>())
+                pages->print();
+            dialog.accept();
+        });
+    }
     dialog.resize(1024, 780);
     dialog.setWindowState(Qt::WindowMaximized);
     dialog.exec();

@@ -1,9 +1,8 @@
 #pragma once
 // Report forms on the system's printers (CUPS queues, through QPrinter) and in
 // Qt's print preview: the preview opens maximised as a normal window, 1024 by
-// 780 pixels when restored; its print button offers Qt's print dialog set to
-// the printer, copies and title of the settings. A printer name that is a
-// ".pdf" path writes that file.
+// 780 pixels when restored; its print button prints with the settings without
+// asking again. A printer name that is a ".pdf" path writes that file.
 
 #include "src/printing/forms/FormOutput.h"
 
