@@ -21,6 +21,7 @@
 #include "src/printing/ui/SystemPrinterList.h"
 #include "src/printing/ui/TTmpPreviewForm.h"
 #include "src/printing/ui/TPrinterSelectionForm.h"
+#include "src/printing/forms/ui/PrinterFormOutput.h"
 #include "src/printing/TPrinterCodesHelper.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/connection/SchemaVersion.h"
@@ -98,6 +99,7 @@ bool Program::Start()
         if (m_hub && m_hub->PrinterSetupActions)
             m_hub->PrinterSetupActions->ShowPrinterSetup();
     });
+    printing::InstallReportFormOutput();
     const TApplicationSupport &folders = ApplicationSupport();
     registerFiscalDrivers();
     m_hub = std::make_unique<core::TAppCenter>(folders);

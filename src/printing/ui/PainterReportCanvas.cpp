@@ -1,34 +1,11 @@
 #include "PainterReportCanvas.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPrinter>
 
 namespace wx::core {
-
-namespace {
-
-bool isMonospacedName(const QString &family)
-{
-    return family.contains(u"Courier", Qt::CaseInsensitive) || family.contains(u"Mono", Qt::CaseInsensitive);
-}
-
-} // namespace
-
-QFont reportFont(const QString &family, qreal pointSize)
-{
-    QFont font(family);
-    font.setPointSizeF(pointSize);
-    if (isMonospacedName(family) || QFontDatabase::isFixedPitch(family)) {
-        font.setStyleHint(QFont::TypeWriter);
-        font.setFixedPitch(true);
-        if (!QFontDatabase::hasFamily(family))
-            font.setFamily(QStringLiteral("DejaVu Sans Mono"));
-    }
-    return font;
-}
 
 PainterReportCanvas::PainterReportCanvas(QPagedPaintDevice *device, const QFont &font)
     : m_device(device), m_font(font, device)

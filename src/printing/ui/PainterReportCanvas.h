@@ -3,6 +3,7 @@
 // queue or a PDF file) or a PDF writer.
 
 #include "src/printing/ReportCanvas.h"
+#include "src/printing/forms/ReportFont.h"
 
 #include <QFont>
 #include <QPainter>
@@ -10,11 +11,6 @@
 class QPagedPaintDevice;
 
 namespace wx::core {
-
-// The font to print `family` in. A monospaced family the system lacks
-// ("Courier New" is not on Debian) becomes "DejaVu Sans Mono", so the columns
-// of a report still line up.
-QFont reportFont(const QString &family, qreal pointSize);
 
 class PainterReportCanvas : public ReportCanvas {
 public:

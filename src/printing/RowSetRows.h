@@ -1,0 +1,33 @@
+#pragma once
+// The rows of a memory table (a query's rows or a table filled by hand) as the
+// cursor reports and report forms walk. It keeps its own copy of the table's
+// rows (the copy shares them until either side changes).
+
+#include "platform/db/RowSet.h"
+#include "src/printing/ReportRows.h"
+
+namespace wx::core {
+
+class RowSetRows : public ReportRows {
+public:
+    explicit RowSetRows(db::RowSet rows, QString name = {});
+
+    const db::RowSet &rows() const { return m_rows; }
+
+    QString name() const override { return m_name; }
+    bool isOpen() const override { return true; }
+    void first() override { m_at = 0; }
+    void next() override { ++m_at; }
+    bool atEnd() const override { return m_at >= m_rows.rowCount(); }
+    bool hasField(const QString &field) const override { return m_rows.fieldIndex(field) >= 0; }
+    // Null past the last row and for an unknown field.
+    QVariant value(const QString &field) const override;
+    ReportFieldLayout layout(const QString &field) const override;
+
+private:
+    db::RowSet m_rows;
+    QString m_name;
+    int m_at = 0;
+};
+
+} // namespace wx::core

@@ -1,0 +1,43 @@
+#include "src/printing/forms/FormOutput.h"
+
+#include "lib/base/AppLog.h"
+#include "lib/base/ReplaceableGlobal.h"
+#include "src/printing/forms/FormPdf.h"
+
+namespace wx::printing {
+
+namespace {
+
+class HeadlessFormOutput : public IFormOutput {
+public:
+    void print(const BandedForm &form, const FormPrintSettings &settings) override
+    {
+        if (!isPdfPath(settings.printerName))
+            LogMsg(QStringLiteral("No form printing installed: ") + settings.title);
+        else if (!writeFormPdf(form, settings.printerName, settings.title))
+            LogMsg(QStringLiteral("Cannot write ") + settings.printerName);
+    }
+    void preview(const BandedForm &, const FormPrintSettings &settings) override
+    {
+        LogMsg(QStringLiteral("No form preview installed: ") + settings.title);
+    }
+};
+
+constinit ReplaceableGlobal<IFormOutput> g_output;
+
+} // namespace
+
+IFormOutput &formOutput()
+{
+    return g_output.orDefault([]() -> IFormOutput & {
+        static HeadlessFormOutput headless;
+        return headless;
+    });
+}
+
+IFormOutput *setFormOutput(IFormOutput *output)
+{
+    return g_output.replace(output);
+}
+
+} // namespace wx::printing

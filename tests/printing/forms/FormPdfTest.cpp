@@ -1,0 +1,86 @@
+// Report forms written as PDF files through the headless output, as "save as
+// PDF" and a printer name ending ".pdf" do.
+
+#include "printing/forms/FormFixture.h"
+
+#include "src/printing/forms/FormOutput.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace wx;
+using namespace wx::printing;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The sizes of the pages in points, as their media boxes say.
+QList<QSizeF> pageSizes(const QByteArray &pdf)
+{
+    QList<QSizeF> sizes;
+    static const QRegularExpression box(QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])"));
+    for (auto match = box.globalMatch(QString::fromLatin1(pdf)); match.hasNext();) {
+        const auto found = match.next();
+        sizes << QSizeF(found.captured(1).toDouble(), found.captured(2).toDouble());
+    }
+    return sizes;
+}
+
+class FormPdfTest : public FormFixture {
+protected:
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("dowód.pdf"));
+};
+
+TEST_F(FormPdfTest, NarrowVoucherPagesKeepTheirSize)
+{
+    QList<QVariantList> table;
+    for (int i = 0; i < 90; ++i)
+        table << QVariantList{QStringLiteral("W%1").arg(i)};
+    setRows(memoryTable({db::FieldInfo{QStringLiteral("WALUTA")}}, table));
+    form.page = {72, 297, false, {3, 5, 3, 5}};
+    field(form.addBand(BandKind::Detail, 5), QStringLiteral("WALUTA"));
+
+    form.Print({path, QStringLiteral("Dowód"), 1});
+
+    const QByteArray pdf = readAll(path);
+    ASSERT_TRUE(pdf.startsWith("%PDF")) << "no PDF at " << path.toStdString();
+    const QList<QSizeF> sizes = pageSizes(pdf);
+    ASSERT_EQ(sizes.size(), layOut().pages.size());
+    EXPECT_GE(sizes.size(), 2);
+    for (const QSizeF &size : sizes) {
+        EXPECT_NEAR(size.width(), 72 / 25.4 * 72, 0.5);
+        EXPECT_NEAR(size.height(), 297 / 25.4 * 72, 0.5);
+    }
+}
+
+TEST_F(FormPdfTest, LandscapeSwapsTheSides)
+{
+    form.page.landscape = true;
+    label(form.addBand(BandKind::Detail, 5), QStringLiteral("Raport"));
+
+    form.Print({path, QStringLiteral("Raport"), 1});
+
+    const QList<QSizeF> sizes = pageSizes(readAll(path));
+    ASSERT_EQ(sizes.size(), 1);
+    EXPECT_NEAR(sizes.first().width(), 297 / 25.4 * 72, 0.5);
+    EXPECT_NEAR(sizes.first().height(), 210 / 25.4 * 72, 0.5);
+}
+
+TEST_F(FormPdfTest, FormWithoutDataWritesNothing)
+{
+    setRows(memoryTable({db::FieldInfo{QStringLiteral("WALUTA")}}, {}));
+    label(form.addBand(BandKind::PageHeader, 5), QStringLiteral("Kantor"));
+
+    form.Print({path, QStringLiteral("Pusty"), 1});
+
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace
