@@ -37,6 +37,9 @@
 #include "src/datamod/TDM.h"
 #include "src/giif/TdmMemory.h"
 #include "src/trading/RegenerateRatesHtml.h"
+#include "src/trading/receipts/ReceiptGenerators.h"
+#include "src/trading/receipts/TransactionFiscalizer.h"
+#include "src/trading/receipts/TransactionPrinting.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>
@@ -74,8 +77,14 @@ bool Program::Start()
     core::InstallSystemPrinterList();
     core::InstallPrinterSelectionWindow();
     const TApplicationSupport &folders = ApplicationSupport();
-    m_hub = std::make_unique<core::TAppCenter>(folders);
+    m_receiptFactories = std::make_unique<core::ReceiptFactoryRegistry>();
+    m_hub = std::make_unique<core::TAppCenter>(folders, core::IniOptions(), fiscal::FiscalDriverRegistry::instance(),
+                                               *m_receiptFactories);
     m_params = std::make_unique<core::TAppParams>(folders.ExeFolder());
+    // A saved transaction prints through the fiscal printer or the layout of setting 158.
+    m_transactionPrinting = std::make_unique<trading::TransactionPrinting>(*m_params, *m_hub);
+    trading::RegisterReceiptGenerators(*m_receiptFactories, *m_transactionPrinting);
+    m_fiscalizer = std::make_unique<trading::TransactionFiscalizer>(*m_transactionPrinting);
     // The printer codes live in the hub; every application of the settings reloads them.
     m_hub->PrinterCodes = m_hub->Adopt(std::make_unique<printing::TPrinterCodesHelper>());
     QObject::connect(m_params.get(), &core::TAppParams::PrinterCodesReloadRequested, m_params.get(), [this] {
@@ -130,6 +139,7 @@ bool Program::connectAndShow()
     // The main window comes here only while the change needs no password, so no
     // password question is given.
     shared.switchToNextCashier = [this] { return m_dm && m_dm->SwitchToNextCashier({}); };
+    shared.fiscalizer = m_fiscalizer.get();
     RegisterWindowOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), std::move(shared));
     m_params->ApplySettings();
     m_mainWindow->show();

@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace wx::trading {
+class ITransactionFiscalizer;
+}
+
 namespace wx::core {
 class ActionOpeners;
 class TAppCenter;
@@ -26,6 +30,8 @@ struct SharedDataHooks {
     // The quick change of cashier (F1 while it needs no password); true when the
     // cashier changed. The action stays with the full login when empty.
     std::function<bool()> switchToNextCashier;
+    // Sends saved transactions to the fiscal printer; none: the receipt layouts alone.
+    trading::ITransactionFiscalizer *fiscalizer = nullptr;
 };
 
 void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,

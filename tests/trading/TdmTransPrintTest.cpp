@@ -25,6 +25,7 @@ public:
     bool purchasesOnPrinter = false;
     bool nonFiscalSales = false;
     bool printerWorks = true;
+    bool confirms = false; // the transaction is not a sale alone: a confirmation comes out
     int fiscalised = 0;
     int printed = 0;
     qint64 linkId = 0;
@@ -34,18 +35,18 @@ public:
     {
         return inUse && (isPurchase ? purchasesOnPrinter : nonFiscalSales);
     }
-    bool FiscalizeTransaction(qint64 link) override
+    FiscalDocument FiscalizeTransaction(qint64 link) override
     {
         ++fiscalised;
         linkId = link;
-        return printerWorks;
+        return !printerWorks ? FiscalDocument::None : confirms ? FiscalDocument::Confirmation : FiscalDocument::Receipt;
     }
-    bool PrintTransactionOnFiscalPrinter(bool copy, qint64 link) override
+    FiscalDocument PrintTransactionOnFiscalPrinter(bool copy, qint64 link) override
     {
         EXPECT_FALSE(copy);
         ++printed;
         linkId = link;
-        return printerWorks;
+        return printerWorks ? FiscalDocument::Confirmation : FiscalDocument::None;
     }
 };
 
@@ -143,6 +144,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 using PrintErrorsTest = PrintAfterSaveTest;
+
+TEST_F(PrintErrorsTest, TheLogRecordsTheDocumentThePrinterReallyPrinted)
+{
+    fiscal.confirms = true; // e.g. a mixed transaction sent to be fiscalised
+    trans.SetFiscalizer(&fiscal);
+    saveOneLine(trading::LineKind::Sale, false);
+    trans.PrintAfterSave();
+    EXPECT_EQ(fiscal.fiscalised, 1);
+    EXPECT_EQ(value(QStringLiteral("select FSTATUS from FISCAL_LOG")).toInt(), 0);
+}
+
+TEST_F(PrintErrorsTest, APrintedReceiptWhoseLogRowIsLostIsToldAndLoggedNotSwallowed)
+{
+    exec("alter table FISCAL_LOG add constraint CK_FISCAL_LOG_NONE check (ID < 0)");
+    trans.SetFiscalizer(&fiscal);
+    saveOneLine(trading::LineKind::Sale, false);
+    EXPECT_NO_THROW(trans.PrintAfterSave());
+    EXPECT_EQ(fiscal.fiscalised, 1); // printed once, never sent again
+    ASSERT_EQ(scripted.count(), 1);
+    EXPECT_EQ(scripted.last().type, MsgDlgType::Error);
+    EXPECT_TRUE(scripted.last().text.contains(QStringLiteral("wydrukowana na drukarce fiskalnej"))) << qPrintable(scripted.last().text);
+    bool logged = false;
+    for (const QString &line : log.texts())
+        logged = logged || (line.contains(QStringLiteral("bez wpisu w FISCAL_LOG")) && line.contains(QStringLiteral("FSTATUS 1")));
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJA_KLIENT where LINKID = :L"), {{"L", trans.LinkId()}}), 1);
+}
 
 TEST_F(PrintErrorsTest, AReceiptManagerErrorIsOnlyLogged)
 {
