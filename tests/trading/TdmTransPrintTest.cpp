@@ -1,7 +1,13 @@
 // Printing a saved transaction: the fiscal printer, its FISCAL_LOG row and
 // warnings, or the receipt manager, by the printer in use, the settings and the
 // kind of the last line.
+#include "RecordingFiscalPrinter.h"
 #include "TransTest.h"
+
+#include "src/core/hub/TAppCenter.h"
+#include "src/trading/receipts/TransactionFiscalizer.h"
+#include "src/trading/receipts/TransactionPrinting.h"
+#include "support/TemporaryApplicationSupport.h"
 
 #include "src/core/hub/IReceiptManager.h"
 #include "src/trading/ITransactionFiscalizer.h"
@@ -183,5 +189,69 @@ TEST_F(PrintErrorsTest, AReceiptManagerErrorIsOnlyLogged)
         logged = logged || line.contains(QStringLiteral("drukarka niedostępna"));
     EXPECT_TRUE(logged);
 }
+
+// The program's own fiscal route over a recording printer.
+class FiscalSaveTest : public TransTest {
+protected:
+    void SetUp() override
+    {
+        TransTest::SetUp();
+        hub.SetDatabase(&service);
+        drivers.Register(QStringLiteral("Rejestrator"), [this] { return std::make_unique<RecordingFiscalPrinter>(record); });
+        fiscal::TFiscalIniOptions options;
+        options.Vendor = QStringLiteral("Rejestrator");
+        options.UsePrinter = true;
+        ASSERT_TRUE(options.SaveToFile(hub.FiscalIniFile()));
+        hub.SelectFiscalPrinter(true);
+        trans.SetFiscalizer(&fiscalizer);
+    }
+    void saveSale()
+    {
+        trans.AppendLine(trading::LineKind::Sale, QStringLiteral("USD"), 4, Money::fromUnits(10));
+        trans.SetLastKind(trading::LineKind::Sale);
+        ASSERT_EQ(trans.Save(false), TdmTrans::SaveResult::Saved);
+    }
+
+    TemporaryApplicationSupport folders;
+    core::TIniOptions iniOptions;
+    fiscal::FiscalDriverRegistry drivers;
+    core::ReceiptFactoryRegistry factories;
+    core::TAppCenter hub{folders.support(), iniOptions, drivers, factories};
+    std::shared_ptr<FiscalPrintouts> record = std::make_shared<FiscalPrintouts>();
+    trading::TransactionPrinting printing{params, hub, [](const QStringList &) {}, false};
+    trading::TransactionFiscalizer fiscalizer{printing};
+};
+
+TEST_F(FiscalSaveTest, ASavedSaleIsFiscalisedOnceAndLogged)
+{
+    saveSale();
+    trans.PrintAfterSave();
+    ASSERT_EQ(record->printouts.size(), 1u);
+    EXPECT_TRUE(record->printouts[0].fiscal);
+    EXPECT_EQ(value(QStringLiteral("select FSTATUS from FISCAL_LOG where NRTRANS = :N"), {{"N", trans.PrintedNumber()}}).toInt(), 1);
+    EXPECT_EQ(scripted.count(), 0);
+}
+
+class FailingFiscalSaveTest : public FiscalSaveTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FailingFiscalSaveTest, LeavesTheSaleSavedUnloggedAndTheCashierTold)
+{
+    const bool atEnd = GetParam();
+    record->failAtLine = atEnd ? -1 : 0;
+    record->failAtEnd = atEnd;
+    saveSale();
+    trans.PrintAfterSave();
+    EXPECT_EQ(headersOf(trans.LinkId()), 1);
+    ASSERT_EQ(scripted.count(), 1);
+    EXPECT_EQ(scripted.last().type, MsgDlgType::Warning);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FISCAL_LOG")), 0);
+    // The history can fiscalise it later, exactly once.
+    record->failAtLine = -1;
+    record->failAtEnd = false;
+    EXPECT_EQ(fiscalizer.FiscalizeTransaction(trans.LinkId()), trading::FiscalDocument::Receipt);
+}
+
+INSTANTIATE_TEST_SUITE_P(FailingAt, FailingFiscalSaveTest, ::testing::Values(false, true),
+                         [](const auto &info) { return std::string(info.param ? "TheEnd" : "ALine"); });
 
 } // namespace
