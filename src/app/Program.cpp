@@ -88,8 +88,7 @@ bool Program::Start()
     // The printer codes live in the hub; every application of the settings reloads them.
     m_hub->PrinterCodes = m_hub->Adopt(std::make_unique<printing::TPrinterCodesHelper>());
     QObject::connect(m_params.get(), &core::TAppParams::PrinterCodesReloadRequested, m_params.get(), [this] {
-        m_hub->PrinterCodes->Reload(printing::printerCodesPath(
-            ApplicationSupport().ResourceFolder(), m_params->Param(core::param::kPrinterCodesFile).GetAsString()));
+        m_hub->PrinterCodes->ReloadForSettings(ApplicationSupport().ResourceFolder(), *m_params);
     });
 
     m_database = chooseDatabase();

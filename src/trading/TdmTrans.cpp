@@ -37,6 +37,9 @@ const QString kNoFiscalPrint =
     QStringLiteral("Transakcja została zapisana ale nie udało się jej wydrukować na drukarce fiskalnej.\r\n"
                    "Spróbuj to zrobić z listy transakcji.\r\n");
 
+const QString kNotPrinted =
+    QStringLiteral("Transakcja została zapisana ale nie udało się jej wydrukować:\r\n%1\r\n"
+                   "Spróbuj to zrobić z listy transakcji.\r\n");
 const QString kFiscalLogLost =
     QStringLiteral("Transakcja %1/%2 z dnia %3 została wydrukowana na drukarce fiskalnej, ale nie udało się "
                    "zapisać tego w bazie danych.\r\nNie drukuj jej ponownie na drukarce fiskalnej; "
@@ -325,7 +328,9 @@ void TdmTrans::PrintAfterSave()
     } catch (const SilentAbort &) {
         // the cashier has been told already
     } catch (const std::exception &e) {
+        // A printer or queue that failed must not pass unnoticed: nothing came out.
         LogException(this, e, QStringLiteral("Drukowanie dowodu"));
+        MsgDlg(kNotPrinted.arg(exceptionMessage(e)), MsgDlgType::Warning, MsgDlgBtn::OK, 0);
     }
 }
 

@@ -178,12 +178,15 @@ TEST_F(PrintErrorsTest, APrintedReceiptWhoseLogRowIsLostIsToldAndLoggedNotSwallo
     EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJA_KLIENT where LINKID = :L"), {{"L", trans.LinkId()}}), 1);
 }
 
-TEST_F(PrintErrorsTest, AReceiptManagerErrorIsOnlyLogged)
+TEST_F(PrintErrorsTest, AReceiptManagerErrorIsLoggedAndTold)
 {
     useReceiptManager(true);
     saveOneLine(trading::LineKind::Purchase, false);
     EXPECT_NO_THROW(trans.PrintAfterSave());
-    EXPECT_EQ(scripted.count(), 0);
+    ASSERT_EQ(scripted.count(), 1);
+    EXPECT_EQ(scripted.last().type, MsgDlgType::Warning);
+    EXPECT_TRUE(scripted.last().text.contains(QStringLiteral("drukarka niedostępna")));
+    EXPECT_EQ(headersOf(trans.LinkId()), 1);
     bool logged = false;
     for (const QString &line : log.texts())
         logged = logged || line.contains(QStringLiteral("drukarka niedostępna"));
