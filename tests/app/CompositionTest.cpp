@@ -10,6 +10,7 @@
 #include "lib/base/MessageTypes.h"
 #include "lib/widgets/TEnterDateForm.h"
 #include "src/core/mainwindow/ActionId.h"
+#include "src/core/mainwindow/ActionOpeners.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/trading/exports/DayTransactionsExport.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
@@ -20,7 +21,13 @@
 #include "src/core/login/ui/TLoginForm.h"
 #include "src/core/mainwindow/ui/TMainForm.h"
 #include "src/core/mainwindow/ui/TNewInfoForm.h"
+#include "src/printing/TextPrintOutput.h"
+#include "src/trading/ui/TPozTransForm.h"
+#include "src/trading/ui/TTransakcjeForm.h"
 #include "support/DatabaseTest.h"
+#include "support/ModalScript.h"
+#include "support/ModalWindows.h"
+#include "printing/ScopedPrinterList.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
@@ -247,6 +254,57 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     for (const MessageRequest &request : messages.requests())
         EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
     EXPECT_TRUE(params.Login().LoggedIn());
+}
+
+// What reaches the system printer.
+class RecordingPrintOutput : public core::ITextPrintOutput {
+public:
+    std::vector<core::TextPrintJob> printed;
+    void Print(const core::TextPrintJob &job) override { printed.push_back(job); }
+    void Preview(const core::TextPrintJob &job) override { printed.push_back(job); }
+};
+
+TEST_F(CompositionTest, APurchaseSavedWithF8PrintsInTheLayoutOfTheSettings)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    const QString day = params.Login().WorkDate().toString(Qt::ISODate);
+    for (const char *currency : {"CHF", "EUR", "GBP", "USD"})
+        addStatement(QStringLiteral("update or insert into KURSY (DATA, WALUTA, KURSZ, KURSS) values ('%1', '%2', 4.30, "
+                                    "4.40) matching (DATA, WALUTA)")
+                         .arg(day, QLatin1StringView(currency)));
+    params.Param(core::param::kConfirmTransactionSave).SetAsBoolean(false);
+    params.Param(core::param::kReceiptFactoryId).SetAsInteger(2); // 80 columns
+    params.Param(core::param::kUseWindowsPrinter).SetAsBoolean(true);
+    params.Param(core::param::kDocumentPrinter).SetAsString(QStringLiteral("Drukarka dokumentów"));
+    RecordingPrintOutput output;
+    core::ITextPrintOutput *previous = core::setTextPrintOutput(&output);
+    ScopedPrinterList printers({QStringLiteral("Drukarka dokumentów")}, QStringLiteral("Drukarka dokumentów"));
+
+    ModalScript script;
+    script.on<trading::TPozTransForm>([](QWidget *dialog) {
+        pressKey(dialog, Qt::Key_Down); // the first currency of the list
+        pressKey(dialog, Qt::Key_Return);
+        typeText(dialog, QStringLiteral("100"));
+        pressKey(dialog, Qt::Key_Return);
+        pressKey(dialog, Qt::Key_Return);
+    });
+    script.on<trading::TTransakcjeForm>([](QWidget *window) { pressKey(window, Qt::Key_F8); });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::ZakupDewiz);
+        return 0;
+    });
+    core::setTextPrintOutput(previous);
+
+    ASSERT_EQ(output.printed.size(), 1u) << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
+    const QStringList &lines = output.printed.front().lines;
+    EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("DOWÓD ZAKUPU NR "))) << qPrintable(lines.join('\n'));
+    EXPECT_EQ(lines.value(4).size(), 80) << qPrintable(lines.join('\n'));
+    EXPECT_FALSE(appLog.texts().join('\n').contains(QStringLiteral("poza zakresem")));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
 TEST_F(CompositionTest, QuickChangeOfCashierMovesToTheNextWhenNoPasswordIsAsked)
