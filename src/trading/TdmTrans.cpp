@@ -17,6 +17,7 @@
 #include "src/trading/IGiifPersonStore.h"
 #include "src/trading/ITransactionFiscalizer.h"
 #include "src/trading/GiifPersonStore.h"
+#include "src/trading/receipts/FiscalLogBacklog.h"
 #include "src/trading/receipts/TFiscalLogDb.h"
 
 #include <QDateTime>
@@ -24,6 +25,7 @@
 #include <QFile>
 
 #include <map>
+#include <optional>
 
 namespace wx::trading {
 
@@ -337,15 +339,24 @@ void TdmTrans::PrintAfterSave()
 void TdmTrans::LogFiscal(int desk, int number, int status, const QDate &date)
 {
     // The printer has printed: a lost row would let the history fiscalise the
-    // transaction again, so the failure is tried once more, then logged and told.
+    // transaction again, so the failure is tried once more, then kept in the
+    // backlog that the next fiscal print brings into the database, logged and told.
+    TFiscalLogDb log(m_database);
+    std::optional<FiscalLogBacklog> backlog;
+    if (!m_supportFolder.isEmpty())
+        backlog.emplace(m_supportFolder);
+    if (backlog)
+        backlog->Flush(log);
     for (int attempt = 1;; ++attempt) {
         try {
-            TFiscalLogDb(m_database).Insert(desk, number, status == 1, date);
+            log.Insert(desk, number, status == 1, date);
             return;
         } catch (const std::exception &e) {
             LogException(this, e, QStringLiteral("FISCAL_LOG"));
             if (attempt < 2)
                 continue;
+            if (backlog)
+                backlog->Add({date, desk, number, status == 1});
             LogMsg(QStringLiteral("BŁĄD: transakcja %1/%2 z dnia %3 wydrukowana na drukarce fiskalnej (FSTATUS %4) "
                                   "bez wpisu w FISCAL_LOG")
                        .arg(desk)

@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <stdexcept>
 
 using namespace wx;
@@ -191,6 +195,24 @@ TEST_F(PrintErrorsTest, AReceiptManagerErrorIsLoggedAndTold)
     for (const QString &line : log.texts())
         logged = logged || line.contains(QStringLiteral("drukarka niedostępna"));
     EXPECT_TRUE(logged);
+}
+
+TEST_F(PrintErrorsTest, ALostLogRowIsKeptAndReachesTheDatabaseWithTheNextFiscalPrint)
+{
+    QTemporaryDir support;
+    TdmTrans withFolder(service, params, support.path());
+    exec("alter table FISCAL_LOG add constraint CK_FISCAL_LOG_NONE check (ID < 0)");
+    withFolder.LogFiscal(1, 7, 1, kTransDay);
+    EXPECT_EQ(scripted.count(), 1);
+    EXPECT_TRUE(QFile::exists(QDir(support.path()).filePath(QStringLiteral("fiscal-log-backlog.txt"))));
+
+    exec("alter table FISCAL_LOG drop constraint CK_FISCAL_LOG_NONE");
+    withFolder.LogFiscal(1, 8, 0, kTransDay);
+    EXPECT_EQ(value(QStringLiteral("select FSTATUS from FISCAL_LOG where NRTRANS = 7")).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("select FSTATUS from FISCAL_LOG where NRTRANS = 8")).toInt(), 0);
+    EXPECT_FALSE(QFile::exists(QDir(support.path()).filePath(QStringLiteral("fiscal-log-backlog.txt"))));
+    withFolder.LogFiscal(1, 9, 1, kTransDay);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FISCAL_LOG")), 3); // nothing twice
 }
 
 // The program's own fiscal route over a recording printer.

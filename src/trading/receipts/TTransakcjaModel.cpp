@@ -215,7 +215,7 @@ QString TTransakcjaModel::identityDocumentLine(const QString &kind, const QStrin
 QString TTransakcjaModel::GetGiifSubjectText() const
 {
     if (!IsGiif || !GiifSubject)
-        throw AssertionFailed(QStringLiteral("Wywołanie funkcji tylko dla transakcji rejestrowanych dla GIIF."));
+        throw AssertionFailed(QStringLiteral("Wywołanie funkcji tylko dla transackji rejestrowanych dla GIIF."));
     QStringList lines;
     if (const auto *person = dynamic_cast<const giif::TGiifFizyczna *>(GiifSubject.get())) {
         if (person->DaneFirmy) {
