@@ -6,7 +6,6 @@
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/TextWrap.h"
 
-#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -114,10 +113,7 @@ void TReceiptMgrBase::PrintFooter()
         core::WrapTextToList(m_printing.RodoText(), rodo, m_width);
         m_lines << rodo;
     }
-    const QString footer = m_printing.params.Param(core::param::kDocumentFooterText).GetAsString();
-    if (footer.isEmpty())
-        return;
-    for (const QString &line : footer.split(QRegularExpression(QStringLiteral("\r\n|\n"))))
+    for (const QString &line : DocumentFooterLines(m_printing.params))
         if (m_printing.params.Param(core::param::kCenterFooter).GetAsBoolean())
             AddCentered(line);
         else
@@ -193,10 +189,7 @@ void TReceiptMgrBase::AddFilledLine(const QString &fill)
 void TReceiptMgrBase::AddCustomerText()
 {
     QStringList wrapped;
-    QStringList parts = m_model->CustomerText().split(QStringLiteral("\r\n"));
-    if (parts.size() > 1 && parts.last().isEmpty())
-        parts.removeLast(); // the GIIF text ends each line with CR LF
-    core::WrapLinesToList(parts, wrapped, m_width);
+    core::WrapLinesToList(m_model->CustomerLines(), wrapped, m_width);
     m_lines << wrapped;
 }
 

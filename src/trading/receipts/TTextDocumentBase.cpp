@@ -9,7 +9,6 @@
 #include "src/trading/receipts/TTransakcjaModel.h"
 #include "src/trading/receipts/TransactionPrinting.h"
 
-#include <QRegularExpression>
 
 namespace wx::trading {
 
@@ -125,11 +124,8 @@ void TTextDocumentBase::PrintCustomer()
 {
     AddEmptyLine();
     AddLine(QStringLiteral("KLIENT: "));
-    QStringList parts = Model.CustomerText().split(QStringLiteral("\r\n"));
-    if (parts.size() > 1 && parts.last().isEmpty())
-        parts.removeLast(); // the GIIF text ends each line with CR LF
     QStringList wrapped;
-    core::WrapLinesToList(parts, wrapped, m_width);
+    core::WrapLinesToList(Model.CustomerLines(), wrapped, m_width);
     *m_lines << wrapped;
 }
 
@@ -187,8 +183,7 @@ void TTextDocumentBase::PrintMessages()
 {
     if (!HasDocumentFooter(Printing.params))
         return;
-    const QString footer = Printing.params.Param(core::param::kDocumentFooterText).GetAsString();
-    for (const QString &line : footer.split(QRegularExpression(QStringLiteral("\r\n|\n"))))
+    for (const QString &line : DocumentFooterLines(Printing.params))
         AddCenteredLines(line);
 }
 

@@ -11,6 +11,8 @@
 #include "src/trading/receipts/RowValues.h"
 #include "src/trading/receipts/TWexlorSaleLine.h"
 
+#include <QRegularExpression>
+
 #include <stdexcept>
 
 namespace wx::trading {
@@ -207,6 +209,14 @@ QString TTransakcjaModel::CustomerText() const
     return IsGiif && GiifSubject ? GetGiifSubjectText() : CustomerName;
 }
 
+QStringList TTransakcjaModel::CustomerLines() const
+{
+    QStringList lines = CustomerText().split(kCrLf);
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 QString TTransakcjaModel::identityDocumentLine(const QString &kind, const QString &number) const
 {
     return (m_csvData ? m_csvData->GetIdDocumentName(kind) : QString()) + QLatin1Char(' ') + number;
@@ -258,7 +268,7 @@ std::unique_ptr<fiscal::TReceipt> TTransakcjaModel::BuildReceipt() const
 
     const QString customer = CustomerText();
     header.CustomerText = customer;
-    const QStringList customerLines = customer.split(kCrLf);
+    const QStringList customerLines = CustomerLines();
     using Setter = void (fiscal::TReceiptHeader::*)(const QString &);
     const Setter setters[] = {&fiscal::TReceiptHeader::SetCustomerLine1, &fiscal::TReceiptHeader::SetCustomerLine2,
                               &fiscal::TReceiptHeader::SetCustomerLine3, &fiscal::TReceiptHeader::SetCustomerLine4,
@@ -289,6 +299,12 @@ std::unique_ptr<fiscal::TReceipt> TTransakcjaModel::BuildReceipt() const
 bool HasDocumentFooter(const core::TAppParams &params)
 {
     return !params.Param(core::param::kDocumentFooterText).GetAsString().trimmed().isEmpty();
+}
+
+QStringList DocumentFooterLines(const core::TAppParams &params)
+{
+    const QString footer = params.Param(core::param::kDocumentFooterText).GetAsString();
+    return footer.isEmpty() ? QStringList() : footer.split(QRegularExpression(QStringLiteral("\r\n|\n")));
 }
 
 } // namespace wx::trading

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -53,6 +54,8 @@ public:
     QString GetGiifSubjectText() const;
     // The GIIF subject's text for a GIIF transaction, else the customer name.
     QString CustomerText() const;
+    // Its lines, without the empty one after the last CR LF.
+    QStringList CustomerLines() const;
     void ClearGiifSubject();
     void LoadGiifSubject(int kind, qint64 id);
 
@@ -105,5 +108,7 @@ private:
 
 // Setting 22 (DocumentFooterText), trimmed, is not empty.
 bool HasDocumentFooter(const core::TAppParams &params);
+// The lines of setting 22; none when it is empty.
+QStringList DocumentFooterLines(const core::TAppParams &params);
 
 } // namespace wx::trading
