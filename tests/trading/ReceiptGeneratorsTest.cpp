@@ -184,6 +184,20 @@ TEST_F(ReceiptGeneratorsTest, ThePreviewShowsTheReceiptWithoutFeedAndCutAndItsBu
               QStringList({QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("\x1dV\x01")}));
 }
 
+TEST_F(ReceiptGeneratorsTest, APrinterPortThatIsNotThereIsToldAndLogged)
+{
+    params.Param(core::param::kTextPrinterPort).SetAsString(QStringLiteral("BRAKPORTU9"));
+    params.Param(core::param::kUseWindowsPrinter).SetAsBoolean(false);
+    const trading::TransactionPrinting toThePort{params, hub}; // the program's own output
+    core::ReceiptFactoryRegistry factories;
+    trading::RegisterReceiptGenerators(factories, toThePort);
+    EXPECT_NO_THROW(factories.At(2).CreateManager(service)->PrintTransaction(false, kPurchaseLink));
+    ASSERT_EQ(scripted.count(), 1);
+    EXPECT_EQ(scripted.last().text, QStringLiteral("Nie mogę otworzyć portu drukarki BRAKPORTU9:!"));
+    EXPECT_TRUE(log.texts().join('\n').contains(QStringLiteral("Nie mogę otworzyć BRAKPORTU9:")))
+        << qPrintable(log.texts().join('\n'));
+}
+
 TEST_F(ReceiptGeneratorsTest, EveryLayoutIsRegisteredUnderItsIdAndCaption)
 {
     ASSERT_EQ(receiptFactories.Count(), 4);
