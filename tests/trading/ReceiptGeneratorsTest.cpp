@@ -200,6 +200,7 @@ TEST_F(ReceiptGeneratorsTest, APrinterPortThatIsNotThereIsToldAndLogged)
 
 TEST_F(ReceiptGeneratorsTest, EveryLayoutIsRegisteredUnderItsIdAndCaption)
 {
+    ASSERT_EQ(&hub.ReceiptFactories(), &receiptFactories);
     ASSERT_EQ(receiptFactories.Count(), 4);
     const char *captions[] = {"Wydruk domyślny", "Wydruk o szerokości 60 znaków", "Wydruk tekstowy o szerokości 80 znaków",
                               "Wydruk tekstowy na drukarce paragonowej 58mm"};

@@ -123,6 +123,8 @@ public:
     // interfejsu do bazy danych." without the database service; std::out_of_range
     // when no layout is registered at all.
     std::unique_ptr<IReceiptManager> GetReceiptManager(int factoryId) const;
+    // The layouts in id order, for the printer settings' list.
+    const ReceiptFactoryRegistry &ReceiptFactories() const { return m_receiptFactories; }
     // The same for the layout the settings choose (setting 158).
     std::unique_ptr<IReceiptManager> GetReceiptManager(const TAppParams &params) const;
 
