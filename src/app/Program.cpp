@@ -47,6 +47,9 @@
 #include "src/trading/nbp/NbpDownloader.h"
 #include "src/trading/nbp/TNBPHelper.h"
 #include "src/trading/nbp/TNBPTableChecker.h"
+#include "src/trading/receipts/ReceiptGenerators.h"
+#include "src/trading/receipts/TransactionFiscalizer.h"
+#include "src/trading/receipts/TransactionPrinting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,14 +105,19 @@ bool Program::Start()
     printing::InstallReportFormOutput();
     const TApplicationSupport &folders = ApplicationSupport();
     registerFiscalDrivers();
-    m_hub = std::make_unique<core::TAppCenter>(folders);
+    m_receiptFactories = std::make_unique<core::ReceiptFactoryRegistry>();
+    m_hub = std::make_unique<core::TAppCenter>(folders, core::IniOptions(), fiscal::FiscalDriverRegistry::instance(),
+                                               *m_receiptFactories);
     m_params = std::make_unique<core::TAppParams>(folders.ExeFolder());
     m_fiscalSettings->SetParams(m_params.get());
+    // A saved transaction prints through the fiscal printer or the layout of setting 158.
+    m_transactionPrinting = std::make_unique<trading::TransactionPrinting>(*m_params, *m_hub);
+    trading::RegisterReceiptGenerators(*m_receiptFactories, *m_transactionPrinting);
+    m_fiscalizer = std::make_unique<trading::TransactionFiscalizer>(*m_transactionPrinting);
     // The printer codes live in the hub; every application of the settings reloads them.
     m_hub->PrinterCodes = m_hub->Adopt(std::make_unique<printing::TPrinterCodesHelper>());
     QObject::connect(m_params.get(), &core::TAppParams::PrinterCodesReloadRequested, m_params.get(), [this] {
-        m_hub->PrinterCodes->Reload(printing::printerCodesPath(
-            ApplicationSupport().ResourceFolder(), m_params->Param(core::param::kPrinterCodesFile).GetAsString()));
+        m_hub->PrinterCodes->ReloadForSettings(ApplicationSupport().ResourceFolder(), *m_params);
     });
 
     m_database = chooseDatabase();
@@ -171,6 +179,7 @@ bool Program::connectAndShow()
     // password question is given.
     shared.switchToNextCashier = [this] { return m_dm && m_dm->SwitchToNextCashier({}); };
     shared.nbpDownloads = m_nbpDownloader.get();
+    shared.fiscalizer = m_fiscalizer.get();
     RegisterWindowOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), std::move(shared));
     m_params->ApplySettings();
     m_mainWindow->show();

@@ -12,6 +12,7 @@
 namespace wx::core {
 class ActionOpeners;
 class AppParamsFiscalSettings;
+class ReceiptFactoryRegistry;
 class TAppCenter;
 class TAppParams;
 class TCashValueForm;
@@ -23,6 +24,10 @@ class TStartup;
 class WorkDayDialogs;
 class TdmMain;
 }
+namespace wx::trading {
+struct TransactionPrinting;
+class TransactionFiscalizer;
+} // namespace wx::trading
 namespace wx::datamod {
 class TDM;
 }
@@ -88,8 +93,12 @@ private:
     DatabaseChooser m_chooseDatabase;
     // The fiscal drivers' view of the settings; the registered drivers keep it.
     std::shared_ptr<core::AppParamsFiscalSettings> m_fiscalSettings;
+    // The receipt layouts outlive the hub that hands out their managers.
+    std::unique_ptr<core::ReceiptFactoryRegistry> m_receiptFactories;
     std::unique_ptr<core::TAppCenter> m_hub;
     std::unique_ptr<core::TAppParams> m_params;
+    std::unique_ptr<trading::TransactionPrinting> m_transactionPrinting;
+    std::unique_ptr<trading::TransactionFiscalizer> m_fiscalizer;
     std::shared_ptr<core::TDatabaseInfo> m_database;
     std::unique_ptr<core::TdmMain> m_dmMain;
     std::unique_ptr<datamod::TDM> m_dm;

@@ -37,6 +37,7 @@ bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *
                                       ApplicationSupport().SupportFolder(), mainWindow);
         form.SetMode(mode);
         form.Trans().SetLastTransactionInfo(hub.LastTransaction);
+        form.Trans().SetFiscalizer(shared.fiscalizer);
         form.Trans().SetReceiptManagerFactory([&hub, &params] { return hub.GetReceiptManager(params); });
         if (startKind == 1)
             form.acBuyExecute();

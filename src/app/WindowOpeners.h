@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace wx::trading {
+class ITransactionFiscalizer;
+}
+
 namespace wx::core {
 class ActionOpeners;
 class TAppCenter;
@@ -31,6 +35,8 @@ struct SharedDataHooks {
     // value-threshold rule's download. Without them the tables window stays
     // closed and nothing is downloaded.
     trading::INbpDownloads *nbpDownloads = nullptr;
+    // Sends saved transactions to the fiscal printer; none: the receipt layouts alone.
+    trading::ITransactionFiscalizer *fiscalizer = nullptr;
 };
 
 void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,

@@ -3,6 +3,8 @@
 #include "lib/base/AppLog.h"
 #include "lib/base/CodePage1250.h"
 #include "lib/base/InputFile.h"
+#include "lib/base/OvMsgBox.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/printing/CStyleEscapes.h"
 
 #include <QDir>
@@ -30,16 +32,30 @@ QByteArray TCustomPrinterCodes::GetCode(const QString &name) const
     return m_codes.value(name);
 }
 
-void TPrinterCodesHelper::Reload(const QString &path)
+bool TPrinterCodesHelper::Reload(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return;
+    if (!QFileInfo::exists(path)) {
+        LogMsg(QStringLiteral("Brak pliku kodów drukarki ") + path);
+        return false;
+    }
     const InputFile file = readInputFile(path);
     if (!file.isRead()) {
         LogMsg(file.problem);
-        return;
+        return false;
     }
     m_codes.Load(file.bytes);
+    return true;
+}
+
+void TPrinterCodesHelper::ReloadForSettings(const QString &resourceFolder, const core::TAppParams &params)
+{
+    const QString path = printerCodesPath(resourceFolder, params.Param(core::param::kPrinterCodesFile).GetAsString());
+    const int cut = params.Param(core::param::kPaperCutMode).GetAsInteger();
+    const int font = params.Param(core::param::kDocumentFontSizeChoice).GetAsInteger();
+    const bool codesWanted = (cut == 1 || cut == 2) || (font >= 1 && font <= 3);
+    if (!Reload(path) && codesWanted)
+        ShowErrorMsg(QStringLiteral("Nie można odczytać pliku kodów drukarki ") + path
+                     + QStringLiteral(".\r\nWydruki nie będą zawierać kodów obcięcia papieru ani czcionki."));
 }
 
 QByteArray TPrinterCodesHelper::PaperCutCode(int paperCutMode) const

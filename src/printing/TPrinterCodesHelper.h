@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace wx::core {
+class TAppParams;
+}
+
 namespace wx::printing {
 
 // The lines "name=value" of a codes file, values decoded from their C-style escapes.
@@ -23,8 +27,12 @@ private:
 
 class TPrinterCodesHelper {
 public:
-    // Reads `path` when it exists and can be read; otherwise the codes stay as they were.
-    void Reload(const QString &path);
+    // Reads `path` when it exists and can be read; otherwise the codes stay as they
+    // were, the reason is logged and false returned.
+    bool Reload(const QString &path);
+    // Reload with the file of setting 107; when it cannot be read while settings
+    // 97 or 98 ask for a code, the cashier is told that the printer gets none.
+    void ReloadForSettings(const QString &resourceFolder, const core::TAppParams &params);
     const TCustomPrinterCodes &Codes() const { return m_codes; }
 
     // Setting 97: 1 partial, 2 full, anything else none.

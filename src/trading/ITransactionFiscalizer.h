@@ -6,6 +6,11 @@
 
 namespace wx::trading {
 
+// What the fiscal printer printed: nothing (it failed), a fiscal receipt, or a
+// non-fiscal confirmation. The sending decides it from the transaction, so the
+// fiscal log records what really came out.
+enum class FiscalDocument { None, Receipt, Confirmation };
+
 class ITransactionFiscalizer {
 public:
     virtual ~ITransactionFiscalizer() = default;
@@ -16,9 +21,9 @@ public:
     // A fiscal printer is in use and the setting for the kind (purchases, or
     // non-fiscal sale vouchers) is on.
     virtual bool ShouldPrintOnFiscalPrinter(bool isPurchase) const = 0;
-    // Both return whether the printer printed.
-    virtual bool FiscalizeTransaction(qint64 linkId) = 0;
-    virtual bool PrintTransactionOnFiscalPrinter(bool copy, qint64 linkId) = 0;
+    // Both return what the printer printed.
+    virtual FiscalDocument FiscalizeTransaction(qint64 linkId) = 0;
+    virtual FiscalDocument PrintTransactionOnFiscalPrinter(bool copy, qint64 linkId) = 0;
 };
 
 } // namespace wx::trading

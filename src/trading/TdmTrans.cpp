@@ -17,12 +17,15 @@
 #include "src/trading/IGiifPersonStore.h"
 #include "src/trading/ITransactionFiscalizer.h"
 #include "src/trading/GiifPersonStore.h"
+#include "src/trading/receipts/FiscalLogBacklog.h"
+#include "src/trading/receipts/TFiscalLogDb.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 
 #include <map>
+#include <optional>
 
 namespace wx::trading {
 
@@ -35,6 +38,14 @@ const QString kNoFiscalReceipt =
 const QString kNoFiscalPrint =
     QStringLiteral("Transakcja została zapisana ale nie udało się jej wydrukować na drukarce fiskalnej.\r\n"
                    "Spróbuj to zrobić z listy transakcji.\r\n");
+
+const QString kNotPrinted =
+    QStringLiteral("Transakcja została zapisana ale nie udało się jej wydrukować:\r\n%1\r\n"
+                   "Spróbuj to zrobić z listy transakcji.\r\n");
+const QString kFiscalLogLost =
+    QStringLiteral("Transakcja %1/%2 z dnia %3 została wydrukowana na drukarce fiskalnej, ale nie udało się "
+                   "zapisać tego w bazie danych.\r\nNie drukuj jej ponownie na drukarce fiskalnej; "
+                   "zgłoś to administratorowi.\r\n");
 
 // "SQL code / server error" for an error of the data-access layer, else the
 // name of the operation.
@@ -301,27 +312,62 @@ void TdmTrans::PrintAfterSave()
 {
     try {
         if (m_fiscalizer && m_fiscalizer->ShouldFiscalize(m_lastKind == LineKind::Sale)) {
-            if (m_fiscalizer->FiscalizeTransaction(m_linkId))
-                LogFiscal(m_printedDesk, m_printedNumber, 1, m_printedDate);
+            const FiscalDocument printed = m_fiscalizer->FiscalizeTransaction(m_linkId);
+            if (printed != FiscalDocument::None)
+                LogFiscal(m_printedDesk, m_printedNumber, printed == FiscalDocument::Receipt ? 1 : 0, m_printedDate);
             else
                 MsgDlg(kNoFiscalReceipt, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
         } else if (m_fiscalizer && m_fiscalizer->ShouldPrintOnFiscalPrinter(m_lastKind == LineKind::Purchase)) {
-            if (m_fiscalizer->PrintTransactionOnFiscalPrinter(false, m_linkId))
-                LogFiscal(m_printedDesk, m_printedNumber, 0, m_printedDate);
+            const FiscalDocument printed = m_fiscalizer->PrintTransactionOnFiscalPrinter(false, m_linkId);
+            if (printed != FiscalDocument::None)
+                LogFiscal(m_printedDesk, m_printedNumber, printed == FiscalDocument::Receipt ? 1 : 0, m_printedDate);
             else
                 MsgDlg(kNoFiscalPrint, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
         } else if (!m_noPrint && m_receiptManagerFactory) {
             if (std::unique_ptr<core::IReceiptManager> manager = m_receiptManagerFactory())
                 manager->PrintTransaction(false, m_linkId);
         }
+    } catch (const SilentAbort &) {
+        // the cashier has been told already
     } catch (const std::exception &e) {
+        // A printer or queue that failed must not pass unnoticed: nothing came out.
         LogException(this, e, QStringLiteral("Drukowanie dowodu"));
+        MsgDlg(kNotPrinted.arg(exceptionMessage(e)), MsgDlgType::Warning, MsgDlgBtn::OK, 0);
     }
 }
 
 void TdmTrans::LogFiscal(int desk, int number, int status, const QDate &date)
 {
-    m_saveDb.InsertFiscalLog(desk, number, status == 1, date);
+    // The printer has printed: a lost row would let the history fiscalise the
+    // transaction again, so the failure is tried once more, then kept in the
+    // backlog that the next fiscal print brings into the database, logged and told.
+    TFiscalLogDb log(m_database);
+    std::optional<FiscalLogBacklog> backlog;
+    if (!m_supportFolder.isEmpty())
+        backlog.emplace(m_supportFolder);
+    if (backlog)
+        backlog->Flush(log);
+    for (int attempt = 1;; ++attempt) {
+        try {
+            log.Insert(desk, number, status == 1, date);
+            return;
+        } catch (const std::exception &e) {
+            LogException(this, e, QStringLiteral("FISCAL_LOG"));
+            if (attempt < 2)
+                continue;
+            if (backlog)
+                backlog->Add({date, desk, number, status == 1});
+            LogMsg(QStringLiteral("BŁĄD: transakcja %1/%2 z dnia %3 wydrukowana na drukarce fiskalnej (FSTATUS %4) "
+                                  "bez wpisu w FISCAL_LOG")
+                       .arg(desk)
+                       .arg(number)
+                       .arg(date.toString(Qt::ISODate))
+                       .arg(status));
+            MsgDlg(kFiscalLogLost.arg(desk).arg(number).arg(date.toString(Qt::ISODate)), MsgDlgType::Error,
+                   MsgDlgBtn::OK, 0);
+            return;
+        }
+    }
 }
 
 } // namespace wx::trading

@@ -113,7 +113,8 @@ public:
     SaveResult Save(bool noPrint);
     // The notice of the last Refused save.
     const QString &RefusalText() const { return m_refusalText; }
-    // Fiscalises or prints the saved transaction; never raises.
+    // Fiscalises or prints the saved transaction; never raises: a failure is
+    // logged and the cashier told that the transaction is saved but not printed.
     void PrintAfterSave();
     // A FISCAL_LOG row: status 1 fiscal receipt, 0 non-fiscal confirmation.
     void LogFiscal(int desk, int number, int status, const QDate &date);

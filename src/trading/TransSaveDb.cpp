@@ -127,13 +127,4 @@ qint64 TransSaveDb::StoreAndBookLine(const TransLineRow &line)
     return trid;
 }
 
-qint64 TransSaveDb::InsertFiscalLog(int desk, int number, bool fiscal, const QDate &date)
-{
-    const qint64 id = GenId(QStringLiteral("GEN_FISCAL_LOG_ID"));
-    Execute(QStringLiteral("insert into FISCAL_LOG (ID, DATA, NRKASY, NRTRANS, FSTATUS)"
-                           " values (:ID, :DATA, :NRKASY, :NRTRANS, :FSTATUS)"),
-            {{"ID", id}, {"DATA", date}, {"NRKASY", desk}, {"NRTRANS", number}, {"FSTATUS", fiscal ? 1 : 0}});
-    return id;
-}
-
 } // namespace wx::trading

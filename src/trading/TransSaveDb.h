@@ -60,9 +60,6 @@ public:
     // N_SPRZEDAZ_DEWIZ into the office's stock and TRANSAKCJA_KASJERA into the
     // desk's state. Returns the line id.
     qint64 StoreAndBookLine(const TransLineRow &line);
-    // A FISCAL_LOG row with an id from GEN_FISCAL_LOG_ID, in a write transaction
-    // of its own (the transaction is saved by then).
-    qint64 InsertFiscalLog(int desk, int number, bool fiscal, const QDate &date);
 
 private:
     db::Transaction &writeTransaction();

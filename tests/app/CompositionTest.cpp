@@ -10,6 +10,7 @@
 #include "lib/base/MessageTypes.h"
 #include "lib/widgets/TEnterDateForm.h"
 #include "src/core/mainwindow/ActionId.h"
+#include "src/core/mainwindow/ActionOpeners.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/trading/exports/DayTransactionsExport.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
@@ -22,10 +23,14 @@
 #include "src/core/mainwindow/ui/TNewInfoForm.h"
 #include "src/core/fiscal/ui/TFiscalPrinterConnectionForm.h"
 #include "lib/fiscal/TFiscalIniOptions.h"
-#include "support/ModalScript.h"
 #include "src/trading/ui/TKursyForm.h"
 #include "printing/CupsTestQueue.h"
+#include "src/trading/ui/TPozTransForm.h"
+#include "src/trading/ui/TTransakcjeForm.h"
 #include "support/DatabaseTest.h"
+#include "support/ModalScript.h"
+#include "support/ModalWindows.h"
+#include "printing/ScopedPrinterList.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
@@ -269,6 +274,52 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     for (const MessageRequest &request : messages.requests())
         EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
     EXPECT_TRUE(params.Login().LoggedIn());
+}
+
+TEST_F(CompositionTest, APurchaseSavedWithF8PrintsInTheLayoutOfTheSettings)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    const QString day = params.Login().WorkDate().toString(Qt::ISODate);
+    for (const char *currency : {"CHF", "EUR", "GBP", "USD"})
+        addStatement(QStringLiteral("update or insert into KURSY (DATA, WALUTA, KURSZ, KURSS) values ('%1', '%2', 4.30, "
+                                    "4.40) matching (DATA, WALUTA)")
+                         .arg(day, QLatin1StringView(currency)));
+    params.Param(core::param::kConfirmTransactionSave).SetAsBoolean(false);
+    params.Param(core::param::kReceiptFactoryId).SetAsInteger(2); // 80 columns
+    params.Param(core::param::kUseWindowsPrinter).SetAsBoolean(true);
+    // The receipt goes raw to the document printer: the test run's CUPS queue.
+    CupsTestQueue cups;
+    if (!cups.available())
+        GTEST_SKIP() << "no test CUPS scheduler";
+    params.Param(core::param::kDocumentPrinter).SetAsString(cups.queue);
+    ScopedPrinterList printers({cups.queue}, cups.queue);
+
+    ModalScript script;
+    script.on<trading::TPozTransForm>([](QWidget *dialog) {
+        pressKey(dialog, Qt::Key_Down); // the first currency of the list
+        pressKey(dialog, Qt::Key_Return);
+        typeText(dialog, QStringLiteral("100"));
+        pressKey(dialog, Qt::Key_Return);
+        pressKey(dialog, Qt::Key_Return);
+    });
+    script.on<trading::TTransakcjeForm>([](QWidget *window) { pressKey(window, Qt::Key_F8); });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::ZakupDewiz);
+        return 0;
+    });
+
+    const QByteArray printed = cups.waitForOutputContaining("ZAKUPU NR ");
+    ASSERT_TRUE(printed.contains("ZAKUPU NR ")) << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
+    bool fullWidthLine = false;
+    for (const QByteArray &line : printed.split('\n'))
+        fullWidthLine = fullWidthLine || line.trimmed().size() == 80;
+    EXPECT_TRUE(fullWidthLine) << printed.constData();
+    EXPECT_FALSE(appLog.texts().join('\n').contains(QStringLiteral("poza zakresem")));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
 TEST_F(CompositionTest, QuickChangeOfCashierMovesToTheNextWhenNoPasswordIsAsked)

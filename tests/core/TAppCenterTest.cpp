@@ -5,6 +5,8 @@
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/TAppParams.h"
 
+#include "support/TemporaryAppLog.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -227,7 +229,29 @@ TEST_F(AppCenterTest, ReceiptManagerComesFromTheFactoryOfTheChosenId)
         ASSERT_NE(manager, nullptr);
         EXPECT_EQ(static_cast<NamedManager &>(*manager).id, id);
     }
-    EXPECT_THROW(hub->GetReceiptManager(3), std::out_of_range);
+    // An id nobody registered (a layout gone, or one of an id with a gap before
+    // it) prints in the first layout, and the log says so.
+    TemporaryAppLog log;
+    EXPECT_EQ(static_cast<NamedManager &>(*hub->GetReceiptManager(7)).id, 0);
+    EXPECT_TRUE(log.texts().join('\n').contains(QStringLiteral("Brak wydruku o identyfikatorze 7")));
+}
+
+TEST_F(AppCenterTest, ReceiptFactoriesAreFoundByIdEvenWithAGap)
+{
+    for (int id : {5, 0})
+        receipts.Register(std::make_unique<NumberedFactory>(id));
+    const auto hub = makeHub();
+    AttachedDatabase database(db::ConnectionParams{});
+    hub->SetDatabase(&database);
+    EXPECT_EQ(static_cast<NamedManager &>(*hub->GetReceiptManager(5)).id, 5);
+}
+
+TEST_F(AppCenterTest, WithoutAnyLayoutThereIsNothingToPrintIn)
+{
+    const auto hub = makeHub();
+    AttachedDatabase database(db::ConnectionParams{});
+    hub->SetDatabase(&database);
+    EXPECT_THROW(hub->GetReceiptManager(0), std::out_of_range);
 }
 
 TEST_F(AppCenterTest, SettingsChooseTheReceiptLayout)

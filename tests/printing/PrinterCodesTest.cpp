@@ -2,6 +2,8 @@
 #include "src/printing/TPrinterCodesHelper.h"
 
 #include "lib/base/PolishLetters.h"
+#include "src/core/settings/TAppParams.h"
+#include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 
 #include <QDir>
@@ -73,6 +75,22 @@ TEST_F(PrinterCodesFile, AMissingFileLeavesTheCodesAndAReloadReplacesThem)
     m_helper.Reload(write("PARTIALPAPERCUT=\\x1dV\\x01\n"));
     EXPECT_TRUE(m_helper.PaperCutCode(2).isEmpty());
     EXPECT_EQ(m_helper.PaperCutCode(1), QByteArray("\x1DV\x01"));
+}
+
+TEST_F(PrinterCodesFile, AMissingFileIsLoggedAndToldOnlyWhenACodeIsWanted)
+{
+    wx::core::TAppParams params(m_dir.path());
+    params.Param(wx::core::param::kPrinterCodesFile).SetAsString(QStringLiteral("missing.ini"));
+    for (const int cutMode : {0, 2}) {
+        SCOPED_TRACE(cutMode);
+        ScriptedMessages messages;
+        params.Param(wx::core::param::kPaperCutMode).SetAsInteger(cutMode);
+        m_helper.ReloadForSettings(m_dir.path(), params);
+        EXPECT_EQ(messages.count(), cutMode == 0 ? 0 : 1);
+        if (messages.count() > 0)
+            EXPECT_TRUE(messages.last().text.contains(QStringLiteral("missing.ini"))) << qPrintable(messages.last().text);
+    }
+    EXPECT_TRUE(m_log.texts().join('\n').contains(QStringLiteral("Brak pliku kodów drukarki")));
 }
 
 TEST_F(PrinterCodesFile, ACutWithoutItsLineInTheFileAddsNoLine)

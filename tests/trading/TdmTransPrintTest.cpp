@@ -1,12 +1,22 @@
 // Printing a saved transaction: the fiscal printer, its FISCAL_LOG row and
 // warnings, or the receipt manager, by the printer in use, the settings and the
 // kind of the last line.
+#include "RecordingFiscalPrinter.h"
 #include "TransTest.h"
+
+#include "src/core/hub/TAppCenter.h"
+#include "src/trading/receipts/TransactionFiscalizer.h"
+#include "src/trading/receipts/TransactionPrinting.h"
+#include "support/TemporaryApplicationSupport.h"
 
 #include "src/core/hub/IReceiptManager.h"
 #include "src/trading/ITransactionFiscalizer.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -25,6 +35,7 @@ public:
     bool purchasesOnPrinter = false;
     bool nonFiscalSales = false;
     bool printerWorks = true;
+    bool confirms = false; // the transaction is not a sale alone: a confirmation comes out
     int fiscalised = 0;
     int printed = 0;
     qint64 linkId = 0;
@@ -34,18 +45,18 @@ public:
     {
         return inUse && (isPurchase ? purchasesOnPrinter : nonFiscalSales);
     }
-    bool FiscalizeTransaction(qint64 link) override
+    FiscalDocument FiscalizeTransaction(qint64 link) override
     {
         ++fiscalised;
         linkId = link;
-        return printerWorks;
+        return !printerWorks ? FiscalDocument::None : confirms ? FiscalDocument::Confirmation : FiscalDocument::Receipt;
     }
-    bool PrintTransactionOnFiscalPrinter(bool copy, qint64 link) override
+    FiscalDocument PrintTransactionOnFiscalPrinter(bool copy, qint64 link) override
     {
         EXPECT_FALSE(copy);
         ++printed;
         linkId = link;
-        return printerWorks;
+        return printerWorks ? FiscalDocument::Confirmation : FiscalDocument::None;
     }
 };
 
@@ -144,16 +155,128 @@ INSTANTIATE_TEST_SUITE_P(
 
 using PrintErrorsTest = PrintAfterSaveTest;
 
-TEST_F(PrintErrorsTest, AReceiptManagerErrorIsOnlyLogged)
+TEST_F(PrintErrorsTest, TheLogRecordsTheDocumentThePrinterReallyPrinted)
+{
+    fiscal.confirms = true; // e.g. a mixed transaction sent to be fiscalised
+    trans.SetFiscalizer(&fiscal);
+    saveOneLine(trading::LineKind::Sale, false);
+    trans.PrintAfterSave();
+    EXPECT_EQ(fiscal.fiscalised, 1);
+    EXPECT_EQ(value(QStringLiteral("select FSTATUS from FISCAL_LOG")).toInt(), 0);
+}
+
+TEST_F(PrintErrorsTest, APrintedReceiptWhoseLogRowIsLostIsToldAndLoggedNotSwallowed)
+{
+    exec("alter table FISCAL_LOG add constraint CK_FISCAL_LOG_NONE check (ID < 0)");
+    trans.SetFiscalizer(&fiscal);
+    saveOneLine(trading::LineKind::Sale, false);
+    EXPECT_NO_THROW(trans.PrintAfterSave());
+    EXPECT_EQ(fiscal.fiscalised, 1); // printed once, never sent again
+    ASSERT_EQ(scripted.count(), 1);
+    EXPECT_EQ(scripted.last().type, MsgDlgType::Error);
+    EXPECT_TRUE(scripted.last().text.contains(QStringLiteral("wydrukowana na drukarce fiskalnej"))) << qPrintable(scripted.last().text);
+    bool logged = false;
+    for (const QString &line : log.texts())
+        logged = logged || (line.contains(QStringLiteral("bez wpisu w FISCAL_LOG")) && line.contains(QStringLiteral("FSTATUS 1")));
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJA_KLIENT where LINKID = :L"), {{"L", trans.LinkId()}}), 1);
+}
+
+TEST_F(PrintErrorsTest, AReceiptManagerErrorIsLoggedAndTold)
 {
     useReceiptManager(true);
     saveOneLine(trading::LineKind::Purchase, false);
     EXPECT_NO_THROW(trans.PrintAfterSave());
-    EXPECT_EQ(scripted.count(), 0);
+    ASSERT_EQ(scripted.count(), 1);
+    EXPECT_EQ(scripted.last().type, MsgDlgType::Warning);
+    EXPECT_TRUE(scripted.last().text.contains(QStringLiteral("drukarka niedostępna")));
+    EXPECT_EQ(headersOf(trans.LinkId()), 1);
     bool logged = false;
     for (const QString &line : log.texts())
         logged = logged || line.contains(QStringLiteral("drukarka niedostępna"));
     EXPECT_TRUE(logged);
 }
+
+TEST_F(PrintErrorsTest, ALostLogRowIsKeptAndReachesTheDatabaseWithTheNextFiscalPrint)
+{
+    QTemporaryDir support;
+    TdmTrans withFolder(service, params, support.path());
+    exec("alter table FISCAL_LOG add constraint CK_FISCAL_LOG_NONE check (ID < 0)");
+    withFolder.LogFiscal(1, 7, 1, kTransDay);
+    EXPECT_EQ(scripted.count(), 1);
+    EXPECT_TRUE(QFile::exists(QDir(support.path()).filePath(QStringLiteral("fiscal-log-backlog.txt"))));
+
+    exec("alter table FISCAL_LOG drop constraint CK_FISCAL_LOG_NONE");
+    withFolder.LogFiscal(1, 8, 0, kTransDay);
+    EXPECT_EQ(value(QStringLiteral("select FSTATUS from FISCAL_LOG where NRTRANS = 7")).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("select FSTATUS from FISCAL_LOG where NRTRANS = 8")).toInt(), 0);
+    EXPECT_FALSE(QFile::exists(QDir(support.path()).filePath(QStringLiteral("fiscal-log-backlog.txt"))));
+    withFolder.LogFiscal(1, 9, 1, kTransDay);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FISCAL_LOG")), 3); // nothing twice
+}
+
+// The program's own fiscal route over a recording printer.
+class FiscalSaveTest : public TransTest {
+protected:
+    void SetUp() override
+    {
+        TransTest::SetUp();
+        hub.SetDatabase(&service);
+        drivers.Register(QStringLiteral("Rejestrator"), [this] { return std::make_unique<RecordingFiscalPrinter>(record); });
+        fiscal::TFiscalIniOptions options;
+        options.Vendor = QStringLiteral("Rejestrator");
+        options.UsePrinter = true;
+        ASSERT_TRUE(options.SaveToFile(hub.FiscalIniFile()));
+        hub.SelectFiscalPrinter(true);
+        trans.SetFiscalizer(&fiscalizer);
+    }
+    void saveSale()
+    {
+        trans.AppendLine(trading::LineKind::Sale, QStringLiteral("USD"), 4, Money::fromUnits(10));
+        trans.SetLastKind(trading::LineKind::Sale);
+        ASSERT_EQ(trans.Save(false), TdmTrans::SaveResult::Saved);
+    }
+
+    TemporaryApplicationSupport folders;
+    core::TIniOptions iniOptions;
+    fiscal::FiscalDriverRegistry drivers;
+    core::ReceiptFactoryRegistry factories;
+    core::TAppCenter hub{folders.support(), iniOptions, drivers, factories};
+    std::shared_ptr<FiscalPrintouts> record = std::make_shared<FiscalPrintouts>();
+    trading::TransactionPrinting printing{params, hub, [](const QStringList &) {}, false};
+    trading::TransactionFiscalizer fiscalizer{printing};
+};
+
+TEST_F(FiscalSaveTest, ASavedSaleIsFiscalisedOnceAndLogged)
+{
+    saveSale();
+    trans.PrintAfterSave();
+    ASSERT_EQ(record->printouts.size(), 1u);
+    EXPECT_TRUE(record->printouts[0].fiscal);
+    EXPECT_EQ(value(QStringLiteral("select FSTATUS from FISCAL_LOG where NRTRANS = :N"), {{"N", trans.PrintedNumber()}}).toInt(), 1);
+    EXPECT_EQ(scripted.count(), 0);
+}
+
+class FailingFiscalSaveTest : public FiscalSaveTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FailingFiscalSaveTest, LeavesTheSaleSavedUnloggedAndTheCashierTold)
+{
+    const bool atEnd = GetParam();
+    record->failAtLine = atEnd ? -1 : 0;
+    record->failAtEnd = atEnd;
+    saveSale();
+    trans.PrintAfterSave();
+    EXPECT_EQ(headersOf(trans.LinkId()), 1);
+    ASSERT_EQ(scripted.count(), 1);
+    EXPECT_EQ(scripted.last().type, MsgDlgType::Warning);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FISCAL_LOG")), 0);
+    // The history can fiscalise it later, exactly once.
+    record->failAtLine = -1;
+    record->failAtEnd = false;
+    EXPECT_EQ(fiscalizer.FiscalizeTransaction(trans.LinkId()), trading::FiscalDocument::Receipt);
+}
+
+INSTANTIATE_TEST_SUITE_P(FailingAt, FailingFiscalSaveTest, ::testing::Values(false, true),
+                         [](const auto &info) { return std::string(info.param ? "TheEnd" : "ALine"); });
 
 } // namespace

@@ -25,6 +25,14 @@ TReceiptManagerFactoryBase &ReceiptFactoryRegistry::At(int index) const
     return *m_factories[std::size_t(index)];
 }
 
+TReceiptManagerFactoryBase *ReceiptFactoryRegistry::Find(int id) const
+{
+    for (const auto &factory : m_factories)
+        if (factory->GetId() == id)
+            return factory.get();
+    return nullptr;
+}
+
 ReceiptFactoryRegistry &ReceiptFactoryRegistry::instance()
 {
     static ReceiptFactoryRegistry registry;

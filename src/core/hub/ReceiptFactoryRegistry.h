@@ -17,6 +17,8 @@ public:
     int Count() const { return int(m_factories.size()); }
     // std::out_of_range "Indeks dla ReceiptFactories poza zakresem" outside 0..Count()-1.
     TReceiptManagerFactoryBase &At(int index) const;
+    // The factory with the id; nullptr when none has it.
+    TReceiptManagerFactoryBase *Find(int id) const;
     void Clear() { m_factories.clear(); }
 
     // The program's registry.

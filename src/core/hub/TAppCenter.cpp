@@ -1,5 +1,6 @@
 #include "src/core/hub/TAppCenter.h"
 
+#include "lib/base/AppLog.h"
 #include "lib/base/TApplicationSupport.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
@@ -118,7 +119,12 @@ std::unique_ptr<IReceiptManager> TAppCenter::GetReceiptManager(int factoryId) co
 {
     if (!Database)
         throw std::logic_error("Brak interfejsu do bazy danych.");
-    return m_receiptFactories.At(factoryId).CreateManager(*Database);
+    if (TReceiptManagerFactoryBase *factory = m_receiptFactories.Find(factoryId))
+        return factory->CreateManager(*Database);
+    // A layout that is not there (any more) still prints, in the first one.
+    TReceiptManagerFactoryBase &first = m_receiptFactories.At(0);
+    LogMsg(QStringLiteral("Brak wydruku o identyfikatorze %1, drukuję: %2").arg(factoryId).arg(first.GetCaption()));
+    return first.CreateManager(*Database);
 }
 
 std::unique_ptr<IReceiptManager> TAppCenter::GetReceiptManager(const TAppParams &params) const

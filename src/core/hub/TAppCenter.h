@@ -118,10 +118,13 @@ public:
     // first when asked) and shows its texts in the status bar.
     void SelectFiscalPrinter(bool reread);
 
-    // A new receipt manager of the layout with the given factory id (the index in
-    // the registry). std::logic_error "Brak interfejsu do bazy danych." without
-    // the database service; std::out_of_range for an id nobody registered.
+    // A new receipt manager of the layout with the given factory id; an id nobody
+    // registered takes the first layout and logs it. std::logic_error "Brak
+    // interfejsu do bazy danych." without the database service; std::out_of_range
+    // when no layout is registered at all.
     std::unique_ptr<IReceiptManager> GetReceiptManager(int factoryId) const;
+    // The layouts in id order, for the printer settings' list.
+    const ReceiptFactoryRegistry &ReceiptFactories() const { return m_receiptFactories; }
     // The same for the layout the settings choose (setting 158).
     std::unique_ptr<IReceiptManager> GetReceiptManager(const TAppParams &params) const;
 
