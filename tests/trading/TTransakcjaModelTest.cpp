@@ -101,8 +101,6 @@ TEST_F(TTransakcjaModelTest, TheReceiptOfAGiifPersonCarriesItsNumbersAndSixLines
     EXPECT_EQ(header.Pesel, QStringLiteral("80010112345"));
     EXPECT_EQ(header.Cashier, QStringLiteral("Anna Kowalska"));
     EXPECT_EQ(header.Kind, 1);
-    // The confirmation's balance counts a purchase against the sales.
-    EXPECT_TRUE(receipt->Lines().front()->IsPurchase());
     EXPECT_EQ(header.DocumentText, QStringLiteral("2024-06-03/6"));
     EXPECT_EQ(header.CustomerLine(1), QStringLiteral("Piotr Jan Wiśniewski"));
     EXPECT_EQ(header.CustomerLine(4), QStringLiteral("Dowód osobisty ABC123456"));
@@ -153,6 +151,10 @@ TEST_F(TTransakcjaModelTest, AReceiptLineCountsInTheUnitsItsPriceIsFor)
         // What the printer multiplies is the line's value.
         EXPECT_EQ(Money::multiply(line.Quantity(), line.Price(), 2), line.Value());
     }
+    // The confirmation's balance counts a purchase against the sales.
+    const std::unique_ptr<fiscal::TReceipt> mixed = load(kMixedLink).BuildReceipt();
+    EXPECT_TRUE(mixed->Lines().at(0)->IsPurchase());
+    EXPECT_FALSE(mixed->Lines().at(1)->IsPurchase());
     const std::unique_ptr<fiscal::TReceipt> per100 = load(kPer100Link).BuildReceipt();
     EXPECT_EQ(per100->Lines().front()->Quantity(), Money::fromScaled(1234500)); // 123.45 hundreds
     EXPECT_EQ(per100->Lines().size(), 2u); // the cancelled line too
