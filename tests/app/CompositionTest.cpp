@@ -232,7 +232,8 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     for (const core::ActionId id : {core::ActionId::KursyWalut, core::ActionId::NoweTransakcje,
                                     core::ActionId::ZakupDewiz, core::ActionId::SprzedazDewiz,
                                     core::ActionId::Currencies, core::ActionId::Cashiers, core::ActionId::KopiaTrans,
-                                    core::ActionId::QuickUserChange})
+                                    core::ActionId::QuickUserChange, core::ActionId::StanKasy, core::ActionId::KP,
+                                    core::ActionId::KW})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
 
     // The retail windows refreshed the cash window on closing: still the same figure.
@@ -247,6 +248,26 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     for (const MessageRequest &request : messages.requests())
         EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
     EXPECT_TRUE(params.Login().LoggedIn());
+}
+
+TEST_F(CompositionTest, TheCashierSettlementOpensWhenSetting68IsOn)
+{
+    WindowDriver windows;
+    ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    core::TAppParams &params = *program.Params();
+    core::TMainForm &mainWindow = *program.MainWindow();
+    EXPECT_FALSE(mainWindow.FindAction(core::ActionId::RozlKasjera)->isEnabled());
+
+    params.Param(core::param::kCashierSettlementEnabled).SetAsBoolean(true);
+    params.ApplySettings();
+    QAction *settlement = mainWindow.FindAction(core::ActionId::RozlKasjera);
+    ASSERT_TRUE(settlement->isEnabled());
+    settlement->trigger();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, kPatienceMs));
+    EXPECT_TRUE(windows.opened.contains(QStringLiteral("wx::cash::TRozliczeniaKasjeraForm")))
+        << qPrintable(windows.opened.join(' '));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
 TEST_F(CompositionTest, QuickChangeOfCashierMovesToTheNextWhenNoPasswordIsAsked)
