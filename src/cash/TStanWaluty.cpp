@@ -46,8 +46,9 @@ Money TStanWaluty::ClosingValue() const
 {
     if (Lokalna)
         return BOW;
-    // The product in ten-thousandths, rounded half to even to four places.
-    const double scaled = ClosingQuantity().toDouble() * KSR * Money::kUnit;
+    // The product in ten-thousandths (the quantity taken whole, so that a tie
+    // stays a tie), rounded half to even to four places.
+    const double scaled = double(ClosingQuantity().scaled()) * KSR;
     return Money::fromScaled(std::int64_t(std::nearbyint(scaled)));
 }
 
