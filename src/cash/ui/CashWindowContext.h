@@ -31,6 +31,8 @@ struct CashWindowContext {
     bool viewMode = false;
     // Refreshes the floating cash window after a saved document; may be empty.
     std::function<void()> refreshCashDisplay;
+    // The calendar date, which bounds the dates a document may take.
+    std::function<QDate()> today = &QDate::currentDate;
 };
 
 // The tooltip of the printouts that come with the reports.

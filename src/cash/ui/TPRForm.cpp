@@ -53,7 +53,7 @@ TPRForm::TPRForm(const CashWindowContext &context, QWidget *parent)
 
     m_edOperationDate->setObjectName(QStringLiteral("edOperationDate"));
     m_edOperationDate->setCalendarPopup(true);
-    const QDate today = QDate::currentDate();
+    const QDate today = m_context.today();
     m_edOperationDate->setDateRange(QDate(today.year(), 1, 1), today);
     m_btnDay->setObjectName(QStringLiteral("btnDay"));
     m_edOperationText->setObjectName(QStringLiteral("edOperationText"));

@@ -306,8 +306,6 @@ void TRozliczeniaKasjeraForm::acTransferExecute()
         row && m_stock->rowSet().value(*row, QStringLiteral("BZ")).value<Money>() > Money())
         transfer.SetCurrency(focusedCurrency());
     transfer.lcxDestTerm()->setFocus(Qt::OtherFocusReason);
-    if (OnTransferShown)
-        OnTransferShown(transfer);
     if (transfer.exec() == QDialog::Accepted)
         RefreshData(false);
 }
@@ -322,8 +320,6 @@ void TRozliczeniaKasjeraForm::acLicznikNominalowExecute()
                                                   ? PlnDenominations()
                                                   : CurrencyDenominations(m_context.database, currency);
     TNominalyForm count(denominations, this);
-    if (OnCountShown)
-        OnCountShown(count);
     if (count.exec() != QDialog::Accepted)
         return;
     const QVariant bo = m_stock->rowSet().value(*row, QStringLiteral("BO"));

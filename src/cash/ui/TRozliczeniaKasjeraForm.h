@@ -28,8 +28,6 @@ class RowSetModel;
 namespace wx::cash {
 
 class DeskStockModel;
-class TNominalyForm;
-class TTransferForm;
 
 class TRozliczeniaKasjeraForm : public core::TMDIForm {
     Q_OBJECT
@@ -49,10 +47,6 @@ public:
     void SaveRowExecute();
     void CancelEditExecute();
     void PodsumujClick();
-
-    // Set before a transfer or a count is shown, so that tests can fill them in.
-    std::function<void(TTransferForm &)> OnTransferShown;
-    std::function<void(TNominalyForm &)> OnCountShown;
 
     QComboBox *lcxKasy() const { return m_lcxKasy; }
     QComboBox *lcxKasjer() const { return m_lcxKasjer; }
