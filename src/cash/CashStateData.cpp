@@ -37,6 +37,26 @@ Money moneyOf(const QVariant &value)
 
 } // namespace
 
+const QString &CashStateData::StanySql()
+{
+    return kStanySql;
+}
+
+const QString &CashStateData::KasaSql()
+{
+    return kKasaSql;
+}
+
+const QString &CashStateData::RozliczeniaSql()
+{
+    return kRozliczeniaSql;
+}
+
+const QString &CashStateData::RozliczeniaDetailSql()
+{
+    return kRozliczenia2Sql;
+}
+
 db::RowSet CashStateData::select(const QString &sql, const core::SqlParams &params) const
 {
     db::RowSet rows;

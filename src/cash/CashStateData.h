@@ -32,6 +32,13 @@ class CashStateData {
 public:
     explicit CashStateData(core::IDatabase &database) : m_database(database) {}
 
+    // The statements behind the lists, with their parameters: Stany (DATA1, DATA2,
+    // NOGOLD), Kasa (DATA), Rozliczenia (D1, D2), RozliczeniaDetail (TRID).
+    static const QString &StanySql();
+    static const QString &KasaSql();
+    static const QString &RozliczeniaSql();
+    static const QString &RozliczeniaDetailSql();
+
     // `withGold` lists gold items too.
     db::RowSet Stany(const QDate &date, bool withGold) const;
     // The cash book of the day by number, with IDOPERACJI and the cashier's name.
