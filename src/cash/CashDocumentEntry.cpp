@@ -2,6 +2,7 @@
 
 #include "lib/base/AppLog.h"
 #include "src/cash/CashSql.h"
+#include "src/core/sql/TransactionRoutines.h"
 #include "src/cash/TStanKasyDb.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/WriteScope.h"
@@ -54,11 +55,11 @@ Money CashDocumentEntry::lowestFundsFrom(db::Transaction &transaction, const QDa
 {
     const bool deskCash = m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean();
     const QVariant lowest =
-        deskCash ? ValueIn(m_database, transaction, kLowestDeskCashSql,
+        deskCash ? core::FirstValueIn(m_database, transaction, kLowestDeskCashSql,
                            {{QStringLiteral("NRKASY"), m_params.Login().DeskNo()},
                             {QStringLiteral("WALUTA"), core::TAppParams::GetLocalCurrency()},
                             {QStringLiteral("DATA"), date}})
-                 : ValueIn(m_database, transaction, kLowestFundsSql, {{QStringLiteral("DATA"), date}});
+                 : core::FirstValueIn(m_database, transaction, kLowestFundsSql, {{QStringLiteral("DATA"), date}});
     return lowest.isNull() ? Money() : lowest.value<Money>();
 }
 

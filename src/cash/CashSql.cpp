@@ -1,21 +1,14 @@
 #include "src/cash/CashSql.h"
 
 #include "platform/db/DbError.h"
-#include "platform/db/ResultSet.h"
-#include "platform/db/Statement.h"
 
 namespace wx::cash {
 
-QVariant ValueIn(core::IDatabase &database, db::Transaction &transaction, const QString &sql,
-                 const core::SqlParams &params)
+db::RowSet SelectRowSet(core::IDatabase &database, const QString &sql, const core::SqlParams &params)
 {
-    db::Statement statement = database.NewQuery(transaction, sql);
-    for (const auto &[name, value] : params)
-        statement.set(name, value);
-    db::ResultSet rows = statement.open(transaction);
-    const QVariant value = rows.next() ? rows.value(0) : QVariant();
-    rows.close();
-    return value;
+    db::RowSet rows;
+    database.GetSqlHelper().SelectToMemData(sql, params, rows);
+    return rows;
 }
 
 QString ErrorContext(const std::exception &error, const QString &fallback)

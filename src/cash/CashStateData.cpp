@@ -1,5 +1,6 @@
 #include "src/cash/CashStateData.h"
 
+#include "src/cash/CashSql.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/sql/ISqlDataHelper.h"
 
@@ -57,33 +58,26 @@ const QString &CashStateData::RozliczeniaDetailSql()
     return kRozliczenia2Sql;
 }
 
-db::RowSet CashStateData::select(const QString &sql, const core::SqlParams &params) const
-{
-    db::RowSet rows;
-    m_database.GetSqlHelper().SelectToMemData(sql, params, rows);
-    return rows;
-}
-
 db::RowSet CashStateData::Stany(const QDate &date, bool withGold) const
 {
-    return select(kStanySql, {{QStringLiteral("DATA1"), date},
+    return SelectRowSet(m_database, kStanySql, {{QStringLiteral("DATA1"), date},
                               {QStringLiteral("DATA2"), date},
                               {QStringLiteral("NOGOLD"), withGold ? 0 : 1}});
 }
 
 db::RowSet CashStateData::Kasa(const QDate &date) const
 {
-    return select(kKasaSql, {{QStringLiteral("DATA"), date}});
+    return SelectRowSet(m_database, kKasaSql, {{QStringLiteral("DATA"), date}});
 }
 
 db::RowSet CashStateData::Rozliczenia(const QDate &from, const QDate &to) const
 {
-    return select(kRozliczeniaSql, {{QStringLiteral("D1"), from}, {QStringLiteral("D2"), to}});
+    return SelectRowSet(m_database, kRozliczeniaSql, {{QStringLiteral("D1"), from}, {QStringLiteral("D2"), to}});
 }
 
 db::RowSet CashStateData::RozliczeniaDetail(qint64 trId) const
 {
-    return select(kRozliczenia2Sql, {{QStringLiteral("TRID"), trId}});
+    return SelectRowSet(m_database, kRozliczenia2Sql, {{QStringLiteral("TRID"), trId}});
 }
 
 CashBookTotals CashStateData::Totals(const db::RowSet &kasa)

@@ -53,8 +53,6 @@ public:
     static std::optional<QString> DeleteRefusal(const db::Row &kasaRow);
 
 private:
-    db::RowSet select(const QString &sql, const core::SqlParams &params) const;
-
     core::IDatabase &m_database;
 };
 

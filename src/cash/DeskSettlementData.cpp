@@ -1,5 +1,6 @@
 #include "src/cash/DeskSettlementData.h"
 
+#include "src/cash/CashSql.h"
 #include "src/core/connection/IDatabase.h"
 
 #include <QHash>
@@ -40,27 +41,20 @@ Money moneyOf(const QVariant &value)
 
 DeskSettlementData::DeskSettlementData(core::IDatabase &database) : m_database(database) {}
 
-db::RowSet DeskSettlementData::select(const QString &sql, const core::SqlParams &params) const
-{
-    db::RowSet rows;
-    m_database.GetSqlHelper().SelectToMemData(sql, params, rows);
-    return rows;
-}
-
 db::RowSet DeskSettlementData::Terminals() const
 {
-    return select(kTerminalsSql, {});
+    return SelectRowSet(m_database, kTerminalsSql, {});
 }
 
 db::RowSet DeskSettlementData::Cashiers() const
 {
-    return select(kCashiersSql, {});
+    return SelectRowSet(m_database, kCashiersSql, {});
 }
 
 QList<DeskDay> DeskSettlementData::Days(int desk) const
 {
     QList<DeskDay> days;
-    const db::RowSet rows = select(kDaysSql, {{QStringLiteral("NRKASY"), desk}});
+    const db::RowSet rows = SelectRowSet(m_database, kDaysSql, {{QStringLiteral("NRKASY"), desk}});
     for (int i = 0; i < rows.rowCount(); ++i)
         days.append({rows.value(i, 0).toDate(), rows.value(i, 1).toInt(), rows.value(i, 2).toInt()});
     return days;
@@ -88,7 +82,7 @@ std::optional<DeskDay> DeskSettlementData::Locate(const QList<DeskDay> &days, co
 
 db::RowSet DeskSettlementData::Stock(int desk, const QDate &date) const
 {
-    return select(kStockSql, {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}});
+    return SelectRowSet(m_database, kStockSql, {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}});
 }
 
 void DeskSettlementData::SaveRow(int desk, const QDate &date, const QString &currency, Money bo,
@@ -104,7 +98,7 @@ void DeskSettlementData::SaveRow(int desk, const QDate &date, const QString &cur
 
 db::RowSet DeskSettlementData::Transfers(int desk, const QDate &date) const
 {
-    return select(kTransfersSql, {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}});
+    return SelectRowSet(m_database, kTransfersSql, {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}});
 }
 
 SettlementSummary DeskSettlementData::Summary(const QDate &date) const
@@ -118,14 +112,14 @@ SettlementSummary DeskSettlementData::Summary(const QDate &date) const
         summary.desks.append({number, terminals.value(i, 0).toString(), QStringLiteral("KASA%1").arg(number), false});
     }
     QHash<QString, int> rowOf;
-    const db::RowSet office = select(kOfficeSql, {{QStringLiteral("DATA"), date}});
+    const db::RowSet office = SelectRowSet(m_database, kOfficeSql, {{QStringLiteral("DATA"), date}});
     for (int i = 0; i < office.rowCount(); ++i) {
         const QString currency = office.value(i, 0).toString().trimmed();
         const Money balance = moneyOf(office.value(i, 1));
         rowOf.insert(currency, int(summary.rows.size()));
         summary.rows.append({currency, balance, QList<std::optional<Money>>(summary.desks.size()), balance});
     }
-    const db::RowSet desks = select(kDeskStatesSql, {{QStringLiteral("DATA"), date}});
+    const db::RowSet desks = SelectRowSet(m_database, kDeskStatesSql, {{QStringLiteral("DATA"), date}});
     for (int i = 0; i < desks.rowCount(); ++i) {
         const int desk = desks.value(i, 0).toInt();
         const QString currency = desks.value(i, 1).toString().trimmed();

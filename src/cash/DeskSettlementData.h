@@ -73,8 +73,6 @@ public:
     SettlementSummary Summary(const QDate &date) const;
 
 private:
-    db::RowSet select(const QString &sql, const core::SqlParams &params) const;
-
     core::IDatabase &m_database;
 };
 

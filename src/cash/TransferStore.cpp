@@ -2,6 +2,7 @@
 
 #include "lib/base/AppLog.h"
 #include "src/cash/CashSql.h"
+#include "src/core/sql/TransactionRoutines.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/WriteScope.h"
@@ -62,7 +63,7 @@ TransferStored TransferStore::Store(const TransferInput &input)
             .set(QStringLiteral("KWOTA"), QVariant::fromValue(input.amount.value_or(Money())))
             .set(QStringLiteral("DATACZAS"), m_clock());
         insert.execute(tx);
-        const QVariant balance = ValueIn(m_database, tx, kSenderBalanceSql,
+        const QVariant balance = core::FirstValueIn(m_database, tx, kSenderBalanceSql,
                                          {{QStringLiteral("NRKASY"), input.sourceDesk},
                                           {QStringLiteral("DATA"), input.date},
                                           {QStringLiteral("WALUTA"), input.currency}});

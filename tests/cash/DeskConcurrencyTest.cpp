@@ -37,23 +37,6 @@ struct DeskOutcome {
     std::string failure;
 };
 
-QStringList rowsAsText(const db::Attachment &attachment, const QString &sql)
-{
-    db::Transaction tx = attachment.startTransaction(db::TransactionOptions::forReading());
-    db::Statement statement = attachment.prepare(tx, sql);
-    db::ResultSet rows = statement.open(tx);
-    QStringList out;
-    while (rows.next()) {
-        QStringList fields;
-        for (int i = 0; i < rows.fieldCount(); ++i) {
-            const QVariant v = rows.value(i);
-            fields << (v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>().toString() : v.toString());
-        }
-        out << fields.join(QChar('|'));
-    }
-    return out;
-}
-
 // Repeats a step while it meets a lock conflict.
 template <typename Step>
 bool untilNoConflict(Step step)
@@ -176,10 +159,7 @@ TEST_F(DeskConcurrencyTest, DesksWorkingAtOnceLeaveTheBooksAsTheEngineRecomputes
                          {{"D", kDay}})
                   .value<Money>());
 
-    const QString funds = QStringLiteral("select * from SRODKI order by 1");
-    const QString desks = QStringLiteral("select * from STANY_KASY order by 1, 2, 3");
-    const QStringList fundsBooked = rowsAsText(setup, funds);
-    const QStringList desksBooked = rowsAsText(setup, desks);
+    const Books booked = readBooks(setup);
     office.inTransaction([&](db::Transaction &tx) {
         db::ProcedureCall cash = setup.procedure(QStringLiteral("N_AKTUALIZUJ_KASE_OKRES"));
         cash.set(QStringLiteral("DATA1"), QDate(2024, 1, 1)).set(QStringLiteral("DATA2"), QDate(2024, 12, 31));
@@ -191,8 +171,7 @@ TEST_F(DeskConcurrencyTest, DesksWorkingAtOnceLeaveTheBooksAsTheEngineRecomputes
             .set(QStringLiteral("LOKALNA"), QStringLiteral("PLN"));
         rows.execute(tx);
     });
-    EXPECT_EQ(rowsAsText(setup, funds), fundsBooked);
-    EXPECT_EQ(rowsAsText(setup, desks), desksBooked);
+    EXPECT_TRUE(booksEqual(readBooks(setup), booked));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "src/cash/ui/DeskStockModel.h"
 #include "src/cash/ui/TNominalyForm.h"
 #include "src/cash/ui/TTransferForm.h"
+#include "src/cash/ui/WindowAction.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/TAppParams.h"
 
@@ -132,15 +133,15 @@ TRozliczeniaKasjeraForm::TRozliczeniaKasjeraForm(const CashWindowContext &contex
     page3Layout->addWidget(m_gridSummary);
     m_pages->addTab(page3, QStringLiteral("Podsumowanie"));
 
-    m_acBO = makeAction(QStringLiteral("acBO"), QStringLiteral("Stan początkowy"), {QKeySequence(Qt::Key_F4)});
-    m_acTransfer = makeAction(QStringLiteral("acTransfer"), QStringLiteral("Transfer"), {QKeySequence(Qt::Key_F6)});
-    m_acLicznikNominalow = makeAction(QStringLiteral("acLicznikNominalow"), QStringLiteral("&Pomocnik rozliczania"),
+    m_acBO = AddWindowAction(*this, QStringLiteral("acBO"), QStringLiteral("Stan początkowy"), {QKeySequence(Qt::Key_F4)});
+    m_acTransfer = AddWindowAction(*this, QStringLiteral("acTransfer"), QStringLiteral("Transfer"), {QKeySequence(Qt::Key_F6)});
+    m_acLicznikNominalow = AddWindowAction(*this, QStringLiteral("acLicznikNominalow"), QStringLiteral("&Pomocnik rozliczania"),
                                       {QKeySequence(Qt::Key_F5)});
-    m_acAktualizacja = makeAction(QStringLiteral("acAktualizacja"), QStringLiteral("Aktualizacja"));
-    m_acAktualizacjaKasy = makeAction(QStringLiteral("acAktualizacjaKasy"), QStringLiteral("Aktualizacja dla kasy"));
-    m_acZapisz = makeAction(QStringLiteral("acZapisz"), QStringLiteral("F8 Zapisz"),
+    m_acAktualizacja = AddWindowAction(*this, QStringLiteral("acAktualizacja"), QStringLiteral("Aktualizacja"));
+    m_acAktualizacjaKasy = AddWindowAction(*this, QStringLiteral("acAktualizacjaKasy"), QStringLiteral("Aktualizacja dla kasy"));
+    m_acZapisz = AddWindowAction(*this, QStringLiteral("acZapisz"), QStringLiteral("F8 Zapisz"),
                             {QKeySequence(Qt::Key_F8), QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_F2)});
-    m_acPrzerwij = makeAction(QStringLiteral("acPrzerwij"), QStringLiteral("ESC Przerwij"));
+    m_acPrzerwij = AddWindowAction(*this, QStringLiteral("acPrzerwij"), QStringLiteral("ESC Przerwij"));
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu"));
     m_popup->addActions({m_acBO, m_acTransfer});
@@ -200,16 +201,6 @@ TRozliczeniaKasjeraForm::TRozliczeniaKasjeraForm(const CashWindowContext &contex
 }
 
 TRozliczeniaKasjeraForm::~TRozliczeniaKasjeraForm() = default;
-
-QAction *TRozliczeniaKasjeraForm::makeAction(const QString &name, const QString &caption,
-                                             const QList<QKeySequence> &keys)
-{
-    auto *action = new QAction(caption, this);
-    action->setObjectName(name);
-    action->setShortcuts(keys);
-    addAction(action);
-    return action;
-}
 
 void TRozliczeniaKasjeraForm::SetDesk(int desk)
 {

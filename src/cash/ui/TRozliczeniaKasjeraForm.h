@@ -72,7 +72,6 @@ protected:
     bool FormKeyPress(QKeyEvent &event) override;
 
 private:
-    QAction *makeAction(const QString &name, const QString &caption, const QList<QKeySequence> &keys = {});
     void reloadStock();
     void updateActions();
     std::optional<int> focusedStockRow() const;

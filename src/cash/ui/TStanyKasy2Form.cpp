@@ -10,6 +10,7 @@
 #include "src/cash/ui/TOpisKWKPForm.h"
 #include "src/cash/ui/TPRForm.h"
 #include "src/cash/ui/TStanWalutyFrame.h"
+#include "src/cash/ui/WindowAction.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
@@ -175,15 +176,15 @@ TStanyKasy2Form::TStanyKasy2Form(const CashWindowContext &context, QWidget *pare
     page4Layout->addWidget(m_gridRozliczenia2, 1);
     m_pages->addTab(page4, QStringLiteral("&4. Wpłaty i wypłaty dewiz"));
 
-    m_acKP = makeAction(QStringLiteral("acKP"), QStringLiteral("&Zasilenie/wpłata do kasy [PLN]"));
-    m_acKW = makeAction(QStringLiteral("acKW"), QStringLiteral("&Pobranie/wypłata z kasy [PLN]"));
-    m_acChangeText = makeAction(QStringLiteral("acChangeText"), QStringLiteral("Zmień opis operacji [PLN]"));
-    m_acUndoPLN = makeAction(QStringLiteral("acUndoPLN"), QStringLiteral("Wycofaj operację [PLN]"));
-    m_acKPKWWydruk = makeAction(QStringLiteral("acKPKWWydruk"), QStringLiteral("&KP/KW"));
-    m_acRemanent = makeAction(QStringLiteral("acRemanent"), QStringLiteral("&Remanent"));
-    m_actRaportStanKasy = makeAction(QStringLiteral("actRaportStanKasy"), QStringLiteral("Stan kasy"));
-    m_actPopupMenu = makeAction(QStringLiteral("actPopupMenu"), QStringLiteral("Menu"), QKeySequence(Qt::Key_F10));
-    m_acExportJson = makeAction(QStringLiteral("acExportJson"), QStringLiteral("Eksport do JSON"));
+    m_acKP = AddWindowAction(*this, QStringLiteral("acKP"), QStringLiteral("&Zasilenie/wpłata do kasy [PLN]"));
+    m_acKW = AddWindowAction(*this, QStringLiteral("acKW"), QStringLiteral("&Pobranie/wypłata z kasy [PLN]"));
+    m_acChangeText = AddWindowAction(*this, QStringLiteral("acChangeText"), QStringLiteral("Zmień opis operacji [PLN]"));
+    m_acUndoPLN = AddWindowAction(*this, QStringLiteral("acUndoPLN"), QStringLiteral("Wycofaj operację [PLN]"));
+    m_acKPKWWydruk = AddWindowAction(*this, QStringLiteral("acKPKWWydruk"), QStringLiteral("&KP/KW"));
+    m_acRemanent = AddWindowAction(*this, QStringLiteral("acRemanent"), QStringLiteral("&Remanent"));
+    m_actRaportStanKasy = AddWindowAction(*this, QStringLiteral("actRaportStanKasy"), QStringLiteral("Stan kasy"));
+    m_actPopupMenu = AddWindowAction(*this, QStringLiteral("actPopupMenu"), QStringLiteral("Menu"), {QKeySequence(Qt::Key_F10)});
+    m_acExportJson = AddWindowAction(*this, QStringLiteral("acExportJson"), QStringLiteral("Eksport do JSON"));
     for (QAction *print : {m_acKPKWWydruk, m_acRemanent, m_actRaportStanKasy}) {
         print->setEnabled(false);
         print->setToolTip(kPrintComesWithReports);
@@ -244,17 +245,6 @@ TStanyKasy2Form::TStanyKasy2Form(const CashWindowContext &context, QWidget *pare
 }
 
 TStanyKasy2Form::~TStanyKasy2Form() = default;
-
-QAction *TStanyKasy2Form::makeAction(const QString &name, const QString &caption, const QKeySequence &key)
-{
-    auto *action = new QAction(caption, this);
-    action->setObjectName(name);
-    action->setToolTip(caption);
-    if (!key.isEmpty())
-        action->setShortcut(key);
-    addAction(action);
-    return action;
-}
 
 void TStanyKasy2Form::RefreshData(bool)
 {

@@ -71,7 +71,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QAction *makeAction(const QString &name, const QString &caption, const QKeySequence &key = {});
     void pageChanged(int page);
     void openCashBook();
     void updateDocumentActions();
