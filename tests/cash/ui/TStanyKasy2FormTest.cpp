@@ -11,6 +11,7 @@
 #include "platform/db/RowSetModel.h"
 #include "src/cash/ui/TPRForm.h"
 #include "src/cash/ui/TStanyKasy2Form.h"
+#include "src/core/connection/IDatabase.h"
 #include "support/ModalScript.h"
 #include "support/QtPrinters.h"
 
@@ -151,6 +152,47 @@ TEST_F(TStanyKasy2FormTest, ANarrowTurnoverGridShowsIncomeAndOutgoingsInsteadOfT
     EXPECT_FALSE(grid->isColumnHidden(7));
     EXPECT_FALSE(form->Holder().Waluta.isEmpty());
     form->hide();
+}
+
+// The service as a read-only database shows it: every read as before.
+class ReadOnlyDatabase : public core::IDatabase {
+public:
+    explicit ReadOnlyDatabase(core::IDatabase &database) : m_database(database) {}
+    void Reconnect() override { m_database.Reconnect(); }
+    bool IsReadOnly() const override { return true; }
+    db::Transaction NewTransaction(bool readOnly) override { return m_database.NewTransaction(readOnly); }
+    db::Statement NewQuery(db::Transaction &transaction, const QString &sql) override
+    {
+        return m_database.NewQuery(transaction, sql);
+    }
+    db::ProcedureCall NewStoredProc(const QString &name) override { return m_database.NewStoredProc(name); }
+    db::Attachment &GetConnection() override { return m_database.GetConnection(); }
+    core::ISqlDataHelper &GetSqlHelper() override { return m_database.GetSqlHelper(); }
+
+private:
+    core::IDatabase &m_database;
+};
+
+TEST_F(TStanyKasy2FormTest, AReadOnlyDatabaseOrTheViewModeIssuesAndChangesNothing)
+{
+    addDocument(kCashDay2, data::kKpKind, money("10"));
+    ReadOnlyDatabase readOnly(service);
+    {
+        TStanyKasy2Form form(cash::CashWindowContext{readOnly, params, calendar, workDays(), supportFolder.path(),
+                                                     exportFolder.path(), [](int) { return true; }, false, {}});
+        form.Initialize();
+        form.Pages()->setCurrentIndex(2);
+        ASSERT_EQ(form.Kasa()->rowCount(), 1);
+        for (QAction *action : {form.acKP(), form.acKW(), form.acUndoPLN(), form.acChangeText()})
+            EXPECT_FALSE(action->isEnabled()) << qPrintable(action->objectName());
+        EXPECT_TRUE(form.acExportJson()->isEnabled());
+    }
+    cash::CashWindowContext viewMode = context();
+    viewMode.viewMode = true;
+    TStanyKasy2Form form(viewMode);
+    form.Initialize();
+    EXPECT_FALSE(form.acKP()->isEnabled());
+    EXPECT_FALSE(form.acKW()->isEnabled());
 }
 
 } // namespace
