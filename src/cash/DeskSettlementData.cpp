@@ -21,9 +21,11 @@ const QString kSaveRowSql = QStringLiteral(
     "update STANY_KASY set BO = :BO, STAN_FAKT = :STAN_FAKT where NRKASY = :NRKASY and DATA = :DATA and "
     "WALUTA = :WALUTA");
 const QString kTransfersSql = QStringLiteral(
-    "select IDTRANSFERU, NRKASY1, IDKASJERA1, NRKASY2, IDKASJERA2, DATACZAS, WALUTA, "
-    "iif(NRKASY1 = :NRKASY, -KWOTA, KWOTA) as KWOTA from TRANSFERY "
-    "where DATA = :DATA and (NRKASY1 = :NRKASY or NRKASY2 = :NRKASY) order by IDTRANSFERU");
+    "select t.IDTRANSFERU, t.NRKASY1, t.IDKASJERA1, k1.NAZWA as KASJER1, t.NRKASY2, t.IDKASJERA2, "
+    "k2.NAZWA as KASJER2, t.DATACZAS, t.WALUTA, iif(t.NRKASY1 = :NRKASY, -t.KWOTA, t.KWOTA) as KWOTA "
+    "from TRANSFERY t left join KASJERZY k1 on k1.IDKASJERA = t.IDKASJERA1 "
+    "left join KASJERZY k2 on k2.IDKASJERA = t.IDKASJERA2 "
+    "where t.DATA = :DATA and (t.NRKASY1 = :NRKASY or t.NRKASY2 = :NRKASY) order by t.IDTRANSFERU");
 const QString kOfficeSql = QStringLiteral(
     "select b.WALUTA, b.BZ from (select WALUTA, BZ_CALC as BZ from STANY where DATA = :DATA "
     "union all select WALUTA, BZ from SRODKI where DATA = :DATA) b "

@@ -67,7 +67,8 @@ public:
     // own, so that a turnover booked meanwhile by another workstation stays.
     void SaveRow(int desk, const QDate &date, const QString &currency, Money bo, std::optional<Money> counted);
 
-    // The day's transfers the desk sends (amount negative) or receives, by number.
+    // The day's transfers the desk sends (amount negative) or receives, by number,
+    // with the cashiers' names (KASJER1, KASJER2).
     db::RowSet Transfers(int desk, const QDate &date) const;
 
     SettlementSummary Summary(const QDate &date) const;

@@ -4,6 +4,7 @@
 #include "CashTest.h"
 
 #include "src/cash/CashDocumentEntry.h"
+#include "src/core/sql/LockRetry.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,24 @@ TEST_F(CashDocumentEntryTest, ABackDatedDocumentHasTheDesksRowsRecomputedFromIts
     // The recomputation counts the desk's documents into its PLN row.
     EXPECT_EQ(deskMoney("KP", 1, kCashDay1), money("75"));
     EXPECT_EQ(funds(kCashDay2), money("75"));
+}
+
+TEST_F(CashDocumentEntryTest, ALockConflictWaitsOnceAndStoresNothingUntilTheRowIsFree)
+{
+    settlement(true);
+    db::Transaction other = attachment.startTransaction();
+    attachment.prepare(other, QStringLiteral("update SRODKI set PRZ = PRZ where DATA = '2024-03-05'")).execute(other);
+    int waits = 0;
+    const auto previous = core::SetDeadlockWaitHandler([&] { ++waits; });
+    EXPECT_EQ(entry.Save(document(data::kKpKind, "10")), CashDocumentSaved::LockConflict);
+    core::SetDeadlockWaitHandler(previous);
+    EXPECT_EQ(waits, 1);
+    other.rollback();
+    EXPECT_EQ(documentCount(), 0);
+    EXPECT_EQ(deskMoney("KP", 1, kCashDay2), Money());
+
+    EXPECT_EQ(entry.Save(document(data::kKpKind, "10")), CashDocumentSaved::Saved);
+    EXPECT_EQ(documentCount(), 1);
 }
 
 } // namespace

@@ -96,9 +96,9 @@ TRozliczeniaKasjeraForm::TRozliczeniaKasjeraForm(const CashWindowContext &contex
     auto *page2 = new QWidget(m_pages);
     m_transfers->setColumns({{QStringLiteral("IDTRANSFERU"), QStringLiteral("Nr transferu")},
                              {QStringLiteral("NRKASY1"), QStringLiteral("Kasa")},
-                             {QStringLiteral("IDKASJERA1"), QStringLiteral("Kasjer")},
+                             {QStringLiteral("KASJER1"), QStringLiteral("Kasjer")},
                              {QStringLiteral("NRKASY2"), QStringLiteral("Kasa")},
-                             {QStringLiteral("IDKASJERA2"), QStringLiteral("Kasjer")},
+                             {QStringLiteral("KASJER2"), QStringLiteral("Kasjer")},
                              {QStringLiteral("DATACZAS"), QStringLiteral("Data i czas")},
                              {QStringLiteral("WALUTA"), QStringLiteral("Waluta")},
                              {QStringLiteral("KWOTA"), QStringLiteral("Kwota"), AmountCell}});

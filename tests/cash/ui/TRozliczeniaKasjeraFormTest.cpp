@@ -10,6 +10,7 @@
 #include "src/cash/ui/TNominalyForm.h"
 #include "src/cash/ui/TRozliczeniaKasjeraForm.h"
 #include "src/cash/ui/TTransferForm.h"
+#include "src/core/sql/LockRetry.h"
 #include "support/ModalScript.h"
 #include "support/QtPrinters.h"
 
@@ -183,6 +184,30 @@ TEST_F(TRozliczeniaKasjeraFormTest, F6SendsMoneyToAnotherDeskAndTheTransferIsLis
     EXPECT_EQ(deskMoney("TRW", 1, kCashDay2), money("250"));
     ASSERT_EQ(form.Transfers()->rowCount(), 1);
     EXPECT_EQ(form.Transfers()->rowSet().value(0, QStringLiteral("KWOTA")).value<Money>(), money("-250"));
+}
+
+TEST_F(TRozliczeniaKasjeraFormTest, ThreeLockConflictsThenSuccessStoreOneTransferAfterThreeWaits)
+{
+    cash::TTransferForm transfer(service, kCashDay2, 1);
+    transfer.lcxDestTerm()->setCurrentIndex(transfer.lcxDestTerm()->findData(2));
+    transfer.SetCurrency(QStringLiteral("PLN"));
+    transfer.edKwota()->setText(QStringLiteral("100"));
+    // Another workstation holds the sending desk's row.
+    db::Transaction other = attachment.startTransaction();
+    attachment
+        .prepare(other, QStringLiteral("update STANY_KASY set KP = KP where NRKASY = 1 and WALUTA = 'PLN'"))
+        .execute(other);
+    int waits = 0;
+    const auto previous = core::SetDeadlockWaitHandler([&] {
+        if (++waits == 3)
+            other.rollback();
+    });
+    transfer.btnSaveClick();
+    core::SetDeadlockWaitHandler(previous);
+    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(transfer.result(), QDialog::Accepted);
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select count(*) from TRANSFERY")).toLongLong(), 1);
+    EXPECT_EQ(deskMoney("TRW", 1, kCashDay2), money("100"));
 }
 
 TEST_F(TRozliczeniaKasjeraFormTest, ATransferFromADeskWithoutItsDayOffersNoDesk)
