@@ -53,13 +53,15 @@ std::optional<CashDocumentFailure> CashDocumentEntry::Check(const CashDocumentIn
 
 Money CashDocumentEntry::lowestFundsFrom(db::Transaction &transaction, const QDate &date) const
 {
-    const bool deskCash = m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean();
-    const QVariant lowest =
-        deskCash ? core::FirstValueIn(m_database, transaction, kLowestDeskCashSql,
-                           {{QStringLiteral("NRKASY"), m_params.Login().DeskNo()},
-                            {QStringLiteral("WALUTA"), core::TAppParams::GetLocalCurrency()},
-                            {QStringLiteral("DATA"), date}})
-                 : core::FirstValueIn(m_database, transaction, kLowestFundsSql, {{QStringLiteral("DATA"), date}});
+    QVariant lowest;
+    if (m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean())
+        lowest = core::FirstValueIn(m_database, transaction, kLowestDeskCashSql,
+                                    {{QStringLiteral("NRKASY"), m_params.Login().DeskNo()},
+                                     {QStringLiteral("WALUTA"), core::TAppParams::GetLocalCurrency()},
+                                     {QStringLiteral("DATA"), date}});
+    // Without a desk row (the desk's day not opened) the office's funds answer.
+    if (lowest.isNull())
+        lowest = core::FirstValueIn(m_database, transaction, kLowestFundsSql, {{QStringLiteral("DATA"), date}});
     return lowest.isNull() ? Money() : lowest.value<Money>();
 }
 

@@ -5,11 +5,12 @@
 // The amount is rounded to the two places of money before anything is checked,
 // so what is checked is what is stored. A KW is checked twice: against the
 // funds shown before saving, and again inside the save after the booking, where
-// the funds (the desk's PLN with cashier settlement on) must not drop below 0
-// on the document's day nor on any later day. The second check is what keeps a
-// back-dated KW from emptying a later day and two desks paying out at once from
-// both passing: the booking locks the day's row, so the later saver waits or
-// conflicts and then sees the first one's booking.
+// the funds (the desk's PLN with cashier settlement on, the office's funds when
+// the desk has no PLN row) must not drop below 0 on the document's day nor on
+// any later day. The second check is what keeps a back-dated KW from emptying a
+// later day and two desks paying out at once from both passing: the booking
+// locks the day's row, so the later saver waits or conflicts and then sees the
+// first one's booking.
 
 #include "lib/base/Money.h"
 #include "src/data/TOperacjaKasowa.h"
