@@ -1,6 +1,11 @@
 #include "src/app/WindowOpeners.h"
 
 #include "lib/base/TApplicationSupport.h"
+#include "src/cash/ui/TPRForm.h"
+#include "src/cash/ui/TRozliczeniaKasjeraForm.h"
+#include "src/cash/ui/TStanyKasy2Form.h"
+#include "src/core/hub/IStorageInterface.h"
+#include "src/core/hub/Interfejsy.h"
 #include "src/core/mainwindow/ActionOpeners.h"
 #include "src/core/hub/TAppCenter.h"
 #include "src/core/settings/TAppParams.h"
@@ -48,6 +53,30 @@ bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *
     if (shared.refreshCashDisplay)
         shared.refreshCashDisplay();
     return saved;
+}
+
+// Opens a cash window over the hub's services; false without them.
+template <typename Open>
+bool openCashWindow(core::TAppCenter &hub, core::TAppParams &params, const SharedDataHooks &shared, Open open)
+{
+    if (!hub.Database || !hub.CachedData || !hub.Storage)
+        return false;
+    core::WorkDayCalendar calendar(params, *hub.CachedData, *hub.Storage);
+    core::IStorageInterface &storage = *hub.Storage;
+    const cash::CashWindowContext context{
+        *hub.Database,
+        params,
+        calendar,
+        [&storage](const QDate &date) { return storage.DayExists(date); },
+        ApplicationSupport().SupportFolder(),
+        ApplicationSupport().ExportFolder(),
+        [&hub](int right) { return hub.AccessRights && hub.AccessRights->HasRight(right); },
+        hub.IniOptions().ViewMode,
+        shared.refreshCashDisplay};
+    open(context);
+    if (shared.refreshCashDisplay)
+        shared.refreshCashDisplay();
+    return true;
 }
 
 } // namespace
@@ -103,6 +132,28 @@ void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
         trading::TWalutyForm form(*hub.Database, *hub.Storage, [&params] { return params.Login().WorkDate(); }, mainWindow);
         form.exec();
         return true;
+    });
+    openers.Register(core::ActionId::StanKasy, [&hub, &params, mainWindow, shared] {
+        return openCashWindow(hub, params, shared, [mainWindow](const cash::CashWindowContext &context) {
+            cash::TStanyKasy2Form form(context, mainWindow);
+            form.exec();
+        });
+    });
+    for (const auto &[action, kind] : {std::pair{core::ActionId::KP, data::kKpKind},
+                                       std::pair{core::ActionId::KW, data::kKwKind}}) {
+        openers.Register(action, [&hub, &params, mainWindow, shared, kind] {
+            return openCashWindow(hub, params, shared, [mainWindow, kind, &params](const cash::CashWindowContext &context) {
+                cash::TPRForm form(context, mainWindow);
+                form.Prepare(kind, params.Login().WorkDate());
+                form.exec();
+            });
+        });
+    }
+    openers.Register(core::ActionId::RozlKasjera, [&hub, &params, mainWindow, shared] {
+        return openCashWindow(hub, params, shared, [mainWindow](const cash::CashWindowContext &context) {
+            cash::TRozliczeniaKasjeraForm form(context, mainWindow);
+            form.exec();
+        });
     });
     openers.Register(core::ActionId::Cashiers, [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.AccessRights)

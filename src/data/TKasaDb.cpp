@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/TransactionRoutines.h"
 
 #include <algorithm>
 
@@ -30,20 +31,9 @@ QVariant optionalValue(const std::optional<std::int64_t> &value)
 
 TKasaDb::TKasaDb(core::IDatabase &database) : TSqlDataHelper(database) {}
 
-QVariant TKasaDb::valueIn(db::Transaction &transaction, const QString &sql, const core::SqlParams &params)
-{
-    db::Statement statement = Database().NewQuery(transaction, sql);
-    for (const auto &[name, value] : params)
-        statement.set(name, value);
-    db::ResultSet rows = statement.open(transaction);
-    const QVariant value = rows.next() ? rows.value(0) : QVariant();
-    rows.close();
-    return value;
-}
-
 int TKasaDb::nextNumberIn(db::Transaction &transaction, int desk, std::int16_t kind, const QDate &date)
 {
-    const QVariant maximum = valueIn(transaction, kNextNumberSql,
+    const QVariant maximum = core::FirstValueIn(Database(), transaction, kNextNumberSql,
                                      {{QStringLiteral("DATA"), date}, {QStringLiteral("NRKASY"), desk},
                                       {QStringLiteral("RODZAJ"), kind}});
     return maximum.isNull() ? 1 : maximum.toInt() + 1;
@@ -91,7 +81,7 @@ void TKasaDb::Delete(std::int64_t id)
 
 void TKasaDb::DeleteInTransaction(db::Transaction &transaction, std::int64_t id)
 {
-    const QVariant day = valueIn(transaction, kDayOfDocumentSql, {{QStringLiteral("ID"), qint64(id)}});
+    const QVariant day = core::FirstValueIn(Database(), transaction, kDayOfDocumentSql, {{QStringLiteral("ID"), qint64(id)}});
     if (day.isNull())
         return;
     ExecSQL(transaction, kDeleteSql, {{QStringLiteral("ID"), qint64(id)}});
@@ -125,7 +115,7 @@ void TKasaDb::UpdateDescription(std::int64_t id, const QString &text)
 
 QDate TKasaDb::documentDay(db::Transaction &transaction, std::int64_t id)
 {
-    const QVariant day = valueIn(transaction, kDayOfDocumentSql, {{QStringLiteral("ID"), qint64(id)}});
+    const QVariant day = core::FirstValueIn(Database(), transaction, kDayOfDocumentSql, {{QStringLiteral("ID"), qint64(id)}});
     if (day.isNull())
         throw db::DbError(QStringLiteral("Brak rekordu w tabeli KASA o ID = %1").arg(id));
     return day.toDate();

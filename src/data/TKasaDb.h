@@ -50,7 +50,6 @@ private:
     // The document's day; DbError when there is no such document.
     QDate documentDay(db::Transaction &transaction, std::int64_t id);
     void recalculate(db::Transaction &transaction, const QDate &from);
-    QVariant valueIn(db::Transaction &transaction, const QString &sql, const core::SqlParams &params);
 };
 
 } // namespace wx::data

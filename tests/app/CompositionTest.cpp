@@ -256,7 +256,8 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                     core::ActionId::ZakupDewiz, core::ActionId::SprzedazDewiz,
                                     core::ActionId::Currencies, core::ActionId::Cashiers, core::ActionId::KopiaTrans,
                                     core::ActionId::QuickUserChange, core::ActionId::DrukarkaFiskalna,
-                                    core::ActionId::NbpTables, core::ActionId::Displays})
+                                    core::ActionId::NbpTables, core::ActionId::Displays, core::ActionId::StanKasy,
+                                    core::ActionId::KP, core::ActionId::KW})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
 
     if (cups.available())
@@ -319,6 +320,26 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsInTheLayoutOfTheSettings)
         fullWidthLine = fullWidthLine || line.trimmed().size() == 80;
     EXPECT_TRUE(fullWidthLine) << printed.constData();
     EXPECT_FALSE(appLog.texts().join('\n').contains(QStringLiteral("poza zakresem")));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, TheCashierSettlementOpensWhenSetting68IsOn)
+{
+    WindowDriver windows;
+    ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    core::TAppParams &params = *program.Params();
+    core::TMainForm &mainWindow = *program.MainWindow();
+    EXPECT_FALSE(mainWindow.FindAction(core::ActionId::RozlKasjera)->isEnabled());
+
+    params.Param(core::param::kCashierSettlementEnabled).SetAsBoolean(true);
+    params.ApplySettings();
+    QAction *settlement = mainWindow.FindAction(core::ActionId::RozlKasjera);
+    ASSERT_TRUE(settlement->isEnabled());
+    settlement->trigger();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, kPatienceMs));
+    EXPECT_TRUE(windows.opened.contains(QStringLiteral("wx::cash::TRozliczeniaKasjeraForm")))
+        << qPrintable(windows.opened.join(' '));
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

@@ -1,5 +1,8 @@
 #include "src/core/sql/TransactionRoutines.h"
 
+#include "platform/db/ResultSet.h"
+#include "src/core/connection/IDatabase.h"
+
 namespace wx::core {
 
 void RestartTransaction(db::Transaction &transaction, bool commit)
@@ -26,6 +29,17 @@ void CopyMatchingFields(const db::Row &row, db::Statement &statement)
         if (statement.hasParameter(name))
             statement.set(name, row.value(i));
     }
+}
+
+QVariant FirstValueIn(IDatabase &database, db::Transaction &transaction, const QString &sql, const SqlParams &params)
+{
+    db::Statement statement = database.NewQuery(transaction, sql);
+    for (const auto &[name, value] : params)
+        statement.set(name, value);
+    db::ResultSet rows = statement.open(transaction);
+    const QVariant value = rows.next() ? rows.value(0) : QVariant();
+    rows.close();
+    return value;
 }
 
 } // namespace wx::core

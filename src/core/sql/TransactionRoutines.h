@@ -4,6 +4,7 @@
 #include "platform/db/Row.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "src/core/sql/ISqlDataHelper.h"
 
 namespace wx::core {
 
@@ -16,5 +17,11 @@ void RollbackIfActive(db::Transaction &transaction);
 // Sets each parameter of the statement that has a field of the same name in the
 // row to that field's value; other parameters stay as they are.
 void CopyMatchingFields(const db::Row &row, db::Statement &statement);
+
+class IDatabase;
+// The first column of the query's first row in the given transaction, which
+// sees that transaction's own uncommitted work; Null when there is no row.
+QVariant FirstValueIn(IDatabase &database, db::Transaction &transaction, const QString &sql,
+                      const SqlParams &params);
 
 } // namespace wx::core

@@ -1,0 +1,107 @@
+#include "src/cash/CashDocumentEntry.h"
+
+#include "lib/base/AppLog.h"
+#include "src/cash/CashSql.h"
+#include "src/core/sql/TransactionRoutines.h"
+#include "src/cash/TStanKasyDb.h"
+#include "src/core/sql/LockRetry.h"
+#include "src/core/sql/WriteScope.h"
+#include "src/core/settings/AppParamCodes.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/data/TKasaDb.h"
+#include "src/data/TSrodkiDb.h"
+
+namespace wx::cash {
+
+namespace {
+
+const Money kOneGrosz = Money::fromScaled(100);
+
+const QString kLowestFundsSql = QStringLiteral("select min(BZ) from SRODKI where DATA >= :DATA");
+const QString kLowestDeskCashSql = QStringLiteral(
+    "select min(BZ) from STANY_KASY where NRKASY = :NRKASY and WALUTA = :WALUTA and DATA >= :DATA");
+
+} // namespace
+
+CashDocumentEntry::CashDocumentEntry(core::IDatabase &database, const core::TAppParams &params,
+                                     std::function<bool(const QDate &)> isWorkDay)
+    : m_database(database), m_params(params), m_isWorkDay(std::move(isWorkDay))
+{
+}
+
+Money CashDocumentEntry::Available(const QDate &date) const
+{
+    return data::TSrodkiDb(m_database, m_params).GetCashBalance(date);
+}
+
+std::optional<CashDocumentFailure> CashDocumentEntry::Check(const CashDocumentInput &input) const
+{
+    using Field = CashDocumentFailure::Field;
+    if (!input.date.isValid())
+        return CashDocumentFailure{QStringLiteral("Musisz podać datę operacji."), Field::Date};
+    if (!m_isWorkDay(input.date))
+        return CashDocumentFailure{QStringLiteral("W wybranym dniu wexlor nie pracował !"), Field::Date};
+    if (input.description.trimmed().isEmpty())
+        return CashDocumentFailure{QStringLiteral("Musisz podać opis operacji."), Field::Description};
+    const Money amount = RoundAmount(input.amount.value_or(Money()));
+    if (amount < kOneGrosz)
+        return CashDocumentFailure{QStringLiteral("Popraw kwotę operacji !"), Field::Amount};
+    if (input.kind == data::kKwKind && amount > Available(input.date))
+        return CashDocumentFailure{kNotEnoughCash, Field::Amount};
+    return std::nullopt;
+}
+
+Money CashDocumentEntry::lowestFundsFrom(db::Transaction &transaction, const QDate &date) const
+{
+    QVariant lowest;
+    if (m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean())
+        lowest = core::FirstValueIn(m_database, transaction, kLowestDeskCashSql,
+                                    {{QStringLiteral("NRKASY"), m_params.Login().DeskNo()},
+                                     {QStringLiteral("WALUTA"), core::TAppParams::GetLocalCurrency()},
+                                     {QStringLiteral("DATA"), date}});
+    // Without a desk row (the desk's day not opened) the office's funds answer.
+    if (lowest.isNull())
+        lowest = core::FirstValueIn(m_database, transaction, kLowestFundsSql, {{QStringLiteral("DATA"), date}});
+    return lowest.isNull() ? Money() : lowest.value<Money>();
+}
+
+CashDocumentSaved CashDocumentEntry::Save(const CashDocumentInput &input)
+{
+    data::TOperacjaKasowa document;
+    document.Data = input.date;
+    document.NrKasy = m_params.Login().DeskNo();
+    document.Rodzaj = input.kind;
+    document.Kwota = RoundAmount(input.amount.value_or(Money()));
+    document.Opis = input.description;
+    document.Status = data::kValidStatus;
+    document.NrKasjera = m_params.Login().CashierId();
+    document.Depozyt = 0;
+
+    data::TKasaDb kasa(m_database);
+    TStanKasyDb desk(m_database);
+    core::WriteScope scope(m_database, {&kasa, &desk});
+    try {
+        kasa.Insert(scope.Transaction(), document);
+        if (m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean())
+            desk.Update(document);
+        if (document.Data < m_params.Login().WorkDate())
+            kasa.RecalculateFrom(document.Data);
+        if (document.Rodzaj == data::kKwKind && lowestFundsFrom(scope.Transaction(), document.Data).isNegative()) {
+            scope.Rollback();
+            return CashDocumentSaved::NotEnoughFunds;
+        }
+        scope.Commit();
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("TPRForm.Zapisz: ") + ErrorContext(e, QStringLiteral("Zapisz()")));
+        scope.Rollback();
+        if (core::IsLockConflict(e)) {
+            core::ShowDeadlockWait();
+            return CashDocumentSaved::LockConflict;
+        }
+        throw;
+    }
+    m_document = document;
+    return CashDocumentSaved::Saved;
+}
+
+} // namespace wx::cash

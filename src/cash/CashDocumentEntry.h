@@ -1,0 +1,84 @@
+#pragma once
+// The logic of the KP/KW entry window: the checks of a document in the order
+// the cashier sees them, and its save in one write transaction.
+//
+// The amount is rounded to the two places of money before anything is checked,
+// so what is checked is what is stored. A KW is checked twice: against the
+// funds shown before saving, and again inside the save after the booking, where
+// the funds (the desk's PLN with cashier settlement on, the office's funds when
+// the desk has no PLN row) must not drop below 0 on the document's day nor on
+// any later day. The second check is what keeps a back-dated KW from emptying a
+// later day and two desks paying out at once from both passing: the booking
+// locks the day's row, so the later saver waits or conflicts and then sees the
+// first one's booking.
+
+#include "lib/base/Money.h"
+#include "src/data/TOperacjaKasowa.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace wx::db {
+class Transaction;
+}
+namespace wx::core {
+class IDatabase;
+class TAppParams;
+} // namespace wx::core
+
+namespace wx::cash {
+
+struct CashDocumentInput {
+    std::int16_t kind = data::kKpKind;
+    QDate date;
+    QString description;
+    // Null when the field holds no amount.
+    std::optional<Money> amount;
+};
+
+struct CashDocumentFailure {
+    enum class Field { Date, Description, Amount, Account };
+    QString message;
+    Field field;
+};
+
+enum class CashDocumentSaved { Saved, LockConflict, NotEnoughFunds };
+
+inline const QString kNotEnoughCash = QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie.");
+
+class CashDocumentEntry {
+public:
+    // `isWorkDay` tells whether the office worked on a day (the storage's day lookup).
+    CashDocumentEntry(core::IDatabase &database, const core::TAppParams &params,
+                      std::function<bool(const QDate &)> isWorkDay);
+
+    // The amount as stored: rounded half away from zero to two places.
+    static Money RoundAmount(Money amount) { return amount.rounded(2); }
+
+    // The first failed check, or nothing.
+    std::optional<CashDocumentFailure> Check(const CashDocumentInput &input) const;
+    // The office's PLN funds at the end of the day (the available amount of a KW).
+    Money Available(const QDate &date) const;
+
+    // Stores the checked document: the cash book's row and booking, the desk's
+    // PLN row with cashier settlement on, the recomputation from a day before the
+    // working date, then the KW funds check. A lock conflict waits once
+    // (ShowDeadlockWait) and stores nothing; other errors are logged and raised.
+    CashDocumentSaved Save(const CashDocumentInput &input);
+    // The document of the last successful save.
+    const data::TOperacjaKasowa &Document() const { return m_document; }
+
+private:
+    // The lowest closing state from the day on that the KW must not drive below 0.
+    Money lowestFundsFrom(db::Transaction &transaction, const QDate &date) const;
+
+    core::IDatabase &m_database;
+    const core::TAppParams &m_params;
+    std::function<bool(const QDate &)> m_isWorkDay;
+    data::TOperacjaKasowa m_document;
+};
+
+} // namespace wx::cash

@@ -1,0 +1,59 @@
+#pragma once
+// The data of the cash state window for one day: the office's state per
+// currency (the stocktaking procedure with the window's derived columns), the
+// day's PLN cash book and the day's currency deposits and withdrawals with their
+// settlements; and what may be done with a cash-book document.
+
+#include "lib/base/Money.h"
+#include "platform/db/RowSet.h"
+#include "src/core/sql/ISqlDataHelper.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace wx::core {
+class IDatabase;
+}
+
+namespace wx::cash {
+
+// The footer of the cash book: only documents that count (STATUS = 1), split
+// into the desk's cash (DEPOZYT = 0) and the deposits.
+struct CashBookTotals {
+    Money przychod;
+    Money rozchod;
+    Money depositPrzychod;
+    Money depositRozchod;
+};
+
+class CashStateData {
+public:
+    explicit CashStateData(core::IDatabase &database) : m_database(database) {}
+
+    // The statements behind the lists, with their parameters: Stany (DATA1, DATA2,
+    // NOGOLD), Kasa (DATA), Rozliczenia (D1, D2), RozliczeniaDetail (TRID).
+    static const QString &StanySql();
+    static const QString &KasaSql();
+    static const QString &RozliczeniaSql();
+    static const QString &RozliczeniaDetailSql();
+
+    // `withGold` lists gold items too.
+    db::RowSet Stany(const QDate &date, bool withGold) const;
+    // The cash book of the day by number, with IDOPERACJI and the cashier's name.
+    db::RowSet Kasa(const QDate &date) const;
+    db::RowSet Rozliczenia(const QDate &from, const QDate &to) const;
+    db::RowSet RozliczeniaDetail(qint64 trId) const;
+
+    static CashBookTotals Totals(const db::RowSet &kasa);
+
+    // Why a cash-book row may not be deleted on its own: the bank operation,
+    // transaction or deposit it belongs to; nothing when it may.
+    static std::optional<QString> DeleteRefusal(const db::Row &kasaRow);
+
+private:
+    core::IDatabase &m_database;
+};
+
+} // namespace wx::cash

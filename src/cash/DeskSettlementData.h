@@ -1,0 +1,80 @@
+#pragma once
+// The data of the cashier settlement window: the desks and cashiers, the
+// desk's days, the desk's state per currency for a day, the day's transfers of
+// the desk, the save of an edited state row and the all-desks summary.
+
+#include "lib/base/Money.h"
+#include "platform/db/RowSet.h"
+#include "src/core/sql/ISqlDataHelper.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace wx::core {
+class IDatabase;
+}
+
+namespace wx::cash {
+
+struct DeskDay {
+    QDate date;
+    int cashier = 0; // 0: none
+    int state = 0;   // DNI_KASY.STAN: 1 open, 2 closed
+};
+
+// One row of the summary: the office's balance of a currency, each desk's
+// state of it, and what the desks do not account for.
+struct SummaryRow {
+    QString currency;
+    Money office;
+    QList<std::optional<Money>> desks; // in the order of SettlementSummary::desks
+    Money saldo;
+};
+
+struct SettlementSummary {
+    struct Desk {
+        int number;
+        QString name;
+        QString id; // "KASA" and the desk number
+        bool shown; // its cells add up to more than 0
+    };
+    QList<Desk> desks;
+    QList<SummaryRow> rows;
+};
+
+class DeskSettlementData {
+public:
+    explicit DeskSettlementData(core::IDatabase &database);
+
+    // NAZWA, NRKASY by name.
+    db::RowSet Terminals() const;
+    // IDKASJERA, NAZWA by name.
+    db::RowSet Cashiers() const;
+
+    // The desk's days, latest first.
+    QList<DeskDay> Days(int desk) const;
+    // The window's first date: the working date when the desk has a day then,
+    // else the desk's latest day, else the working date.
+    static QDate InitialDate(const QList<DeskDay> &days, const QDate &workDate);
+    // The day of the date, else the desk's latest day (nothing without days).
+    static std::optional<DeskDay> Locate(const QList<DeskDay> &days, const QDate &date);
+
+    // The desk's STANY_KASY rows of the day in the currencies' table order.
+    db::RowSet Stock(int desk, const QDate &date) const;
+    // Writes only what the cashier edits (BO, STAN_FAKT), in a transaction of its
+    // own, so that a turnover booked meanwhile by another workstation stays.
+    void SaveRow(int desk, const QDate &date, const QString &currency, Money bo, std::optional<Money> counted);
+
+    // The day's transfers the desk sends (amount negative) or receives, by number,
+    // with the cashiers' names (KASJER1, KASJER2).
+    db::RowSet Transfers(int desk, const QDate &date) const;
+
+    SettlementSummary Summary(const QDate &date) const;
+
+private:
+    core::IDatabase &m_database;
+};
+
+} // namespace wx::cash

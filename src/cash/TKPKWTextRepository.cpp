@@ -1,0 +1,64 @@
+#include "src/cash/TKPKWTextRepository.h"
+
+#include "lib/base/AppLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace wx::cash {
+
+TKPKWTextRepository::TKPKWTextRepository(const QString &supportFolder)
+    : m_fileName(QDir(supportFolder).filePath(QString::fromLatin1(kFileName)))
+{
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (!line.isEmpty() && !m_texts.contains(line))
+            m_texts << line;
+    }
+    std::sort(m_texts.begin(), m_texts.end());
+}
+
+TKPKWTextRepository::~TKPKWTextRepository()
+{
+    if (m_modified && !Save())
+        LogMsg(QStringLiteral("Nie można zapisać pliku %1").arg(m_fileName));
+}
+
+void TKPKWTextRepository::Add(const QString &text)
+{
+    const QString description = text.trimmed();
+    if (description.isEmpty())
+        return;
+    const auto at = std::lower_bound(m_texts.begin(), m_texts.end(), description);
+    if (at != m_texts.end() && *at == description)
+        return;
+    m_texts.insert(at, description);
+    m_modified = true;
+}
+
+bool TKPKWTextRepository::Save()
+{
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out.setEncoding(QStringConverter::Utf8);
+    for (const QString &text : m_texts)
+        out << text << '\n';
+    out.flush();
+    if (!file.commit())
+        return false;
+    m_modified = false;
+    return true;
+}
+
+} // namespace wx::cash

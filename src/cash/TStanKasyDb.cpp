@@ -1,0 +1,29 @@
+#include "src/cash/TStanKasyDb.h"
+
+#include "src/core/settings/TAppParams.h"
+
+namespace wx::cash {
+
+namespace {
+
+const QString kKpSql = QStringLiteral(
+    "UPDATE STANY_KASY a SET a.KP = a.KP + :KWOTA,  a.STAN_FAKT = a.STAN_FAKT + :KWOTA  WHERE a.NRKASY = :NRKASY AND "
+    "a.DATA = :DATA AND a.WALUTA = :WALUTA");
+const QString kKwSql = QStringLiteral(
+    "UPDATE STANY_KASY a SET a.KW = a.KW + :KWOTA,  a.STAN_FAKT = a.STAN_FAKT - :KWOTA  WHERE a.NRKASY = :NRKASY AND "
+    "a.DATA = :DATA AND a.WALUTA = :WALUTA");
+
+} // namespace
+
+void TStanKasyDb::Update(const data::TOperacjaKasowa &document)
+{
+    TransactionLease lease = GetTransaction(false);
+    ExecSQL(lease.get(), document.Rodzaj == data::kKpKind ? kKpSql : kKwSql,
+            {{QStringLiteral("KWOTA"), QVariant::fromValue(document.Kwota)},
+             {QStringLiteral("NRKASY"), document.NrKasy},
+             {QStringLiteral("DATA"), document.Data},
+             {QStringLiteral("WALUTA"), core::TAppParams::GetLocalCurrency()}});
+    lease.finish();
+}
+
+} // namespace wx::cash

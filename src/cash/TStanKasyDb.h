@@ -1,0 +1,20 @@
+#pragma once
+// The desk's own PLN row (STANY_KASY) moved by a KP or KW document: the KP or
+// KW turnover and the counted state. Used only with cashier settlement on; the
+// office's funds are the cash book's business (TKasaDb).
+
+#include "src/core/sql/TSqlDataHelper.h"
+#include "src/data/TOperacjaKasowa.h"
+
+namespace wx::cash {
+
+class TStanKasyDb : public core::TSqlDataHelper {
+public:
+    using TSqlDataHelper::TSqlDataHelper;
+
+    // In the bound transaction (WriteScope), else in one of its own, committed.
+    // A desk without a PLN row for the document's day changes nothing.
+    void Update(const data::TOperacjaKasowa &document);
+};
+
+} // namespace wx::cash

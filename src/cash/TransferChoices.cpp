@@ -1,0 +1,62 @@
+#include "src/cash/TransferChoices.h"
+
+#include "src/core/connection/IDatabase.h"
+#include "src/core/sql/ISqlDataHelper.h"
+
+namespace wx::cash {
+
+QList<Choice> TransferChoices::Cashiers() const
+{
+    QList<Choice> list;
+    for (const db::Row &row :
+         m_database.GetSqlHelper().SelectRows(QStringLiteral("select IDKASJERA, NAZWA from KASJERZY order by NAZWA")))
+        list.append({row.value(0).toInt(), row.value(1).toString()});
+    return list;
+}
+
+QList<Choice> TransferChoices::OtherOpenDesks(int desk, const QDate &date) const
+{
+    QList<Choice> list;
+    for (const db::Row &row : m_database.GetSqlHelper().SelectRows(
+             QStringLiteral("select d.NRKASY, t.NAZWA from DNI_KASY d left join TERMINALE t on t.NRKASY = d.NRKASY "
+                            "where d.DATA = :DATA and d.NRKASY <> :NRKASY order by d.NRKASY"),
+             {{QStringLiteral("DATA"), date}, {QStringLiteral("NRKASY"), desk}})) {
+        const int number = row.value(0).toInt();
+        const QString name = row.value(1).toString();
+        list.append({number, name.isEmpty() ? QString::number(number) : name});
+    }
+    return list;
+}
+
+QString TransferChoices::DeskName(int desk) const
+{
+    const QString name = m_database.GetSqlHelper()
+                             .SelectValue(QStringLiteral("select NAZWA from TERMINALE where NRKASY = :NRKASY"),
+                                          {{QStringLiteral("NRKASY"), desk}})
+                             .toString();
+    return name.isEmpty() ? QString::number(desk) : name;
+}
+
+std::optional<Choice> TransferChoices::DeskCashier(int desk, const QDate &date) const
+{
+    const std::optional<db::Row> row = m_database.GetSqlHelper().SelectRow(
+        QStringLiteral("select d.IDKASJERA, k.NAZWA from DNI_KASY d left join KASJERZY k on k.IDKASJERA = d.IDKASJERA "
+                       "where d.NRKASY = :NRKASY and d.DATA = :DATA"),
+        {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}});
+    if (!row || row->value(0).isNull())
+        return std::nullopt;
+    return Choice{row->value(0).toInt(), row->value(1).toString()};
+}
+
+QList<DeskStock> TransferChoices::Stocks(int desk, const QDate &date) const
+{
+    QList<DeskStock> list;
+    for (const db::Row &row : m_database.GetSqlHelper().SelectRows(
+             QStringLiteral("select s.WALUTA, s.BZ from STANY_KASY s left join WALUTY w on w.WALUTA = s.WALUTA "
+                            "where s.NRKASY = :NRKASY and s.DATA = :DATA and s.BZ > 0 order by w.TABELA, s.WALUTA"),
+             {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}}))
+        list.append({row.value(0).toString().trimmed(), row.value(1).value<Money>()});
+    return list;
+}
+
+} // namespace wx::cash

@@ -1,0 +1,49 @@
+#pragma once
+// What the transfer dialog offers: the desks open on the day besides the
+// sending one, the cashiers, the cashier of a desk's day and the currencies the
+// sending desk holds.
+
+#include "lib/base/Money.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace wx::core {
+class IDatabase;
+}
+
+namespace wx::cash {
+
+struct Choice {
+    int id = 0;
+    QString name;
+};
+
+struct DeskStock {
+    QString currency;
+    Money balance;
+};
+
+class TransferChoices {
+public:
+    explicit TransferChoices(core::IDatabase &database) : m_database(database) {}
+
+    // Every cashier by name.
+    QList<Choice> Cashiers() const;
+    // The desks with a day on the date other than `desk`, with their terminal names.
+    QList<Choice> OtherOpenDesks(int desk, const QDate &date) const;
+    // The desk's terminal name (the number as text when it has none).
+    QString DeskName(int desk) const;
+    // The cashier of the desk's day; nothing when the desk has no day then.
+    std::optional<Choice> DeskCashier(int desk, const QDate &date) const;
+    // The currencies with a balance above 0 in the desk, in table order.
+    QList<DeskStock> Stocks(int desk, const QDate &date) const;
+
+private:
+    core::IDatabase &m_database;
+};
+
+} // namespace wx::cash

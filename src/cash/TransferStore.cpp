@@ -1,0 +1,86 @@
+#include "src/cash/TransferStore.h"
+
+#include "lib/base/AppLog.h"
+#include "src/cash/CashSql.h"
+#include "src/core/sql/TransactionRoutines.h"
+#include "src/core/connection/IDatabase.h"
+#include "src/core/sql/LockRetry.h"
+#include "src/core/sql/WriteScope.h"
+
+#include <QDateTime>
+
+namespace wx::cash {
+
+namespace {
+
+const QString kInsertSql = QStringLiteral(
+    "insert into TRANSFERY (IDTRANSFERU, DATA, NRKASY1, NRKASY2, IDKASJERA1, IDKASJERA2, WALUTA, KWOTA, DATACZAS) "
+    "values (:IDTRANSFERU, :DATA, :NRKASY1, :NRKASY2, :IDKASJERA1, :IDKASJERA2, :WALUTA, :KWOTA, :DATACZAS)");
+const QString kSenderBalanceSql =
+    QStringLiteral("select BZ from STANY_KASY where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA");
+
+QVariant cashierOrNull(int cashier)
+{
+    return cashier != 0 ? QVariant(cashier) : QVariant();
+}
+
+} // namespace
+
+TransferStore::TransferStore(core::IDatabase &database, std::function<QDateTime()> clock)
+    : m_database(database), m_clock(std::move(clock))
+{
+}
+
+std::optional<TransferFailure> TransferStore::Check(const TransferInput &input)
+{
+    using Field = TransferFailure::Field;
+    if (!input.destinationDesk)
+        return TransferFailure{QStringLiteral("Nie wybrano kasy do które ma odebrać pieniądze."), Field::DestinationDesk};
+    if (input.currency.isEmpty())
+        return TransferFailure{QStringLiteral("Nie wybrano waluty."), Field::Currency};
+    const Money amount = input.amount.value_or(Money());
+    if (amount > Money() && amount > input.available)
+        return TransferFailure{kTransferTooLarge, Field::Amount};
+    if (amount <= Money())
+        return TransferFailure{QStringLiteral("Nie podano kwoty transfefu."), Field::Amount};
+    return std::nullopt;
+}
+
+TransferStored TransferStore::Store(const TransferInput &input)
+{
+    core::WriteScope scope(m_database);
+    try {
+        db::Transaction &tx = scope.Transaction();
+        const qint64 id = m_database.GetConnection().genId(tx, QStringLiteral("GEN_TRANSFERY_ID"), 1);
+        db::Statement insert = m_database.NewQuery(tx, kInsertSql);
+        insert.set(QStringLiteral("IDTRANSFERU"), id)
+            .set(QStringLiteral("DATA"), input.date)
+            .set(QStringLiteral("NRKASY1"), input.sourceDesk)
+            .set(QStringLiteral("NRKASY2"), *input.destinationDesk)
+            .set(QStringLiteral("IDKASJERA1"), cashierOrNull(input.sourceCashier))
+            .set(QStringLiteral("IDKASJERA2"), cashierOrNull(input.destinationCashier))
+            .set(QStringLiteral("WALUTA"), input.currency)
+            .set(QStringLiteral("KWOTA"), QVariant::fromValue(input.amount.value_or(Money())))
+            .set(QStringLiteral("DATACZAS"), m_clock());
+        insert.execute(tx);
+        const QVariant balance = core::FirstValueIn(m_database, tx, kSenderBalanceSql,
+                                         {{QStringLiteral("NRKASY"), input.sourceDesk},
+                                          {QStringLiteral("DATA"), input.date},
+                                          {QStringLiteral("WALUTA"), input.currency}});
+        if (balance.isNull() || balance.value<Money>().isNegative()) {
+            scope.Rollback();
+            return TransferStored::TooLarge;
+        }
+        scope.Commit();
+        m_lastId = id;
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("TTransferForm: ") + ErrorContext(e, QStringLiteral("Zapisz()")));
+        scope.Rollback();
+        if (core::IsLockConflict(e))
+            return TransferStored::LockConflict;
+        throw;
+    }
+    return TransferStored::Stored;
+}
+
+} // namespace wx::cash

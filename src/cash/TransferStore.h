@@ -1,0 +1,65 @@
+#pragma once
+// A transfer of one currency from one desk to another open desk of the same
+// day: the dialog's checks and the store of the TRANSFERY row.
+//
+// The database's trigger moves both desks' rows when the row goes in. The
+// store then reads the sending desk's balance in the same write transaction and
+// rolls back when it dropped below 0: the balance the dialog showed may be
+// stale, and two workstations sending the same money at once would both pass a
+// check made before the insert. The trigger's update of the sender's row makes
+// the second of them wait or conflict until the first one has committed.
+
+#include "lib/base/Money.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace wx::core {
+class IDatabase;
+}
+
+namespace wx::cash {
+
+struct TransferInput {
+    QDate date;
+    int sourceDesk = 0;
+    int sourceCashier = 0;                // 0: none
+    std::optional<int> destinationDesk;   // none chosen
+    int destinationCashier = 0;           // 0: none
+    QString currency;
+    std::optional<Money> amount;
+    Money available; // "Dostępne:" as shown
+};
+
+struct TransferFailure {
+    enum class Field { DestinationDesk, Currency, Amount };
+    QString message;
+    Field field;
+};
+
+inline const QString kTransferTooLarge = QStringLiteral("Zbyt duża kwota transferu.");
+
+enum class TransferStored { Stored, LockConflict, TooLarge };
+
+class TransferStore {
+public:
+    TransferStore(core::IDatabase &database, std::function<QDateTime()> clock = &QDateTime::currentDateTime);
+
+    static std::optional<TransferFailure> Check(const TransferInput &input);
+    // One try in a fresh write transaction; a lock conflict is logged and
+    // reported, other errors are logged and raised.
+    TransferStored Store(const TransferInput &input);
+    // The id of the last stored row.
+    qint64 LastId() const { return m_lastId; }
+
+private:
+    core::IDatabase &m_database;
+    std::function<QDateTime()> m_clock;
+    qint64 m_lastId = 0;
+};
+
+} // namespace wx::cash

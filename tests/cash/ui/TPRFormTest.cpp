@@ -1,0 +1,109 @@
+// The KP/KW entry window: its look per kind, a save that closes it, a refused
+// check that names the field, and the description editor.
+#include "CashWindowTest.h"
+
+#include "lib/base/DateTimeFormat.h"
+#include "lib/base/NumberFormat.h"
+
+#include "src/cash/TKPKWTextRepository.h"
+#include "src/cash/ui/TOpisKWKPForm.h"
+#include "src/cash/ui/TPRForm.h"
+#include "support/QtPrinters.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace wx;
+using namespace wx::test;
+using cash::TPRForm;
+
+namespace {
+
+class TPRFormTest : public CashWindowTest {};
+
+TEST_F(TPRFormTest, EachKindHasItsHeadingAndOnlyAKwShowsTheAvailableFunds)
+{
+    addDocument(kCashDay1, data::kKpKind, money("1000"));
+    TPRForm form(context());
+    form.Prepare(data::kKpKind, kCashDay2);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Nowa transakcja"));
+    EXPECT_EQ(form.Panel1()->text(), QStringLiteral("Wpłata do kasy"));
+    EXPECT_EQ(form.cbNaKonto()->text(), QStringLiteral("Pobierz z konta"));
+    EXPECT_FALSE(form.lbMax1()->isVisibleTo(&form));
+    EXPECT_EQ(form.edOperationDate()->date(), kCashDay2);
+
+    form.Prepare(data::kKwKind, kCashDay2);
+    EXPECT_EQ(form.Panel1()->text(), QStringLiteral("Wypłata z kasy"));
+    EXPECT_EQ(form.cbNaKonto()->text(), QStringLiteral("Przelej na konto"));
+    EXPECT_TRUE(form.lbMax1()->isVisibleTo(&form));
+    EXPECT_EQ(form.lbMax1()->text(), formatNumber(QStringLiteral("###,###,##0.00"), money("1000")));
+    form.CopyAvailable();
+    EXPECT_EQ(Money::parse(form.edAmount()->text()), money("1000"));
+
+    // The bank accounts and the printout come later: shown, disabled, saying so.
+    EXPECT_FALSE(form.cbNaKonto()->isEnabled());
+    EXPECT_FALSE(form.cbNaKonto()->toolTip().isEmpty());
+    EXPECT_FALSE(form.edKonto()->isEnabled());
+    EXPECT_FALSE(form.btnSavePrint()->isEnabled());
+    EXPECT_EQ(form.btnSavePrint()->toolTip(), cash::kPrintComesWithReports);
+}
+
+TEST_F(TPRFormTest, ASavedDocumentClosesTheWindowAndItsDescriptionIsRemembered)
+{
+    {
+        TPRForm form(context());
+        form.Prepare(data::kKpKind, kCashDay2);
+        form.edOperationText()->setText(QStringLiteral("Wpłata własna"));
+        form.edAmount()->setText(QStringLiteral("150.255"));
+        form.cbSaveDescription()->setChecked(true);
+        form.btnOKClick();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        EXPECT_EQ(messages.count(), 0);
+        EXPECT_EQ(kasaColumn("KWOTA", form.Document().Id).value<Money>(), money("150.26"));
+        EXPECT_EQ(cashDisplayRefreshes, 1);
+    }
+    EXPECT_TRUE(cash::TKPKWTextRepository(supportFolder.path()).Texts().contains(QStringLiteral("Wpłata własna")));
+}
+
+TEST_F(TPRFormTest, ARefusedCheckShowsItsMessageAndFocusesItsField)
+{
+    TPRForm form(context());
+    form.Prepare(data::kKwKind, kCashDay2);
+    form.show();
+    form.edOperationText()->setText(QStringLiteral("Wypłata"));
+    form.edAmount()->setText(QStringLiteral("10"));
+    form.btnOKClick();
+    EXPECT_EQ(messages.last().text, cash::kNotEnoughCash);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+    EXPECT_EQ(form.focusWidget(), form.edAmount());
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_EQ(documentCount(), 0);
+
+    form.edOperationText()->setText(QStringLiteral("  "));
+    form.btnOKClick();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Musisz podać opis operacji."));
+    EXPECT_EQ(form.focusWidget(), form.edOperationText());
+    form.hide();
+}
+
+TEST(TOpisKWKPFormTest, ABlankDescriptionIsRefusedAndTheWindowStaysOpen)
+{
+    ScriptedMessages messages;
+    cash::TOpisKWKPForm form;
+    form.SetText(QStringLiteral("   "));
+    form.GotoweClick();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Opis transakcji nie może być pusty !"));
+    EXPECT_EQ(messages.last().type, MsgDlgType::Warning);
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    form.SetText(QStringLiteral("Nowy opis"));
+    form.GotoweClick();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.GetText(), QStringLiteral("Nowy opis"));
+}
+
+} // namespace
