@@ -107,6 +107,7 @@ void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
         core::WorkDayCalendar calendar(params, *hub.CachedData, *hub.Storage);
         trading::TKursyForm form(calendar, *hub.Database, params, *hub.ExportHandler, mainWindow);
         form.SetNbpDownloads(nbp);
+        form.SetRateLink([&hub, &params] { return hub.GetRateLink(params).SendRatesToServer(); });
         form.exec();
         return true;
     });

@@ -8,6 +8,8 @@
 #include "lib/base/StrUtils.h"
 #include "lib/widgets/WindowStateStore.h"
 #include "lib/base/TPackedLog.h"
+#include "lib/base/TApplicationSupport.h"
+#include "platform/db/SharedEmbeddedEngine.h"
 #include "platform/instance/SingleInstanceLock.h"
 #include "src/app/Program.h"
 #include "src/app/SingleInstance.h"
@@ -35,6 +37,8 @@ int main(int argc, char **argv)
         return 0;
 
     wx::InitAppDefaults(); // needs the application object to know the executable's folder
+    // A local database stays open to the programs the program starts (the NBP downloader).
+    wx::db::UseSharedEmbeddedEngine(wx::ApplicationSupport().CommonAppFolder() + QStringLiteral("firebird"));
     wx::OpenDesktopStore();
     QApplication::setApplicationName(QStringLiteral("Wexlor Wymiany Walut"));
 

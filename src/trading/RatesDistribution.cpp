@@ -62,8 +62,10 @@ void RatesDistribution::Run(const db::RowSet &shownRates)
     if (m_params.Param(core::param::kNotifyRateChange).GetAsBoolean())
         m_exportHandler.WriteChangeFlag(m_params.Param(core::param::kNotifyFlagPath).GetAsString());
     m_exportHandler.ExportRatesJson(shownRates);
-    if (m_params.Param(core::param::kPublishRatesToServer).GetAsBoolean())
-        LogMsg(QStringLiteral("F8: wysyłanie kursów na serwer nie jest jeszcze dostępne - pominięto"));
+    if (m_params.Param(core::param::kPublishRatesToServer).GetAsBoolean()) {
+        const int result = m_sendRatesToServer ? m_sendRatesToServer() : -1;
+        LogMsg(QStringLiteral("MainForm.RateLink.SendRatesToServer result = %1").arg(result));
+    }
 }
 
 void RatesDistribution::sendToBoard(BoardOutput output)

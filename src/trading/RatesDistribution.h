@@ -53,6 +53,10 @@ public:
     // Where the board outputs write; BoardPlaces::Standard unless set.
     void SetBoardPlaces(BoardPlaces places) { m_places = std::move(places); }
 
+    // Publishes the rates to the office's server (the hub's rates client) and
+    // returns its result; used when setting 110 is on.
+    void SetRateLink(std::function<int()> sendRatesToServer) { m_sendRatesToServer = std::move(sendRatesToServer); }
+
     // The output of a board kind (the text of setting 30).
     static BoardOutput OutputOf(const QString &boardKind);
 
@@ -67,6 +71,7 @@ private:
     const core::TAppParams &m_params;
     core::IExportHandler &m_exportHandler;
     InfoWindow m_info;
+    std::function<int()> m_sendRatesToServer;
     std::optional<BoardPlaces> m_places;
 };
 

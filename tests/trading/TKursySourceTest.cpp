@@ -240,6 +240,10 @@ protected:
         RatesDistribution distribution(service, params, exports);
         distribution.SetInfoWindow({[this](const QString &text) { info << QStringLiteral("show ") + text; },
                                     [this] { info << QStringLiteral("hide"); }});
+        distribution.SetRateLink([this] {
+            info << QStringLiteral("rate link");
+            return 3;
+        });
         distribution.Run(source.Kursy());
     }
     bool logged(const QString &text) const { return log.texts().contains(text); }
@@ -321,8 +325,9 @@ TEST_F(RatesDistributionTest, TheMonitorGetsTheRatePageThenTheFlagAndTheJsonFoll
     // The page's own JSON (the newest day's board currencies), then the flag, then the shown day's JSON.
     EXPECT_EQ(exports.steps, (QStringList{"json", "flag /srv/kursy/", "json"}));
     EXPECT_EQ(exports.codes, (QStringList{"USD", "EUR", "HUF", "XAU"}));
-    EXPECT_TRUE(logged(QStringLiteral("F8: wysyłanie kursów na serwer nie jest jeszcze dostępne - pominięto")));
-    EXPECT_EQ(info.last(), QStringLiteral("hide"));
+    // The rates client runs last, before the information window goes.
+    EXPECT_TRUE(logged(QStringLiteral("MainForm.RateLink.SendRatesToServer result = 3")));
+    EXPECT_EQ(info.mid(info.size() - 2), (QStringList{"rate link", "hide"}));
 }
 
 TEST_F(RatesDistributionTest, AFailedBoardOutputEndsTheRunAndStillHidesTheInformation)

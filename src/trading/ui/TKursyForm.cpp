@@ -257,6 +257,7 @@ void TKursyForm::acDisplayExecute()
     } enable{m_acDisplay};
     RatesDistribution distribution(m_database, m_params, m_exportHandler);
     distribution.SetInfoWindow(m_infoWindow);
+    distribution.SetRateLink(m_sendRatesToServer);
     distribution.Run(m_source.Kursy());
 }
 

@@ -49,6 +49,8 @@ public:
 
     // Where F8's information texts go; the status bar unless set.
     void SetInfoWindow(RatesDistribution::InfoWindow window) { m_infoWindow = std::move(window); }
+    // F8 publishes the rates through it when setting 110 is on.
+    void SetRateLink(std::function<int()> sendRatesToServer) { m_sendRatesToServer = std::move(sendRatesToServer); }
 
     // The downloads of the NBP page; its buttons stay off without them.
     void SetNbpDownloads(INbpDownloads *downloads);
@@ -80,6 +82,7 @@ private:
     core::IExportHandler &m_exportHandler;
     TKursySource m_source;
     RatesDistribution::InfoWindow m_infoWindow;
+    std::function<int()> m_sendRatesToServer;
     bool m_banded;
 
     QTabWidget *m_pages;
