@@ -9,26 +9,12 @@ namespace wx::trading {
 using namespace printing;
 using namespace vouchers;
 
-namespace {
-
-// By the lines' kinds.
-QString voucherTitle(const TTransakcjaModel &model)
-{
-    if (model.PurchasesOnly)
-        return QStringLiteral("DOWÓD KUPNA ");
-    if (model.SalesOnly)
-        return QStringLiteral("DOWÓD SPRZEDAŻY ");
-    return QStringLiteral("DOWÓD KUPNA/SPRZEDAŻY ");
-}
-
-} // namespace
-
 TDowodB5Report::TDowodB5Report(const TransactionPrinting &printing) : TransactionVoucher(printing)
 {
     addOfficeBlock(m_form, [this] { return OfficeLines(); });
 
     FormBand &title = m_form.addBand(BandKind::Title, 22);
-    addText(title, {0, 4, 190, 6}, [this] { return voucherTitle(Model()) + Model().GetDocumentTitle(); },
+    addText(title, {0, 4, 190, 6}, [this] { return TitleText() + Model().GetDocumentTitle(); },
             FormAlign::Centre, kTitleFont);
     addText(title, {0, 11, 190, 5}, [this] { return QStringLiteral("z dnia ") + Model().GetDateText(); },
             FormAlign::Centre);

@@ -17,15 +17,6 @@ constexpr qreal kWidth = 66; // 72 mm less the side margins
 const FormFont kSmall{QString(), 8, false, false};
 const FormFont kSmallBold{QString(), 8, true, false};
 
-QString narrowTitle(const TTransakcjaModel &model)
-{
-    if (model.PurchasesOnly)
-        return QStringLiteral("DOWÓD KUPNA");
-    if (model.SalesOnly)
-        return QStringLiteral("DOWÓD SPRZEDAŻY");
-    return QStringLiteral("DOWÓD KUPNA/SPRZEDAŻY");
-}
-
 } // namespace
 
 TDowodNReport::TDowodNReport(const TransactionPrinting &printing) : TransactionVoucher(printing)
@@ -38,7 +29,7 @@ TDowodNReport::TDowodNReport(const TransactionPrinting &printing) : TransactionV
     FormBand &title = m_form.addBand(BandKind::Title, 16);
     addLines(title, {0, 2, kWidth, 5},
              [this] {
-                 return QStringList{narrowTitle(Model()), Model().GetDocumentTitle(),
+                 return QStringList{TitleText().trimmed(), Model().GetDocumentTitle(),
                                     QStringLiteral("z dnia ") + Model().GetDateText()};
              },
              FormAlign::Centre, kBold);

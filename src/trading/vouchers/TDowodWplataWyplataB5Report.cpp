@@ -85,10 +85,7 @@ TDowodWplataWyplataB5Report::TDowodWplataWyplataB5Report(CashierNames cashierNam
         return m_cashierName ? m_cashierName(cellValue(m_lines, 0, QStringLiteral("NRKASJERA")).toInt()) : QString();
     });
     addText(summary, {0, 17, 190, 5},
-            [this] {
-                const QVariant status = cellValue(m_header, 0, QStringLiteral("STATUS"));
-                return status.isValid() && status.toInt() == 0 ? QStringLiteral("!!! OPERACJA ANULOWANA !!!") : QString();
-            },
+            [this] { return CancelledBanner(m_header, QStringLiteral("!!! OPERACJA ANULOWANA !!!")); },
             FormAlign::Centre, kBold);
 }
 

@@ -32,10 +32,7 @@ TKPKWReport::TKPKWReport(CashierNames cashierName) : m_cashierName(std::move(cas
         return m_cashierName ? m_cashierName(cellValue(m_table, 0, QStringLiteral("NRKASJERA")).toInt()) : QString();
     });
     addText(detail, {0, 27, 190, 5},
-            [this] {
-                const QVariant status = cellValue(m_table, 0, QStringLiteral("STATUS"));
-                return status.isValid() && status.toInt() == 0 ? QStringLiteral("!!! DOKUMENT ANULOWANY !!!") : QString();
-            },
+            [this] { return CancelledBanner(m_table, QStringLiteral("!!! DOKUMENT ANULOWANY !!!")); },
             FormAlign::Centre, kBold);
 }
 

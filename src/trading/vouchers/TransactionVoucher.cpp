@@ -68,6 +68,15 @@ bool TransactionVoucher::NotBearer() const
     return Model().NotBearer;
 }
 
+QString TransactionVoucher::TitleText() const
+{
+    if (Model().PurchasesOnly)
+        return QStringLiteral("DOWÓD KUPNA ");
+    if (Model().SalesOnly)
+        return QStringLiteral("DOWÓD SPRZEDAŻY ");
+    return QStringLiteral("DOWÓD KUPNA/SPRZEDAŻY ");
+}
+
 QString TransactionVoucher::KindColumn(int row) const
 {
     return Model().Mixed ? LineKindText(Model().LineKind(row)) : Model().LineCurrency(row);

@@ -42,6 +42,8 @@ protected:
     // The clause from "rodo.rtf" as rich text; empty without the service or the file.
     QString RodoHtml() const;
     bool NotBearer() const;
+    // "DOWÓD KUPNA ", "DOWÓD SPRZEDAŻY " or "DOWÓD KUPNA/SPRZEDAŻY " by the lines' kinds.
+    QString TitleText() const;
     // "Zakup" or "Sprzedaż" for a mixed transaction, else the currency code.
     QString KindColumn(int row) const;
 

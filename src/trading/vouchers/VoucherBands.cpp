@@ -65,6 +65,12 @@ QString cellText(const db::RowSet &table, int row, const QString &field, const Q
     return fieldText(cellValue(table, row, field), format);
 }
 
+QString CancelledBanner(const db::RowSet &table, const QString &banner)
+{
+    const QVariant status = cellValue(table, 0, QStringLiteral("STATUS"));
+    return status.isValid() && status.toInt() == 0 ? banner : QString();
+}
+
 void addOfficeBlock(BandedForm &form, std::function<QStringList()> lines, FormFont font)
 {
     FormBand &header = form.addBand(BandKind::PageHeader, kLineHeight);

@@ -36,6 +36,9 @@ QVariant cellValue(const db::RowSet &table, int row, const QString &field);
 // The cell as a form prints it (number and date masks in the regional settings).
 QString cellText(const db::RowSet &table, int row, const QString &field, const QString &format = {});
 
+// `banner` when the table's first row has STATUS 0 (cancelled), else nothing.
+QString CancelledBanner(const db::RowSet &table, const QString &banner);
+
 // The page header: the office block centred across the page.
 void addOfficeBlock(printing::BandedForm &form, std::function<QStringList()> lines, printing::FormFont font = {});
 // A summary band of the GDPR clause (Qt rich text) that prints only when `when` says so.

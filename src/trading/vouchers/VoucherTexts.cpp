@@ -4,6 +4,7 @@
 #include "lib/base/NumberFormat.h"
 #include "src/core/office/OfficeHeaderLines.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/trading/receipts/PaymentTexts.h"
 
 namespace wx::trading {
 
@@ -25,11 +26,9 @@ QStringList VoucherOfficeBlock(const core::TAppParams *params)
 
 QString VoucherPaymentLabel(Money balance)
 {
-    if (balance.isNegative())
-        return QStringLiteral("Do wypłaty dla klienta:");
-    if (!balance.isZero())
-        return QStringLiteral("Klient wpłaci do kasy:");
-    return QStringLiteral("Nie ma nic do zapłaty");
+    // The receipts' texts; a voucher puts a colon before its amount.
+    const QString label = PaymentLabel(balance).trimmed();
+    return balance.isZero() ? label : label + u':';
 }
 
 QString VoucherAmount(Money balance)

@@ -3,6 +3,8 @@
 
 #include "RecordingFormOutput.h"
 
+#include "printing/forms/FormFixture.h"
+
 #include "trading/FakeStorage.h"
 
 #include "lib/base/DateTimeFormat.h"
@@ -33,14 +35,6 @@ public:
     QString GetCashierName(int id) override { return id == 3 ? QStringLiteral("Anna Kowalska") : QString(); }
 };
 
-db::RowSet table(const QList<FieldInfo> &fields, const QList<QVariantList> &rows)
-{
-    db::RowSet set{db::FieldList(fields)};
-    for (const QVariantList &row : rows)
-        set.appendRow(row);
-    return set;
-}
-
 class CashVouchersTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,7 +50,7 @@ protected:
 
     static db::RowSet cashDocument(int kind, int deposit, int status)
     {
-        return table({{QStringLiteral("NRTRANS"), FieldType::Integer}, {QStringLiteral("NRKASY"), FieldType::Integer},
+        return printing::memoryTable({{QStringLiteral("NRTRANS"), FieldType::Integer}, {QStringLiteral("NRKASY"), FieldType::Integer},
                       {QStringLiteral("DATA"), FieldType::Date}, {QStringLiteral("RODZAJ"), FieldType::Integer},
                       {QStringLiteral("DEPOZYT"), FieldType::Integer}, {QStringLiteral("STATUS"), FieldType::Integer},
                       {QStringLiteral("KWOTA"), FieldType::Money}, {QStringLiteral("OPIS"), FieldType::String},
@@ -67,7 +61,7 @@ protected:
 
     static db::RowSet supplyHeader(int status)
     {
-        return table({{QStringLiteral("NRKASY"), FieldType::Integer}, {QStringLiteral("NRTRANS"), FieldType::Integer},
+        return printing::memoryTable({{QStringLiteral("NRKASY"), FieldType::Integer}, {QStringLiteral("NRTRANS"), FieldType::Integer},
                       {QStringLiteral("DATA"), FieldType::Date}, {QStringLiteral("STATUS"), FieldType::Integer},
                       {QStringLiteral("NAZWA"), FieldType::String}},
                      {{2, 15, kDay, status, QStringLiteral("Bank Polski S.A.")}});
@@ -76,7 +70,7 @@ protected:
     static db::RowSet supplyLines(int kind)
     {
         const auto money = [](const char *text) { return QVariant::fromValue(*Money::parse(QString::fromLatin1(text))); };
-        return table({{QStringLiteral("RODZAJ"), FieldType::Integer}, {QStringLiteral("WALUTA"), FieldType::String},
+        return printing::memoryTable({{QStringLiteral("RODZAJ"), FieldType::Integer}, {QStringLiteral("WALUTA"), FieldType::String},
                       {QStringLiteral("ILOSC"), FieldType::Money}, {QStringLiteral("CENA1"), FieldType::Double},
                       {QStringLiteral("WARTOSC"), FieldType::Money}, {QStringLiteral("NRKASJERA"), FieldType::Integer},
                       {QStringLiteral("LP"), FieldType::Integer}},
