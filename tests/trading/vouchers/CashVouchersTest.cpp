@@ -206,6 +206,17 @@ TEST_F(CashVouchersTest, TheSupplyVoucherCountsItsLinesFromOneOnEveryRun)
     EXPECT_EQ(again.at(first - 2), QStringLiteral("1"));
 }
 
+TEST_F(CashVouchersTest, TheLastLineOfTheSupplyVoucherPrintsWithoutItsLowerFrameLine)
+{
+    printSupply(supplyHeader(1), supplyLines(5), false);
+    ASSERT_EQ(output.forms.size(), 1);
+    int horizontal = 0;
+    for (const printing::FormDrawing &drawing : output.forms.last().laidOut.pages.value(0))
+        horizontal += drawing.kind == printing::FormDrawing::Kind::Line && drawing.line.dy() == 0 ? 1 : 0;
+    // The captions' top and bottom, below the first of the two lines, above the summary.
+    EXPECT_EQ(horizontal, 4);
+}
+
 TEST_F(CashVouchersTest, APdfPrinterNameWritesTheVoucherThere)
 {
     RecordingFormOutput *none = nullptr;
