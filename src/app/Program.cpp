@@ -50,6 +50,7 @@
 #include "src/trading/receipts/ReceiptGenerators.h"
 #include "src/trading/receipts/TransactionFiscalizer.h"
 #include "src/trading/receipts/TransactionPrinting.h"
+#include "src/trading/vouchers/VoucherGenerators.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,6 +114,7 @@ bool Program::Start()
     // A saved transaction prints through the fiscal printer or the layout of setting 158.
     m_transactionPrinting = std::make_unique<trading::TransactionPrinting>(*m_params, *m_hub);
     trading::RegisterReceiptGenerators(*m_receiptFactories, *m_transactionPrinting);
+    trading::RegisterVoucherGenerators(*m_receiptFactories, *m_transactionPrinting);
     m_fiscalizer = std::make_unique<trading::TransactionFiscalizer>(*m_transactionPrinting);
     // The printer codes live in the hub; every application of the settings reloads them.
     m_hub->PrinterCodes = m_hub->Adopt(std::make_unique<printing::TPrinterCodesHelper>());

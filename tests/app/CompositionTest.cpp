@@ -42,6 +42,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,6 +179,35 @@ protected:
         db::Attachment attachment = database.attach();
         test::executeCommitted(attachment, sql);
     }
+    // The working day's rates of the sample currencies, and no question before a save.
+    void setRatesAndSaveWithoutAsking()
+    {
+        core::TAppParams &params = *program.Params();
+        const QString day = params.Login().WorkDate().toString(Qt::ISODate);
+        for (const char *currency : {"CHF", "EUR", "GBP", "USD"})
+            addStatement(QStringLiteral("update or insert into KURSY (DATA, WALUTA, KURSZ, KURSS) values ('%1', '%2', "
+                                        "4.30, 4.40) matching (DATA, WALUTA)")
+                             .arg(day, QLatin1StringView(currency)));
+        params.Param(core::param::kConfirmTransactionSave).SetAsBoolean(false);
+    }
+    // Opens the transaction window of the action, enters 100 of the first
+    // currency of the list and saves with F8.
+    void saveOneLineWithF8(core::ActionId action)
+    {
+        ModalScript script;
+        script.on<trading::TPozTransForm>([](QWidget *dialog) {
+            pressKey(dialog, Qt::Key_Down); // the first currency of the list
+            pressKey(dialog, Qt::Key_Return);
+            typeText(dialog, QStringLiteral("100"));
+            pressKey(dialog, Qt::Key_Return);
+            pressKey(dialog, Qt::Key_Return);
+        });
+        script.on<trading::TTransakcjeForm>([](QWidget *window) { pressKey(window, Qt::Key_F8); });
+        script.run([&] {
+            program.Openers().Open(action);
+            return 0;
+        });
+    }
     QString questions() const
     {
         QStringList texts;
@@ -284,12 +314,7 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsInTheLayoutOfTheSettings)
         ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
     }
     core::TAppParams &params = *program.Params();
-    const QString day = params.Login().WorkDate().toString(Qt::ISODate);
-    for (const char *currency : {"CHF", "EUR", "GBP", "USD"})
-        addStatement(QStringLiteral("update or insert into KURSY (DATA, WALUTA, KURSZ, KURSS) values ('%1', '%2', 4.30, "
-                                    "4.40) matching (DATA, WALUTA)")
-                         .arg(day, QLatin1StringView(currency)));
-    params.Param(core::param::kConfirmTransactionSave).SetAsBoolean(false);
+    setRatesAndSaveWithoutAsking();
     params.Param(core::param::kReceiptFactoryId).SetAsInteger(2); // 80 columns
     params.Param(core::param::kUseWindowsPrinter).SetAsBoolean(true);
     // The receipt goes raw to the document printer: the test run's CUPS queue.
@@ -299,19 +324,7 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsInTheLayoutOfTheSettings)
     params.Param(core::param::kDocumentPrinter).SetAsString(cups.queue);
     ScopedPrinterList printers({cups.queue}, cups.queue);
 
-    ModalScript script;
-    script.on<trading::TPozTransForm>([](QWidget *dialog) {
-        pressKey(dialog, Qt::Key_Down); // the first currency of the list
-        pressKey(dialog, Qt::Key_Return);
-        typeText(dialog, QStringLiteral("100"));
-        pressKey(dialog, Qt::Key_Return);
-        pressKey(dialog, Qt::Key_Return);
-    });
-    script.on<trading::TTransakcjeForm>([](QWidget *window) { pressKey(window, Qt::Key_F8); });
-    script.run([&] {
-        program.Openers().Open(core::ActionId::ZakupDewiz);
-        return 0;
-    });
+    saveOneLineWithF8(core::ActionId::ZakupDewiz);
 
     const QByteArray printed = cups.waitForOutputContaining("ZAKUPU NR ");
     ASSERT_TRUE(printed.contains("ZAKUPU NR ")) << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
@@ -320,6 +333,36 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsInTheLayoutOfTheSettings)
         fullWidthLine = fullWidthLine || line.trimmed().size() == 80;
     EXPECT_TRUE(fullWidthLine) << printed.constData();
     EXPECT_FALSE(appLog.texts().join('\n').contains(QStringLiteral("poza zakresem")));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, APurchaseSavedWithF8PrintsTheGraphicVoucherOfLayouts4And5)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    setRatesAndSaveWithoutAsking();
+    // The document printer is a PDF file: the program's own form output writes it.
+    QTemporaryDir pdfFolder;
+    for (const int layout : {4, 5}) {
+        SCOPED_TRACE(layout);
+        const QString pdf = pdfFolder.filePath(QStringLiteral("dowod-%1.pdf").arg(layout));
+        params.Param(core::param::kReceiptFactoryId).SetAsInteger(layout);
+        params.Param(core::param::kDocumentPrinter).SetAsString(pdf);
+        ScopedPrinterList printers({pdf}, pdf);
+
+        saveOneLineWithF8(core::ActionId::ZakupDewiz);
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pdf).size() > 0; }, kPatienceMs))
+            << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(4).startsWith("%PDF"));
+    }
+    for (const MessageRequest &request : messages.requests())
+        EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

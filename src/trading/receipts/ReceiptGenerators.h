@@ -5,7 +5,8 @@
 //   1 "Wydruk o szerokości 60 znaków"                    text receipt, 60 columns
 //   2 "Wydruk tekstowy o szerokości 80 znaków"           text receipt, 80 columns
 //   3 "Wydruk tekstowy na drukarce paragonowej 58mm"     text receipt, 32 columns
-// The graphic vouchers (ids 4 and 5) register with the voucher forms.
+// The graphic vouchers (ids 4 and 5) register with the voucher forms
+// (RegisterVoucherGenerators).
 
 #include "src/core/hub/ReceiptFactoryRegistry.h"
 

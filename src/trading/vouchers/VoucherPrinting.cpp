@@ -1,0 +1,79 @@
+#include "src/trading/vouchers/VoucherPrinting.h"
+
+#include "lib/base/OvMsgBox.h"
+#include "src/core/hub/IStorageInterface.h"
+#include "src/core/hub/TAppCenter.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/printing/RequirePrinter.h"
+#include "src/trading/receipts/TTransakcjaModel.h"
+#include "src/trading/receipts/TransactionPrinting.h"
+#include "src/trading/vouchers/TDowodB5Report.h"
+#include "src/trading/vouchers/TDowodNReport.h"
+#include "src/trading/vouchers/TDowodWplataWyplataB5Report.h"
+#include "src/trading/vouchers/TKPKWReport.h"
+
+#include <memory>
+
+namespace wx::trading {
+
+namespace {
+
+void output(printing::BandedForm &form, const printing::FormPrintSettings &settings, bool preview)
+{
+    if (preview)
+        form.Preview(settings);
+    else
+        form.Print(settings);
+}
+
+template <typename Voucher>
+void printTransactionVoucher(qint64 linkId, const TransactionPrinting &printing, core::IDatabase *database)
+{
+    const std::unique_ptr<TTransakcjaModel> model = database ? printing.NewModel(*database) : printing.NewModel();
+    if (!model->Load(linkId)) {
+        ShowErrorMsg(QStringLiteral("Nie znaleziono operacji o podanym Id ") + QString::number(linkId));
+        return;
+    }
+    const QString printer = core::RequirePrinter(printing.params.Param(core::param::kDocumentPrinter).GetAsString());
+    Voucher voucher(printing);
+    static_cast<IVoucherModel &>(voucher).SetModel(*model);
+    IVoucherReport &report = voucher;
+    output(report.Report(), {printer, model->GetDocumentNumber(), 1}, printing.preview);
+}
+
+TKPKWReport::CashierNames cashierNames(const core::TAppCenter &hub)
+{
+    return [&hub](int cashierId) { return hub.Storage ? hub.Storage->GetCashierName(cashierId) : QString(); };
+}
+
+} // namespace
+
+void PrintTransactionVoucherB5(qint64 linkId, const TransactionPrinting &printing, core::IDatabase *database)
+{
+    printTransactionVoucher<TDowodB5Report>(linkId, printing, database);
+}
+
+void PrintTransactionVoucherN(qint64 linkId, const TransactionPrinting &printing, core::IDatabase *database)
+{
+    printTransactionVoucher<TDowodNReport>(linkId, printing, database);
+}
+
+void PrintKPKWDocument(const db::RowSet &document, const core::TAppCenter &hub,
+                       const printing::FormPrintSettings &settings, bool preview)
+{
+    TKPKWReport report(cashierNames(hub));
+    report.SetDataSet(document);
+    output(report.Report(), settings, preview);
+}
+
+void PrintSupplyWithdrawalVoucher(const db::RowSet &header, const db::RowSet &lines, bool duplicate,
+                                  const core::TAppCenter &hub, const printing::FormPrintSettings &settings,
+                                  bool preview)
+{
+    TDowodWplataWyplataB5Report report(cashierNames(hub), hub.IniOptions().HidePriceOn56);
+    report.SetDataSets(header, lines);
+    report.SetDuplicate(duplicate);
+    output(report.Report(), settings, preview);
+}
+
+} // namespace wx::trading

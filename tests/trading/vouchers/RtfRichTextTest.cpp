@@ -1,0 +1,61 @@
+// The GDPR clause's RTF subset turned into Qt rich text.
+
+#include "src/trading/vouchers/RtfRichText.h"
+
+#include <gtest/gtest.h>
+
+using wx::trading::RtfToRichText;
+
+namespace {
+
+struct RtfCase {
+    const char *name;
+    const char *rtf;
+    const char *html;
+};
+
+const RtfCase kCases[] = {
+    {"plain paragraphs", R"({\rtf1\ansi Pierwszy\par Drugi\par})", "<p>Pierwszy</p><p>Drugi</p>"},
+    {"last paragraph without par", R"({\rtf1 Jeden\par Dwa})", "<p>Jeden</p><p>Dwa</p>"},
+    {"empty paragraph kept between", R"({\rtf1 A\par\par B})", "<p>A</p><p></p><p>B</p>"},
+    {"bold and italic toggles", R"({\rtf1 a \b gruby\b0  i \i kursywa\i0 .})",
+     "<p>a <b>gruby</b> i <i>kursywa</i>.</p>"},
+    {"a group's style ends with it", R"({\rtf1 {\b Administrator} danych})", "<p><b>Administrator</b> danych</p>"},
+    {"plain resets", R"({\rtf1 \b\i oba\plain  nic})", "<p><b><i>oba</i></b> nic</p>"},
+    {"cp1250 letters", R"({\rtf1 Dane s\'b9 przetwarzane, \'9cwiadczenie \'a3\'f3d\'9f})",
+     "<p>Dane są przetwarzane, świadczenie Łódź</p>"},
+    {"unicode escapes skip their fallback", R"({\rtf1\uc1 Zg\u322?oszenie \u379\'af\'f3\u322 ?})",
+     "<p>Zgłoszenie Żół</p>"},
+    {"negative unicode", R"({\rtf1 \u-3913?})", "<p>\xef\x82\xb7</p>"},
+    {"tables and destinations skipped",
+     R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}{\colortbl;\red0\green0\blue0;}{\*\generator Riched20;}{\info{\title X}}\pard\f0\fs20 Tekst\par})",
+     "<p>Tekst</p>"},
+    {"unknown optional destination skipped", R"({\rtf1 A{\*\unknowndest ukryte}B})", "<p>AB</p>"},
+    {"escaped symbols and markup characters", R"({\rtf1 \{a\} \\ <b> & "x"})",
+     "<p>{a} \\ &lt;b&gt; &amp; &quot;x&quot;</p>"},
+    {"line break and tab", R"({\rtf1 a\line b\tab c})", "<p>a<br>b c</p>"},
+    {"source line breaks are not text", "{\\rtf1 ab\r\ncd\\par\r\n}", "<p>abcd</p>"},
+    {"quotes and dashes", R"({\rtf1 \ldblquote x\rdblquote  \endash  y})", "<p>\xe2\x80\x9ex\xe2\x80\x9d \xe2\x80\x93 y</p>"},
+    {"nothing printable", R"({\rtf1{\fonttbl{\f0 Arial;}}\par})", ""},
+    {"unbalanced closing braces", R"({\rtf1 a}}} b)", "<p>a b</p>"},
+    {"not RTF at all", "Linia 1\r\nLinia <2>", "<p>Linia 1</p><p>Linia &lt;2&gt;</p>"},
+    {"empty", "", ""},
+};
+
+class RtfRichTextTest : public ::testing::TestWithParam<RtfCase> {};
+
+TEST_P(RtfRichTextTest, ConvertsTheSubsetAClauseUses)
+{
+    EXPECT_EQ(RtfToRichText(QString::fromUtf8(GetParam().rtf)).toStdString(), std::string(GetParam().html));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RtfRichTextTest, ::testing::ValuesIn(kCases),
+                         [](const auto &info) {
+                             std::string name = info.param.name;
+                             for (char &c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+} // namespace
