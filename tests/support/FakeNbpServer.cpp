@@ -58,6 +58,9 @@ QStringList FakeNbpServer::requests() const
             continue;
         paths << QString::fromUtf8(line).remove(QStringLiteral("/api/"));
     }
+    // Qt's network access sends a request again when the connection it went on
+    // was closed under it (seen on a loaded machine): a path counts once.
+    paths.removeDuplicates();
     return paths;
 }
 

@@ -21,7 +21,8 @@ public:
     // "exchangerates/tables/A/2024-01-02/2024-01-02/"); `slow` delays it beyond
     // any test's timeout.
     void answer(const QString &requestPath, const QByteArray &body, bool slow = false);
-    // The request paths below the root asked for so far, in order.
+    // The request paths below the root asked for so far, each once, in the
+    // order first asked.
     QStringList requests() const;
 
 private:

@@ -31,6 +31,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         else:
             self.send_response(404)
             self.send_header("Content-Type", "text/plain; charset=utf-8")
+            self.send_header("Connection", "close")
             self.end_headers()
             self.wfile.write("404 NotFound - Not Found - Brak danych".encode("utf-8"))
             return
@@ -39,6 +40,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_response(200)
         self.send_header("Content-Type", "application/json; charset=utf-8")
         self.send_header("Content-Length", str(len(body)))
+        self.send_header("Connection", "close")
         self.end_headers()
         try:
             self.wfile.write(body)
