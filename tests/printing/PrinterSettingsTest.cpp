@@ -2,16 +2,10 @@
 
 #include "printing/CupsTestQueue.h"
 #include "printing/ScopedPrinterList.h"
+#include "printing/PrinterSettingsFixture.h"
 #include "printing/ScriptedReportWindows.h"
-#include "src/core/connection/AttachedDatabase.h"
-#include "src/core/hub/ReceiptFactoryRegistry.h"
-#include "src/core/settings/TAppParams.h"
-#include "src/printing/PrinterCodesFileName.h"
 #include "src/printing/PrinterModelNames.h"
-#include "src/printing/TPrinterCodesHelper.h"
 #include "src/printing/TZREscapes.h"
-#include "support/DatabaseTest.h"
-#include "support/ScriptedMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,17 +19,6 @@ using namespace wx::printing;
 namespace p = wx::core::param;
 
 namespace {
-
-class Layout : public core::TReceiptManagerFactoryBase {
-public:
-    explicit Layout(int id) : m_id(id) {}
-    int GetId() const override { return m_id; }
-    QString GetCaption() const override { return QStringLiteral("Układ %1").arg(m_id); }
-    std::unique_ptr<core::IReceiptManager> CreateManager(core::IDatabase &) const override { return nullptr; }
-
-private:
-    int m_id;
-};
 
 void writeFile(const QString &path, const QByteArray &content)
 {
@@ -106,24 +89,13 @@ TEST(AsciiTable, EveryByteFromOneTo255WithItsNumbers)
     EXPECT_EQ(lines[254], QStringLiteral("255 $FF => ˙"));
 }
 
-class PrinterSettingsTest : public test::DatabaseTest {
+class PrinterSettingsTest : public PrinterSettingsFixture {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        service = std::make_unique<core::AttachedDatabase>(database.attach());
-        params.LoadAll(*service);
+        PrinterSettingsFixture::SetUp();
         for (int id : {0, 1, 2})
-            layouts.Register(std::make_unique<Layout>(id));
-        ASSERT_TRUE(QDir().mkpath(printerCodesFolder(resource.path())));
-    }
-
-    // The settings as a fresh registry reads them back from the database.
-    std::unique_ptr<core::TAppParams> reloaded()
-    {
-        auto fresh = std::make_unique<core::TAppParams>(folder.path());
-        fresh->LoadAll(*service);
-        return fresh;
+            addLayout(id, QStringLiteral("Układ %1").arg(id));
     }
 
     bool save(const PrinterSettings &values, bool right6 = true)
@@ -131,14 +103,6 @@ protected:
         return SavePrinterSettings(values, params, layouts, [right6](int right) { return right == 6 && right6; },
                                    &codes, resource.path());
     }
-
-    QTemporaryDir folder;
-    QTemporaryDir resource;
-    std::unique_ptr<core::AttachedDatabase> service;
-    core::TAppParams params{folder.path()};
-    core::ReceiptFactoryRegistry layouts;
-    TPrinterCodesHelper codes;
-    ScriptedMessages messages;
 };
 
 // A value for every setting the window edits, none of them its default.

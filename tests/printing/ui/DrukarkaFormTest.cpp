@@ -1,13 +1,8 @@
 #include "src/printing/ui/TDrukarkaForm.h"
 
+#include "printing/PrinterSettingsFixture.h"
 #include "printing/ScopedPrinterList.h"
-#include "src/core/connection/AttachedDatabase.h"
-#include "src/core/hub/ReceiptFactoryRegistry.h"
-#include "src/core/settings/TAppParams.h"
 #include "src/printing/PrinterCodesFileName.h"
-#include "src/printing/TPrinterCodesHelper.h"
-#include "support/DatabaseTest.h"
-#include "support/ScriptedMessages.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -34,18 +29,6 @@ namespace p = wx::core::param;
 
 namespace {
 
-class Layout : public core::TReceiptManagerFactoryBase {
-public:
-    Layout(int id, QString caption) : m_id(id), m_caption(std::move(caption)) {}
-    int GetId() const override { return m_id; }
-    QString GetCaption() const override { return m_caption; }
-    std::unique_ptr<core::IReceiptManager> CreateManager(core::IDatabase &) const override { return nullptr; }
-
-private:
-    int m_id;
-    QString m_caption;
-};
-
 QStringList items(const QComboBox *combo)
 {
     QStringList texts;
@@ -54,23 +37,20 @@ QStringList items(const QComboBox *combo)
     return texts;
 }
 
-class DrukarkaFormTest : public test::DatabaseTest {
+class DrukarkaFormTest : public PrinterSettingsFixture {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        service = std::make_unique<core::AttachedDatabase>(database.attach());
-        params.LoadAll(*service);
+        PrinterSettingsFixture::SetUp();
         // Ids need not follow the list's order: the layout is found by its id.
-        layouts.Register(std::make_unique<Layout>(0, QStringLiteral("Paragon 40 znaków")));
-        layouts.Register(std::make_unique<Layout>(5, QStringLiteral("Paragon 58 mm")));
-        ASSERT_TRUE(QDir().mkpath(printerCodesFolder(resource.path())));
+        addLayout(0, QStringLiteral("Paragon 40 znaków"));
+        addLayout(5, QStringLiteral("Paragon 58 mm"));
     }
 
     std::unique_ptr<TDrukarkaForm> open()
     {
         auto form = std::make_unique<TDrukarkaForm>(
-            params, layouts, [this](int right) { return right == 6 && hasRight6; }, &codes, resource.path());
+            params, layouts, [](int) { return true; }, &codes, resource.path());
         form->SetFileChooser([this](const QString &folder) {
             chooserFolder = folder;
             return chosenFile;
@@ -78,22 +58,9 @@ protected:
         return form;
     }
 
-    QString stored(int code)
-    {
-        core::TAppParams fresh(folder.path());
-        fresh.LoadAll(*service);
-        return fresh.Param(code).ValueText();
-    }
+    QString stored(int code) { return reloaded()->Param(code).ValueText(); }
 
-    QTemporaryDir folder;
-    QTemporaryDir resource;
-    std::unique_ptr<core::AttachedDatabase> service;
-    core::TAppParams params{folder.path()};
-    core::ReceiptFactoryRegistry layouts;
-    TPrinterCodesHelper codes;
     ScopedPrinterList printers{{QStringLiteral("Kasa-Epson"), QStringLiteral("Biuro HP")}, QStringLiteral("Biuro HP")};
-    ScriptedMessages messages;
-    bool hasRight6 = true;
     QString chosenFile;
     QString chooserFolder;
 };
