@@ -304,8 +304,9 @@ TEST_F(PrinterSettingsTest, TheAsciiTableGoesRawToTheChosenPrinter)
     ScriptedReportWindows windows;
     params.Param(p::kDocumentPrinter).SetAsString(QStringLiteral("inna"));
     PrintAsciiTable(params, cups.queue);
-    const QByteArray printed = cups.waitForOutput("255 $FF => ");
-    EXPECT_TRUE(printed.contains("65 $41 => A")) << printed.constData();
+    const QByteArray printed = cups.waitForOutputContaining("255 $FF => ");
+    EXPECT_TRUE(printed.contains("255 $FF => ")) << printed.constData();
+    EXPECT_TRUE(printed.contains("65 $41 => A\r\n66 $42 => B")) << printed.constData();
     EXPECT_EQ(messages.count(), 0);
 }
 

@@ -205,6 +205,16 @@ TEST_F(DrukarkaFormTest, TheCodesFileIsChosenInTheCodesFolderByItsName)
     EXPECT_EQ(messages.count(), 1);
 }
 
+TEST_F(DrukarkaFormTest, TheAsciiTableGoesToThePrinterChosenInTheWindowNotTheSavedOne)
+{
+    params.Param(p::kDocumentPrinter).SetAsString(QStringLiteral("Kasa-Epson"));
+    const auto form = open();
+    form->cxDokWinPrinter()->setEditText(QStringLiteral("Odłączona"));
+    form->miAsciiTable()->trigger();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Brak drukarki o nazwie Odłączona"));
+}
+
 TEST_F(DrukarkaFormTest, WithoutAReceiptLayoutNothingIsSavedAndTheWindowStays)
 {
     params.Param(p::kReceiptFactoryId).SetAsInteger(3); // a layout no longer there
