@@ -12,6 +12,7 @@
 #include "src/core/cashiers/ui/TKasjerzyForm.h"
 #include "src/core/fiscal/ui/TFiscalPrinterConnectionForm.h"
 #include "src/core/workdays/WorkDayCalendar.h"
+#include "src/printing/ui/TDrukarkaForm.h"
 #include "src/trading/nbp/NbpDownloadButtons.h"
 #include "src/trading/ui/TKursyForm.h"
 #include "src/trading/ui/TNbpTablesForm.h"
@@ -155,6 +156,14 @@ void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
             cash::TRozliczeniaKasjeraForm form(context, mainWindow);
             form.exec();
         });
+    });
+    // Also what a raw print opens when its printer queue is missing.
+    openers.Register(core::ActionId::Drukarka, [&hub, &params, mainWindow] {
+        printing::TDrukarkaForm form(
+            params, hub.ReceiptFactories(),
+            [&hub](int right) { return hub.AccessRights && hub.AccessRights->HasRight(right); }, hub.PrinterCodes,
+            ApplicationSupport().ResourceFolder(), mainWindow);
+        return form.exec() == QDialog::Accepted;
     });
     openers.Register(core::ActionId::Cashiers, [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.AccessRights)

@@ -6,6 +6,7 @@
 #include "lib/base/OvMsgBox.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/CStyleEscapes.h"
+#include "src/printing/PrinterCodesFileName.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,11 +50,16 @@ bool TPrinterCodesHelper::Reload(const QString &path)
 
 void TPrinterCodesHelper::ReloadForSettings(const QString &resourceFolder, const core::TAppParams &params)
 {
-    const QString path = printerCodesPath(resourceFolder, params.Param(core::param::kPrinterCodesFile).GetAsString());
+    const QString name = params.Param(core::param::kPrinterCodesFile).GetAsString();
+    const QString path = printerCodesPath(resourceFolder, name);
     const int cut = params.Param(core::param::kPaperCutMode).GetAsInteger();
     const int font = params.Param(core::param::kDocumentFontSizeChoice).GetAsInteger();
     const bool codesWanted = (cut == 1 || cut == 2) || (font >= 1 && font <= 3);
-    if (!Reload(path) && codesWanted)
+    // A name with a folder part could lead out of resource/drv: it is not read.
+    const bool bare = isBareCodesFileName(name);
+    if (!bare)
+        LogMsg(QStringLiteral("Nazwa pliku kodów drukarki z folderem pominięta: ") + name);
+    if (!(bare && Reload(path)) && codesWanted)
         ShowErrorMsg(QStringLiteral("Nie można odczytać pliku kodów drukarki ") + path
                      + QStringLiteral(".\r\nWydruki nie będą zawierać kodów obcięcia papieru ani czcionki."));
 }
@@ -101,7 +107,7 @@ void TPrinterCodesHelper::AddFontCode(QStringList &lines, int fontSizeChoice) co
 
 QString printerCodesPath(const QString &resourceFolder, const QString &fileName)
 {
-    return QDir(resourceFolder).filePath(QStringLiteral("drv/") + fileName);
+    return QDir(printerCodesFolder(resourceFolder)).filePath(fileName);
 }
 
 } // namespace wx::printing

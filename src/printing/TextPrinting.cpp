@@ -52,8 +52,14 @@ void PrintTextReport(TAppParams &params, ITextReport &report, const QString &tit
 
 void PrintTextDocument(const TAppParams &params, ITextReport &report, const QString &title, bool preview, bool noFeed)
 {
+    PrintTextDocument(params, report, title, preview, noFeed, params.Param(param::kDocumentPrinter).GetAsString());
+}
+
+void PrintTextDocument(const TAppParams &params, ITextReport &report, const QString &title, bool preview, bool noFeed,
+                       const QString &printer)
+{
     setCurrentPrinterCodePage(params.Param(param::kDocumentCodePage).GetAsInteger());
-    report.SetPrinterName(params.Param(param::kDocumentPrinter).GetAsString());
+    report.SetPrinterName(printer);
     report.SetPrinterSetting(param::kDocumentPrinter);
     if (report.HasReportForm()) {
         report.Preview();

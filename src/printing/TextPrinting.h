@@ -32,5 +32,8 @@ void PrintTextReport(TAppParams &params, ITextReport &report, const QString &tit
 // reverse feed of setting 38, and is previewed or printed. The report is built by
 // the caller.
 void PrintTextDocument(const TAppParams &params, ITextReport &report, const QString &title, bool preview, bool noFeed);
+// The same on `printer` in place of setting 74 (a printer chosen but not saved yet).
+void PrintTextDocument(const TAppParams &params, ITextReport &report, const QString &title, bool preview, bool noFeed,
+                       const QString &printer);
 
 } // namespace wx::core

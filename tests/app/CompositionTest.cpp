@@ -25,6 +25,7 @@
 #include "lib/fiscal/TFiscalIniOptions.h"
 #include "src/trading/ui/TKursyForm.h"
 #include "printing/CupsTestQueue.h"
+#include "src/printing/ReportWindowServices.h"
 #include "src/trading/ui/TPozTransForm.h"
 #include "src/trading/ui/TTransakcjeForm.h"
 #include "support/DatabaseTest.h"
@@ -287,7 +288,7 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                     core::ActionId::Currencies, core::ActionId::Cashiers, core::ActionId::KopiaTrans,
                                     core::ActionId::QuickUserChange, core::ActionId::DrukarkaFiskalna,
                                     core::ActionId::NbpTables, core::ActionId::Displays, core::ActionId::StanKasy,
-                                    core::ActionId::KP, core::ActionId::KW})
+                                    core::ActionId::KP, core::ActionId::KW, core::ActionId::Drukarka})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
 
     if (cups.available())
@@ -382,6 +383,20 @@ TEST_F(CompositionTest, TheCashierSettlementOpensWhenSetting68IsOn)
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, kPatienceMs));
     EXPECT_TRUE(windows.opened.contains(QStringLiteral("wx::cash::TRozliczeniaKasjeraForm")))
+        << qPrintable(windows.opened.join(' '));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, ARawPrintWithoutItsQueueOpensThePrinterSettings)
+{
+    WindowDriver windows;
+    ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    ASSERT_TRUE(program.MainWindow()->FindAction(core::ActionId::Drukarka)->isEnabled());
+    // What the report base asks for when the printer's queue is missing.
+    printing::reportWindowServices().ShowPrinterSetup();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, kPatienceMs));
+    EXPECT_TRUE(windows.opened.contains(QStringLiteral("wx::printing::TDrukarkaForm")))
         << qPrintable(windows.opened.join(' '));
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }

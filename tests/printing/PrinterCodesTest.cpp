@@ -93,6 +93,20 @@ TEST_F(PrinterCodesFile, AMissingFileIsLoggedAndToldOnlyWhenACodeIsWanted)
     EXPECT_TRUE(m_log.texts().join('\n').contains(QStringLiteral("Brak pliku kodów drukarki")));
 }
 
+TEST_F(PrinterCodesFile, ANameWithAFolderPartIsNotReadLikeAMissingFile)
+{
+    // The file lies beside the resource folder: "../printercodes.ini" from its drv folder.
+    const QString resource = m_dir.filePath(QStringLiteral("resource"));
+    write("FULLPAPERCUT=\\x1dV\\x00\n");
+    wx::core::TAppParams params(m_dir.path());
+    params.Param(wx::core::param::kPrinterCodesFile).SetAsString(QStringLiteral("../../printercodes.ini"));
+    params.Param(wx::core::param::kPaperCutMode).SetAsInteger(2);
+    ScriptedMessages messages;
+    m_helper.ReloadForSettings(resource, params);
+    EXPECT_TRUE(m_helper.PaperCutCode(2).isEmpty());
+    EXPECT_EQ(messages.count(), 1);
+}
+
 TEST_F(PrinterCodesFile, ACutWithoutItsLineInTheFileAddsNoLine)
 {
     m_helper.Reload(write("FULLPAPERCUT=\\x1dV\\x00\n"));
