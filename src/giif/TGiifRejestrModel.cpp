@@ -109,9 +109,11 @@ QString TGiifRejestrModel::Suffix() const
     return id.isEmpty() ? QString() : u'/' + id;
 }
 
-QString TGiifRejestrModel::NipText() const
+QString TGiifRejestrModel::NipText() const { return InstitutionNip(m_params); }
+
+QString InstitutionNip(const core::TAppParams &params)
 {
-    const QString nip = m_params.Param(core::param::kAmlInstitutionData).GetAsString();
+    const QString nip = params.Param(core::param::kAmlInstitutionData).GetAsString();
     return nip.isEmpty() ? core::GetOfficeNip() : nip;
 }
 

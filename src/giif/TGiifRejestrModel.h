@@ -68,6 +68,10 @@ private:
     QList<GiifRegisterEntry> m_entries;
 };
 
+// Setting 160, or the office's own NIP while it is empty: what the window shows
+// and the export writes.
+QString InstitutionNip(const core::TAppParams &params);
+
 // The NIP as the ten-digit mask edit gives it: "_" as blanks, trimmed.
 QString NipFromMaskText(const QString &maskText);
 

@@ -5,6 +5,7 @@
 #include "src/giif/GiifError.h"
 #include "src/giif/TGiifFizyczna.h"
 #include "src/giif/TGiifPrawna.h"
+#include "src/giif/TGiifRejestrModel.h"
 #include "src/giif/TGiifXmlWriter1.h"
 #include "src/trading/TdmTrans.h"
 #include "src/trading/receipts/TTransakcjaModel.h"
@@ -30,21 +31,16 @@ void requireMatchingPerson(const TTransakcjaModel &model)
 
 } // namespace
 
-TGiifPlugin::TGiifPlugin(const core::TAppParams &params, ShowFiles showFiles)
-    : m_params(params), m_showFiles(std::move(showFiles))
-{
-}
+TGiifPlugin::TGiifPlugin(const core::TAppParams &params) : m_params(params) {}
 
 void TGiifPlugin::Export(const TTransakcjaModel &model, const QString &folder)
 {
     m_institution.SetId(m_params.Param(core::param::kAmlInstitutionId).GetAsString());
-    m_institution.SetNip(m_params.Param(core::param::kAmlInstitutionData).GetAsString());
+    m_institution.SetNip(giif::InstitutionNip(m_params));
     requireMatchingPerson(model);
     const giif::GiifExportTransaction data = GiifExportData(model);
     const giif::TGiifXmlWriter1 writer(data, m_institution);
     m_lastFiles = writer.WriteAll(folder);
-    if (m_showFiles)
-        m_showFiles(folder, m_lastFiles);
 }
 
 giif::GiifExportTransaction GiifExportData(const TTransakcjaModel &model)
@@ -66,13 +62,16 @@ giif::GiifExportTransaction GiifExportData(const TTransakcjaModel &model)
     return data;
 }
 
-void ExportGiifTransaction(core::IDatabase &database, const core::TAppParams &params, const core::ICsvData *csvData,
-                           core::IGiifPlugin &plugin, qint64 linkId, const QString &folder)
+QStringList ExportGiifTransaction(core::IDatabase &database, const core::TAppParams &params,
+                                  const core::ICsvData *csvData, core::IGiifPlugin &plugin, qint64 linkId,
+                                  const QString &folder)
 {
     TTransakcjaModel model(database, params, csvData);
     if (!model.Load(linkId))
         throw giif::GiifError(QStringLiteral("Brak transakcji o numerze %1.").arg(linkId));
     plugin.Export(model, folder);
+    const auto *ours = dynamic_cast<const TGiifPlugin *>(&plugin);
+    return ours != nullptr ? ours->LastFiles() : QStringList();
 }
 
 } // namespace wx::trading

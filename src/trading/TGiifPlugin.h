@@ -1,16 +1,14 @@
 #pragma once
 // The hub's GIIF export: the obligated institution from settings 155 and 160,
 // read at every export, and the authority's XML files of a saved transaction,
-// one per line. After writing, the folder is shown through a function the
-// window layer sets (the logic opens no file manager itself).
+// one per line. The NIP falls back to the office's own while setting 160 is
+// empty, as the register window shows it.
 
 #include "src/core/hub/IGiifPlugin.h"
 #include "src/giif/GiifExportTransaction.h"
 #include "src/giif/TInstytucjaObowiazana.h"
 
 #include <QStringList>
-
-#include <functional>
 
 namespace wx::core {
 class IDatabase;
@@ -22,9 +20,7 @@ namespace wx::trading {
 
 class TGiifPlugin : public core::IGiifPlugin {
 public:
-    using ShowFiles = std::function<void(const QString &folder, const QStringList &files)>;
-
-    explicit TGiifPlugin(const core::TAppParams &params, ShowFiles showFiles = {});
+    explicit TGiifPlugin(const core::TAppParams &params);
 
     // GiifError when the transaction has no person, its person is not of the
     // transaction's GIIF kind, or a line is neither a purchase nor a sale.
@@ -36,7 +32,6 @@ public:
 
 private:
     const core::TAppParams &m_params;
-    ShowFiles m_showFiles;
     giif::TInstytucjaObowiazana m_institution;
     QStringList m_lastFiles;
 };
@@ -46,7 +41,10 @@ giif::GiifExportTransaction GiifExportData(const TTransakcjaModel &model);
 
 // Loads the transaction of the link number and exports it through the plugin.
 // GiifError when no such transaction is stored.
-void ExportGiifTransaction(core::IDatabase &database, const core::TAppParams &params, const core::ICsvData *csvData,
-                           core::IGiifPlugin &plugin, qint64 linkId, const QString &folder);
+// Returns the files written (those of the plugin's last export; none when the
+// plugin is another kind).
+QStringList ExportGiifTransaction(core::IDatabase &database, const core::TAppParams &params,
+                                  const core::ICsvData *csvData, core::IGiifPlugin &plugin, qint64 linkId,
+                                  const QString &folder);
 
 } // namespace wx::trading
