@@ -8,6 +8,8 @@
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/giif/ui/TGiifFizycznaForm.h"
+#include "src/giif/ui/TGiifPrawnaForm.h"
 #include "src/trading/ui/TDaneKlientaForm.h"
 #include "src/trading/ui/TWplataResztaForm.h"
 #include "src/trading/TdmTrans.h"
@@ -85,9 +87,10 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
     // A long firm name wraps instead of widening the window past the screen.
     m_lbDaneKlienta->setWordWrap(true);
     m_lbDaneKlienta->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // The person forms come later; until then no person can be entered.
-    m_btnGiifFizyczna->setEnabled(false);
-    m_btnGiifFirma->setEnabled(false);
+    m_btnGiifFizyczna->setObjectName(QStringLiteral("btnGiifFizyczna"));
+    m_btnGiifFirma->setObjectName(QStringLiteral("btnGiifFirma"));
+    m_btnGiifFizyczna->setAutoDefault(false);
+    m_btnGiifFirma->setAutoDefault(false);
 
     auto *giifRow = new QHBoxLayout(m_gbGiif);
     giifRow->addWidget(m_btnGiifFizyczna);
@@ -127,6 +130,10 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
     connectGuarded(m_btnCancel, &QPushButton::clicked, this, &TTransakcjeForm::acCancelExecute, "acCancel");
     connectGuarded(m_cbRejestracjaGiif, &QCheckBox::clicked, this, &TTransakcjeForm::GiifRegistrationClick,
                    "cbRejestracjaGiif");
+    connectGuarded(m_btnGiifFizyczna, &QPushButton::clicked, this, &TTransakcjeForm::GiifNaturalPersonClick,
+                   "btnGiifFizyczna");
+    connectGuarded(m_btnGiifFirma, &QPushButton::clicked, this, &TTransakcjeForm::GiifLegalPersonClick,
+                   "btnGiifFirma");
     connectGuarded(m_btnIncFontSize, &QPushButton::clicked, this, [this] { setGridFontSize(m_gridFontSize + 1); },
                    "btnIncFontSize");
     connectGuarded(m_btnDecFontSize, &QPushButton::clicked, this, [this] {
@@ -216,7 +223,38 @@ void TTransakcjeForm::acCustomerExecute()
 void TTransakcjeForm::GiifRegistrationClick(bool ticked)
 {
     m_adapter->SetGiifRegistration(ticked);
+    // Without registration no person is reported, so none is named.
+    if (!ticked)
+        m_lbDaneKlienta->setText(m_adapter->CustomerLabel().toHtmlEscaped());
     showState();
+}
+
+void TTransakcjeForm::GiifNaturalPersonClick()
+{
+    if (m_adapter->Saving())
+        return;
+    giif::TGiifFizycznaForm form(m_database, this);
+    form.Adapter().LoadSubject(m_trans->NaturalPerson());
+    if (form.exec() != QDialog::Accepted)
+        return;
+    form.Adapter().CopySubjectTo(m_trans->NaturalPerson());
+    m_lbDaneKlienta->setText(m_trans->NaturalPerson().GetHtmlLabel());
+    m_adapter->AttachGiifPerson(kGiifNatural);
+    GiifRegistrationClick(m_cbRejestracjaGiif->isChecked());
+}
+
+void TTransakcjeForm::GiifLegalPersonClick()
+{
+    if (m_adapter->Saving())
+        return;
+    giif::TGiifPrawnaForm form(m_database, this);
+    form.Adapter().LoadSubject(m_trans->LegalPerson());
+    if (form.exec() != QDialog::Accepted)
+        return;
+    form.Adapter().CopySubjectTo(m_trans->LegalPerson());
+    m_lbDaneKlienta->setText(m_trans->LegalPerson().GetHtmlLabel());
+    m_adapter->AttachGiifPerson(kGiifLegal);
+    GiifRegistrationClick(m_cbRejestracjaGiif->isChecked());
 }
 
 void TTransakcjeForm::acEndSaleExecute() { finish(TransakcjeAdapter::Finish::Confirmed); }
