@@ -8,8 +8,9 @@
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/giif/ui/TGiifFizycznaForm.h"
-#include "src/giif/ui/TGiifPrawnaForm.h"
+#include "src/giif/TGiifFizyczna.h"
+#include "src/giif/TGiifPrawna.h"
+#include "src/giif/ui/EditGiifPerson.h"
 #include "src/trading/ui/TDaneKlientaForm.h"
 #include "src/trading/ui/TWplataResztaForm.h"
 #include "src/trading/TdmTrans.h"
@@ -231,29 +232,20 @@ void TTransakcjeForm::GiifRegistrationClick(bool ticked)
 
 void TTransakcjeForm::GiifNaturalPersonClick()
 {
-    if (m_adapter->Saving())
-        return;
-    giif::TGiifFizycznaForm form(m_database, this);
-    form.Adapter().LoadSubject(m_trans->NaturalPerson());
-    if (form.exec() != QDialog::Accepted)
-        return;
-    form.Adapter().CopySubjectTo(m_trans->NaturalPerson());
-    m_lbDaneKlienta->setText(m_trans->NaturalPerson().GetHtmlLabel());
-    m_adapter->AttachGiifPerson(kGiifNatural);
-    GiifRegistrationClick(m_cbRejestracjaGiif->isChecked());
+    if (!m_adapter->Saving() && giif::EditGiifPerson(m_database, m_trans->NaturalPerson(), this))
+        giifPersonEntered(kGiifNatural, m_trans->NaturalPerson().GetHtmlLabel());
 }
 
 void TTransakcjeForm::GiifLegalPersonClick()
 {
-    if (m_adapter->Saving())
-        return;
-    giif::TGiifPrawnaForm form(m_database, this);
-    form.Adapter().LoadSubject(m_trans->LegalPerson());
-    if (form.exec() != QDialog::Accepted)
-        return;
-    form.Adapter().CopySubjectTo(m_trans->LegalPerson());
-    m_lbDaneKlienta->setText(m_trans->LegalPerson().GetHtmlLabel());
-    m_adapter->AttachGiifPerson(kGiifLegal);
+    if (!m_adapter->Saving() && giif::EditGiifPerson(m_database, m_trans->LegalPerson(), this))
+        giifPersonEntered(kGiifLegal, m_trans->LegalPerson().GetHtmlLabel());
+}
+
+void TTransakcjeForm::giifPersonEntered(int kind, const QString &htmlLabel)
+{
+    m_lbDaneKlienta->setText(htmlLabel);
+    m_adapter->AttachGiifPerson(kind);
     GiifRegistrationClick(m_cbRejestracjaGiif->isChecked());
 }
 

@@ -85,6 +85,7 @@ protected:
     bool FormKeyPress(QKeyEvent &event) override;
 
 private:
+    void giifPersonEntered(int kind, const QString &htmlLabel);
     void addLine(LineKind kind);
     void finish(TransakcjeAdapter::Finish mode);
     // Shows the lines again with `focusRow` focused (-1: the row focused before).
