@@ -5,6 +5,7 @@
 
 #include "src/core/settings/AppParamCodes.h"
 #include "src/giif/GiifError.h"
+#include "src/giif/TGiifRejestrModel.h"
 #include "src/trading/TGiifPlugin.h"
 #include "support/PinnedRegionalSettings.h"
 
@@ -84,6 +85,25 @@ TEST_F(TGiifPluginTest, RefusesATransactionWithoutItsPerson)
     markGiif(trading::kGiifLegal, 4); // legal persons number apart: no legal person 4
     EXPECT_EQ(exportError(), QStringLiteral("Brak informacji o dysponecie transakcji."));
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+using GiifRegisterLinesTest = TGiifPluginTest;
+
+TEST_F(GiifRegisterLinesTest, TheRegisterShowsTheLinesOfTheChosenTransaction)
+{
+    giif::TGiifRejestrModel model(service, params);
+    const QList<giif::GiifRegisterLine> lines = model.Lines(linkId);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0).lp, 1);
+    EXPECT_EQ(lines.at(0).currency, QStringLiteral("USD"));
+    EXPECT_EQ(lines.at(0).quantity, QStringLiteral("1500.00"));
+    EXPECT_EQ(lines.at(0).value, QStringLiteral("6000.00"));
+    EXPECT_EQ(lines.at(1).kind, kSale);
+    EXPECT_TRUE(model.Lines(linkId + 1000).isEmpty());
 }
 
 } // namespace
