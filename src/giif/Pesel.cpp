@@ -60,13 +60,9 @@ bool PeselCheckDigitOk(const QString &pesel) { return IsPeselChecksumValid(pesel
 
 bool PeselMonthOk(const QString &pesel)
 {
-    // A code outside the five centuries keeps its bare value, which is never 1..12
-    // once 1..12 itself is taken as the 1900s; so only the ranges count.
-    const int m = monthCode(pesel);
+    // A code outside the five centuries' ranges keeps its bare value, never 1..12.
     const int month = PeselMonth(pesel);
-    const bool knownCentury = (m >= 1 && m <= 12) || (m >= 21 && m <= 32) || (m >= 41 && m <= 52) ||
-                              (m >= 61 && m <= 72) || (m >= 81 && m <= 92);
-    return knownCentury && month >= 1 && month <= 12;
+    return month >= 1 && month <= 12;
 }
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
