@@ -1,6 +1,7 @@
 // The GIIF person of a reportable purchase entered from the retail window: the
 // person form's buttons come alive once the registration is ticked, a natural
-// person typed there is saved with the transaction and its register row, a
+// person or a firm typed there is saved with the transaction and its register
+// row, a
 // refused form keeps its message and its fields, and F8 without a person saves
 // the transaction without a register row.
 #include "trading/TransTest.h"
@@ -8,6 +9,7 @@
 #include "src/core/settings/TIniOptions.h"
 #include "src/giif/ui/GiifPersonForm.h"
 #include "src/giif/ui/TGiifFizycznaForm.h"
+#include "src/giif/ui/TGiifPrawnaForm.h"
 #include "src/trading/ui/LineDialogFactory.h"
 #include "src/trading/ui/TPozTransForm.h"
 #include "src/trading/ui/TTransakcjeForm.h"
@@ -129,6 +131,36 @@ TEST_F(GiifPersonRoadTest, ANaturalPersonEnteredInTheRetailWindowIsSavedWithItsR
               QStringLiteral("Kowalski"));
     EXPECT_EQ(value(QStringLiteral("select DATA_UR from GIIF_FIZYCZNA where ID = :I"), {{"I", personId}}).toDate(),
               QDate(1944, 5, 14));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GIIF_REJESTR where LINKID = :L"), {{"L", linkId}}), 1);
+}
+
+TEST_F(GiifPersonRoadTest, AFirmEnteredInTheRetailWindowIsSavedAsTheLegalPerson)
+{
+    ModalScript script;
+    enterLargePurchase(script);
+    script.on<TTransakcjeForm>([&](QWidget *) { form->btnGiifFirma()->click(); });
+    script.on<giif::TGiifPrawnaForm>([&](QWidget *window) {
+        auto *personForm = qobject_cast<giif::TGiifPrawnaForm *>(window);
+        fill(*personForm, "edFirma", QStringLiteral("Alfa sp. z o.o."));
+        fill(*personForm, "cbxForma", QStringLiteral("SO"));
+        fill(*personForm, "edNIP", QStringLiteral("5260001246"));
+        fill(*personForm, "edAdrUl", QStringLiteral("Krótka 2"));
+        fill(*personForm, "edAdrKod", QStringLiteral("00-950"));
+        fill(*personForm, "edAdrM", QStringLiteral("Warszawa"));
+        fillNaturalPerson(*personForm);
+        personForm->btnSave()->click();
+    });
+    script.on<TTransakcjeForm>([&](QWidget *window) {
+        EXPECT_FALSE(form->lbiGiifWarning()->isVisible());
+        pressKey(window, Qt::Key_F8);
+    });
+    ASSERT_EQ(script.run([&] { return form->exec(); }), QDialog::Accepted);
+
+    const qint64 linkId = form->Trans().LinkId();
+    EXPECT_EQ(headerColumn("GIIF", linkId).toInt(), kGiifLegal);
+    const qint64 personId = headerColumn("GIIF_ID", linkId).toLongLong();
+    EXPECT_EQ(value(QStringLiteral("select NIP from GIIF_PRAWNA where ID = :I"), {{"I", personId}}).toString(),
+              QStringLiteral("5260001246"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from GIIF_REJESTR where LINKID = :L"), {{"L", linkId}}), 1);
 }
 
