@@ -1,9 +1,8 @@
 // The GIIF person of a reportable purchase entered from the retail window: the
 // person form's buttons come alive once the registration is ticked, a natural
 // person or a firm typed there is saved with the transaction and its register
-// row, a
-// refused form keeps its message and its fields, and F8 without a person saves
-// the transaction without a register row.
+// row, a refused form keeps its message and its fields, and F8 without a person
+// saves the transaction without a register row.
 #include "trading/TransTest.h"
 
 #include "src/core/settings/TIniOptions.h"
