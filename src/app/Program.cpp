@@ -42,7 +42,9 @@
 #include "src/core/connection/TdmMain.h"
 #include "src/core/workdays/WorkDayState.h"
 #include "src/datamod/TDM.h"
+#include "src/giif/GiifCodeLists.h"
 #include "src/giif/TdmMemory.h"
+#include "src/trading/TGiifPlugin.h"
 #include "src/trading/RegenerateRatesHtml.h"
 #include "src/trading/nbp/NbpDownloader.h"
 #include "src/trading/nbp/TNBPHelper.h"
@@ -87,8 +89,12 @@ Program::~Program()
     m_dniLookup.reset();
     m_exportHandler.reset();
     m_dm.reset();
-    if (m_hub)
+    if (m_hub) {
         m_hub->CsvData = nullptr;
+        m_hub->GiifPlugin = nullptr;
+    }
+    giif::setGiifCodeLists(nullptr);
+    m_giifPlugin.reset();
     m_csvData.reset();
     m_dmMain.reset();
 }
@@ -196,12 +202,15 @@ void Program::createServices()
     try {
         m_csvData = std::make_unique<giif::TdmMemory>(ApplicationSupport());
         m_hub->CsvData = m_csvData.get();
+        giif::setGiifCodeLists(m_csvData.get());
     } catch (const std::exception &e) {
         // The dictionaries ship with the program; without them only the GIIF
         // person forms lack their lists.
         LogException(nullptr, e, QStringLiteral("TdmMemory"));
         ErrorBox(exceptionMessage(e));
     }
+    m_giifPlugin = std::make_unique<trading::TGiifPlugin>(*m_params);
+    m_hub->GiifPlugin = m_giifPlugin.get();
     m_exportHandler = std::make_unique<core::TExportHandler>(*m_params, registry::machineSettings().ratesChecksumPrefix());
     m_exportHandler->SetFolderChooser([](QString &folder) { return SelectFolder(folder); });
     m_exportHandler->SetDatabase(m_dmMain.get());

@@ -36,6 +36,7 @@ class TdmMemory;
 }
 
 namespace wx::trading {
+class TGiifPlugin;
 class NbpDownloader;
 class TNBPHelper;
 class TNBPTableChecker;
@@ -103,6 +104,7 @@ private:
     std::unique_ptr<core::TdmMain> m_dmMain;
     std::unique_ptr<datamod::TDM> m_dm;
     std::unique_ptr<giif::TdmMemory> m_csvData;
+    std::unique_ptr<trading::TGiifPlugin> m_giifPlugin;
     std::unique_ptr<core::TExportHandler> m_exportHandler;
     std::unique_ptr<core::DniLookup> m_dniLookup;
     std::unique_ptr<core::WorkDayDialogs> m_workDayDialogs;

@@ -1,6 +1,7 @@
 #include "src/app/WindowOpeners.h"
 
 #include "lib/base/TApplicationSupport.h"
+#include "src/app/GiifOpeners.h"
 #include "src/cash/ui/TPRForm.h"
 #include "src/cash/ui/TRozliczeniaKasjeraForm.h"
 #include "src/cash/ui/TStanyKasy2Form.h"
@@ -172,6 +173,7 @@ void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
         form.exec();
         return true;
     });
+    RegisterGiifOpeners(openers, hub, params, mainWindow);
 }
 
 } // namespace wx::app

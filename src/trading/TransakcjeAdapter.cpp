@@ -137,6 +137,12 @@ void TransakcjeAdapter::SetGiifRegistration(bool ticked)
         m_trans.SetGiifKind(kGiifNone);
 }
 
+void TransakcjeAdapter::AttachGiifPerson(int kind)
+{
+    m_trans.SetGiifKind(kind);
+    SetGiifRegistration(m_giifRegistration);
+}
+
 bool TransakcjeAdapter::GiifWarningShown() const
 {
     return m_giifRegistration && m_trans.GiifKind() == kGiifNone;

@@ -85,6 +85,9 @@ public:
     void SetGiifRegistration(bool ticked);
     bool GiifRegistration() const { return m_giifRegistration; }
     bool GiifWarningShown() const;
+    // The person of that kind (kGiifNatural, kGiifLegal) was entered in its form
+    // and is the one the transaction reports.
+    void AttachGiifPerson(int kind);
 
     Actions ActionStates() const;
     bool Saving() const { return m_saving; }

@@ -288,7 +288,8 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                     core::ActionId::Currencies, core::ActionId::Cashiers, core::ActionId::KopiaTrans,
                                     core::ActionId::QuickUserChange, core::ActionId::DrukarkaFiskalna,
                                     core::ActionId::NbpTables, core::ActionId::Displays, core::ActionId::StanKasy,
-                                    core::ActionId::KP, core::ActionId::KW, core::ActionId::Drukarka})
+                                    core::ActionId::KP, core::ActionId::KW, core::ActionId::Drukarka,
+                                    core::ActionId::RejestrGiif})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
 
     if (cups.available())

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace wx::printing {
+namespace wx::trading {
 class TTransakcjaModel;
 }
 
@@ -13,7 +13,7 @@ class IGiifPlugin {
 public:
     virtual ~IGiifPlugin() = default;
     // Writes the loaded transaction's files into the folder.
-    virtual void Export(const printing::TTransakcjaModel &model, const QString &folder) = 0;
+    virtual void Export(const trading::TTransakcjaModel &model, const QString &folder) = 0;
 };
 
 } // namespace wx::core

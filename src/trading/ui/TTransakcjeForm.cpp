@@ -8,6 +8,9 @@
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/giif/TGiifFizyczna.h"
+#include "src/giif/TGiifPrawna.h"
+#include "src/giif/ui/EditGiifPerson.h"
 #include "src/trading/ui/TDaneKlientaForm.h"
 #include "src/trading/ui/TWplataResztaForm.h"
 #include "src/trading/TdmTrans.h"
@@ -85,9 +88,10 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
     // A long firm name wraps instead of widening the window past the screen.
     m_lbDaneKlienta->setWordWrap(true);
     m_lbDaneKlienta->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // The person forms come later; until then no person can be entered.
-    m_btnGiifFizyczna->setEnabled(false);
-    m_btnGiifFirma->setEnabled(false);
+    m_btnGiifFizyczna->setObjectName(QStringLiteral("btnGiifFizyczna"));
+    m_btnGiifFirma->setObjectName(QStringLiteral("btnGiifFirma"));
+    m_btnGiifFizyczna->setAutoDefault(false);
+    m_btnGiifFirma->setAutoDefault(false);
 
     auto *giifRow = new QHBoxLayout(m_gbGiif);
     giifRow->addWidget(m_btnGiifFizyczna);
@@ -127,6 +131,10 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
     connectGuarded(m_btnCancel, &QPushButton::clicked, this, &TTransakcjeForm::acCancelExecute, "acCancel");
     connectGuarded(m_cbRejestracjaGiif, &QCheckBox::clicked, this, &TTransakcjeForm::GiifRegistrationClick,
                    "cbRejestracjaGiif");
+    connectGuarded(m_btnGiifFizyczna, &QPushButton::clicked, this, &TTransakcjeForm::GiifNaturalPersonClick,
+                   "btnGiifFizyczna");
+    connectGuarded(m_btnGiifFirma, &QPushButton::clicked, this, &TTransakcjeForm::GiifLegalPersonClick,
+                   "btnGiifFirma");
     connectGuarded(m_btnIncFontSize, &QPushButton::clicked, this, [this] { setGridFontSize(m_gridFontSize + 1); },
                    "btnIncFontSize");
     connectGuarded(m_btnDecFontSize, &QPushButton::clicked, this, [this] {
@@ -216,7 +224,29 @@ void TTransakcjeForm::acCustomerExecute()
 void TTransakcjeForm::GiifRegistrationClick(bool ticked)
 {
     m_adapter->SetGiifRegistration(ticked);
+    // Without registration no person is reported, so none is named.
+    if (!ticked)
+        m_lbDaneKlienta->setText(m_adapter->CustomerLabel().toHtmlEscaped());
     showState();
+}
+
+void TTransakcjeForm::GiifNaturalPersonClick()
+{
+    if (!m_adapter->Saving() && giif::EditGiifPerson(m_database, m_trans->NaturalPerson(), this))
+        giifPersonEntered(kGiifNatural, m_trans->NaturalPerson().GetHtmlLabel());
+}
+
+void TTransakcjeForm::GiifLegalPersonClick()
+{
+    if (!m_adapter->Saving() && giif::EditGiifPerson(m_database, m_trans->LegalPerson(), this))
+        giifPersonEntered(kGiifLegal, m_trans->LegalPerson().GetHtmlLabel());
+}
+
+void TTransakcjeForm::giifPersonEntered(int kind, const QString &htmlLabel)
+{
+    m_lbDaneKlienta->setText(htmlLabel);
+    m_adapter->AttachGiifPerson(kind);
+    GiifRegistrationClick(m_cbRejestracjaGiif->isChecked());
 }
 
 void TTransakcjeForm::acEndSaleExecute() { finish(TransakcjeAdapter::Finish::Confirmed); }

@@ -55,6 +55,10 @@ public:
     void acCancelExecute();
     void DeleteFocusedLine();
     void GiifRegistrationClick(bool ticked);
+    // "Osoba fizyczna" and "Firma": the person's form on a copy of the
+    // transaction's person; on OK the transaction reports that person.
+    void GiifNaturalPersonClick();
+    void GiifLegalPersonClick();
 
     // Esc and the window's close button abandon through acCancelExecute.
     void reject() override;
@@ -81,6 +85,7 @@ protected:
     bool FormKeyPress(QKeyEvent &event) override;
 
 private:
+    void giifPersonEntered(int kind, const QString &htmlLabel);
     void addLine(LineKind kind);
     void finish(TransakcjeAdapter::Finish mode);
     // Shows the lines again with `focusRow` focused (-1: the row focused before).

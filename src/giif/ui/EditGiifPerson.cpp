@@ -1,0 +1,33 @@
+#include "src/giif/ui/EditGiifPerson.h"
+
+#include "src/giif/ui/TGiifFizycznaForm.h"
+#include "src/giif/ui/TGiifPrawnaForm.h"
+
+namespace wx::giif {
+
+namespace {
+
+template <class Form, class Person>
+bool edit(core::IDatabase &database, Person &person, QWidget *parent)
+{
+    Form form(database, parent);
+    form.Adapter().LoadSubject(person);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    form.Adapter().CopySubjectTo(person);
+    return true;
+}
+
+} // namespace
+
+bool EditGiifPerson(core::IDatabase &database, TGiifFizyczna &person, QWidget *parent)
+{
+    return edit<TGiifFizycznaForm>(database, person, parent);
+}
+
+bool EditGiifPerson(core::IDatabase &database, TGiifPrawna &person, QWidget *parent)
+{
+    return edit<TGiifPrawnaForm>(database, person, parent);
+}
+
+} // namespace wx::giif

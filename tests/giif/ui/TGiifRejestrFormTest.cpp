@@ -1,0 +1,162 @@
+// The register window over a fresh database: the years newest first, the
+// active GIIF transactions of the chosen year, the NIP check that enables the
+// export, the export storing the shown identifier and NIP first (right 6 only)
+// and opening the folder, and the portal through the browser.
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/settings/AppParamCodes.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/giif/ui/TGiifRejestrForm.h"
+#include "support/DatabaseTest.h"
+#include "support/PinnedRegionalSettings.h"
+#include "support/ScriptedMessages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace wx::giif {
+namespace {
+
+class TGiifRejestrFormTest : public test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        exec("insert into OKRESY (ROK) values (2023)");
+        exec("insert into OKRESY (ROK) values (2024)");
+        exec("insert into GIIF_FIZYCZNA (ID, NAZWISKO, IMIE, OBYWATELSTWO) values (5, 'Kowalski', 'Jan', 'PL')");
+        exec("insert into GIIF_PRAWNA (ID, NAZWAPODMIOTU, NIP) values (5, 'Alfa', '5260001246')");
+        header("2024-03-15", 1, 7, 1, 5, 1, 101);
+        header("2024-05-02", 2, 3, 2, 5, 1, 102);
+        header("2024-05-03", 1, 9, 1, 5, 0, 103); // cancelled
+        header("2024-05-04", 1, 10, 0, 0, 1, 104); // not reported
+        header("2023-12-30", 1, 2, 1, 5, 1, 105);
+        params.LoadAll(service);
+        params.Param(core::param::kAmlInstitutionId).SetAsString(QStringLiteral("IO1"));
+        params.Param(core::param::kAmlInstitutionData).SetAsString(QStringLiteral("5260001246"));
+    }
+
+    void header(const char *day, int desk, int number, int kind, int personId, int status, qint64 linkId)
+    {
+        exec(QStringLiteral("insert into TRANSAKCJA_KLIENT (DATA, NRKASY, NRTRANS, GIIF, GIIF_ID, STATUS, LINKID) "
+                            "values ('%1', %2, %3, %4, %5, %6, %7)")
+                 .arg(QLatin1StringView(day))
+                 .arg(desk)
+                 .arg(number)
+                 .arg(kind)
+                 .arg(personId)
+                 .arg(status)
+                 .arg(linkId));
+    }
+
+    std::unique_ptr<TGiifRejestrForm> makeForm(bool mayChangeSettings)
+    {
+        auto form = std::make_unique<TGiifRejestrForm>(service, params, mayChangeSettings, [this](qint64 linkId) {
+            exported.append(linkId);
+            exportedWith = params.Param(core::param::kAmlInstitutionId).GetAsString() + u' ' +
+                           params.Param(core::param::kAmlInstitutionData).GetAsString();
+            return QStringList{QStringLiteral("/tmp/giif/IO_%1.xml").arg(linkId)};
+        });
+        form->SetUrlOpener([this](const QUrl &url) { opened.append(url); });
+        return form;
+    }
+
+    QString cell(const QTableView &grid, int row, int column) const
+    {
+        return grid.model()->index(row, column).data().toString();
+    }
+
+    PinnedRegionalSettings polish;
+    ScriptedMessages scripted;
+    core::AttachedDatabase service{database.attach()};
+    QTemporaryDir appDir;
+    core::TAppParams params{appDir.path()};
+    QList<qint64> exported;
+    QString exportedWith;
+    QList<QUrl> opened;
+};
+
+TEST_F(TGiifRejestrFormTest, ListsTheActiveReportedTransactionsOfTheNewestYear)
+{
+    const auto form = makeForm(true);
+    ASSERT_EQ(form->cbxRok()->count(), 2);
+    EXPECT_EQ(form->cbxRok()->currentText(), QStringLiteral("2024"));
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Rejestr GIIF za okres ")));
+    const QTableView &grid = *form->grdRejestr();
+    ASSERT_EQ(grid.model()->rowCount(), 2);
+    EXPECT_EQ(cell(grid, 0, 1), QStringLiteral("2/3/20240502/IO1"));
+    EXPECT_EQ(cell(grid, 0, 5), QStringLiteral("5 Alfa 5260001246"));
+    EXPECT_EQ(cell(grid, 1, 1), QStringLiteral("1/7/20240315/IO1"));
+    EXPECT_EQ(cell(grid, 1, 5), QStringLiteral("5 Kowalski Jan PL"));
+
+    form->cbxRok()->setCurrentIndex(1);
+    ASSERT_EQ(grid.model()->rowCount(), 1);
+    EXPECT_EQ(cell(grid, 0, 1), QStringLiteral("1/2/20231230/IO1"));
+}
+
+TEST_F(TGiifRejestrFormTest, AnInvalidNipDisablesTheExport)
+{
+    const auto form = makeForm(true);
+    form->show();
+    EXPECT_TRUE(form->btnExport()->isEnabled());
+    EXPECT_FALSE(form->lbNipError()->isVisible());
+    form->edNip()->setText(QStringLiteral("5260001245"));
+    EXPECT_FALSE(form->btnExport()->isEnabled());
+    EXPECT_TRUE(form->lbNipError()->isVisible());
+    form->edNip()->setText(QStringLiteral("526"));
+    EXPECT_FALSE(form->btnExport()->isEnabled());
+    // Closing with an invalid NIP stores nothing.
+    form->edIdentyfikator()->setText(QStringLiteral("IO2"));
+    form->reject();
+    EXPECT_EQ(params.Param(core::param::kAmlInstitutionId).GetAsString(), QStringLiteral("IO1"));
+    EXPECT_EQ(params.Param(core::param::kAmlInstitutionData).GetAsString(), QStringLiteral("5260001246"));
+}
+
+TEST_F(TGiifRejestrFormTest, TheExportWritesWhatTheWindowShowsAndOpensTheFolder)
+{
+    const auto form = makeForm(true);
+    form->grdRejestr()->setCurrentIndex(form->grdRejestr()->model()->index(1, 0));
+    form->edIdentyfikator()->setText(QStringLiteral("IO9"));
+    form->edNip()->setText(QStringLiteral("1234563218"));
+    ASSERT_TRUE(form->btnExport()->isEnabled());
+    form->btnExport()->click();
+    EXPECT_EQ(exported, QList<qint64>{101});
+    EXPECT_EQ(exportedWith, QStringLiteral("IO9 1234563218"));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/giif"))});
+
+    form->cbOpenFolder()->setChecked(false);
+    form->btnExport()->click();
+    EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(TGiifRejestrFormTest, WithoutTheSettingsRightTheIdentifierAndNipStayAsStored)
+{
+    const auto form = makeForm(false);
+    EXPECT_TRUE(form->edIdentyfikator()->isReadOnly());
+    EXPECT_TRUE(form->edNip()->isReadOnly());
+    form->edIdentyfikator()->setText(QStringLiteral("IO9"));
+    form->btnExport()->click();
+    EXPECT_EQ(exportedWith, QStringLiteral("IO1 5260001246"));
+    form->reject();
+    EXPECT_EQ(params.Param(core::param::kAmlInstitutionId).GetAsString(), QStringLiteral("IO1"));
+}
+
+TEST_F(TGiifRejestrFormTest, WithoutAnExportTheButtonStaysDisabledAndThePortalOpensInTheBrowser)
+{
+    TGiifRejestrForm form(service, params, true, {});
+    form.SetUrlOpener([this](const QUrl &url) { opened.append(url); });
+    EXPECT_FALSE(form.btnExport()->isEnabled());
+    EXPECT_FALSE(form.btnExport()->toolTip().isEmpty());
+    form.btnStronaGiif()->click();
+    EXPECT_EQ(opened, QList<QUrl>{TGiifRejestrForm::PortalUrl()});
+    EXPECT_EQ(TGiifRejestrForm::PortalUrl().scheme(), QStringLiteral("https"));
+}
+
+} // namespace
+} // namespace wx::giif
