@@ -32,8 +32,9 @@ const QString kDefaultAdminPassword = QStringLiteral("80716");
 const QString kDefaultUdpAddress = QStringLiteral("127.0.0.1");
 const QString kDefaultFiscalPassword = QStringLiteral("bystrolin");
 const QString kDefaultRemoteHelp = QStringLiteral("c:\\olvek\\TeamViewerQS.exe");
-const QString kDefaultBackupTool = QStringLiteral("c:\\olvek\\BackupVault\\BackupVault.exe");
-const QString kDefaultBackupToolAlternative = QStringLiteral("c:\\olvek\\BackupVault\\BackupVault4.exe");
+// Firebird's own backup tool: Debian's package, else the vendor's installation.
+const QString kDefaultBackupTool = QStringLiteral("/usr/bin/gbak");
+const QString kDefaultBackupToolAlternative = QStringLiteral("/opt/firebird/bin/gbak");
 const QString kDefaultNbpApiAddress = QStringLiteral("https://api.nbp.pl/api/");
 
 // An empty value counts as absent: an empty password or key is never meant.
@@ -78,6 +79,7 @@ MachineSettings::MachineSettings(const QString &filePath) : m_filePath(filePath)
     m_backupTool = readOrDefault(ini, kToolsSection, QStringLiteral("BackupTool"), kDefaultBackupTool);
     m_backupToolAlternative =
         readOrDefault(ini, kToolsSection, QStringLiteral("BackupToolAlternative"), kDefaultBackupToolAlternative);
+    m_transferTarget = ini.readString(kToolsSection, QStringLiteral("TransferTarget"));
     m_nbpApiAddress = readOrDefault(ini, kNbpSection, QStringLiteral("ApiAddress"), kDefaultNbpApiAddress);
 }
 

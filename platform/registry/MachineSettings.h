@@ -29,8 +29,9 @@
 //   ElandLibrary=/opt/eland/libeland.so
 //   [Tools]
 //   RemoteHelp=c:\olvek\TeamViewerQS.exe
-//   BackupTool=c:\olvek\BackupVault\BackupVault.exe
-//   BackupToolAlternative=c:\olvek\BackupVault\BackupVault4.exe
+//   BackupTool=/usr/bin/gbak
+//   BackupToolAlternative=/opt/firebird/bin/gbak
+//   TransferTarget=serwer:/srv/firebird/kopie
 //   [NBP]
 //   ApiAddress=https://api.nbp.pl/api/
 //
@@ -89,11 +90,15 @@ public:
     // printer would print to a file in the log folder; only for trying the
     // program. Off unless the file turns it on.
     bool fiscalPrinterSimulated() const { return m_fiscalPrinterSimulated; }
-    // The outside programs: the remote-help program, and the backup tool that
-    // sends the database to the server (the alternative when the first is missing).
+    // The outside programs: the remote-help program, and Firebird's backup tool
+    // (gbak) that backs the database up and sends it to the server (the
+    // alternative when the first is missing).
     const QString &remoteHelpProgram() const { return m_remoteHelpProgram; }
     const QString &backupTool() const { return m_backupTool; }
     const QString &backupToolAlternative() const { return m_backupToolAlternative; }
+    // Where a database sent to the server is restored: "host:folder" (or a folder
+    // of this computer); empty when not set.
+    const QString &transferTarget() const { return m_transferTarget; }
     // The root of the central bank's web API the NBP downloader asks for the
     // fixing tables; default the bank's public address.
     const QString &nbpApiAddress() const { return m_nbpApiAddress; }
@@ -117,6 +122,7 @@ private:
     QString m_remoteHelpProgram;
     QString m_backupTool;
     QString m_backupToolAlternative;
+    QString m_transferTarget;
     QString m_nbpApiAddress;
 };
 

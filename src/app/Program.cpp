@@ -1,5 +1,6 @@
 #include "src/app/Program.h"
 
+#include "src/app/SystemToolsWiring.h"
 #include "src/app/WindowOpeners.h"
 
 #include "lib/base/AppLog.h"
@@ -53,6 +54,7 @@
 #include "src/trading/receipts/TransactionFiscalizer.h"
 #include "src/trading/receipts/TransactionPrinting.h"
 #include "src/trading/vouchers/VoucherGenerators.h"
+#include "src/tools/TSystemTools.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,6 +79,7 @@ Program::~Program()
     core::ReleaseInfoWindow();
     if (m_hub) {
         m_hub->DayStartup = nullptr;
+        m_hub->SystemTools = nullptr;
         m_hub->ExportHandler = nullptr;
         m_hub->NBPTableChecker = nullptr;
         m_hub->NBPImport = nullptr;
@@ -84,6 +87,7 @@ Program::~Program()
     m_nbpTableChecker.reset();
     m_nbpImport.reset();
     m_nbpDownloader.reset();
+    m_systemTools.reset();
     m_startup.reset();
     m_workDayDialogs.reset();
     m_dniLookup.reset();
@@ -188,7 +192,10 @@ bool Program::connectAndShow()
     shared.switchToNextCashier = [this] { return m_dm && m_dm->SwitchToNextCashier({}); };
     shared.nbpDownloads = m_nbpDownloader.get();
     shared.fiscalizer = m_fiscalizer.get();
+    const std::function<void()> refreshCash = shared.refreshCashDisplay;
     RegisterWindowOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), std::move(shared));
+    RegisterSystemToolsOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), m_dmMain->Settings().computerName,
+                               refreshCash);
     m_params->ApplySettings();
     m_mainWindow->show();
     m_exitCode = 0;
@@ -222,6 +229,8 @@ void Program::createServices()
     m_workDayDialogs = std::make_unique<core::WorkDayDialogs>(*m_dniLookup);
     m_startup = std::make_unique<core::TStartup>(*m_dmMain, *m_params, *m_workDayDialogs);
     m_hub->DayStartup = m_startup.get();
+    m_systemTools = MakeSystemTools(*m_dmMain, *m_hub, *m_params, m_dmMain->Settings().computerName);
+    m_hub->SystemTools = m_systemTools.get();
 
     // The NBP downloader works on the chosen database; its result files live in
     // a folder of the program's own.

@@ -34,6 +34,9 @@ class TDM;
 namespace wx::giif {
 class TdmMemory;
 }
+namespace wx::tools {
+class TSystemTools;
+}
 
 namespace wx::trading {
 class TGiifPlugin;
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<core::DniLookup> m_dniLookup;
     std::unique_ptr<core::WorkDayDialogs> m_workDayDialogs;
     std::unique_ptr<core::TStartup> m_startup;
+    std::unique_ptr<tools::TSystemTools> m_systemTools;
     std::unique_ptr<trading::NbpDownloader> m_nbpDownloader;
     std::unique_ptr<trading::TNBPHelper> m_nbpImport;
     std::unique_ptr<trading::TNBPTableChecker> m_nbpTableChecker;

@@ -16,6 +16,7 @@
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/mainwindow/ui/TCashValueForm.h"
+#include "src/core/connection/AttachedDatabase.h"
 #include "src/core/connection/TDatabaseInfo.h"
 #include "src/core/workdays/ui/TEnterDateForm1.h"
 #include "src/core/login/ui/TLoginForm.h"
@@ -231,6 +232,9 @@ private:
 TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
 {
     addSampleData();
+    // The sample cashier may also use the settings and the system tools.
+    for (const int right : {6, 7})
+        addStatement(QStringLiteral("insert into KASJERZY_UPRAWNIENIA (IDKASJERA, IDUPRAWNIENIA) values (1, %1)").arg(right));
     WindowDriver windows;
     ASSERT_TRUE(program.Start()) << qPrintable(questions());
     core::TAppParams &params = *program.Params();
@@ -252,9 +256,9 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     EXPECT_EQ(cashWindow.windowHandle()->transientParent(), mainWindow.windowHandle());
     EXPECT_EQ(cashWindow.lbCashValue()->text(), officeCash);
 
-    // No database copy can be made yet: its action and button are disabled.
-    EXPECT_FALSE(mainWindow.FindAction(core::ActionId::Backup)->isEnabled());
-    EXPECT_FALSE(mainWindow.findChild<QPushButton *>(QStringLiteral("btnBackup"))->isEnabled());
+    // The database copy is offered by its action and its button.
+    EXPECT_TRUE(mainWindow.FindAction(core::ActionId::Backup)->isEnabled());
+    EXPECT_TRUE(mainWindow.findChild<QPushButton *>(QStringLiteral("btnBackup"))->isEnabled());
 
     // The day export goes to a folder of the test without asking for one.
     QTemporaryDir exportFolder;
@@ -289,8 +293,11 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                     core::ActionId::QuickUserChange, core::ActionId::DrukarkaFiskalna,
                                     core::ActionId::NbpTables, core::ActionId::Displays, core::ActionId::StanKasy,
                                     core::ActionId::KP, core::ActionId::KW, core::ActionId::Drukarka,
-                                    core::ActionId::RejestrGiif})
+                                    core::ActionId::RejestrGiif, core::ActionId::SysTools, core::ActionId::Archive,
+                                    core::ActionId::Stanowiska, core::ActionId::Backup})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
+    for (const char *window : {"wx::tools::TSysToolsForm", "wx::tools::TArchiwumForm", "wx::tools::TTerminaleForm"})
+        EXPECT_TRUE(windows.opened.contains(QLatin1StringView(window))) << window;
 
     if (cups.available())
         EXPECT_TRUE(cups.waitForOutputContaining(" waluta Nazwa waluty ").contains(" EUR "));
@@ -307,6 +314,43 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     for (const MessageRequest &request : messages.requests())
         EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
     EXPECT_TRUE(params.Login().LoggedIn());
+}
+
+TEST_F(CompositionTest, TheDatabaseIsCopiedOnRequestAndAtClosing)
+{
+    WindowDriver windows;
+    ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    core::TAppParams &params = *program.Params();
+    core::TMainForm &mainWindow = *program.MainWindow();
+    QTemporaryDir backups;
+    // Saved: the connection opened again after a copy reads the settings anew.
+    params.SetBackupFolder(backups.path());
+    params.SetArchiveOption(1);
+    ASSERT_TRUE(params.SaveByCode(core::param::kBackupTargetFolder));
+    ASSERT_TRUE(params.SaveByCode(core::param::kArchiveOption));
+    const auto copies = [&] {
+        return QDir(backups.path()).entryList({QStringLiteral("wexlor_2019_*.fbk")}, QDir::Files).size();
+    };
+
+    messages.answer(kMrYes);
+    mainWindow.FindAction(core::ActionId::Backup)->trigger();
+    EXPECT_EQ(copies(), 1) << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
+    // The program works on over the connection opened again.
+    EXPECT_TRUE(program.Openers().Open(core::ActionId::Stanowiska));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windows.opened.contains(QStringLiteral("wx::tools::TTerminaleForm")); },
+                                kPatienceMs));
+
+    // Closing with setting 15 at 1 offers a copy, then leaves the workstation stopped.
+    QTest::qWait(1100); // a new second for the copy's name
+    messages.answer(kMrYes); // end the program
+    messages.answer(kMrYes); // copy the database
+    mainWindow.close();
+    EXPECT_FALSE(mainWindow.isVisible());
+    EXPECT_EQ(copies(), 2) << qPrintable(questions());
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+    core::AttachedDatabase afterwards(database.attach());
+    EXPECT_EQ(afterwards.GetSqlHelper().SelectValue(QStringLiteral("select count(*) from TERMINALE where STAN = 1")).toInt(),
+              0);
 }
 
 TEST_F(CompositionTest, APurchaseSavedWithF8PrintsInTheLayoutOfTheSettings)

@@ -59,6 +59,17 @@ public:
     QList<bool> backups;
 };
 
+// The rights the test gives the cashier.
+class GivenRights : public IAccessRights {
+public:
+    bool HasRight(int rightId) const override { return given.contains(rightId); }
+    QList<int> GetRights(int) override { return given; }
+    void SaveRights(int, const QList<int> &) override {}
+    void SetCashier(int) override {}
+    void SetDatabase(IDatabase *) override {}
+    QList<int> given;
+};
+
 const QDate kWorkDate(2024, 3, 10);
 
 class MainFormTest : public ::testing::Test {
@@ -270,6 +281,36 @@ TEST_F(MainFormTest, AltThreeShowsTheReportsPage)
     alt3->trigger();
     EXPECT_EQ(form->MenuPages()->currentIndex(), 2);
     EXPECT_EQ(form->PageTitle(form->MenuPages()->currentIndex()), "Raporty");
+}
+
+TEST_F(MainFormTest, MaintenanceWindowsOpenOnlyWithTheirRight)
+{
+    registerAllOpeners();
+    for (const ActionId action : {ActionId::Settings, ActionId::SysTools})
+        openers.Register(action, [this, action] {
+            opened << action;
+            return true;
+        });
+    GivenRights rights;
+    hub.AccessRights = &rights;
+    const auto form = makeForm();
+    const std::pair<ActionId, int> cases[] = {{ActionId::Archive, 6}, {ActionId::Settings, 6},
+                                              {ActionId::Stanowiska, 7}, {ActionId::SysTools, 7}};
+    for (const auto &[id, right] : cases) {
+        SCOPED_TRACE(qPrintable(ActionName(id)));
+        rights.given = {1, 2, 3, 4, 5, 6, 7, 8};
+        rights.given.removeAll(right);
+        const int before = messages.count();
+        form->FindAction(id)->trigger();
+        ASSERT_EQ(messages.count(), before + 1);
+        EXPECT_EQ(messages.last().text, "Brak uprawnień do wykonania operacji !");
+        EXPECT_FALSE(opened.contains(id));
+
+        rights.given = {right};
+        form->FindAction(id)->trigger();
+        EXPECT_TRUE(opened.contains(id));
+    }
+    hub.AccessRights = nullptr;
 }
 
 TEST_F(MainFormTest, AdministratorIsRefusedEveryTransaction)

@@ -50,9 +50,10 @@ const Getter kGetters[] = {
     {"fiscal settings password", [](const MachineSettings &s) { return s.fiscalSettingsPassword(); }, "bystrolin"},
     {"remote help", [](const MachineSettings &s) { return s.remoteHelpProgram(); }, "c:\\olvek\\TeamViewerQS.exe"},
     {"backup tool", [](const MachineSettings &s) { return s.backupTool(); },
-     "c:\\olvek\\BackupVault\\BackupVault.exe"},
+     "/usr/bin/gbak"},
     {"backup tool alternative", [](const MachineSettings &s) { return s.backupToolAlternative(); },
-     "c:\\olvek\\BackupVault\\BackupVault4.exe"},
+     "/opt/firebird/bin/gbak"},
+    {"transfer target", [](const MachineSettings &s) { return s.transferTarget(); }, ""},
     {"NBP API address", [](const MachineSettings &s) { return s.nbpApiAddress(); }, "https://api.nbp.pl/api/"},
 };
 
@@ -84,10 +85,11 @@ TEST_F(MachineSettingsTest, ReadsEveryValueFromItsSectionInAnyLetterCase)
                                              "[FiscalSettings]\r\nPassword=inne\r\n"
                                              "[tools]\r\nRemoteHelp=/opt/help/qs\r\n"
                                              "BackupTool=/opt/backup/vault\r\nBackupToolAlternative=/opt/backup/vault4\r\n"
+                                             "TransferTarget=serwer:/srv/kopie\r\n"
                                              "[NBP]\r\nApiAddress=http://127.0.0.1:8080/api/\r\n"));
     const char *expected[] = {"/opt/firebird/lib/libfbclient.so", "/srv/tablica/kursy.txt", "/opt/eland/libeland.so", "KANTOR", "tajne haslo",
                               "inny klucz", "XorKey", "12345", "0.0.0.0", "192.168.1.5, 192.168.1.6",
-                              "inne", "/opt/help/qs", "/opt/backup/vault", "/opt/backup/vault4",
+                              "inne", "/opt/help/qs", "/opt/backup/vault", "/opt/backup/vault4", "serwer:/srv/kopie",
                               "http://127.0.0.1:8080/api/"};
     EXPECT_TRUE(settings.programKeyExists());
     for (size_t i = 0; i < std::size(kGetters); ++i)
@@ -102,7 +104,7 @@ TEST_F(MachineSettingsTest, AnEmptyValueCountsAsAbsent)
                                              "[Administrator]\r\nInitialPassword=\r\n"
                                              "[UdpListener]\r\nBindAddress=\r\nAllowedSenders=\r\n"
                                              "[FiscalSettings]\r\nPassword=\r\n"
-                                             "[Tools]\r\nRemoteHelp=\r\nBackupTool=\r\nBackupToolAlternative=\r\n"
+                                             "[Tools]\r\nRemoteHelp=\r\nBackupTool=\r\nBackupToolAlternative=\r\nTransferTarget=\r\n"
                                              "[NBP]\r\nApiAddress=\r\n"));
     EXPECT_TRUE(settings.programKeyExists());
     for (const Getter &g : kGetters)

@@ -186,6 +186,15 @@ QAction *TMainForm::makeOpener(ActionId id, const QString &caption, const QKeySe
         [this, id] { return m_ctx.openers.Has(id); });
 }
 
+QAction *TMainForm::makeRightOpener(ActionId id, const QString &caption, int rightId)
+{
+    return makeAction(id, caption, {}, kNoCheck, [this, id, rightId] {
+        RequireRight([this](int right) { return m_ctx.hub.AccessRights && m_ctx.hub.AccessRights->HasRight(right); },
+                     rightId);
+        m_ctx.openers.Open(id);
+    }, [this, id] { return m_ctx.openers.Has(id); });
+}
+
 void TMainForm::createActions()
 {
     const unsigned transaction = kNotAdministrator | kNotInViewMode | kNeedsWorkDay;
@@ -216,22 +225,14 @@ void TMainForm::createActions()
     makeOpener(ActionId::Clients, QStringLiteral("Klienci"), {}, kNoCheck);
     makeOpener(ActionId::Cashiers, QStringLiteral("Kasjerzy"), {}, kNoCheck);
     makeOpener(ActionId::Currencies, QStringLiteral("Waluty"), {}, kNoCheck);
-    makeOpener(ActionId::Stanowiska, QStringLiteral("Stanowiska"), {}, kNoCheck);
+    makeRightOpener(ActionId::Stanowiska, QStringLiteral("Stanowiska"), kRightSystemTools);
     makeOpener(ActionId::HeadersAndRODO, QStringLiteral("Nagłówki i klauzule RODO"), {}, kNoCheck);
-    makeAction(ActionId::Settings, QStringLiteral("Ustawienia aplikacji"), {}, kNoCheck, [this] {
-        RequireRight([this](int right) { return m_ctx.hub.AccessRights && m_ctx.hub.AccessRights->HasRight(right); },
-                     kRightSettings);
-        m_ctx.openers.Open(ActionId::Settings);
-    }, [this] { return m_ctx.openers.Has(ActionId::Settings); });
+    makeRightOpener(ActionId::Settings, QStringLiteral("Ustawienia aplikacji"), kRightSettings);
     makeOpener(ActionId::Drukarka, QStringLiteral("Drukarka i wydruki"), {}, kNoCheck);
     makeOpener(ActionId::Balances, QStringLiteral("Remanenty"), {}, kNoCheck);
     makeOpener(ActionId::Displays, QStringLiteral("Tablica kursów"), {}, kNoCheck);
-    makeOpener(ActionId::Archive, QStringLiteral("Archiwum"), {}, kNoCheck);
-    makeAction(ActionId::SysTools, QStringLiteral("Narzędzia systemowe"), {}, kNoCheck, [this] {
-        RequireRight([this](int right) { return m_ctx.hub.AccessRights && m_ctx.hub.AccessRights->HasRight(right); },
-                     kRightSystemTools);
-        m_ctx.openers.Open(ActionId::SysTools);
-    }, [this] { return m_ctx.openers.Has(ActionId::SysTools); });
+    makeRightOpener(ActionId::Archive, QStringLiteral("Archiwum"), kRightSettings);
+    makeRightOpener(ActionId::SysTools, QStringLiteral("Narzędzia systemowe"), kRightSystemTools);
     makeAction(ActionId::Koniec, QStringLiteral("Koniec"), QKeySequence(Qt::ALT | Qt::Key_Q), kNoCheck,
                [this] { close(); });
 

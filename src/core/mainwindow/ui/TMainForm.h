@@ -164,6 +164,8 @@ private:
                         std::function<void()> handler, std::function<bool()> available = {});
     // An action that opens the window registered for it.
     QAction *makeOpener(ActionId id, const QString &caption, const QKeySequence &key, unsigned checks);
+    // An opener that first requires the cashier's right.
+    QAction *makeRightOpener(ActionId id, const QString &caption, int rightId);
     void createActions();
     void createWidgets();
     QWidget *createInfoPanel();

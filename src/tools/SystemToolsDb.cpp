@@ -1,0 +1,138 @@
+#include "src/tools/SystemToolsDb.h"
+
+#include "src/core/workdays/TTerminaleDb.h"
+
+namespace wx::tools {
+
+namespace {
+
+// Every table that keeps a desk number; a desk found in one of them is in use.
+const QString kDeskUsedSql = QStringLiteral(
+    "exists(select 1 from TRANSAKCJE x where x.NRKASY = t.NRKASY or x.NRKASY2 = t.NRKASY)"
+    " or exists(select 1 from TRANSAKCJA_KLIENT x where x.NRKASY = t.NRKASY)"
+    " or exists(select 1 from KASA x where x.NRKASY = t.NRKASY)"
+    " or exists(select 1 from TRANSFERY x where x.NRKASY1 = t.NRKASY or x.NRKASY2 = t.NRKASY)"
+    " or exists(select 1 from DNI_KASY x where x.NRKASY = t.NRKASY)"
+    " or exists(select 1 from STANY_KASY x where x.NRKASY = t.NRKASY)"
+    " or exists(select 1 from FISCAL_LOG x where x.NRKASY = t.NRKASY)"
+    " or exists(select 1 from DNI x where x.NRKASY = t.NRKASY)"
+    " or exists(select 1 from OKRESY x where x.NRKASY = t.NRKASY)"
+    " or exists(select 1 from KURSY x where x.NRKASY = t.NRKASY and x.NRKASY <> 0)");
+
+const QString kOrphanSettlementSql =
+    QStringLiteral("not exists(select 1 from TRANSAKCJE t where t.TRID = r.TRID)");
+
+struct GeneratorKey {
+    const char *field;
+    const char *generator;
+    const char *table;
+};
+
+constexpr GeneratorKey kGeneratorKeys[] = {
+    {"TRID", "GEN_TRID", "TRANSAKCJE"},
+    {"LINKID", "GEN_TRANS_LINK", "TRANSAKCJE"},
+    {"ID", "GEN_KASA_ID", "KASA"},
+    {"IDKLIENTA", "GEN_KLIENT", "KLIENCI"},
+    {"IDTRANSFERU", "GEN_TRANSFERY_ID", "TRANSFERY"},
+    {"ID", "GEN_GIIF_FIZYCZNA_ID", "GIIF_FIZYCZNA"},
+    {"ID", "GEN_GIIF_PRAWNA_ID", "GIIF_PRAWNA"},
+    {"ID", "GEN_GIIF_REJESTR_ID", "GIIF_REJESTR"},
+    {"ID", "GEN_FISCAL_LOG_ID", "FISCAL_LOG"},
+    {"ID", "GEN_POWIAZANE_ID", "POWIAZANE"},
+    {"ID", "GEN_ROZLICZENIA_ID", "ROZLICZENIA"},
+};
+
+} // namespace
+
+QDate SystemToolsDb::LastDay()
+{
+    return SelectValue(QStringLiteral("select max(DATA) from DNI")).toDate();
+}
+
+QList<int> SystemToolsDb::OtherDesksOpenOn(const QDate &date, int deskNo)
+{
+    QList<int> desks;
+    for (const db::Row &row :
+         SelectRows(QStringLiteral("select NRKASY from DNI_KASY where DATA = :DATA and STAN = 1 and NRKASY <> :NRKASY "
+                                   "order by NRKASY"),
+                    {{QStringLiteral("DATA"), date}, {QStringLiteral("NRKASY"), deskNo}}))
+        desks.append(row.value(0).toInt());
+    return desks;
+}
+
+void SystemToolsDb::RemoveLastDay()
+{
+    ExecProcInTransaction(QStringLiteral("REMOVE_LASTDAY"));
+}
+
+bool SystemToolsDb::DeskHasOpenDay(int deskNo)
+{
+    return SelectValue(QStringLiteral("select count(*) from DNI_KASY where NRKASY = :NRKASY and STAN = 1"),
+                       {{QStringLiteral("NRKASY"), deskNo}})
+               .toInt()
+           > 0;
+}
+
+QString SystemToolsDb::OtherHolderOfDesk(int deskNo, const QString &computerName)
+{
+    return SelectValue(QStringLiteral("select NAZWA from TERMINALE where NRKASY = :NRKASY and upper(NAZWA) <> upper(:NAZWA)"),
+                       {{QStringLiteral("NRKASY"), deskNo},
+                        {QStringLiteral("NAZWA"), core::TTerminaleDb::StoredName(computerName)}})
+        .toString();
+}
+
+int SystemToolsDb::RemoveUnusedTerminals(const QString &thisComputer)
+{
+    StartTransaction();
+    try {
+        ExecSQL(OwnTransaction(),
+                QStringLiteral("delete from TERMINALE t where coalesce(t.STAN, 0) <> 1 and upper(t.NAZWA) <> upper(:NAZWA) "
+                               "and not (")
+                    + kDeskUsedSql + QLatin1Char(')'),
+                {{QStringLiteral("NAZWA"), core::TTerminaleDb::StoredName(thisComputer)}});
+    } catch (...) {
+        Rollback();
+        throw;
+    }
+    const int removed = int(RowsAffected());
+    Commit();
+    return removed;
+}
+
+int SystemToolsDb::ClearOrphanedSettlements()
+{
+    int removed = 0;
+    StartTransaction();
+    try {
+        db::Transaction &transaction = OwnTransaction();
+        ExecSQL(transaction, QStringLiteral("delete from POWIAZANE_POZYCJE p where p.TABELA = 'ROZLICZENIA' and p.ITEM_ID in "
+                                            "(select r.ID from ROZLICZENIA r where ")
+                                 + kOrphanSettlementSql + QLatin1Char(')'));
+        ExecSQL(transaction, QStringLiteral("delete from ROZLICZENIA r where ") + kOrphanSettlementSql);
+        removed = int(RowsAffected());
+        ExecSQL(transaction, QStringLiteral("update KONTO_OPERACJE r set r.TRID = null where r.TRID is not null and ")
+                                 + kOrphanSettlementSql);
+    } catch (...) {
+        Rollback();
+        throw;
+    }
+    Commit();
+    return removed;
+}
+
+QStringList SystemToolsDb::Currencies()
+{
+    QStringList codes;
+    for (const db::Row &row : SelectRows(QStringLiteral("select WALUTA from WALUTY order by WALUTA")))
+        codes << row.value(0).toString().trimmed();
+    return codes;
+}
+
+void SystemToolsDb::RepairGenerators()
+{
+    for (const GeneratorKey &key : kGeneratorKeys)
+        RepairGenerator(QString::fromLatin1(key.field), QString::fromLatin1(key.generator),
+                        QString::fromLatin1(key.table));
+}
+
+} // namespace wx::tools

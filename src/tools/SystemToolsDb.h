@@ -1,0 +1,52 @@
+#pragma once
+// The system tools' reads and writes on the database, each refusing what would
+// lose or orphan data: the last working day goes only while no other desk has
+// it open (the engine's procedure refuses a day with operations), a desk is
+// renumbered only between its days and to a number no other workstation holds,
+// a workstation row goes only when its desk has no rows anywhere and does not
+// run, and only the settlements of transactions that no longer exist are cleared.
+
+#include "src/core/sql/TSqlDataHelper.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace wx::tools {
+
+class SystemToolsDb : public core::TSqlDataHelper {
+public:
+    using TSqlDataHelper::TSqlDataHelper;
+
+    // The latest working day; null without one.
+    QDate LastDay();
+    // The desks other than `deskNo` whose day `date` is open.
+    QList<int> OtherDesksOpenOn(const QDate &date, int deskNo);
+    // REMOVE_LASTDAY in a transaction of its own.
+    void RemoveLastDay();
+
+    // The desk has a day open.
+    bool DeskHasOpenDay(int deskNo);
+    // The workstation holding the desk number, other than `computerName`; empty for none.
+    QString OtherHolderOfDesk(int deskNo, const QString &computerName);
+
+    // Deletes the workstations that neither run nor are this computer and whose
+    // desk has no row in any table; returns how many went. One transaction.
+    int RemoveUnusedTerminals(const QString &thisComputer);
+
+    // Deletes the settlements (with their link-group entries) of transactions that
+    // no longer exist and unlinks bank operations from such transactions, in one
+    // transaction; returns the number of settlements deleted.
+    int ClearOrphanedSettlements();
+
+    // The currency codes of WALUTY, for the recalculation's currency choice.
+    QStringList Currencies();
+
+    // The SQL helper's repair of every generator that a table's key follows.
+    void RepairGenerators();
+};
+
+} // namespace wx::tools

@@ -1,0 +1,285 @@
+#include "src/tools/TSystemTools.h"
+
+#include "lib/base/AppLog.h"
+#include "lib/base/OvMsgBox.h"
+#include "platform/db/DbError.h"
+#include "src/core/helpers/OperationChecks.h"
+#include "src/core/settings/AppParamCodes.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/core/workdays/TTerminaleDb.h"
+#include "src/tools/BackupFileName.h"
+#include "src/tools/DatabaseLocation.h"
+#include "src/tools/SystemToolsDb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+namespace wx::tools {
+
+namespace {
+
+constexpr int kRightSystemTools = 7;
+
+const QString kToolMissing = QStringLiteral("Nie znaleziono aplikacji do przesyłania danych na serwer.");
+const QString kTransferFailed = QStringLiteral("Wysłanie bazy na serwer się nie powiodło.");
+const QString kBackupFailed = QStringLiteral("Archiwzacja zakończyła się niepowodzeniem!");
+
+std::optional<TSystemTools::DiskSpace> storageOf(const QString &folder)
+{
+    const QStorageInfo storage(folder);
+    if (!storage.isValid() || !storage.isReady())
+        return std::nullopt;
+    return TSystemTools::DiskSpace{storage.bytesAvailable(), storage.bytesTotal(), storage.rootPath()};
+}
+
+bool isWritableFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
+} // namespace
+
+TSystemTools::TSystemTools(core::IDatabase &database, core::TAppParams &params, Setup setup, Hooks hooks)
+    : m_database(database), m_params(params), m_setup(std::move(setup)), m_hooks(std::move(hooks))
+{
+    if (!m_hooks.now)
+        m_hooks.now = &QDateTime::currentDateTime;
+    if (!m_hooks.diskSpace)
+        m_hooks.diskSpace = &storageOf;
+    if (!m_hooks.showInfo)
+        m_hooks.showInfo = [](const QString &) {};
+    if (!m_hooks.hideInfo)
+        m_hooks.hideInfo = [] {};
+}
+
+TSystemTools::~TSystemTools() = default;
+
+SystemToolsDb &TSystemTools::db()
+{
+    if (!m_db)
+        m_db = std::make_unique<SystemToolsDb>(m_database);
+    return *m_db;
+}
+
+void TSystemTools::RemoveLastDay()
+{
+    const QDate day = db().LastDay();
+    if (!day.isValid()) {
+        ShowErrorMsg(QStringLiteral("Brak dnia roboczego do usunięcia."));
+        return;
+    }
+    // The desks working on that day would go on booking into rows that are gone.
+    const QList<int> open = db().OtherDesksOpenOn(day, m_params.Login().DeskNo());
+    if (!open.isEmpty()) {
+        QStringList numbers;
+        for (int desk : open)
+            numbers << QString::number(desk);
+        ShowErrorMsg(QStringLiteral("Dzień %1 jest otwarty na innych stanowiskach (kasy: %2) - nie można go usunąć.")
+                         .arg(day.toString(QStringLiteral("yyyy-MM-dd")), numbers.join(QStringLiteral(", "))));
+        return;
+    }
+    try {
+        db().RemoveLastDay();
+    } catch (const db::DbError &e) {
+        LogException(nullptr, e, QStringLiteral("RemoveLastDay"));
+        if (e.message().contains(QStringLiteral("DAY_NOT_EMPTY")))
+            ShowErrorMsg(QStringLiteral("Ostatni dzień roboczy zawiera transakcje, dokumenty kasowe lub transfery - "
+                                        "nie można go usunąć."));
+        else
+            ShowErrorMsg(QStringLiteral("Nie udało się usunąć ostatniego dnia roboczego.\r\n") + e.message());
+        return;
+    }
+    MsgDlg(QStringLiteral("Operacja została wykonana proprawnie.\r\nProgram zostanie zamknięty.\r\nUruchom go ponownie."),
+           MsgDlgType::Information, MsgDlgBtn::OK, 0);
+    if (m_hooks.quitApplication)
+        m_hooks.quitApplication();
+}
+
+bool TSystemTools::BackupDatabase(bool reconnectAfterwards)
+{
+    const QString backupComputer = m_params.Param(core::param::kArchiveComputerName).GetAsString().trimmed();
+    if (!backupComputer.isEmpty() && backupComputer.compare(m_setup.computerName, Qt::CaseInsensitive) != 0)
+        return false;
+    if (m_params.Param(core::param::kDatabaseTransferEnabled).GetAsBoolean())
+        return sendToServer(reconnectAfterwards);
+    return backupToFolder(reconnectAfterwards);
+}
+
+std::optional<GbakTool> TSystemTools::FindBackupTool() const
+{
+    for (const QString &path : {m_setup.backupTool, m_setup.backupToolAlternative}) {
+        GbakTool tool(path);
+        if (!path.isEmpty() && tool.IsInstalled())
+            return tool;
+    }
+    return std::nullopt;
+}
+
+bool TSystemTools::withConnectionClosed(bool reconnectAfterwards, const std::function<bool()> &work)
+{
+    if (m_hooks.closeConnection)
+        m_hooks.closeConnection(reconnectAfterwards);
+    m_hooks.showInfo(QStringLiteral("Archiwizacja bazy ..."));
+    bool done = false;
+    try {
+        done = work();
+    } catch (...) {
+        if (reconnectAfterwards && m_hooks.openConnection)
+            m_hooks.openConnection();
+        m_hooks.hideInfo();
+        throw;
+    }
+    if (reconnectAfterwards && m_hooks.openConnection)
+        m_hooks.openConnection();
+    m_hooks.hideInfo();
+    return done;
+}
+
+bool TSystemTools::sendToServer(bool reconnectAfterwards)
+{
+    const std::optional<GbakTool> tool = FindBackupTool();
+    if (!tool) {
+        ShowErrorMsg(kToolMissing);
+        return false;
+    }
+    const DatabaseLocation target = DatabaseLocation::Parse(m_setup.transferTarget);
+    if (target.path.isEmpty()) {
+        LogMsg(QStringLiteral("Transfer bazy danych: brak miejsca docelowego (TransferTarget w registry.ini)"));
+        ShowErrorMsg(kTransferFailed);
+        return false;
+    }
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        ShowErrorMsg(kTransferFailed);
+        return false;
+    }
+    const QDateTime now = m_hooks.now();
+    const QString backupFile = QDir(work.path()).filePath(BackupFileName(now));
+    db::ConnectionParams restored;
+    restored.database = DatabaseLocation{target.host, target.path + QLatin1Char('/') + RestoredDatabaseName(now)}
+                            .ConnectString();
+    restored.user = m_setup.serverUser.isEmpty() ? m_setup.connection.user : m_setup.serverUser;
+    restored.password = m_setup.serverUser.isEmpty() ? m_setup.connection.password : m_setup.serverPassword;
+
+    const bool sent = withConnectionClosed(reconnectAfterwards, [&] {
+        const GbakTool::Result backup = tool->Backup(m_setup.connection, backupFile);
+        if (!backup.succeeded) {
+            LogMsg(QStringLiteral("Kopia bazy do wysłania nie powiodła się: ") + backup.errors);
+            return false;
+        }
+        // A new name every time: a database already on the server is never replaced.
+        const GbakTool::Result restore = tool->Restore(backupFile, restored);
+        if (!restore.succeeded) {
+            LogMsg(QStringLiteral("Odtworzenie bazy na serwerze nie powiodło się: ") + restore.errors);
+            return false;
+        }
+        LogMsg(QStringLiteral("Baza wysłana na serwer: ") + restored.database);
+        return true;
+    });
+    if (!sent)
+        ShowErrorMsg(kTransferFailed);
+    return sent;
+}
+
+bool TSystemTools::chooseBackupFolder(QString &folder)
+{
+    if (!m_hooks.chooseFolder || !m_hooks.chooseFolder(folder))
+        return false;
+    const int answer = MsgDlg(QStringLiteral("Czy zapamiętać wybrane ustawienia ?"), MsgDlgType::Confirmation,
+                              MsgDlgBtn::Yes | MsgDlgBtn::No | MsgDlgBtn::Cancel, 0);
+    if (answer == kMrYes) {
+        m_params.SetBackupFolder(folder);
+        m_params.SaveByCode(core::param::kBackupTargetFolder);
+        return true;
+    }
+    return answer == kMrNo;
+}
+
+bool TSystemTools::backupToFolder(bool reconnectAfterwards)
+{
+    QString folder = m_params.BackupFolder().trimmed();
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        if (!chooseBackupFolder(folder))
+            return false;
+        QDir().mkpath(folder);
+    }
+    // Refused while the connection is still open, so a refusal changes nothing.
+    if (!isWritableFolder(folder)) {
+        MsgDlg(QStringLiteral("Nie można zapisać kopii w katalogu ") + folder, MsgDlgType::Error, MsgDlgBtn::OK, 0);
+        return false;
+    }
+    const std::optional<GbakTool> tool = FindBackupTool();
+    if (!tool) {
+        LogMsg(QStringLiteral("Brak programu gbak: ") + m_setup.backupTool);
+        MsgDlg(kBackupFailed, MsgDlgType::Error, MsgDlgBtn::OK, 0);
+        return false;
+    }
+    const DatabaseLocation source = DatabaseLocation::Parse(m_setup.connection.database);
+    if (const std::optional<DiskSpace> space = m_hooks.diskSpace(folder); space && source.IsLocal()) {
+        const qint64 needed = QFileInfo(source.path).size();
+        if (space->available < needed) {
+            MsgDlg(QStringLiteral("Brak miejsca na dysku ") + space->root, MsgDlgType::Error, MsgDlgBtn::OK, 0);
+            return false;
+        }
+        if (space->total > 0 && space->available * 50 < space->total)
+            MsgDlg(QStringLiteral("Kończy się miejsce na dysku ") + space->root, MsgDlgType::Information, MsgDlgBtn::OK,
+                   0);
+    }
+    const QString target = QDir(folder).filePath(BackupFileName(m_hooks.now()));
+    const bool made = withConnectionClosed(reconnectAfterwards, [&] {
+        const GbakTool::Result result = tool->Backup(m_setup.connection, target);
+        if (!result.succeeded) {
+            LogMsg(QStringLiteral("Kopia bazy nie powiodła się: ") + result.errors);
+            QFile::remove(target); // a broken backup must not pass for one
+            return false;
+        }
+        LogMsg(QStringLiteral("Kopia bazy: ") + target);
+        return true;
+    });
+    if (!made)
+        MsgDlg(kBackupFailed, MsgDlgType::Error, MsgDlgBtn::OK, 0);
+    return made;
+}
+
+void TSystemTools::SetTerminalNumber(int deskNo)
+{
+    core::TTerminaleDb terminals(m_database);
+    std::optional<core::TTerminal> terminal = terminals.GetTerminal(m_setup.computerName);
+    if (!terminal || terminal->NRKASY == deskNo)
+        return;
+    const QString holder = db().OtherHolderOfDesk(deskNo, m_setup.computerName);
+    if (!holder.isEmpty()) {
+        ShowErrorMsg(QStringLiteral("Numer kasy %1 ma już stanowisko %2.").arg(deskNo).arg(holder));
+        return;
+    }
+    // The open day's desk rows stay under the old number.
+    if (db().DeskHasOpenDay(terminal->NRKASY)) {
+        ShowErrorMsg(QStringLiteral("Kasa %1 ma otwarty dzień - numer kasy można zmienić dopiero po jego zamknięciu.")
+                         .arg(terminal->NRKASY));
+        return;
+    }
+    terminal->NRKASY = deskNo;
+    terminals.Update(*terminal);
+    m_params.Login().SetDeskNo(deskNo);
+    m_params.Login().SetStationName(terminal->NAZWA);
+}
+
+void TSystemTools::ClearBankSettlements()
+{
+    core::RequireRight([this](int right) { return m_hooks.hasRight && m_hooks.hasRight(right); }, kRightSystemTools);
+    if (MsgDlg(QStringLiteral("Zostaną usunięte rozliczenia transakcji, których już nie ma w bazie.\r\n"
+                              "Czy na pewno usunąć zbędne rozliczenia ?"),
+               MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No, 0)
+        != kMrYes)
+        return;
+    const int removed = db().ClearOrphanedSettlements();
+    LogMsg(QStringLiteral("Usunięte zbędne rozliczenia: %1").arg(removed));
+}
+
+} // namespace wx::tools

@@ -1,0 +1,187 @@
+#include "SystemToolsFixture.h"
+
+#include "lib/base/Exceptions.h"
+#include "lib/base/MessageTypes.h"
+#include "src/core/workdays/TTerminaleDb.h"
+#include "src/tools/SystemToolsDb.h"
+#include "src/tools/TerminalStateText.h"
+
+using namespace wx;
+using namespace wx::tools;
+
+namespace {
+
+const QString kDay = QStringLiteral("2024-03-11");
+
+} // namespace
+
+class RemoveLastDayTest : public test::SystemToolsFixture {
+protected:
+    void SetUp() override
+    {
+        exec(QStringLiteral("insert into DNI (DATA, NRKASY, STAN) values ('2024-03-08', 1, 2)"));
+        exec(QStringLiteral("insert into DNI (DATA, NRKASY, STAN) values ('%1', 1, 1)").arg(kDay));
+        exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, STAN) values ('%1', 1, 1)").arg(kDay));
+    }
+    QDate lastDay() { return SystemToolsDb(service).LastDay(); }
+};
+
+TEST_F(RemoveLastDayTest, AnEmptyDayGoesAndTheProgramEnds)
+{
+    tools().RemoveLastDay();
+    EXPECT_EQ(lastDay(), QDate(2024, 3, 8));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Information);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Operacja została wykonana proprawnie.\r\nProgram zostanie zamknięty.\r\nUruchom go ponownie."));
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from DNI_KASY where DATA = '%1'").arg(kDay)).toInt(), 0);
+}
+
+TEST_F(RemoveLastDayTest, ADayWithOperationsOrOpenElsewhereStays)
+{
+    struct Case {
+        const char *name;
+        const char *sql;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"another desk works on it", "insert into DNI_KASY (DATA, NRKASY, STAN) values ('2024-03-11', 2, 1)",
+         "Dzień 2024-03-11 jest otwarty na innych stanowiskach (kasy: 2) - nie można go usunąć."},
+        {"a transaction", "insert into TRANSAKCJE (DATA, NRKASY, NRTRANS, RODZAJ, WALUTA, ILOSC, WARTOSC, TRID) "
+                          "values ('2024-03-11', 1, 1, 1, 'EUR', 100, 430, 1)",
+         "Ostatni dzień roboczy zawiera transakcje, dokumenty kasowe lub transfery - nie można go usunąć."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QString::fromUtf8(c.sql));
+        const int told = messages.count();
+        tools().RemoveLastDay();
+        EXPECT_EQ(lastDay(), QDate(2024, 3, 11));
+        ASSERT_EQ(messages.count(), told + 1);
+        EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+        EXPECT_EQ(messages.last().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(quits, 0);
+        exec(QStringLiteral("delete from DNI_KASY where NRKASY = 2"));
+    }
+}
+
+class DeskNumberTest : public test::SystemToolsFixture {
+protected:
+    void SetUp() override
+    {
+        exec(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA-1', 1, 1)"));
+        exec(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('ZAPLECZE', 3, 0)"));
+        params.Login().SetStationName(QStringLiteral("KASA-1"));
+    }
+    int storedDesk() { return core::TTerminaleDb(service).GetTerminal(QStringLiteral("KASA-1"))->NRKASY; }
+};
+
+TEST_F(DeskNumberTest, TheDeskTakesAFreeNumberBetweenItsDays)
+{
+    tools().SetTerminalNumber(1);
+    EXPECT_EQ(messages.count(), 0);
+    tools().SetTerminalNumber(5);
+    EXPECT_EQ(storedDesk(), 5);
+    EXPECT_EQ(params.Login().DeskNo(), 5);
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(DeskNumberTest, ANumberInUseOrAnOpenDayIsRefused)
+{
+    tools().SetTerminalNumber(3);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Numer kasy 3 ma już stanowisko ZAPLECZE."));
+    exec(QStringLiteral("insert into DNI (DATA, NRKASY, STAN) values ('%1', 1, 1)").arg(kDay));
+    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, STAN) values ('%1', 1, 1)").arg(kDay));
+    tools().SetTerminalNumber(5);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Kasa 1 ma otwarty dzień - numer kasy można zmienić dopiero po jego zamknięciu."));
+    EXPECT_EQ(storedDesk(), 1);
+    EXPECT_EQ(params.Login().DeskNo(), 1);
+}
+
+class BankSettlementsTest : public test::SystemToolsFixture {
+protected:
+    void SetUp() override
+    {
+        exec(QStringLiteral("insert into TRANSAKCJE (DATA, NRKASY, NRTRANS, RODZAJ, WALUTA, ILOSC, WARTOSC, TRID) "
+                            "values ('%1', 1, 1, 2, 'EUR', 100, 430, 10)")
+                 .arg(kDay));
+        // Settlement 1 belongs to a transaction that exists, 2 to one that is gone.
+        for (const auto &[id, trid] : {std::pair{1, 10}, std::pair{2, 99}}) {
+            exec(QStringLiteral("insert into ROZLICZENIA (ID, TRID, DATA, WALUTA, ILOSC, CENA1, WARTOSC) "
+                                "values (%1, %2, '%3', 'EUR', 100, 4.3, 430)")
+                     .arg(id)
+                     .arg(trid)
+                     .arg(kDay));
+            exec(QStringLiteral("insert into KONTO_OPERACJE (IDKONTA, IDOPERACJI, RODZAJ, KWOTA, DATA, TRID) "
+                                "values (1, %1, 1, 430, '%2', %3)")
+                     .arg(id)
+                     .arg(kDay)
+                     .arg(trid));
+            exec(QStringLiteral("insert into POWIAZANE_POZYCJE (WIAZANIE_ID, TABELA, ITEM_ID) values (%1, 'ROZLICZENIA', %1)")
+                     .arg(id));
+        }
+    }
+    QString state()
+    {
+        return QStringLiteral("%1/%2/%3")
+            .arg(value(QStringLiteral("select list(ID) from ROZLICZENIA")).toString(),
+                 value(QStringLiteral("select list(IDOPERACJI) from KONTO_OPERACJE where TRID is not null")).toString(),
+                 value(QStringLiteral("select list(ITEM_ID) from POWIAZANE_POZYCJE")).toString());
+    }
+};
+
+TEST_F(BankSettlementsTest, OnlyTheSettlementsOfVanishedTransactionsGo)
+{
+    messages.answer(kMrYes);
+    tools().ClearBankSettlements();
+    EXPECT_EQ(state(), QStringLiteral("1/1/1"));
+}
+
+TEST_F(BankSettlementsTest, NothingGoesWithoutTheRightOrTheSecondYes)
+{
+    messages.answer(kMrNo);
+    tools().ClearBankSettlements();
+    EXPECT_EQ(state(), QStringLiteral("1,2/1,2/1,2"));
+    rights.clear();
+    EXPECT_THROW(toolsWith(setup(), hooks()).ClearBankSettlements(), SilentAbort);
+    EXPECT_EQ(state(), QStringLiteral("1,2/1,2/1,2"));
+}
+
+TEST_F(BankSettlementsTest, TheGeneratorsCatchUpWithTheirTables)
+{
+    exec(QStringLiteral("alter sequence GEN_ROZLICZENIA_ID restart with 0"));
+    exec(QStringLiteral("alter sequence GEN_TRID restart with 0"));
+    SystemToolsDb(service).RepairGenerators();
+    EXPECT_EQ(value(QStringLiteral("select gen_id(GEN_ROZLICZENIA_ID, 0) from RDB$DATABASE")).toLongLong(), 2);
+    EXPECT_EQ(value(QStringLiteral("select gen_id(GEN_TRID, 0) from RDB$DATABASE")).toLongLong(), 10);
+}
+
+class TerminalListTest : public test::SystemToolsFixture {};
+
+TEST_F(TerminalListTest, OnlyDesksWithoutAnyRowsAndNotRunningGo)
+{
+    const char *rows[] = {
+        "insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA-1', 1, 0)",   // this computer
+        "insert into TERMINALE (NAZWA, NRKASY, STAN) values ('PRACUJE', 2, 1)",  // running
+        "insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASOWA', 3, 0)",   // cash book
+        "insert into TERMINALE (NAZWA, NRKASY, STAN) values ('DZIENNA', 4, 0)",  // desk day
+        "insert into TERMINALE (NAZWA, NRKASY, STAN) values ('ODBIOR', 5, 0)",   // second desk of a line
+        "insert into TERMINALE (NAZWA, NRKASY, STAN) values ('TRANSFER', 6, 0)", // transfer
+        "insert into TERMINALE (NAZWA, NRKASY, STAN) values ('PUSTA', 7, 0)",
+        "insert into TERMINALE (NAZWA, NRKASY) values ('NIEZNANA', 8)",
+        "insert into KASA (ID, DATA, NRKASY, NRTRANS, RODZAJ, KWOTA) values (1, '2024-03-11', 3, 1, 1, 10)",
+        "insert into DNI_KASY (DATA, NRKASY, STAN) values ('2024-03-11', 4, 2)",
+        "insert into TRANSAKCJE (DATA, NRKASY, NRTRANS, RODZAJ, WALUTA, ILOSC, WARTOSC, TRID, NRKASY2) "
+        "values ('2024-03-11', 99, 1, 1, 'EUR', 1, 4, 1, 5)",
+        "insert into TRANSFERY (IDTRANSFERU, DATA, NRKASY1, NRKASY2, WALUTA, KWOTA) values (1, '2024-03-11', 1, 6, 'PLN', 1)",
+    };
+    for (const char *sql : rows)
+        exec(QString::fromUtf8(sql));
+    EXPECT_EQ(SystemToolsDb(service).RemoveUnusedTerminals(QStringLiteral("kasa-1")), 2);
+    EXPECT_EQ(value(QStringLiteral("select list(NRKASY) from (select NRKASY from TERMINALE order by NRKASY)")).toString(),
+              QStringLiteral("1,2,3,4,5,6"));
+    EXPECT_EQ(TerminalStateText(1), QStringLiteral("otwarty"));
+    EXPECT_EQ(TerminalStateText(0), QStringLiteral("zamknięty"));
+}
