@@ -299,8 +299,9 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     for (const char *window : {"wx::tools::TSysToolsForm", "wx::tools::TArchiwumForm", "wx::tools::TTerminaleForm"})
         EXPECT_TRUE(windows.opened.contains(QLatin1StringView(window))) << window;
 
-    if (cups.available())
+    if (cups.available()) {
         EXPECT_TRUE(cups.waitForOutputContaining(" waluta Nazwa waluty ").contains(" EUR "));
+    }
 
     // The retail windows refreshed the cash window on closing: still the same figure.
     EXPECT_EQ(cashWindow.lbCashValue()->text(), officeCash);

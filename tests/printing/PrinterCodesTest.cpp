@@ -87,8 +87,9 @@ TEST_F(PrinterCodesFile, AMissingFileIsLoggedAndToldOnlyWhenACodeIsWanted)
         params.Param(wx::core::param::kPaperCutMode).SetAsInteger(cutMode);
         m_helper.ReloadForSettings(m_dir.path(), params);
         EXPECT_EQ(messages.count(), cutMode == 0 ? 0 : 1);
-        if (messages.count() > 0)
+        if (messages.count() > 0) {
             EXPECT_TRUE(messages.last().text.contains(QStringLiteral("missing.ini"))) << qPrintable(messages.last().text);
+        }
     }
     EXPECT_TRUE(m_log.texts().join('\n').contains(QStringLiteral("Brak pliku kodów drukarki")));
 }
