@@ -20,6 +20,8 @@
 #include "src/trading/RegenerateRatesHtml.h"
 #include "src/trading/TdmTrans.h"
 #include "src/trading/boards/ui/TDisplaySetupForm.h"
+#include "src/trading/ui/TKlienciListaForm.h"
+#include "src/trading/ui/TTransListaForm.h"
 #include "src/trading/ui/TWalutyForm.h"
 
 namespace wx::app {
@@ -154,6 +156,28 @@ void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
             cash::TRozliczeniaKasjeraForm form(context, mainWindow);
             form.exec();
         });
+    });
+    openers.Register(core::ActionId::Clients, [&hub, mainWindow] {
+        if (!hub.Database)
+            return false;
+        trading::TKlienciListaForm form(*hub.Database, mainWindow);
+        form.exec();
+        return true;
+    });
+    openers.Register(core::ActionId::Transakcje, [&hub, &params, mainWindow, shared] {
+        if (!hub.Database || !hub.CachedData || !hub.Storage)
+            return false;
+        core::WorkDayCalendar calendar(params, *hub.CachedData, *hub.Storage);
+        trading::TransHistoryActions::Services services;
+        services.hasRight = [&hub](int right) { return hub.AccessRights && hub.AccessRights->HasRight(right); };
+        services.receiptManager = [&hub, &params] { return hub.GetReceiptManager(params); };
+        services.fiscalizer = hub.FiscalPrinter() ? shared.fiscalizer : nullptr;
+        services.supportFolder = ApplicationSupport().SupportFolder();
+        trading::TTransListaForm form({*hub.Database, params, calendar, std::move(services)}, mainWindow);
+        form.exec();
+        if (shared.refreshCashDisplay)
+            shared.refreshCashDisplay();
+        return true;
     });
     openers.Register(core::ActionId::Cashiers, [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.AccessRights)

@@ -7,6 +7,8 @@
 #include "src/app/Program.h"
 
 #include "lib/base/ExceptionGuard.h"
+
+#include <QTextBrowser>
 #include "lib/base/MessageTypes.h"
 #include "lib/widgets/TEnterDateForm.h"
 #include "src/core/mainwindow/ActionId.h"
@@ -26,6 +28,7 @@
 #include "src/trading/ui/TKursyForm.h"
 #include "printing/CupsTestQueue.h"
 #include "src/trading/ui/TPozTransForm.h"
+#include "src/trading/ui/TLastTransForm.h"
 #include "src/trading/ui/TTransakcjeForm.h"
 #include "support/DatabaseTest.h"
 #include "support/ModalScript.h"
@@ -221,6 +224,19 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     EXPECT_EQ(cashWindow.windowHandle()->transientParent(), mainWindow.windowHandle());
     EXPECT_EQ(cashWindow.lbCashValue()->text(), officeCash);
 
+    // The last-transaction window: hidden until setting 47 asks for it, then the
+    // working day's page of this desk (no transaction yet).
+    trading::TLastTransForm &lastTransaction = *program.LastTransactionWindow();
+    EXPECT_FALSE(lastTransaction.isVisible());
+    params.Param(core::param::kShowLastTransaction).SetAsBoolean(true);
+    params.ApplySettings();
+    ASSERT_TRUE(lastTransaction.isVisible());
+    EXPECT_EQ(lastTransaction.View().LinkId(), -1);
+    EXPECT_TRUE(lastTransaction.Viewer()->toPlainText().contains(QStringLiteral("Brak transakcji")));
+    params.Param(core::param::kShowLastTransaction).SetAsBoolean(false);
+    params.ApplySettings();
+    EXPECT_FALSE(lastTransaction.isVisible());
+
     // No database copy can be made yet: its action and button are disabled.
     EXPECT_FALSE(mainWindow.FindAction(core::ActionId::Backup)->isEnabled());
     EXPECT_FALSE(mainWindow.findChild<QPushButton *>(QStringLiteral("btnBackup"))->isEnabled());
@@ -257,7 +273,8 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                     core::ActionId::Currencies, core::ActionId::Cashiers, core::ActionId::KopiaTrans,
                                     core::ActionId::QuickUserChange, core::ActionId::DrukarkaFiskalna,
                                     core::ActionId::NbpTables, core::ActionId::Displays, core::ActionId::StanKasy,
-                                    core::ActionId::KP, core::ActionId::KW})
+                                    core::ActionId::KP, core::ActionId::KW, core::ActionId::Clients,
+                                    core::ActionId::Transakcje})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
 
     if (cups.available())
