@@ -3,10 +3,10 @@
 #include "TransTest.h"
 
 #include "lib/base/Exceptions.h"
-#include "lib/base/RegionalSettings.h"
 #include "src/trading/lastview/LastTransactionQuery.h"
 #include "src/trading/lastview/TDataContainer.h"
 #include "src/trading/lastview/TPodgladHtml.h"
+#include "support/PinnedRegionalSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +29,13 @@ QString golden(const char *name)
 
 class LastTransactionViewTest : public TransTest {
 protected:
-    void SetUp() override
-    {
-        TransTest::SetUp();
-        RegionalSettings::setCurrent(RegionalSettings::polish());
-    }
     QString page(int desk = 1)
     {
         TLastTransContainer rows(LastTransactionQuery(service).Read(kTransDay, desk));
         return TPodgladHtml(kSupport).Render(rows);
     }
+
+    const PinnedRegionalSettings polish;
 };
 
 TEST_F(LastTransactionViewTest, TheDesksHighestNumberIsShownWithItsTotal)

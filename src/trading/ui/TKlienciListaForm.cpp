@@ -78,8 +78,9 @@ void TKlienciListaForm::reopen(qint64 focusId)
     m_grid->setUpdatesEnabled(false);
     m_model->setRowSet(std::move(list));
     int focus = 0;
-    if (focusId != 0)
-        focus = std::max(0, m_model->rowSet().locate(QStringLiteral("IDKLIENTA"), focusId));
+    for (int row = 0; focusId != 0 && row < m_model->rowCount(); ++row)
+        if (m_model->rowSet().value(row, QStringLiteral("IDKLIENTA")).toLongLong() == focusId)
+            focus = row;
     if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_model->index(focus, KlienciGridModel::colNazwa));
     m_grid->setUpdatesEnabled(true);
