@@ -9,6 +9,7 @@
 #include "src/trading/ITransactionFiscalizer.h"
 #include "src/trading/history/TUpdateTransOptions.h"
 #include "src/trading/history/TransHistoryActions.h"
+#include "src/core/sql/LockRetry.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,42 @@ TEST_F(TransHistoryTest, CancelAndDeleteNeedTheirRightAndAYes)
     rights.erase(kRightDeleteTransaction);
     EXPECT_THROW(history.Delete(rowOf(link)), SilentAbort);
     EXPECT_EQ(headersOf(link), 1);
+}
+
+TEST_F(TransHistoryTest, ALockConflictWhileCancellingWaitsOnceAndShowsNoError)
+{
+    const qint64 link = sale();
+    int waits = 0;
+    const auto previous = core::SetDeadlockWaitHandler([&waits] { ++waits; });
+    db::Transaction holder = attachment.startTransaction();
+    attachment.prepare(holder, QStringLiteral("update TRANSAKCJE set STATUS = STATUS where LINKID = :L"))
+        .set("L", link)
+        .execute(holder);
+
+    TransHistoryActions history = actions();
+    scripted.answer(kMrYes);
+    EXPECT_TRUE(history.Cancel(rowOf(link)));
+    holder.rollback();
+    core::SetDeadlockWaitHandler(previous);
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(scripted.count(), 1); // the question only
+    EXPECT_EQ(rowOf(link).status, kTransActive);
+    EXPECT_TRUE(booksAsRecomputed());
+}
+
+TEST_F(TransHistoryTest, ChangingTheCustomerStoresItsPlainNameAndTaxId)
+{
+    const qint64 link = sale();
+    exec("insert into KLIENCI (IDKLIENTA, NAZWA, VATID, BANK, AKTYWNY) values (9, 'Nowak Piotr', '5261112222', 0, 'A')");
+    TransHistoryActions history = actions();
+    EXPECT_FALSE(history.ChangeCustomer(rowOf(link), [] { return std::optional<CustomerChoice>(); }));
+    EXPECT_TRUE(history.ChangeCustomer(rowOf(link), [] {
+        return std::optional<CustomerChoice>({9, QStringLiteral("Nowak Piotr"), QStringLiteral("5261112222"), 0});
+    }));
+    EXPECT_EQ(headerColumn("IDKLIENTA", link).toLongLong(), 9);
+    EXPECT_EQ(headerColumn("NAZWA", link).toString(), QStringLiteral("Nowak Piotr"));
+    EXPECT_EQ(headerColumn("VATID", link).toString(), QStringLiteral("5261112222"));
+    EXPECT_EQ(rowOf(link).storedName, QStringLiteral("Nowak Piotr"));
 }
 
 TEST_F(TransHistoryTest, TheDayListsEachLineOnceAndSumsActiveTransactionsOnly)
