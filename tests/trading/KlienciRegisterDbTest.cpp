@@ -22,10 +22,7 @@ protected:
     {
         db::RowSet list;
         customers.LoadList(activeOnly, search, list);
-        QList<qint64> ids;
-        for (int row = 0; row < list.rowCount(); ++row)
-            ids << list.value(row, QStringLiteral("IDKLIENTA")).toLongLong();
-        return ids;
+        return CustomerIds(list);
     }
 
     KlienciRegisterDb customers{service};

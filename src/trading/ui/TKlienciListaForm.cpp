@@ -4,7 +4,6 @@
 #include "lib/base/OvMsgBox.h"
 #include "lib/widgets/CodePage1250Fields.h"
 #include "lib/widgets/FocusNavigation.h"
-#include "lib/widgets/GridViewSetup.h"
 #include "src/trading/KlienciDb.h"
 #include "src/trading/ui/KlienciGridModel.h"
 #include "src/trading/ui/TKlientEdycjaForm.h"
@@ -37,10 +36,7 @@ TKlienciListaForm::TKlienciListaForm(core::IDatabase &database, QWidget *parent)
     m_edSzukaj->setObjectName(QStringLiteral("edSzukaj"));
     m_grid->setObjectName(QStringLiteral("grdKlienci"));
     m_edSzukaj->setMaxLength(KlienciDb::kSearchLength);
-    m_grid->setModel(m_model);
-    SetupGridView(*m_grid, true, true, false, false);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_model->SetUpView(*m_grid);
     m_cbTylkoAktywni->setChecked(true);
 
     connectGuarded(m_btnDodaj, &QPushButton::clicked, this, &TKlienciListaForm::DodajClick,

@@ -3,6 +3,7 @@
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/NumberFormat.h"
+#include "lib/widgets/ActionButton.h"
 #include "lib/widgets/GridViewSetup.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/trading/ui/TKlienciForm.h"
@@ -63,17 +64,7 @@ TTransListaForm::TTransListaForm(Context context, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     for (QAction *action : {m_acAnuluj, m_acUsun, m_acDuplikat, m_acRejestr, m_acFiskalizacja, m_acZmienKlienta,
                             m_acDodajKlientaGiif, m_acOpcje, m_acOdswiez}) {
-        auto *button = new QPushButton(action->text(), ClientArea());
-        button->setObjectName(QStringLiteral("btn") + action->objectName().mid(2));
-        button->setToolTip(action->toolTip());
-        button->setEnabled(action->isEnabled());
-        button->setVisible(action->isVisible());
-        connect(button, &QPushButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::changed, button, [button, action] {
-            button->setEnabled(action->isEnabled());
-            button->setVisible(action->isVisible());
-        });
-        buttons->addWidget(button);
+        buttons->addWidget(MakeActionButton(action, ClientArea(), QStringLiteral("btn") + action->objectName().mid(2)));
     }
     buttons->addStretch();
     auto *layout = new QVBoxLayout(ClientArea());

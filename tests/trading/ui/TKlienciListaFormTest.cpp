@@ -34,14 +34,7 @@ protected:
         CustomerTest::SetUp();
         form = std::make_unique<TKlienciListaForm>(service);
     }
-    QList<qint64> listedIds() const
-    {
-        QList<qint64> ids;
-        const db::RowSet &rows = form->Model()->rowSet();
-        for (int row = 0; row < rows.rowCount(); ++row)
-            ids << rows.value(row, QStringLiteral("IDKLIENTA")).toLongLong();
-        return ids;
-    }
+    QList<qint64> listedIds() const { return CustomerIds(form->Model()->rowSet()); }
     // Runs `open` and works in the edit dialog it shows.
     void inEditor(const std::function<void()> &open, const std::function<void(TKlientEdycjaForm &)> &act)
     {
