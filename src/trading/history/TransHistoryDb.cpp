@@ -31,6 +31,11 @@ const QString kSetCustomer = QStringLiteral(
 
 TransHistoryDb::TransHistoryDb(core::IDatabase &database) : TSqlDataHelper(database) {}
 
+const QString &TransHistoryDb::DaySql()
+{
+    return kDaySql;
+}
+
 void TransHistoryDb::LoadDay(const QDate &date, db::RowSet &list)
 {
     SelectToMemData(kDaySql, {{QStringLiteral("DATA"), date}}, list);

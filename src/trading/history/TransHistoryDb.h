@@ -20,6 +20,8 @@ public:
     // PRZELEW, STATUS, KASJER, FISCALID, KLIENT_NAZWA; ordered by desk, number
     // and line. A transaction with several fiscal log rows is listed once.
     void LoadDay(const QDate &date, db::RowSet &list);
+    // The statement of LoadDay, with its one parameter :DATA.
+    static const QString &DaySql();
 
     // The customer of a register customer (kind 0 in GIIF terms): id, the plain
     // name and the tax id, in one committed transaction.

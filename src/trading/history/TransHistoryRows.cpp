@@ -37,11 +37,20 @@ QString TransHistoryRow::TrNum() const
 
 HistoryTotals SumActive(const db::RowSet &list)
 {
+    // Fields looked up once: the sums run over every row at each refresh.
+    const int kind = list.fieldIndex(QStringLiteral("RODZAJ"));
+    const int status = list.fieldIndex(QStringLiteral("STATUS"));
+    const int value = list.fieldIndex(QStringLiteral("WARTOSC"));
     HistoryTotals totals;
     for (int row = 0; row < list.rowCount(); ++row) {
-        const TransHistoryRow line = TransHistoryRow::From(list, row);
-        totals.purchases += line.CountedPurchase();
-        totals.sales += line.CountedSale();
+        const QVariant &rowStatus = list.value(row, status);
+        if (!rowStatus.isNull() && rowStatus.toInt() != kTransActive)
+            continue;
+        const int rowKind = list.value(row, kind).toInt();
+        if (rowKind == 1)
+            totals.purchases += moneyValue(list.value(row, value));
+        else if (rowKind == 2)
+            totals.sales += moneyValue(list.value(row, value));
     }
     return totals;
 }
