@@ -45,12 +45,13 @@ private:
 
 class TransHistoryWindowsTest : public TransTest {
 protected:
-    TTransListaForm &open()
+    TTransListaForm &open() { return open(service); }
+    TTransListaForm &open(core::IDatabase &listed)
     {
         TransHistoryActions::Services services;
         services.hasRight = [this](int right) { return rights.contains(right); };
         services.receiptManager = [this] { return std::make_unique<RecordingReceipts>(printed); };
-        form = std::make_unique<TTransListaForm>(TTransListaForm::Context{service, params, calendar, services});
+        form = std::make_unique<TTransListaForm>(TTransListaForm::Context{listed, params, calendar, services});
         form->Initialize();
         return *form;
     }
@@ -111,6 +112,22 @@ TEST_F(TransHistoryWindowsTest, TheListShowsTheDayAndCancelsWithTheDeleteKey)
     // Without right 2 it is not.
     rights.remove(kRightDeleteTransaction);
     list.Grid()->setCurrentIndex(list.Model()->index(row == 0 ? 1 : 0, 0));
+    focus(sale);
+    EXPECT_FALSE(list.acUsun()->isEnabled());
+}
+
+TEST_F(TransHistoryWindowsTest, AReadOnlyDatabaseOffersNoChange)
+{
+    const qint64 sale = office.saveTransaction(kTransDay, 1, {{kSale, QStringLiteral("USD"), Money::fromUnits(40),
+                                                               Money::fromUnits(170)}});
+    core::AttachedDatabase readOnly(database.attach(), true);
+    TTransListaForm &list = open(readOnly);
+    focus(sale);
+    EXPECT_TRUE(list.acDuplikat()->isEnabled());
+    for (QAction *action : {list.acAnuluj(), list.acOpcje(), list.acZmienKlienta(), list.acDodajKlientaGiif()})
+        EXPECT_FALSE(action->isEnabled()) << qPrintable(action->objectName());
+    office.cancel(sale);
+    list.acOdswiez()->trigger();
     focus(sale);
     EXPECT_FALSE(list.acUsun()->isEnabled());
 }
