@@ -7,7 +7,7 @@
 // and of five years to one year (target at most 1.1: the work does not grow
 // with the history).
 
-#include "BenchmarkRatios.h"
+#include "OfficeHistory.h"
 #include "support/OfficeDriver.h"
 
 #include "src/core/connection/AttachedDatabase.h"
@@ -17,9 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-#include <map>
-#include <memory>
 
 namespace {
 
@@ -78,18 +75,9 @@ end)")
     db::Attachment attachment;
 };
 
-Office &office(int years)
-{
-    static std::map<int, std::unique_ptr<Office>> offices;
-    auto &made = offices[years];
-    if (!made)
-        made = std::make_unique<Office>(years);
-    return *made;
-}
-
 void HistoryOpen(benchmark::State &state)
 {
-    Office &o = office(int(state.range(0)));
+    Office &o = wx::bench::officeOfYears<Office>(int(state.range(0)));
     wx::core::AttachedDatabase service(o.database.attach());
     wx::trading::TransHistoryDb history(service);
     for (auto _ : state) {
@@ -103,7 +91,7 @@ void HistoryOpen(benchmark::State &state)
 
 void BareQuery(benchmark::State &state)
 {
-    Office &o = office(int(state.range(0)));
+    Office &o = wx::bench::officeOfYears<Office>(int(state.range(0)));
     db::Attachment attachment = o.database.attach();
     for (auto _ : state) {
         db::Transaction tx = attachment.startTransaction(db::TransactionOptions::forReading());
@@ -127,14 +115,9 @@ BENCHMARK(BareQuery)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 int main(int argc, char **argv)
 {
-    office(1);
-    office(5);
+    wx::bench::officeOfYears<Office>(1);
+    wx::bench::officeOfYears<Office>(5);
     return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
-        if (const auto ratio = times.ratio("HistoryOpen/5", "BareQuery/5"))
-            std::cout << "transaction history / bare query (5 years): " << ratio->wall << " wall, " << ratio->processor
-                      << " processor (target <= 1.3)\n";
-        if (const auto ratio = times.ratio("HistoryOpen/5", "HistoryOpen/1"))
-            std::cout << "transaction history, 5 years / 1 year: " << ratio->wall << " wall, " << ratio->processor
-                      << " processor (target <= 1.1)\n";
+        wx::bench::printHistoryRatios(times, "transaction history", "HistoryOpen", "BareQuery");
     });
 }
