@@ -9,7 +9,7 @@
 // and of five years to one year (target at most 1.1: the work does not grow
 // with the history).
 
-#include "BenchmarkRatios.h"
+#include "OfficeHistory.h"
 #include "support/OfficeDriver.h"
 
 #include "src/cash/CashStateData.h"
@@ -18,9 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-#include <map>
-#include <memory>
 
 namespace {
 
@@ -83,18 +80,9 @@ end)")
     db::Attachment attachment;
 };
 
-Office &office(int years)
-{
-    static std::map<int, std::unique_ptr<Office>> offices;
-    auto &made = offices[years];
-    if (!made)
-        made = std::make_unique<Office>(years);
-    return *made;
-}
-
 void CashStateOpen(benchmark::State &state)
 {
-    Office &o = office(int(state.range(0)));
+    Office &o = wx::bench::officeOfYears<Office>(int(state.range(0)));
     wx::core::AttachedDatabase service(o.database.attach());
     const wx::cash::CashStateData data(service);
     for (auto _ : state) {
@@ -133,7 +121,7 @@ int fetchAll(const db::Attachment &attachment, const QString &sql, const std::ve
 
 void BareQueries(benchmark::State &state)
 {
-    Office &o = office(int(state.range(0)));
+    Office &o = wx::bench::officeOfYears<Office>(int(state.range(0)));
     db::Attachment attachment = o.database.attach();
     using wx::cash::CashStateData;
     for (auto _ : state) {
@@ -155,14 +143,9 @@ BENCHMARK(BareQueries)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 int main(int argc, char **argv)
 {
-    office(1);
-    office(5);
+    wx::bench::officeOfYears<Office>(1);
+    wx::bench::officeOfYears<Office>(5);
     return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
-        if (const auto ratio = times.ratio("CashStateOpen/5", "BareQueries/5"))
-            std::cout << "cash state data / bare queries (5 years): " << ratio->wall << " wall, " << ratio->processor
-                      << " processor (target <= 1.3)\n";
-        if (const auto ratio = times.ratio("CashStateOpen/5", "CashStateOpen/1"))
-            std::cout << "cash state data, 5 years / 1 year: " << ratio->wall << " wall, " << ratio->processor
-                      << " processor (target <= 1.1)\n";
+        wx::bench::printHistoryRatios(times, "cash state data", "CashStateOpen", "BareQueries");
     });
 }

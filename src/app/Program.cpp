@@ -55,6 +55,7 @@
 #include "src/trading/receipts/TransactionPrinting.h"
 #include "src/trading/vouchers/VoucherGenerators.h"
 #include "src/tools/TSystemTools.h"
+#include "src/trading/ui/TLastTransForm.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,6 +75,9 @@ Program::~Program()
     // The windows go first; the services they used stay until then.
     if (m_hub)
         m_hub->CurrentPLN = nullptr;
+    if (m_hub)
+        m_hub->LastTransaction = nullptr;
+    m_lastTransWindow.reset();
     m_cashWindow.reset();
     m_mainWindow.reset();
     core::ReleaseInfoWindow();
@@ -279,6 +283,28 @@ void Program::createWindows()
                          if (visible && core::IsWorkDayOpen(*m_params))
                              guardedCall(QStringLiteral("CashWindowApplied"),
                                          [this, readCash] { m_cashWindow->SetCashValue(readCash()); });
+                     });
+    createLastTransactionWindow();
+}
+
+void Program::createLastTransactionWindow()
+{
+    if (!m_dmMain->IsConnected())
+        return;
+    // A tool window of the main window, shown or hidden by setting 47; the login
+    // and every saved transaction refresh it through the hub.
+    trading::LastTransactionView::Source source{[this] { return m_params->Login().WorkDate(); },
+                                                [this] { return m_params->Login().DeskNo(); },
+                                                ApplicationSupport().SupportFolder()};
+    m_lastTransWindow = std::make_unique<trading::TLastTransForm>(
+        *m_dmMain, std::move(source), [this] { return m_hub->GetReceiptManager(*m_params); }, m_mainWindow.get());
+    m_hub->LastTransaction = m_lastTransWindow.get();
+    QObject::connect(m_params.get(), &core::TAppParams::LastTransactionViewApplied, m_lastTransWindow.get(),
+                     [this](bool visible) {
+                         m_lastTransWindow->SetVisible(visible);
+                         if (visible && core::IsWorkDayOpen(*m_params))
+                             guardedCall(QStringLiteral("LastTransactionViewApplied"),
+                                         [this] { m_lastTransWindow->Refresh(); });
                      });
 }
 

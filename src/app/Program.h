@@ -41,6 +41,7 @@ class TSystemTools;
 namespace wx::trading {
 class TGiifPlugin;
 class NbpDownloader;
+class TLastTransForm;
 class TNBPHelper;
 class TNBPTableChecker;
 } // namespace wx::trading
@@ -79,6 +80,7 @@ public:
     core::TAppParams *Params() const { return m_params.get(); }
     core::TMainForm *MainWindow() const { return m_mainWindow.get(); }
     core::TCashValueForm *CashWindow() const { return m_cashWindow.get(); }
+    trading::TLastTransForm *LastTransactionWindow() const { return m_lastTransWindow.get(); }
 
 private:
     std::shared_ptr<core::TDatabaseInfo> chooseDatabase();
@@ -88,6 +90,7 @@ private:
     bool connectAndShow();
     void createServices();
     void createWindows();
+    void createLastTransactionWindow();
     bool startWork();
 
     // The PLN cash the cash window shows (none without the shared data module).
@@ -119,6 +122,7 @@ private:
     std::unique_ptr<core::ActionOpeners> m_openers;
     std::unique_ptr<core::TMainForm> m_mainWindow;
     std::unique_ptr<core::TCashValueForm> m_cashWindow;
+    std::unique_ptr<trading::TLastTransForm> m_lastTransWindow;
     int m_exitCode = 1;
 };
 

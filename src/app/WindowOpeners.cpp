@@ -22,6 +22,8 @@
 #include "src/trading/RegenerateRatesHtml.h"
 #include "src/trading/TdmTrans.h"
 #include "src/trading/boards/ui/TDisplaySetupForm.h"
+#include "src/trading/ui/TKlienciListaForm.h"
+#include "src/trading/ui/TTransListaForm.h"
 #include "src/trading/ui/TWalutyForm.h"
 
 namespace wx::app {
@@ -165,6 +167,28 @@ void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
             [&hub](int right) { return hub.AccessRights && hub.AccessRights->HasRight(right); }, hub.PrinterCodes,
             ApplicationSupport().ResourceFolder(), mainWindow);
         return form.exec() == QDialog::Accepted;
+    });
+    openers.Register(core::ActionId::Clients, [&hub, mainWindow] {
+        if (!hub.Database)
+            return false;
+        trading::TKlienciListaForm form(*hub.Database, mainWindow);
+        form.exec();
+        return true;
+    });
+    openers.Register(core::ActionId::Transakcje, [&hub, &params, mainWindow, shared] {
+        if (!hub.Database || !hub.CachedData || !hub.Storage)
+            return false;
+        core::WorkDayCalendar calendar(params, *hub.CachedData, *hub.Storage);
+        trading::TransHistoryActions::Services services;
+        services.hasRight = [&hub](int right) { return hub.AccessRights && hub.AccessRights->HasRight(right); };
+        services.receiptManager = [&hub, &params] { return hub.GetReceiptManager(params); };
+        services.fiscalizer = hub.FiscalPrinter() ? shared.fiscalizer : nullptr;
+        services.supportFolder = ApplicationSupport().SupportFolder();
+        trading::TTransListaForm form({*hub.Database, params, calendar, std::move(services)}, mainWindow);
+        form.exec();
+        if (shared.refreshCashDisplay)
+            shared.refreshCashDisplay();
+        return true;
     });
     openers.Register(core::ActionId::Cashiers, [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.AccessRights)

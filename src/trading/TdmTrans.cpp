@@ -17,8 +17,8 @@
 #include "src/trading/IGiifPersonStore.h"
 #include "src/trading/ITransactionFiscalizer.h"
 #include "src/trading/GiifPersonStore.h"
-#include "src/trading/receipts/FiscalLogBacklog.h"
-#include "src/trading/receipts/TFiscalLogDb.h"
+#include "src/trading/ErrorContext.h"
+#include "src/trading/receipts/FiscalLogRecording.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -42,18 +42,10 @@ const QString kNoFiscalPrint =
 const QString kNotPrinted =
     QStringLiteral("Transakcja została zapisana ale nie udało się jej wydrukować:\r\n%1\r\n"
                    "Spróbuj to zrobić z listy transakcji.\r\n");
-const QString kFiscalLogLost =
-    QStringLiteral("Transakcja %1/%2 z dnia %3 została wydrukowana na drukarce fiskalnej, ale nie udało się "
-                   "zapisać tego w bazie danych.\r\nNie drukuj jej ponownie na drukarce fiskalnej; "
-                   "zgłoś to administratorowi.\r\n");
 
-// "SQL code / server error" for an error of the data-access layer, else the
-// name of the operation.
 QString errorContext(const std::exception &error)
 {
-    if (const auto *dbError = dynamic_cast<const db::DbError *>(&error); dbError && dbError->sqlCode() != 0)
-        return QStringLiteral("%1 / %2").arg(dbError->sqlCode()).arg(dbError->codes().value(0));
-    return QStringLiteral("Zapisz()");
+    return DbErrorContext(error, QStringLiteral("Zapisz()"));
 }
 
 // A check's refusal: rolled back and logged as any error, then handed to the
@@ -338,36 +330,7 @@ void TdmTrans::PrintAfterSave()
 
 void TdmTrans::LogFiscal(int desk, int number, int status, const QDate &date)
 {
-    // The printer has printed: a lost row would let the history fiscalise the
-    // transaction again, so the failure is tried once more, then kept in the
-    // backlog that the next fiscal print brings into the database, logged and told.
-    TFiscalLogDb log(m_database);
-    std::optional<FiscalLogBacklog> backlog;
-    if (!m_supportFolder.isEmpty())
-        backlog.emplace(m_supportFolder);
-    if (backlog)
-        backlog->Flush(log);
-    for (int attempt = 1;; ++attempt) {
-        try {
-            log.Insert(desk, number, status == 1, date);
-            return;
-        } catch (const std::exception &e) {
-            LogException(this, e, QStringLiteral("FISCAL_LOG"));
-            if (attempt < 2)
-                continue;
-            if (backlog)
-                backlog->Add({date, desk, number, status == 1});
-            LogMsg(QStringLiteral("BŁĄD: transakcja %1/%2 z dnia %3 wydrukowana na drukarce fiskalnej (FSTATUS %4) "
-                                  "bez wpisu w FISCAL_LOG")
-                       .arg(desk)
-                       .arg(number)
-                       .arg(date.toString(Qt::ISODate))
-                       .arg(status));
-            MsgDlg(kFiscalLogLost.arg(desk).arg(number).arg(date.toString(Qt::ISODate)), MsgDlgType::Error,
-                   MsgDlgBtn::OK, 0);
-            return;
-        }
-    }
+    RecordFiscalPrint(m_database, m_supportFolder, {date, desk, number, status == 1}, this);
 }
 
 } // namespace wx::trading

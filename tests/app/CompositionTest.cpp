@@ -7,6 +7,8 @@
 #include "src/app/Program.h"
 
 #include "lib/base/ExceptionGuard.h"
+
+#include <QTextBrowser>
 #include "lib/base/MessageTypes.h"
 #include "lib/widgets/TEnterDateForm.h"
 #include "src/core/mainwindow/ActionId.h"
@@ -28,6 +30,7 @@
 #include "printing/CupsTestQueue.h"
 #include "src/printing/ReportWindowServices.h"
 #include "src/trading/ui/TPozTransForm.h"
+#include "src/trading/ui/TLastTransForm.h"
 #include "src/trading/ui/TTransakcjeForm.h"
 #include "support/DatabaseTest.h"
 #include "support/ModalScript.h"
@@ -256,6 +259,19 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     EXPECT_EQ(cashWindow.windowHandle()->transientParent(), mainWindow.windowHandle());
     EXPECT_EQ(cashWindow.lbCashValue()->text(), officeCash);
 
+    // The last-transaction window: hidden until setting 47 asks for it, then the
+    // working day's page of this desk (no transaction yet).
+    trading::TLastTransForm &lastTransaction = *program.LastTransactionWindow();
+    EXPECT_FALSE(lastTransaction.isVisible());
+    params.Param(core::param::kShowLastTransaction).SetAsBoolean(true);
+    params.ApplySettings();
+    ASSERT_TRUE(lastTransaction.isVisible());
+    EXPECT_EQ(lastTransaction.View().LinkId(), -1);
+    EXPECT_TRUE(lastTransaction.Viewer()->toPlainText().contains(QStringLiteral("Brak transakcji")));
+    params.Param(core::param::kShowLastTransaction).SetAsBoolean(false);
+    params.ApplySettings();
+    EXPECT_FALSE(lastTransaction.isVisible());
+
     // The database copy is offered by its action and its button.
     EXPECT_TRUE(mainWindow.FindAction(core::ActionId::Backup)->isEnabled());
     EXPECT_TRUE(mainWindow.findChild<QPushButton *>(QStringLiteral("btnBackup"))->isEnabled());
@@ -294,7 +310,8 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                     core::ActionId::NbpTables, core::ActionId::Displays, core::ActionId::StanKasy,
                                     core::ActionId::KP, core::ActionId::KW, core::ActionId::Drukarka,
                                     core::ActionId::RejestrGiif, core::ActionId::SysTools, core::ActionId::Archive,
-                                    core::ActionId::Stanowiska, core::ActionId::Backup})
+                                    core::ActionId::Stanowiska, core::ActionId::Backup, core::ActionId::Clients,
+                                    core::ActionId::Transakcje})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
     for (const char *window : {"wx::tools::TSysToolsForm", "wx::tools::TArchiwumForm", "wx::tools::TTerminaleForm"})
         EXPECT_TRUE(windows.opened.contains(QLatin1StringView(window))) << window;

@@ -25,6 +25,15 @@ inline const trading::CustomerChoice kZabka{4, QStringLiteral("ŻABKA Sp. z o.o.
 inline const trading::CustomerChoice kPep{5, QStringLiteral("Wiśniewska Anna"), QStringLiteral("9990001111"), 3};
 inline const trading::CustomerChoice kNowak{6, QStringLiteral("Nowak Piotr"), QStringLiteral("5261112222"), 0};
 
+// The IDKLIENTA values of a customer list, in list order.
+inline QList<qint64> CustomerIds(const db::RowSet &rows)
+{
+    QList<qint64> ids;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        ids << rows.value(row, QStringLiteral("IDKLIENTA")).toLongLong();
+    return ids;
+}
+
 } // namespace wx::test
 
 namespace wx::trading {

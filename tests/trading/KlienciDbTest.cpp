@@ -20,10 +20,7 @@ protected:
     {
         db::RowSet list;
         customers.LoadList(filter, list);
-        QList<qint64> ids;
-        for (int row = 0; row < list.rowCount(); ++row)
-            ids << list.value(row, QStringLiteral("IDKLIENTA")).toLongLong();
-        return ids;
+        return CustomerIds(list);
     }
     static KlienciDb::Filter searching(const QString &text, bool activeOnly = true)
     {

@@ -3,6 +3,7 @@
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/OvMsgBox.h"
+#include "lib/widgets/ActionButton.h"
 #include "lib/widgets/BandedHeaderView.h"
 #include "lib/widgets/GridViewSetup.h"
 #include "platform/db/RowSetModel.h"
@@ -201,17 +202,7 @@ TStanyKasy2Form::TStanyKasy2Form(const CashWindowContext &context, QWidget *pare
     auto *buttons = new QHBoxLayout;
     for (QAction *action : {m_acKP, m_acKW, m_acChangeText, m_acUndoPLN, m_acKPKWWydruk, m_acRemanent,
                             m_actRaportStanKasy, m_actPopupMenu}) {
-        auto *button = new QPushButton(action->text(), ClientArea());
-        button->setObjectName(QStringLiteral("btn_") + action->objectName());
-        button->setToolTip(action->toolTip());
-        button->setEnabled(action->isEnabled());
-        connect(button, &QPushButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::changed, button, [button, action] {
-            button->setEnabled(action->isEnabled());
-            button->setVisible(action->isVisible());
-        });
-        button->setVisible(action->isVisible());
-        buttons->addWidget(button);
+        buttons->addWidget(MakeActionButton(action, ClientArea(), QStringLiteral("btn_") + action->objectName()));
     }
     buttons->addStretch();
     auto *layout = new QVBoxLayout(ClientArea());

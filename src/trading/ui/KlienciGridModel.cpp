@@ -1,5 +1,9 @@
 #include "src/trading/ui/KlienciGridModel.h"
 
+#include "lib/widgets/GridViewSetup.h"
+
+#include <QTableView>
+
 namespace wx::trading {
 
 KlienciGridModel::KlienciGridModel(QObject *parent) : RowSetModel(parent)
@@ -15,6 +19,14 @@ QVariant KlienciGridModel::data(const QModelIndex &index, int role) const
         && index.row() < rowCount())
         return IsActive(RowSetModel::data(index, Qt::EditRole)) ? Qt::Checked : Qt::Unchecked;
     return RowSetModel::data(index, role);
+}
+
+void KlienciGridModel::SetUpView(QTableView &view)
+{
+    view.setModel(this);
+    SetupGridView(view, true, true, false, false);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 bool KlienciGridModel::IsActive(const QVariant &aktywny)

@@ -4,6 +4,8 @@
 
 #include "platform/db/RowSetModel.h"
 
+class QTableView;
+
 namespace wx::trading {
 
 class KlienciGridModel : public db::RowSetModel {
@@ -14,6 +16,9 @@ public:
     explicit KlienciGridModel(QObject *parent = nullptr);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    // Shows this model in the view: the common grid options, whole rows selected one at a time.
+    void SetUpView(QTableView &view);
 
     // AKTYWNY "A"; any other value, Null included, is inactive.
     static bool IsActive(const QVariant &aktywny);

@@ -3,7 +3,6 @@
 #include "lib/widgets/CodePage1250Fields.h"
 #include "lib/base/ExceptionGuard.h"
 #include "lib/widgets/FocusNavigation.h"
-#include "lib/widgets/GridViewSetup.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/trading/ui/KlienciGridModel.h"
 
@@ -52,10 +51,7 @@ TKlienciForm::TKlienciForm(core::IDatabase &database, const core::TAppParams &pa
     setWindowTitle(QStringLiteral("Wybór klienta"));
 
     m_edSzukaj->setMaxLength(KlienciDb::kSearchLength);
-    m_grid->setModel(m_model);
-    SetupGridView(*m_grid, true, true, false, false);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_model->SetUpView(*m_grid);
     m_cbTylkoAktywni->setChecked(true);
     // The views of the focused customer only show it.
     m_memNazwa->setReadOnly(true);

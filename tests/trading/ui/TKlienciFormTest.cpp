@@ -49,14 +49,7 @@ protected:
         chooser.edSzukaj()->setText(text);
         pressKey(chooser.edSzukaj(), Qt::Key_Return);
     }
-    QList<qint64> listedIds() const
-    {
-        QList<qint64> ids;
-        const db::RowSet &rows = form->Model()->rowSet();
-        for (int row = 0; row < rows.rowCount(); ++row)
-            ids << rows.value(row, QStringLiteral("IDKLIENTA")).toLongLong();
-        return ids;
-    }
+    QList<qint64> listedIds() const { return CustomerIds(form->Model()->rowSet()); }
 
     std::unique_ptr<CountingKlienciForm> form;
 };

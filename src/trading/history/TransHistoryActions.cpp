@@ -1,0 +1,114 @@
+#include "src/trading/history/TransHistoryActions.h"
+
+#include "lib/base/Exceptions.h"
+#include "lib/base/OvMsgBox.h"
+#include "src/core/connection/IDatabase.h"
+#include "src/core/hub/IReceiptManager.h"
+#include "src/core/sql/LockRetry.h"
+#include "src/trading/ITransactionFiscalizer.h"
+#include "src/trading/receipts/FiscalLogRecording.h"
+#include "src/trading/receipts/TFiscalLogDb.h"
+
+namespace wx::trading {
+
+namespace {
+
+bool askYes(const QString &question)
+{
+    return MsgDlg(question, MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No, 0, kMrYes) == kMrYes;
+}
+
+void notice(const QString &text)
+{
+    MsgDlg(text, MsgDlgType::Information, MsgDlgBtn::Cancel, 0);
+}
+
+} // namespace
+
+TransHistoryActions::TransHistoryActions(core::IDatabase &database, Services services)
+    : m_database(database), m_services(std::move(services)), m_view(database), m_db(database)
+{
+}
+
+bool TransHistoryActions::ReadOnly() const
+{
+    return m_database.IsReadOnly();
+}
+
+bool TransHistoryActions::Cancel(const TransHistoryRow &row)
+{
+    if (ReadOnly() || row.status != kTransActive)
+        return false;
+    core::RequireRight(m_services.hasRight, kRightCancelTransaction);
+    if (!askYes(QStringLiteral("Czy chcesz anulować wskazaną transakcję ?")))
+        return false;
+    m_view.SetLinkId(row.linkId);
+    core::RunWithLockRetry(true, [this](bool &retry) { m_view.Cancel(retry); });
+    return true;
+}
+
+bool TransHistoryActions::Delete(const TransHistoryRow &row)
+{
+    if (ReadOnly() || row.status != kTransCancelled)
+        return false;
+    core::RequireRight(m_services.hasRight, kRightDeleteTransaction);
+    if (!askYes(QStringLiteral("Czy chcesz usunąć wskazaną operację ?")))
+        return false;
+    m_view.SetLinkId(row.linkId);
+    core::RunWithLockRetry(true, [this](bool &retry) { m_view.Delete(retry); });
+    return true;
+}
+
+void TransHistoryActions::Duplicate(const TransHistoryRow &row)
+{
+    if (!m_services.receiptManager)
+        return;
+    m_services.receiptManager()->PrintTransaction(true, row.linkId);
+}
+
+bool TransHistoryActions::Fiscalize(const TransHistoryRow &row)
+{
+    if (!m_services.fiscalizer) {
+        notice(QStringLiteral("Nie używasz drukarki fiskalnej."));
+        return false;
+    }
+    TFiscalLogDb log(m_database);
+    if (!log.Exists(row.desk, row.number, row.date)) {
+        // A new fiscal receipt writes the log: refused where nothing can be written
+        // and for a transaction that no longer stands.
+        if (ReadOnly()) {
+            notice(QStringLiteral("Baza danych jest otwarta tylko do odczytu."));
+            return false;
+        }
+        if (row.status != kTransActive) {
+            notice(QStringLiteral("Transakcja jest anulowana: nie można jej zafiskalizować."));
+            return false;
+        }
+        const FiscalDocument printed = m_services.fiscalizer->FiscalizeTransaction(row.linkId);
+        if (printed == FiscalDocument::None) {
+            notice(QStringLiteral("Niepowodzenie wydruku paragonu na drukarce fiskalnej."));
+            return false;
+        }
+        // The log records what the printer made of it, as after a save.
+        RecordFiscalPrint(m_database, m_services.supportFolder,
+                          {row.date, row.desk, row.number, printed == FiscalDocument::Receipt}, nullptr);
+        return true;
+    }
+    if (askYes(QStringLiteral("Ten rachunek jest już zafiskalizowany.Czy chcesz wydrukować kopie ?")))
+        m_services.fiscalizer->PrintTransactionOnFiscalPrinter(true, row.linkId);
+    return false;
+}
+
+bool TransHistoryActions::ChangeCustomer(const TransHistoryRow &row,
+                                         const std::function<std::optional<CustomerChoice>()> &chooseCustomer)
+{
+    if (ReadOnly() || !chooseCustomer)
+        return false;
+    const std::optional<CustomerChoice> chosen = chooseCustomer();
+    if (!chosen)
+        return false;
+    m_db.SetCustomer(row.linkId, *chosen);
+    return true;
+}
+
+} // namespace wx::trading

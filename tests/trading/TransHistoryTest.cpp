@@ -1,0 +1,290 @@
+// The transaction history's logic against a fresh database: cancelling and
+// deleting leave the books as the engine's recomputation would make them, the
+// rights and questions before either, the day's list, the option changes and
+// fiscalising afterwards.
+#include "TransTest.h"
+
+#include "lib/base/Exceptions.h"
+#include "lib/base/MessageTypes.h"
+#include "src/trading/ITransactionFiscalizer.h"
+#include "src/trading/history/TUpdateTransOptions.h"
+#include "src/trading/history/TransHistoryActions.h"
+#include "src/core/sql/LockRetry.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace wx;
+using namespace wx::test;
+using namespace wx::trading;
+
+namespace {
+
+const QString kUsd = QStringLiteral("USD");
+
+class FakeFiscalizer : public ITransactionFiscalizer {
+public:
+    bool ShouldFiscalize(bool) const override { return true; }
+    bool ShouldPrintOnFiscalPrinter(bool) const override { return true; }
+    FiscalDocument FiscalizeTransaction(qint64 linkId) override
+    {
+        fiscalized.push_back(linkId);
+        return result;
+    }
+    FiscalDocument PrintTransactionOnFiscalPrinter(bool copy, qint64 linkId) override
+    {
+        copies.push_back({copy, linkId});
+        return result;
+    }
+    FiscalDocument result = FiscalDocument::Receipt;
+    std::vector<qint64> fiscalized;
+    std::vector<std::pair<bool, qint64>> copies;
+};
+
+class TransHistoryTest : public TransTest {
+protected:
+    TransHistoryActions actions(ITransactionFiscalizer *fiscalizer = nullptr)
+    {
+        TransHistoryActions::Services services;
+        services.hasRight = [this](int right) { return rights.count(right) > 0; };
+        services.fiscalizer = fiscalizer;
+        services.supportFolder = appDir.path();
+        return TransHistoryActions(service, std::move(services));
+    }
+    // The first listed line of a link number.
+    TransHistoryRow rowOf(qint64 linkId)
+    {
+        db::RowSet list;
+        TransHistoryDb(service).LoadDay(kTransDay, list);
+        for (int row = 0; row < list.rowCount(); ++row)
+            if (list.value(row, QStringLiteral("LINKID")).toLongLong() == linkId)
+                return TransHistoryRow::From(list, row);
+        ADD_FAILURE() << "link " << linkId << " not listed";
+        return {};
+    }
+    // The books equal what the engine rebuilds from the stored rows.
+    ::testing::AssertionResult booksAsRecomputed()
+    {
+        const Books kept = readBooks(attachment);
+        runCommitted(attachment, QStringLiteral("execute procedure N_AKTUALIZUJ_OKRES(:D, :D2, 'PLN')"),
+                     {{"D", kTransDay}, {"D2", kTransDay}});
+        return booksEqual(kept, readBooks(attachment));
+    }
+    qint64 sale()
+    {
+        return office.saveTransaction(kTransDay, 1, {{kSale, kUsd, Money::fromUnits(40), Money::fromUnits(170)},
+                                                     {kPurchase, QStringLiteral("EUR"), Money::fromUnits(10),
+                                                      Money::fromUnits(42)}});
+    }
+
+    std::set<int> rights{kRightCancelTransaction, kRightDeleteTransaction};
+};
+
+TEST_F(TransHistoryTest, CancelAndDeleteLeaveTheBooksAsTheRecomputation)
+{
+    const qint64 link = sale();
+    const Books before = readBooks(attachment);
+    TransHistoryActions history = actions();
+
+    scripted.answer(kMrYes);
+    EXPECT_TRUE(history.Cancel(rowOf(link)));
+    EXPECT_EQ(rowOf(link).status, kTransCancelled);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJE where LINKID = :L and STATUS = 1"), {{"L", link}}), 0);
+    EXPECT_FALSE(booksEqual(before, readBooks(attachment)));
+    EXPECT_TRUE(booksAsRecomputed());
+
+    scripted.answer(kMrYes);
+    EXPECT_TRUE(history.Delete(rowOf(link)));
+    EXPECT_EQ(headersOf(link), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJE where LINKID = :L"), {{"L", link}}), 0);
+    EXPECT_TRUE(booksAsRecomputed());
+}
+
+TEST_F(TransHistoryTest, CancelAndDeleteNeedTheirRightAndAYes)
+{
+    const qint64 link = sale();
+    TransHistoryActions history = actions();
+
+    // "Nie" cancels nothing.
+    scripted.answer(kMrNo);
+    EXPECT_FALSE(history.Cancel(rowOf(link)));
+    EXPECT_EQ(rowOf(link).status, kTransActive);
+
+    // Without right 1 the notice, no question.
+    rights.erase(kRightCancelTransaction);
+    EXPECT_THROW(history.Cancel(rowOf(link)), SilentAbort);
+    EXPECT_EQ(scripted.last().text, QStringLiteral("Brak uprawnień do wykonania operacji !"));
+    EXPECT_EQ(rowOf(link).status, kTransActive);
+
+    // An active transaction is never deleted.
+    EXPECT_FALSE(history.Delete(rowOf(link)));
+    EXPECT_EQ(headersOf(link), 1);
+
+    rights.insert(kRightCancelTransaction);
+    scripted.answer(kMrYes);
+    history.Cancel(rowOf(link));
+    rights.erase(kRightDeleteTransaction);
+    EXPECT_THROW(history.Delete(rowOf(link)), SilentAbort);
+    EXPECT_EQ(headersOf(link), 1);
+}
+
+TEST_F(TransHistoryTest, ALockConflictWhileCancellingWaitsOnceAndShowsNoError)
+{
+    const qint64 link = sale();
+    int waits = 0;
+    const auto previous = core::SetDeadlockWaitHandler([&waits] { ++waits; });
+    db::Transaction holder = attachment.startTransaction();
+    attachment.prepare(holder, QStringLiteral("update TRANSAKCJE set STATUS = STATUS where LINKID = :L"))
+        .set("L", link)
+        .execute(holder);
+
+    TransHistoryActions history = actions();
+    scripted.answer(kMrYes);
+    EXPECT_TRUE(history.Cancel(rowOf(link)));
+    holder.rollback();
+    core::SetDeadlockWaitHandler(previous);
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(scripted.count(), 1); // the question only
+    EXPECT_EQ(rowOf(link).status, kTransActive);
+    EXPECT_TRUE(booksAsRecomputed());
+}
+
+TEST_F(TransHistoryTest, ChangingTheCustomerStoresItsPlainNameAndTaxId)
+{
+    const qint64 link = sale();
+    exec("insert into KLIENCI (IDKLIENTA, NAZWA, VATID, BANK, AKTYWNY) values (9, 'Nowak Piotr', '5261112222', 0, 'A')");
+    TransHistoryActions history = actions();
+    EXPECT_FALSE(history.ChangeCustomer(rowOf(link), [] { return std::optional<CustomerChoice>(); }));
+    EXPECT_TRUE(history.ChangeCustomer(rowOf(link), [] {
+        return std::optional<CustomerChoice>({9, QStringLiteral("Nowak Piotr"), QStringLiteral("5261112222"), 0});
+    }));
+    EXPECT_EQ(headerColumn("IDKLIENTA", link).toLongLong(), 9);
+    EXPECT_EQ(headerColumn("NAZWA", link).toString(), QStringLiteral("Nowak Piotr"));
+    EXPECT_EQ(headerColumn("VATID", link).toString(), QStringLiteral("5261112222"));
+    EXPECT_EQ(rowOf(link).storedName, QStringLiteral("Nowak Piotr"));
+}
+
+TEST_F(TransHistoryTest, TheDayListsEachLineOnceAndSumsActiveTransactionsOnly)
+{
+    const qint64 link = sale();
+    const qint64 cancelled = office.saveTransaction(kTransDay, 1, {{kSale, kUsd, Money::fromUnits(1), Money::fromUnits(5)}});
+    office.cancel(cancelled);
+    // Two log rows of one transaction.
+    for (int id : {1, 2})
+        exec(QStringLiteral("insert into FISCAL_LOG (ID, DATA, NRKASY, NRTRANS, FSTATUS) "
+                            "select %1, DATA, NRKASY, NRTRANS, 1 from TRANSAKCJA_KLIENT where LINKID = %2")
+                 .arg(id)
+                 .arg(link));
+
+    db::RowSet list;
+    TransHistoryDb(service).LoadDay(kTransDay, list);
+    int linesOfSale = 0;
+    for (int row = 0; row < list.rowCount(); ++row)
+        if (list.value(row, QStringLiteral("LINKID")).toLongLong() == link)
+            ++linesOfSale;
+    EXPECT_EQ(linesOfSale, 2);
+    EXPECT_TRUE(rowOf(link).inFiscalLog);
+    EXPECT_EQ(rowOf(link).FiscalSign(), 2);
+    EXPECT_EQ(rowOf(cancelled).FiscalSign(), 1);
+
+    // The fixture's purchases (830.00) and this sale's lines; the cancelled sale drops out.
+    const HistoryTotals totals = SumActive(list);
+    EXPECT_EQ(totals.purchases, Money::fromUnits(830 + 42));
+    EXPECT_EQ(totals.sales, Money::fromUnits(170));
+}
+
+TEST_F(TransHistoryTest, RowTextsAndEnabledActions)
+{
+    TransHistoryRow row;
+    row.shownDesk = 2;
+    row.number = 15;
+    EXPECT_EQ(row.TrNum(), QStringLiteral("2-15"));
+    row.lp = 3;
+    EXPECT_EQ(row.TrNum(), QStringLiteral("2-15/3"));
+
+    struct Case {
+        int daysBack;
+        int status;
+        bool readOnly;
+        bool cancel;
+    };
+    const Case cases[] = {
+        {0, kTransActive, false, true},  {4, kTransActive, false, true},  {5, kTransActive, false, false},
+        {-4, kTransActive, false, true}, {0, kTransCancelled, false, false}, {0, kTransActive, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.daysBack);
+        row.date = kTransDay.addDays(-c.daysBack);
+        row.status = c.status;
+        EXPECT_EQ(CanCancel(row, kTransDay, c.readOnly), c.cancel);
+    }
+    row.status = kTransCancelled;
+    EXPECT_TRUE(CanDelete(row, false, true));
+    EXPECT_FALSE(CanDelete(row, false, false));
+    EXPECT_FALSE(CanDelete(row, true, true));
+    row.status = kTransActive;
+    EXPECT_FALSE(CanDelete(row, false, true));
+}
+
+TEST_F(TransHistoryTest, OptionsFollowTheLinesAndAKindChangeDropsThePerson)
+{
+    const qint64 link = sale();
+    exec(QStringLiteral("update TRANSAKCJA_KLIENT set GIIF = 1, GIIF_ID = 7 where LINKID = %1").arg(link));
+    TUpdateTransOptions options(service);
+
+    // Same GIIF kind: the person stays; every line takes the customer kind.
+    EXPECT_TRUE(options.Apply({link, QStringLiteral("Jan"), 2, 1}));
+    EXPECT_EQ(headerColumn("GIIF_ID", link).toLongLong(), 7);
+    EXPECT_EQ(headerColumn("BANK", link).toInt(), 2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJE where LINKID = :L and BANK = 2"), {{"L", link}}), 2);
+
+    // Another kind: the natural person's id would name an unrelated legal person.
+    EXPECT_TRUE(options.Apply({link, QStringLiteral("Jan"), 0, 2}));
+    EXPECT_TRUE(headerColumn("GIIF_ID", link).isNull());
+    EXPECT_EQ(headerColumn("GIIF", link).toInt(), 2);
+
+    // A failure is told and reported, nothing half stored.
+    EXPECT_FALSE(options.Apply({link, QString(600, u'x'), 3, 0}));
+    EXPECT_EQ(scripted.last().type, MsgDlgType::Error);
+    EXPECT_EQ(headerColumn("BANK", link).toInt(), 0);
+    EXPECT_EQ(headerColumn("NAZWA", link).toString(), QStringLiteral("Jan"));
+}
+
+TEST_F(TransHistoryTest, FiscalisingAfterwards)
+{
+    const qint64 link = sale();
+    FakeFiscalizer fiscalizer;
+    TransHistoryActions history = actions(&fiscalizer);
+
+    // Not yet in the log: sent and logged.
+    EXPECT_TRUE(history.Fiscalize(rowOf(link)));
+    EXPECT_EQ(fiscalizer.fiscalized, std::vector<qint64>{link});
+    EXPECT_EQ(rowOf(link).FiscalSign(), 2);
+
+    // Logged: a copy only after "&Tak".
+    scripted.answer(kMrNo);
+    EXPECT_FALSE(history.Fiscalize(rowOf(link)));
+    EXPECT_TRUE(fiscalizer.copies.empty());
+    scripted.answer(kMrYes);
+    history.Fiscalize(rowOf(link));
+    EXPECT_EQ(fiscalizer.copies, (std::vector<std::pair<bool, qint64>>{{true, link}}));
+
+    // A cancelled transaction is refused; a failed print leaves no log row.
+    const qint64 other = office.saveTransaction(kTransDay, 1, {{kSale, kUsd, Money::fromUnits(1), Money::fromUnits(5)}});
+    office.cancel(other);
+    EXPECT_FALSE(history.Fiscalize(rowOf(other)));
+    EXPECT_EQ(fiscalizer.fiscalized.size(), 1u);
+    const qint64 third = office.saveTransaction(kTransDay, 1, {{kSale, kUsd, Money::fromUnits(1), Money::fromUnits(5)}});
+    fiscalizer.result = FiscalDocument::None;
+    EXPECT_FALSE(history.Fiscalize(rowOf(third)));
+    EXPECT_EQ(scripted.last().text, QStringLiteral("Niepowodzenie wydruku paragonu na drukarce fiskalnej."));
+    EXPECT_FALSE(rowOf(third).inFiscalLog);
+
+    // Without a fiscal printer only the message.
+    TransHistoryActions plain = actions();
+    EXPECT_FALSE(plain.Fiscalize(rowOf(third)));
+    EXPECT_EQ(scripted.last().text, QStringLiteral("Nie używasz drukarki fiskalnej."));
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// The customer register window and its edit dialog on the offscreen platform:
+// adding (and cancelling), a refused name that keeps the dialog open, removing
+// a customer a transaction names, the search, and a customer linked to a GIIF
+// person whose name and tax id cannot be typed over.
+#include "trading/CustomerTest.h"
+
+#include "src/giif/TGiifDb.h"
+#include "src/giif/TGiifPrawna.h"
+#include "src/trading/ui/KlienciGridModel.h"
+#include "src/trading/ui/TKlienciListaForm.h"
+#include "src/trading/ui/TKlientEdycjaForm.h"
+#include "support/ModalWindows.h"
+#include "support/ScriptedMessages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace wx;
+using namespace wx::test;
+using namespace wx::trading;
+
+namespace {
+
+class KlienciListaFormTest : public CustomerTest {
+protected:
+    void SetUp() override
+    {
+        CustomerTest::SetUp();
+        form = std::make_unique<TKlienciListaForm>(service);
+    }
+    QList<qint64> listedIds() const { return CustomerIds(form->Model()->rowSet()); }
+    // Runs `open` and works in the edit dialog it shows.
+    void inEditor(const std::function<void()> &open, const std::function<void(TKlientEdycjaForm &)> &act)
+    {
+        withModalWindow(
+            [&](QWidget *window) {
+                auto *editor = qobject_cast<TKlientEdycjaForm *>(window);
+                ASSERT_NE(editor, nullptr);
+                act(*editor);
+                if (editor->isVisible())
+                    editor->reject();
+            },
+            [&] {
+                open();
+                return 0;
+            });
+    }
+    void focus(qint64 id)
+    {
+        const int row = int(listedIds().indexOf(id));
+        ASSERT_GE(row, 0);
+        form->grdKlienci()->setCurrentIndex(form->Model()->index(row, 0));
+    }
+
+    ScriptedMessages scripted;
+    std::unique_ptr<TKlienciListaForm> form;
+};
+
+TEST_F(KlienciListaFormTest, AddsANewActiveCustomerAndCancellingLeavesNoRow)
+{
+    const qint64 before = customerRows();
+    inEditor([&] { form->DodajClick(); }, [](TKlientEdycjaForm &editor) {
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Dodaj nowego klienta"));
+        EXPECT_TRUE(editor.cbAktywny()->isChecked());
+        EXPECT_TRUE(editor.rbKind(kOrdinaryCustomer)->isChecked());
+        editor.memNazwa()->setPlainText(QStringLiteral("Nowy"));
+    });
+    EXPECT_EQ(customerRows(), before);
+
+    inEditor([&] { form->DodajClick(); }, [&](TKlientEdycjaForm &editor) {
+        editor.memNazwa()->setPlainText(QString(513, u'x'));
+        editor.btnGotowe()->click();
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(scripted.last().text, QStringLiteral("Nazwa klienta może mieć najwyżej 512 znaków."));
+        editor.memNazwa()->setPlainText(QStringLiteral("Zieliński Adam"));
+        editor.edVatId()->setText(QStringLiteral("0001112223"));
+        editor.btnGotowe()->click();
+        EXPECT_FALSE(editor.isVisible());
+    });
+    EXPECT_EQ(customerRows(), before + 1);
+    // The new customer is focused.
+    EXPECT_EQ(form->Model()->rowSet().value(form->grdKlienci()->currentIndex().row(), QStringLiteral("NAZWA")).toString(),
+              QStringLiteral("Zieliński Adam"));
+    EXPECT_EQ(value(QStringLiteral("select AKTYWNY from KLIENCI where NAZWA = 'Zieliński Adam'")).toString(),
+              QStringLiteral("A"));
+}
+
+TEST_F(KlienciListaFormTest, ACustomerOfATransactionIsOnlySetInactive)
+{
+    exec("insert into TRANSAKCJA_KLIENT (DATA, NRKASY, NRTRANS, IDKLIENTA, LINKID) values ('2024-06-03', 1, 1, 1, 1)");
+    focus(kKowalski.id);
+    scripted.answer(kMrYes);
+    form->UsunClick();
+    EXPECT_EQ(scripted.last().text, QStringLiteral("Czy chcesz usunąć wskazanego klienta ?"));
+    EXPECT_EQ(customerRows(), 7);
+    EXPECT_FALSE(listedIds().contains(kKowalski.id));
+    form->cbTylkoAktywni()->setChecked(false);
+    EXPECT_TRUE(listedIds().contains(kKowalski.id));
+
+    focus(kNowak.id);
+    scripted.answer(kMrYes);
+    form->UsunClick();
+    EXPECT_EQ(customerRows(), 6);
+}
+
+TEST_F(KlienciListaFormTest, SearchesTheTextAsItIs)
+{
+    form->edSzukaj()->setText(QStringLiteral("o'BRIEN"));
+    form->Search();
+    EXPECT_EQ(listedIds(), QList<qint64>{kOBrien.id});
+}
+
+TEST_F(KlienciListaFormTest, ALinkedCustomerShowsItsPersonReadOnly)
+{
+    giif::TGiifPrawna firm;
+    firm.NazwaPodmiotu = QStringLiteral("Kantor Złoty");
+    firm.NIP = QStringLiteral("5261234567");
+    giif::TGiifDb(service).SavePrawna(firm);
+    exec(QStringLiteral("update KLIENCI set GP_ID = %1 where IDKLIENTA = %2").arg(firm.Id).arg(kNowak.id));
+
+    focus(kNowak.id);
+    inEditor([&] { form->ZmienClick(); }, [&](TKlientEdycjaForm &editor) {
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Modyfikacja danych klienta"));
+        EXPECT_EQ(editor.memNazwa()->toPlainText(), firm.NazwaPodmiotu);
+        EXPECT_TRUE(editor.memNazwa()->isReadOnly());
+        EXPECT_TRUE(editor.edVatId()->isReadOnly());
+        EXPECT_TRUE(editor.rbFizyczna()->isHidden());
+        EXPECT_TRUE(editor.rbPrawna()->isHidden());
+        EXPECT_FALSE(editor.btnDaneGiif()->isEnabled());
+        editor.rbKind(kPepCustomer)->setChecked(true);
+        editor.btnGotowe()->click();
+    });
+    EXPECT_EQ(value(QStringLiteral("select NAZWA from KLIENCI where IDKLIENTA = 6")).toString(), firm.NazwaPodmiotu);
+    EXPECT_EQ(value(QStringLiteral("select BANK from KLIENCI where IDKLIENTA = 6")).toInt(), kPepCustomer);
+}
+
+} // namespace

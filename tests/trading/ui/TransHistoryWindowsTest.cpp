@@ -1,0 +1,194 @@
+// The transaction history, its options dialog and the last-transaction window
+// on the offscreen platform over a fresh database: what the list shows, which
+// actions a row allows, cancelling with the Delete key, the options dialog's
+// choices by kind, and which links of the last-transaction page reprint.
+#include "trading/TransTest.h"
+
+#include "core/FakeWorkDayCalendar.h"
+#include "src/core/hub/IReceiptManager.h"
+#include "src/trading/ui/TLastTransForm.h"
+#include "src/trading/ui/TOpcjeTransForm.h"
+#include "src/trading/ui/TTransListaForm.h"
+#include "src/trading/ui/TransHistoryGridModel.h"
+#include "support/ModalWindows.h"
+#include "support/PinnedRegionalSettings.h"
+
+#include <QAction>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+using namespace wx;
+using namespace wx::test;
+using namespace wx::trading;
+
+namespace {
+
+struct PrintedCopy {
+    bool copy;
+    qint64 linkId;
+    bool operator==(const PrintedCopy &) const = default;
+};
+
+class RecordingReceipts : public core::IReceiptManager {
+public:
+    explicit RecordingReceipts(std::vector<PrintedCopy> &printed) : m_printed(printed) {}
+    void PrintTransaction(bool copy, qint64 linkId) override { m_printed.push_back({copy, linkId}); }
+
+private:
+    std::vector<PrintedCopy> &m_printed;
+};
+
+class TransHistoryWindowsTest : public TransTest {
+protected:
+    TTransListaForm &open() { return open(service); }
+    TTransListaForm &open(core::IDatabase &listed)
+    {
+        TransHistoryActions::Services services;
+        services.hasRight = [this](int right) { return rights.contains(right); };
+        services.receiptManager = [this] { return std::make_unique<RecordingReceipts>(printed); };
+        form = std::make_unique<TTransListaForm>(TTransListaForm::Context{listed, params, calendar, services});
+        form->Initialize();
+        return *form;
+    }
+    // Focuses the first listed line of a link number.
+    void focus(qint64 linkId)
+    {
+        const db::RowSet &rows = form->Model()->rowSet();
+        const int row = rows.locate(QStringLiteral("LINKID"), linkId);
+        ASSERT_GE(row, 0);
+        form->Grid()->setCurrentIndex(form->Model()->index(row, 0));
+    }
+    QString cell(qint64 linkId, int column)
+    {
+        const int row = form->Model()->rowSet().locate(QStringLiteral("LINKID"), linkId);
+        return form->Model()->index(row, column).data().toString();
+    }
+
+    FakeWorkDayCalendar calendar{{kTransDay.addDays(-5), kTransDay.addDays(-4), kTransDay}, kTransDay};
+    QSet<int> rights{kRightCancelTransaction, kRightDeleteTransaction};
+    std::vector<PrintedCopy> printed;
+    std::unique_ptr<TTransListaForm> form;
+};
+
+TEST_F(TransHistoryWindowsTest, TheListShowsTheDayAndCancelsWithTheDeleteKey)
+{
+    const qint64 sale = office.saveTransaction(kTransDay, 1, {{kSale, QStringLiteral("USD"), Money::fromUnits(40),
+                                                               Money::fromUnits(170)}});
+    const PinnedRegionalSettings polish;
+    TTransListaForm &list = open();
+    EXPECT_EQ(list.windowTitle(), QStringLiteral("Transakcje z dnia 2024-06-03"));
+    EXPECT_EQ(list.Model()->rowCount(), 3);
+    EXPECT_EQ(cell(sale, TransHistoryGridModel::colSprzedaz), QStringLiteral(" 40,00 "));
+    EXPECT_TRUE(list.lbFooter()->text().contains(QStringLiteral("WS = 170,00")));
+
+    // Waiting pieces are shown disabled with what they wait for.
+    EXPECT_FALSE(list.acRejestr()->isEnabled());
+    EXPECT_FALSE(list.acRejestr()->toolTip().isEmpty());
+    EXPECT_FALSE(list.acDodajKlientaGiif()->isEnabled());
+    EXPECT_FALSE(list.acFiskalizacja()->isVisible());
+
+    focus(sale);
+    EXPECT_TRUE(list.acAnuluj()->isEnabled());
+    EXPECT_FALSE(list.acUsun()->isEnabled());
+    list.acDuplikat()->trigger();
+    EXPECT_EQ(printed, (std::vector<PrintedCopy>{{true, sale}}));
+
+    EXPECT_EQ(list.acAnuluj()->shortcut(), QKeySequence(Qt::Key_Delete));
+    scripted.answer(kMrYes);
+    list.acAnuluj()->trigger();
+    EXPECT_EQ(headerColumn("STATUS", sale).toInt(), 0);
+    // Struck through, out of the sums, and now deletable.
+    const int row = list.Model()->rowSet().locate(QStringLiteral("LINKID"), sale);
+    EXPECT_TRUE(list.Model()->index(row, 0).data(Qt::FontRole).value<QFont>().strikeOut());
+    EXPECT_TRUE(list.lbFooter()->text().contains(QStringLiteral("WS = 0,00")));
+    focus(sale);
+    EXPECT_FALSE(list.acAnuluj()->isEnabled());
+    EXPECT_TRUE(list.acUsun()->isEnabled());
+    // Without right 2 it is not.
+    rights.remove(kRightDeleteTransaction);
+    list.Grid()->setCurrentIndex(list.Model()->index(row == 0 ? 1 : 0, 0));
+    focus(sale);
+    EXPECT_FALSE(list.acUsun()->isEnabled());
+}
+
+TEST_F(TransHistoryWindowsTest, AReadOnlyDatabaseOffersNoChange)
+{
+    const qint64 sale = office.saveTransaction(kTransDay, 1, {{kSale, QStringLiteral("USD"), Money::fromUnits(40),
+                                                               Money::fromUnits(170)}});
+    core::AttachedDatabase readOnly(database.attach(), true);
+    TTransListaForm &list = open(readOnly);
+    focus(sale);
+    EXPECT_TRUE(list.acDuplikat()->isEnabled());
+    for (QAction *action : {list.acAnuluj(), list.acOpcje(), list.acZmienKlienta(), list.acDodajKlientaGiif()})
+        EXPECT_FALSE(action->isEnabled()) << qPrintable(action->objectName());
+    office.cancel(sale);
+    list.acOdswiez()->trigger();
+    focus(sale);
+    EXPECT_FALSE(list.acUsun()->isEnabled());
+}
+
+TEST_F(TransHistoryWindowsTest, ADayTooFarBackCannotBeCancelled)
+{
+    office.openDay(kTransDay.addDays(-5));
+    office.openDeskDay(kTransDay.addDays(-5), 1);
+    const qint64 old = office.saveTransaction(kTransDay.addDays(-5), 1, {{kPurchase, QStringLiteral("USD"),
+                                                                           Money::fromUnits(1), Money::fromUnits(4)}});
+    TTransListaForm &list = open();
+    list.SetDate(kTransDay.addDays(-5));
+    focus(old);
+    EXPECT_FALSE(list.acAnuluj()->isEnabled());
+    EXPECT_TRUE(list.acDuplikat()->isEnabled());
+}
+
+TEST_F(TransHistoryWindowsTest, TheOptionsDialogOffersTheChoicesOfTheKind)
+{
+    TOpcjeTransForm dialog;
+    dialog.SetKind(1);
+    EXPECT_FALSE(dialog.rbGiif()->isHidden());
+    EXPECT_TRUE(dialog.bankChoice(1)->isHidden());
+    EXPECT_FALSE(dialog.bankChoice(3)->isHidden());
+    dialog.SetKind(5);
+    EXPECT_TRUE(dialog.rbGiif()->isHidden());
+    EXPECT_FALSE(dialog.bankChoice(1)->isHidden());
+    EXPECT_TRUE(dialog.bankChoice(2)->isHidden());
+
+    // A bank customer on an exchange needs a "&Tak" first.
+    dialog.SetKind(2);
+    dialog.SetCustomerKind(1);
+    scripted.answer(kMrNo);
+    dialog.ZmienClick();
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_TRUE(scripted.last().text.startsWith(QStringLiteral("Preferowaną metodą")));
+}
+
+TEST_F(TransHistoryWindowsTest, OnlyThePagesOwnLinksReprint)
+{
+    const qint64 sale = office.saveTransaction(kTransDay, 1, {{kSale, QStringLiteral("USD"), Money::fromUnits(40),
+                                                               Money::fromUnits(170)}});
+    TLastTransForm window(
+        service,
+        {[this] { return params.Login().WorkDate(); }, [this] { return params.Login().DeskNo(); },
+         QStringLiteral(WX_SOURCE_DIR "/resources/support")},
+        [this] { return std::make_unique<RecordingReceipts>(printed); });
+    window.Refresh();
+    EXPECT_EQ(window.View().LinkId(), sale);
+    EXPECT_TRUE(window.Viewer()->toPlainText().contains(QStringLiteral("Przyjęto")));
+    for (const char *link : {"http://example.com/", "#other", "kopia", "file:///etc/passwd"})
+        window.LinkClicked(QUrl(QString::fromLatin1(link)));
+    EXPECT_TRUE(printed.empty());
+    window.LinkClicked(QUrl(QStringLiteral("#kopia")));
+    window.LinkClicked(QUrl(QStringLiteral("#")));
+    EXPECT_EQ(printed, (std::vector<PrintedCopy>{{false, sale}, {false, sale}}));
+
+    window.SetVisible(true);
+    EXPECT_TRUE(window.isVisible());
+    window.SetVisible(false);
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
