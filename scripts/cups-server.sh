@@ -27,6 +27,7 @@ CONF
   cat >"$home/etc/cupsd.conf" <<CONF
 Listen 127.0.0.1:$1
 LogLevel info
+MaxJobs 0
 Browsing No
 DefaultAuthType None
 WebInterface No

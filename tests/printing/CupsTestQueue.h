@@ -16,6 +16,7 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -57,19 +58,26 @@ public:
         return waitUntil([&](const QByteArray &seen) { return seen.contains(part); });
     }
 
-    // The jobs the queue has been given so far, finished or not.
-    int jobCount() const
-    {
-        cups_job_t *jobs = nullptr;
-        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
-        cupsFreeJobs(count, jobs);
-        return count;
-    }
+    // The jobs the queue has been given so far, finished or not. Counted by
+    // their numbers, which only grow: the scheduler may drop finished jobs from
+    // its history at any time.
+    int jobCount() const { return lastJobId(); }
 
     const QString queue;
     const QString output;
 
 private:
+    int lastJobId() const
+    {
+        cups_job_t *jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+        int last = 0;
+        for (int i = 0; i < count; ++i)
+            last = std::max(last, jobs[i].id);
+        cupsFreeJobs(count, jobs);
+        return last;
+    }
+
     QByteArray waitUntil(const std::function<bool(const QByteArray &)> &done) const
     {
         QByteArray seen;
