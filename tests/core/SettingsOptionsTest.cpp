@@ -199,7 +199,8 @@ TEST(SettingsChecks, DeskNumbers)
     for (const auto &c : cases) {
         const DeskNumberCheck check = CheckDeskNumber(QString::fromUtf8(c.text), holderOf, QStringLiteral("tutaj"));
         EXPECT_EQ(check.deskNo, c.deskNo) << c.text;
-        EXPECT_EQ(check.problem.left(int(strlen(c.problemStart))), QString::fromUtf8(c.problemStart)) << c.text;
+        const QString start = QString::fromUtf8(c.problemStart);
+        EXPECT_EQ(check.problem.left(start.size()), start) << c.text;
         EXPECT_EQ(check.problem.isEmpty(), *c.problemStart == 0) << c.text;
     }
 }
