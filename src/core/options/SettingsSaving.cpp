@@ -1,6 +1,7 @@
 #include "src/core/options/SettingsSaving.h"
 
 #include "src/core/hub/Interfejsy.h"
+#include "src/core/options/SettingsWindowContext.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 
@@ -28,6 +29,15 @@ bool storeAndApply(SettingsServices &services, bool behindInfo, const std::funct
 }
 
 } // namespace
+
+SettingsServices ServicesFor(const SettingsWindowContext &context)
+{
+    SettingsServices services(context.params);
+    services.runWithInfo = context.runWithInfo;
+    services.refreshCashDisplay = context.refreshCashDisplay;
+    services.systemTools = context.systemTools;
+    return services;
+}
 
 bool SaveSettings(SettingsServices &services, const SettingsDraft &draft, bool behindInfo,
                   const std::function<bool(int)> &skip)

@@ -30,6 +30,10 @@ struct SettingsServices {
     ISystemTools *systemTools = nullptr;
 };
 
+struct SettingsWindowContext;
+// The services of the windows' context.
+SettingsServices ServicesFor(const SettingsWindowContext &context);
+
 // Writes the draft (leaving out `skip`'s codes), stores, applies; false when the
 // store failed.
 bool SaveSettings(SettingsServices &services, const SettingsDraft &draft, bool behindInfo,

@@ -217,12 +217,14 @@ void TMainForm::createActions()
     makeOpener(ActionId::Cashiers, QStringLiteral("Kasjerzy"), {}, kNoCheck);
     makeOpener(ActionId::Currencies, QStringLiteral("Waluty"), {}, kNoCheck);
     makeOpener(ActionId::Stanowiska, QStringLiteral("Stanowiska"), {}, kNoCheck);
-    makeOpener(ActionId::HeadersAndRODO, QStringLiteral("Nagłówki i klauzule RODO"), {}, kNoCheck);
-    makeAction(ActionId::Settings, QStringLiteral("Ustawienia aplikacji"), {}, kNoCheck, [this] {
-        RequireRight([this](int right) { return m_ctx.hub.AccessRights && m_ctx.hub.AccessRights->HasRight(right); },
-                     kRightSettings);
-        m_ctx.openers.Open(ActionId::Settings);
-    }, [this] { return m_ctx.openers.Has(ActionId::Settings); });
+    // The receipt texts and GDPR clauses are settings too: the same right.
+    for (const auto &[id, caption] : {std::pair{ActionId::HeadersAndRODO, QStringLiteral("Nagłówki i klauzule RODO")},
+                                      std::pair{ActionId::Settings, QStringLiteral("Ustawienia aplikacji")}})
+        makeAction(id, caption, {}, kNoCheck, [this, id] {
+            RequireRight([this](int right) { return m_ctx.hub.AccessRights && m_ctx.hub.AccessRights->HasRight(right); },
+                         kRightSettings);
+            m_ctx.openers.Open(id);
+        }, [this, id] { return m_ctx.openers.Has(id); });
     makeOpener(ActionId::Drukarka, QStringLiteral("Drukarka i wydruki"), {}, kNoCheck);
     makeOpener(ActionId::Balances, QStringLiteral("Remanenty"), {}, kNoCheck);
     makeOpener(ActionId::Displays, QStringLiteral("Tablica kursów"), {}, kNoCheck);
