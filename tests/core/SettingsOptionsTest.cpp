@@ -166,9 +166,9 @@ TEST_F(SettingsWindowsDatabaseTest, ANewDeskNumberStoresTheLocalSettingsUnderItA
     EXPECT_EQ(start(4).params->EditFontSize(), 11);
     EXPECT_EQ(start(1).params->EditFontSize(), 16) << "the old desk keeps its own";
 
-    // The same number again: the workstation row is left alone.
+    // The same number again: the tools are asked (and leave the row as it is).
     ASSERT_TRUE(SaveLocalSettings(services, draft, 4));
-    EXPECT_EQ(tools.numbers, QList<int>{4});
+    EXPECT_EQ(tools.numbers, QList<int>({4, 4}));
 
     // Without the system tools the desk number stays.
     services.systemTools = nullptr;

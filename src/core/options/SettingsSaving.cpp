@@ -49,13 +49,12 @@ bool SaveSettings(SettingsServices &services, const SettingsDraft &draft, bool b
 bool SaveLocalSettings(SettingsServices &services, const SettingsDraft &draft, int deskNo)
 {
     draft.ApplyTo(services.params);
-    const bool newDesk = services.systemTools && deskNo != services.params.Login().DeskNo();
-    if (newDesk)
-        services.params.Login().SetDeskNo(deskNo);
-    return storeAndApply(services, true, [&] {
-        if (newDesk)
-            services.systemTools->SetTerminalNumber(deskNo);
-    });
+    // Without the system tools the workstation row could not follow the number.
+    if (!services.systemTools)
+        return storeAndApply(services, true);
+    services.params.Login().SetDeskNo(deskNo);
+    // The tools leave the row alone when it already has the number.
+    return storeAndApply(services, true, [&] { services.systemTools->SetTerminalNumber(deskNo); });
 }
 
 bool SaveProgramOptions(SettingsServices &services, const SettingsDraft &draft)
