@@ -12,6 +12,7 @@
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 
+#include "core/SettingsServiceFakes.h"
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
@@ -59,15 +60,6 @@ protected:
 
     QTemporaryDir appDir;
     ScriptedMessages messages;
-};
-
-class RecordingSystemTools : public ISystemTools {
-public:
-    void RemoveLastDay() override {}
-    bool BackupDatabase(bool) override { return true; }
-    void SetTerminalNumber(int deskNo) override { numbers << deskNo; }
-    void ClearBankSettlements() override {}
-    QList<int> numbers;
 };
 
 } // namespace
@@ -146,7 +138,7 @@ TEST_F(SettingsWindowsDatabaseTest, WithoutAutomaticLoginTheCashierAndRestrictio
 TEST_F(SettingsWindowsDatabaseTest, ANewDeskNumberStoresTheLocalSettingsUnderItAndMovesTheWorkstation)
 {
     Workstation desk = start(1);
-    RecordingSystemTools tools;
+    test::RecordingSystemTools tools;
     QList<bool> cashWindow;
     QObject::connect(desk.params.get(), &TAppParams::CashWindowApplied, [&](bool visible) { cashWindow << visible; });
     SettingsServices services(*desk.params);
@@ -304,39 +296,14 @@ TEST(SettingsChecks, ProgramOptionsRefuseWhatCannotWork)
     }
 }
 
-namespace {
-
-class RatesPrinter : public fiscal::IFiscalPrinter {
-public:
-    bool answers = true;
-    void SetConnection(const fiscal::TFiscalIniOptions &) override {}
-    void SyncClock() override {}
-    void PrintDailyReport() override {}
-    void PrintPeriodicReport(int, const QDate &, const QDate &) override {}
-    QString GetPrinterName() override { return QStringLiteral("Test"); }
-    bool VatTaxes(QList<fiscal::TStawkaVat> &rates) override
-    {
-        rates.append({1, 23.0, QStringLiteral("A"), true});
-        rates.append({2, 8.0, QStringLiteral("B\tobniżona"), false});
-        return answers;
-    }
-    QString GetPrinterInfo() override { return {}; }
-    bool PrintReceipt(const fiscal::TReceipt &) override { return false; }
-    bool PrintConfirmation(const fiscal::TReceipt &) override { return false; }
-    bool SupportsFreePrintouts() override { return true; }
-    void LogBegin() override {}
-    void LogEnd() override {}
-};
-
-} // namespace
 
 TEST(VatRateList, PrintersRatesSurviveTheFile)
 {
     QTemporaryDir folder;
-    RatesPrinter printer;
+    test::VatRatesPrinter printer;
     const std::optional<std::vector<VatRateRow>> rates = FetchVatRates(printer);
     ASSERT_TRUE(rates.has_value());
-    ASSERT_EQ(rates->size(), 2u);
+    ASSERT_EQ(rates->size(), 3u);
     EXPECT_EQ(rates->at(0), (VatRateRow{1, QStringLiteral("A"), QStringLiteral("23.00"), true}));
 
     const QString path = VatRateFilePath(folder.path(), QStringLiteral("Posnet"));

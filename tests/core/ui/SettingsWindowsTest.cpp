@@ -15,6 +15,7 @@
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/TDataStorage.h"
 
+#include "core/SettingsServiceFakes.h"
 #include "support/DatabaseTest.h"
 #include "support/ModalScript.h"
 #include "support/ModalWindows.h"
@@ -44,38 +45,6 @@ using namespace wx;
 using namespace wx::core;
 
 namespace {
-
-class VatPrinter : public fiscal::IFiscalPrinter {
-public:
-    bool freePrintouts = true;
-    void SetConnection(const fiscal::TFiscalIniOptions &) override {}
-    void SyncClock() override {}
-    void PrintDailyReport() override {}
-    void PrintPeriodicReport(int, const QDate &, const QDate &) override {}
-    QString GetPrinterName() override { return QStringLiteral("Testowa"); }
-    bool VatTaxes(QList<fiscal::TStawkaVat> &rates) override
-    {
-        rates.append({1, 23.0, QStringLiteral("A"), true});
-        rates.append({2, 8.0, QStringLiteral("B"), true});
-        rates.append({3, 5.0, QStringLiteral("C"), true});
-        return true;
-    }
-    QString GetPrinterInfo() override { return {}; }
-    bool PrintReceipt(const fiscal::TReceipt &) override { return false; }
-    bool PrintConfirmation(const fiscal::TReceipt &) override { return false; }
-    bool SupportsFreePrintouts() override { return freePrintouts; }
-    void LogBegin() override {}
-    void LogEnd() override {}
-};
-
-class RecordingSystemTools : public ISystemTools {
-public:
-    void RemoveLastDay() override {}
-    bool BackupDatabase(bool) override { return true; }
-    void SetTerminalNumber(int deskNo) override { numbers << deskNo; }
-    void ClearBankSettlements() override {}
-    QList<int> numbers;
-};
 
 class SettingsWindowsTest : public test::DatabaseTest {
 protected:
@@ -138,8 +107,8 @@ protected:
     QTemporaryDir appDir;
     QTemporaryDir folder;
     ScriptedMessages messages;
-    VatPrinter printer;
-    RecordingSystemTools tools;
+    test::VatRatesPrinter printer;
+    test::RecordingSystemTools tools;
     std::unique_ptr<AttachedDatabase> connection;
     std::unique_ptr<TDataStorage> storage;
     std::unique_ptr<TAppParams> params;

@@ -4,7 +4,7 @@
 #include "src/core/options/DeskNumberCheck.h"
 #include "src/core/options/SettingsSaving.h"
 #include "src/core/options/SettingsWindowCodes.h"
-#include "src/core/options/ui/SettingsDialogButtons.h"
+#include "src/core/options/ui/SettingsDialogLayout.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 
@@ -50,11 +50,7 @@ TAppConfigForm::TAppConfigForm(const SettingsWindowContext &context, QWidget *pa
     });
     m_controls.Load();
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(AddSettingsButtons(*this, QStringLiteral("Zapisz"), QStringLiteral("Anuluj"),
-                                         [this] { return btnSaveClick(); })
-                          .row);
+    LayOutSettingsDialog(*this, form, QStringLiteral("Zapisz"), QStringLiteral("Anuluj"), [this] { return btnSaveClick(); });
 }
 
 bool TAppConfigForm::btnSaveClick()

@@ -2,7 +2,8 @@
 
 #include "src/core/options/SettingsSaving.h"
 #include "src/core/options/SettingsWindowCodes.h"
-#include "src/core/options/ui/SettingsDialogButtons.h"
+#include "src/core/options/ui/SettingsDialogLayout.h"
+#include "src/core/options/ui/SettingsHints.h"
 #include "src/core/settings/AppParamCodes.h"
 
 #include <QCheckBox>
@@ -17,12 +18,6 @@
 
 namespace wx::core {
 
-namespace {
-const QString kAutoDayHint = QStringLiteral(
-    "Automatycznie otwiera nowy dzień gdy data systemowa\r\njest większa od ostatniego dnia roboczego.\r\n\r\n"
-    "Uwaga:\r\nDni nie będą tworzone automatycznie w niedziele oraz\r\ngdy wexlor miał dłuższą przerwę niż jeden dzień.");
-} // namespace
-
 TBehaviorConfigForm::TBehaviorConfigForm(const SettingsWindowContext &context, QWidget *parent)
     : QDialog(parent), m_context(context), m_draft(context.params, SettingsWindowCodes(SettingsWindow::Behavior))
 {
@@ -35,7 +30,7 @@ TBehaviorConfigForm::TBehaviorConfigForm(const SettingsWindowContext &context, Q
         form->addRow(box);
         return box;
     };
-    check(param::kAutoCreateNewDay, QStringLiteral("Automatycznie twórz nowy dzień"), kAutoDayHint);
+    check(param::kAutoCreateNewDay, QStringLiteral("Automatycznie twórz nowy dzień"), AutoCreateDayHint());
     // Shown as it is stored; payment by transfer is not switched here.
     check(param::kTransferPaymentAllowed, QStringLiteral("Zapłata przelewem na konto dozwolona"),
           QStringLiteral("Udostepnia możliwość zapłaty przelewem."))
@@ -60,11 +55,7 @@ TBehaviorConfigForm::TBehaviorConfigForm(const SettingsWindowContext &context, Q
     check(param::kGoldTradingEnabled, QStringLiteral("Handel złotem odblokowany"));
     m_controls.Load();
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(AddSettingsButtons(*this, QStringLiteral("Zapisz"), QStringLiteral("Anuluj"),
-                                         [this] { return btnSaveClick(); })
-                          .row);
+    LayOutSettingsDialog(*this, form, QStringLiteral("Zapisz"), QStringLiteral("Anuluj"), [this] { return btnSaveClick(); });
 }
 
 bool TBehaviorConfigForm::btnSaveClick()

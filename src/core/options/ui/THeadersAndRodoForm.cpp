@@ -10,7 +10,7 @@
 #include "src/core/options/GdprPlainText.h"
 #include "src/core/options/SettingsSaving.h"
 #include "src/core/options/SettingsWindowCodes.h"
-#include "src/core/options/ui/SettingsDialogButtons.h"
+#include "src/core/options/ui/SettingsDialogLayout.h"
 #include "src/core/settings/AppParamCodes.h"
 
 #include <QCheckBox>
@@ -110,11 +110,10 @@ THeadersAndRodoForm::THeadersAndRodoForm(const SettingsWindowContext &context, Q
 
     m_controls.Load();
     updateCounter();
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_tabs);
-    layout->addLayout(AddSettingsButtons(*this, QStringLiteral("Zapisuje"), QStringLiteral("Rezygnuje"),
-                                         [this] { return btnOKClick(); })
-                          .row);
+    auto *content = new QVBoxLayout;
+    content->addWidget(m_tabs);
+    LayOutSettingsDialog(*this, content, QStringLiteral("Zapisuje"), QStringLiteral("Rezygnuje"),
+                         [this] { return btnOKClick(); });
 }
 
 void THeadersAndRodoForm::updateCounter()

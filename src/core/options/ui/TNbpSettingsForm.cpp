@@ -7,7 +7,7 @@
 #include "src/core/options/PzkanCurrencyList.h"
 #include "src/core/options/SettingsSaving.h"
 #include "src/core/options/SettingsWindowCodes.h"
-#include "src/core/options/ui/SettingsDialogButtons.h"
+#include "src/core/options/ui/SettingsDialogLayout.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 
@@ -36,11 +36,10 @@ TNbpSettingsForm::TNbpSettingsForm(const SettingsWindowContext &context, QWidget
     auto *row = new QHBoxLayout;
     row->addWidget(m_list);
     row->addWidget(m_choose);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Lista walut dla PZKAN:"), this));
-    layout->addLayout(row);
-    layout->addLayout(
-        AddSettingsButtons(*this, QStringLiteral("OK"), QStringLiteral("Anuluj"), [this] { return btnOKClick(); }).row);
+    auto *content = new QVBoxLayout;
+    content->addWidget(new QLabel(QStringLiteral("Lista walut dla PZKAN:"), this));
+    content->addLayout(row);
+    LayOutSettingsDialog(*this, content, QStringLiteral("OK"), QStringLiteral("Anuluj"), [this] { return btnOKClick(); });
 }
 
 QStringList TNbpSettingsForm::officeCurrencies() const

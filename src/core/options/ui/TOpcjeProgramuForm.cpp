@@ -8,7 +8,8 @@
 #include "src/core/hub/IStorageInterface.h"
 #include "src/core/options/SettingsSaving.h"
 #include "src/core/options/SettingsWindowCodes.h"
-#include "src/core/options/ui/SettingsDialogButtons.h"
+#include "src/core/options/ui/SettingsDialogLayout.h"
+#include "src/core/options/ui/SettingsHints.h"
 #include "src/core/settings/AppParamCodes.h"
 
 #include <QButtonGroup>
@@ -32,9 +33,6 @@ namespace wx::core {
 namespace {
 
 const QString kReportHint = QStringLiteral("Podsumowanie remanentu 2");
-const QString kCashFirstHint = QStringLiteral(
-    "Automatycznie otwiera nowy dzień gdy data systemowa\r\njest większa od ostatniego dnia roboczego.\r\n\r\n"
-    "Uwaga:\r\nDni nie będą tworzone automatycznie w niedziele oraz\r\ngdy wexlor miał dłuższą przerwę niż jeden dzień.");
 constexpr double kLargestPercent = 1000.0;
 constexpr double kLargestThreshold = 1e12;
 
@@ -64,13 +62,12 @@ TOpcjeProgramuForm::TOpcjeProgramuForm(const SettingsWindowContext &context, QWi
     m_tabs->addTab(fiscalTab(), QStringLiteral("8. &Drukarka fiskalna"));
     m_controls.Load();
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_tabs);
-    const SettingsDialogButtons buttons = AddSettingsButtons(*this, QStringLiteral("Zapisz"),
-                                                             QStringLiteral("Zrezygnuj"), [this] { return btnOKClick(); });
+    auto *content = new QVBoxLayout;
+    content->addWidget(m_tabs);
+    const SettingsDialogButtons buttons = LayOutSettingsDialog(*this, content, QStringLiteral("Zapisz"),
+                                                               QStringLiteral("Zrezygnuj"), [this] { return btnOKClick(); });
     buttons.save->setIcon(QIcon::fromTheme(QStringLiteral("dialog-ok")));
     buttons.cancel->setIcon(QIcon::fromTheme(QStringLiteral("dialog-cancel")));
-    layout->addLayout(buttons.row);
 }
 
 QWidget *TOpcjeProgramuForm::ratesTab()
@@ -129,7 +126,7 @@ QWidget *TOpcjeProgramuForm::reportsTab()
         return box;
     };
     layout->addWidget(check(page, param::kCashReportCashFirst,
-                            QStringLiteral("Raport kasowy - transakcje kasowe na początku"), kCashFirstHint));
+                            QStringLiteral("Raport kasowy - transakcje kasowe na początku"), AutoCreateDayHint()));
     layout->addWidget(check(page, param::kStocktakingSummary2, QStringLiteral("Podsumowanie remanentu 2"), kReportHint));
     layout->addWidget(check(page, param::kCashReportDepositColumn,
                             QStringLiteral("Raport kasowy - kolumna wartość depozytu"), kReportHint));

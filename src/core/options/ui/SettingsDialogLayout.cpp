@@ -1,17 +1,21 @@
-#include "src/core/options/ui/SettingsDialogButtons.h"
+#include "src/core/options/ui/SettingsDialogLayout.h"
 
 #include "lib/base/ExceptionGuard.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace wx::core {
 
-SettingsDialogButtons AddSettingsButtons(QDialog &dialog, const QString &saveCaption, const QString &cancelCaption,
-                                         std::function<bool()> save)
+SettingsDialogButtons LayOutSettingsDialog(QDialog &dialog, QLayout *content, const QString &saveCaption,
+                                           const QString &cancelCaption, std::function<bool()> save)
 {
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addLayout(content);
     auto *row = new QHBoxLayout;
+    layout->addLayout(row);
     auto *saveButton = new QPushButton(saveCaption, &dialog);
     saveButton->setObjectName(QStringLiteral("btnSave"));
     auto *cancelButton = new QPushButton(cancelCaption, &dialog);
@@ -26,7 +30,7 @@ SettingsDialogButtons AddSettingsButtons(QDialog &dialog, const QString &saveCap
         });
     });
     QObject::connect(cancelButton, &QPushButton::clicked, &dialog, &QDialog::reject);
-    return {saveButton, cancelButton, row};
+    return {saveButton, cancelButton};
 }
 
 } // namespace wx::core
