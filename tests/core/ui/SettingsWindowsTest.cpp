@@ -370,6 +370,12 @@ TEST_F(SettingsWindowsTest, VatRatesComeFromThePrinterAndItsFile)
     without.btnGetVat()->click();
     EXPECT_EQ(without.cbVat()->count(), 1);
     EXPECT_EQ(messageTexts(messages).last(), QStringLiteral("Skonfigurj najpierw drukarkę fiskalną!"));
+
+    // A desk without the printer has no list to choose from: its save keeps the rate.
+    TOpcjeProgramuForm noList(*context);
+    EXPECT_EQ(noList.cbVat()->count(), 0);
+    ASSERT_TRUE(save(noList));
+    EXPECT_EQ(load()->Param(param::kFiscalVatIndex).GetAsInteger(), 2);
 }
 
 TEST_F(SettingsWindowsTest, TheFooterIsCountedAndLimited)

@@ -72,7 +72,11 @@ QComboBox *DraftControls::Choice(int code, const QVariant &none, QWidget *parent
              combo->setCurrentIndex(index);
          },
          [this, code, combo, none] {
-             m_draft.Set(code, combo->currentIndex() < 0 ? none : combo->currentData());
+             if (combo->currentIndex() >= 0)
+                 m_draft.Set(code, combo->currentData());
+             // An empty list (no printer, no storage) keeps the stored value.
+             else if (none.isValid() && combo->count() > 0)
+                 m_draft.Set(code, none);
          }});
     return combo;
 }

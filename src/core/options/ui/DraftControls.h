@@ -31,8 +31,8 @@ public:
     QLineEdit *Text(int code, QWidget *parent);
     QSpinBox *Integer(int code, int minimum, int maximum, QWidget *parent);
     QDoubleSpinBox *Float(int code, int decimals, double minimum, double maximum, QWidget *parent);
-    // A choice whose items carry the stored value as their data; no item chosen
-    // stores `none`.
+    // A choice whose items carry the stored value as their data. No item chosen
+    // stores `none` (when it is valid); an empty list stores nothing.
     QComboBox *Choice(int code, const QVariant &none, QWidget *parent);
     // A group of buttons whose ids are the stored values.
     void Group(int code, QButtonGroup *group);

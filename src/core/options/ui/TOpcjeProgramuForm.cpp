@@ -201,7 +201,7 @@ QWidget *TOpcjeProgramuForm::alarmsTab()
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Wysokość alarmu:"),
                  m_controls.Float(param::kValueAlertThreshold, 2, 0.0, kLargestThreshold, page));
-    QComboBox *currency = m_controls.Choice(param::kValueAlertCurrency, QString(), page);
+    QComboBox *currency = m_controls.Choice(param::kValueAlertCurrency, QVariant(), page);
     if (m_context.storage) {
         db::RowSet currencies;
         m_context.storage->LoadCurrencies(currencies);
