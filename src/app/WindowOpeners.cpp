@@ -12,6 +12,9 @@
 #include "src/core/settings/TAppParams.h"
 #include "src/core/cashiers/ui/TKasjerzyForm.h"
 #include "src/core/fiscal/ui/TFiscalPrinterConnectionForm.h"
+#include "src/core/mainwindow/ui/InfoWindow.h"
+#include "src/core/options/ui/TSettingsSelectionForm.h"
+#include "src/core/workdays/TTerminaleDb.h"
 #include "src/core/workdays/WorkDayCalendar.h"
 #include "src/printing/ui/TDrukarkaForm.h"
 #include "src/trading/nbp/NbpDownloadButtons.h"
@@ -25,6 +28,8 @@
 #include "src/trading/ui/TKlienciListaForm.h"
 #include "src/trading/ui/TTransListaForm.h"
 #include "src/trading/ui/TWalutyForm.h"
+
+#include <QSysInfo>
 
 namespace wx::app {
 
@@ -81,6 +86,25 @@ bool openCashWindow(core::TAppCenter &hub, core::TAppParams &params, const Share
     if (shared.refreshCashDisplay)
         shared.refreshCashDisplay();
     return true;
+}
+
+// What the settings windows take from the hub at the moment they open.
+core::SettingsWindowContext settingsContext(core::TAppCenter &hub, core::TAppParams &params,
+                                            const SharedDataHooks &shared)
+{
+    core::SettingsWindowContext context(params);
+    context.storage = hub.Storage;
+    context.fiscalPrinter = hub.FiscalPrinter();
+    context.fiscalPrinterName = hub.FiscalPrinterName();
+    context.supportFolder = ApplicationSupport().SupportFolder();
+    context.clientFolder = ApplicationSupport().ClientFolder();
+    context.computerName = QSysInfo::machineHostName();
+    if (core::IDatabase *database = hub.Database)
+        context.deskHolder = [database](int deskNo) { return core::TTerminaleDb(*database).GetTerminalName(deskNo); };
+    context.systemTools = hub.SystemTools;
+    context.refreshCashDisplay = shared.refreshCashDisplay;
+    context.runWithInfo = &core::RunWithInfo;
+    return context;
 }
 
 } // namespace
@@ -189,6 +213,15 @@ void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
         if (shared.refreshCashDisplay)
             shared.refreshCashDisplay();
         return true;
+    });
+    openers.Register(core::ActionId::Settings, [&hub, &params, mainWindow, shared] {
+        const core::SettingsWindowContext context = settingsContext(hub, params, shared);
+        core::ShowSettingsSelection(context, mainWindow);
+        return true;
+    });
+    openers.Register(core::ActionId::HeadersAndRODO, [&hub, &params, mainWindow, shared] {
+        const core::SettingsWindowContext context = settingsContext(hub, params, shared);
+        return core::ShowHeadersAndRodo(context, mainWindow);
     });
     openers.Register(core::ActionId::Cashiers, [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.AccessRights)

@@ -25,6 +25,12 @@
 #include "src/core/mainwindow/ui/TMainForm.h"
 #include "src/core/mainwindow/ui/TNewInfoForm.h"
 #include "src/core/fiscal/ui/TFiscalPrinterConnectionForm.h"
+#include "src/core/options/ui/TAppConfigForm.h"
+#include "src/core/options/ui/TBehaviorConfigForm.h"
+#include "src/core/options/ui/THeadersAndRodoForm.h"
+#include "src/core/options/ui/TNbpSettingsForm.h"
+#include "src/core/options/ui/TOpcjeProgramuForm.h"
+#include "src/core/options/ui/TSettingsSelectionForm.h"
 #include "lib/fiscal/TFiscalIniOptions.h"
 #include "src/trading/ui/TKursyForm.h"
 #include "printing/CupsTestQueue.h"
@@ -311,7 +317,8 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                     core::ActionId::KP, core::ActionId::KW, core::ActionId::Drukarka,
                                     core::ActionId::RejestrGiif, core::ActionId::SysTools, core::ActionId::Archive,
                                     core::ActionId::Stanowiska, core::ActionId::Backup, core::ActionId::Clients,
-                                    core::ActionId::Transakcje})
+                                    core::ActionId::Transakcje, core::ActionId::Settings,
+                                    core::ActionId::HeadersAndRODO})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
     for (const char *window : {"wx::tools::TSysToolsForm", "wx::tools::TArchiwumForm", "wx::tools::TTerminaleForm"})
         EXPECT_TRUE(windows.opened.contains(QLatin1StringView(window))) << window;
@@ -560,3 +567,46 @@ TEST_F(CompositionTest, AStartThatFailsAfterTheDatabaseChoiceIsShownAndEndsWithC
 }
 
 } // namespace
+
+TEST_F(CompositionTest, TheSettingsWindowsOpenCloseAndSaveThroughTheProgram)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    ASSERT_TRUE(params.Param(core::param::kConfirmAbandonEmptyTransaction).GetAsBoolean());
+    const auto click = [](const char *button) {
+        return [button](QWidget *window) { window->findChild<QPushButton *>(QString::fromLatin1(button))->click(); };
+    };
+    // Every window opens and closes without a change; the functional settings are saved once.
+    ModalScript script;
+    script.on<core::TSettingsSelectionForm>(click("btnLocal"))
+        .on<core::TAppConfigForm>(click("btnCancel"))
+        .on<core::TSettingsSelectionForm>(click("btnNbp"))
+        .on<core::TNbpSettingsForm>(click("btnCancel"))
+        .on<core::TSettingsSelectionForm>(click("btnOther"))
+        .on<core::TOpcjeProgramuForm>(click("btnCancel"))
+        .on<core::TSettingsSelectionForm>(click("btnBehavior"))
+        .on<core::TBehaviorConfigForm>([](QWidget *window) {
+            window->findChild<QCheckBox *>(QStringLiteral("param157"))->click();
+            window->findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
+        })
+        .on<core::TSettingsSelectionForm>(click("btnClose"))
+        .on<core::THeadersAndRodoForm>(click("btnCancel"));
+    script.run([&] {
+        program.Openers().Open(core::ActionId::Settings);
+        program.Openers().Open(core::ActionId::HeadersAndRODO);
+        return 0;
+    });
+    EXPECT_FALSE(params.Param(core::param::kConfirmAbandonEmptyTransaction).GetAsBoolean());
+    db::Attachment attachment = database.attach();
+    db::Transaction reading = attachment.startTransaction(db::TransactionOptions::forReading());
+    db::Statement select = attachment.prepare(reading, "select PARVALUE from PARAMS where PARID = 157 and LOCAL = 0");
+    db::ResultSet rows = select.open(reading);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.row().value(0).toString(), QStringLiteral("0"));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+    for (const MessageRequest &request : messages.requests())
+        EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
+}

@@ -1,0 +1,32 @@
+#include "src/core/options/GdprPlainText.h"
+
+#include "lib/base/AtomicFileWrite.h"
+#include "lib/base/CodePage1250.h"
+#include "lib/base/Exceptions.h"
+
+#include <QDir>
+
+namespace wx::core {
+
+QString GdprPlainTextPath(const QString &clientFolder)
+{
+    return QDir(clientFolder).filePath(QStringLiteral("rodo.txt"));
+}
+
+QString WriteGdprPlainText(const QString &clientFolder, const QString &editorText)
+{
+    const QStringList outside = charactersOutsideCp1250(editorText);
+    if (!outside.isEmpty())
+        return QStringLiteral("Klauzula RODO zawiera znaki, których nie można zapisać: ") + outside.join(QLatin1Char(' '));
+    QString text = editorText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    try {
+        writeFileAtomically(GdprPlainTextPath(clientFolder), toCp1250(text));
+    } catch (const std::exception &e) {
+        return QStringLiteral("Nie można zapisać pliku %1: %2").arg(GdprPlainTextPath(clientFolder), exceptionMessage(e));
+    }
+    return {};
+}
+
+} // namespace wx::core
