@@ -1,5 +1,6 @@
 #include "src/app/Program.h"
 
+#include "src/app/ReportOpeners.h"
 #include "src/app/WindowOpeners.h"
 
 #include "lib/base/AppLog.h"
@@ -181,6 +182,9 @@ bool Program::connectAndShow()
     shared.nbpDownloads = m_nbpDownloader.get();
     shared.fiscalizer = m_fiscalizer.get();
     RegisterWindowOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), std::move(shared));
+    if (m_dm)
+        RegisterReportOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(),
+                              {&m_dm->RapKasowy(), [this] { return m_dm->IsSingleDesk(); }});
     m_params->ApplySettings();
     m_mainWindow->show();
     m_exitCode = 0;
