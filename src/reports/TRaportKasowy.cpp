@@ -11,6 +11,7 @@
 #include "src/printing/ReportHeader.h"
 #include "src/printing/RowSetRows.h"
 #include "src/printing/TabularReport.h"
+#include "src/reports/CashReportForms.h"
 #include "src/reports/CashReportParams.h"
 #include "src/reports/CashReportText.h"
 #include "src/reports/MoneyColumn.h"
@@ -68,6 +69,11 @@ TRaportKasowy::TRaportKasowy(core::IDatabase &database, const core::TAppParams &
       m_clock(&QDateTime::currentDateTime)
 {
     Orientation = printing::PageOrientation::Landscape;
+    if (params.Param(core::param::kGraphicReportPrinting).GetAsBoolean()) {
+        auto form = std::make_unique<TRapKasForm>(params);
+        m_form = form.get();
+        QuickRep = std::move(form);
+    }
     LocalResetTotals();
 }
 
@@ -212,6 +218,13 @@ void TRaportKasowy::LocalDecodeMacros(const QString &name, QString &value) const
 void TRaportKasowy::BuildReport()
 {
     m_rows = std::make_unique<core::RowSetRows>(m_table, QStringLiteral("RapKasowy"));
+    if (m_form) {
+        m_form->SetTitle(Title());
+        m_form->SetDataSet(m_rows.get());
+        m_form->SetValue(1, BO);
+        m_form->SetValue(2, BZ);
+        return;
+    }
     m_tabular = std::make_unique<core::TTabularReport>(m_rows.get());
     m_tabular->OnMacro = [this](const QString &name, QString &value) { LocalDecodeMacros(name, value); };
     m_tabular->OnAfterRecord = [](core::TTabularReport &report) { AccumulateMoneyColumns(report); };

@@ -28,6 +28,8 @@ class TTabularReport;
 
 namespace wx::reports {
 
+class TRapKasForm;
+
 class TRaportKasowy : public printing::TDefaultReport {
 public:
     TRaportKasowy(core::IDatabase &database, const core::TAppParams &params, db::RowSet &table);
@@ -39,6 +41,8 @@ public:
     // else raises std::invalid_argument "Raport kasowy - niepoprawne parametry".
     void SetParams(const QVariant &params) override;
     void BuildReport() override;
+    // The report form with setting 44, else none.
+    TRapKasForm *ReportForm() const { return m_form; }
 
     // The footer's macros: the PLN summary lines.
     void LocalDecodeMacros(const QString &name, QString &value) const;
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<TSQLQueryHelper> m_transactions, m_deposits, m_balance, m_documents;
     std::unique_ptr<core::RowSetRows> m_rows;
     std::unique_ptr<core::TTabularReport> m_tabular;
+    TRapKasForm *m_form = nullptr; // owned by the base as its report form
     QString m_subtitle;
     QDate m_end;
     int m_counter = 0;

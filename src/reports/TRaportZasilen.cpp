@@ -8,6 +8,7 @@
 #include "src/printing/ReportHeader.h"
 #include "src/printing/RowSetRows.h"
 #include "src/printing/TabularReport.h"
+#include "src/reports/CashReportForms.h"
 #include "src/reports/CashReportParams.h"
 #include "src/reports/CashReportText.h"
 #include "src/reports/MoneyColumn.h"
@@ -27,6 +28,11 @@ TRaportZasilen::TRaportZasilen(core::IDatabase &database, const core::TAppParams
       m_clock(&QDateTime::currentDateTime)
 {
     Orientation = printing::PageOrientation::Landscape;
+    if (params.Param(core::param::kGraphicReportPrinting).GetAsBoolean()) {
+        auto form = std::make_unique<TRaportZasilenForm>(params);
+        m_form = form.get();
+        QuickRep = std::move(form);
+    }
 }
 
 TRaportZasilen::~TRaportZasilen() = default;
@@ -96,6 +102,11 @@ void TRaportZasilen::SetParams(const QVariant &params)
 void TRaportZasilen::BuildReport()
 {
     m_rows = std::make_unique<core::RowSetRows>(m_table, QStringLiteral("RapKasowy"));
+    if (m_form) {
+        m_form->SetTitle(Title());
+        m_form->SetDataSet(m_rows.get());
+        return;
+    }
     m_tabular = std::make_unique<core::TTabularReport>(m_rows.get());
     core::TTabularReport &report = *m_tabular;
     report.OnAfterRecord = [](core::TTabularReport &r) { AccumulateMoneyColumns(r); };

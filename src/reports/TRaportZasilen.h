@@ -23,6 +23,8 @@ class TTabularReport;
 
 namespace wx::reports {
 
+class TRaportZasilenForm;
+
 class TRaportZasilen : public printing::TDefaultReport {
 public:
     // `expensesOnly`: the cash documents only, without the daily totals.
@@ -35,6 +37,8 @@ public:
     // raises std::invalid_argument "Raport kasowy - niepoprawne parametry".
     void SetParams(const QVariant &params) override;
     void BuildReport() override;
+    // The report form with setting 44, else none.
+    TRaportZasilenForm *ReportForm() const { return m_form; }
 
 private:
     core::IDatabase &m_database;
@@ -44,6 +48,7 @@ private:
     std::function<QDateTime()> m_clock;
     std::unique_ptr<core::RowSetRows> m_rows;
     std::unique_ptr<core::TTabularReport> m_tabular;
+    TRaportZasilenForm *m_form = nullptr; // owned by the base as its report form
 };
 
 } // namespace wx::reports
