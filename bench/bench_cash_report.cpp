@@ -6,6 +6,7 @@
 //   data-access layer, every value fetched.
 // The program prints the ratio of the two (target at most 1.5).
 
+#include "BareQueries.h"
 #include "BenchmarkRatios.h"
 #include "support/OfficeDriver.h"
 
@@ -104,23 +105,7 @@ void CashReport(benchmark::State &state)
     }
 }
 
-int fetchAll(const db::Attachment &attachment, const QString &sql, const std::vector<std::pair<QString, QVariant>> &values)
-{
-    db::Transaction tx = attachment.startTransaction(db::TransactionOptions::forReading());
-    db::Statement statement = attachment.prepare(tx, sql);
-    for (const auto &[name, value] : values)
-        statement.set(name, value);
-    db::ResultSet rows = statement.open(tx);
-    int count = 0;
-    while (rows.next()) {
-        for (int i = 0; i < rows.fieldCount(); ++i)
-            benchmark::DoNotOptimize(rows.value(i));
-        ++count;
-    }
-    rows.close();
-    tx.commit();
-    return count;
-}
+using wx::bench::fetchAll;
 
 void BareQueries(benchmark::State &state)
 {

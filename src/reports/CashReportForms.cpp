@@ -82,6 +82,26 @@ QString amountText(Money value, bool zeroEmpty)
     return zeroEmpty && value.isZero() ? QString() : formatNumber(kMask, value);
 }
 
+// The running number of the row.
+void rowNumber(FormBand &detail, FormBox box)
+{
+    FormLabel *number = &label(detail, box, QString());
+    detail.beforePrint = [number](printing::BandPrint &print) { number->caption = QString::number(print.row + 1); };
+}
+
+// The "Rozchody" and "Przychody" columns, each bound by name to its field
+// (ROZCHOD, PRZYCHOD); a 0 amount prints empty.
+void amountColumns(const printing::BandedForm &form, FormBand &columns, FormBand &detail, FormBox rozchod,
+                   FormBox przychod)
+{
+    label(columns, rozchod, QStringLiteral("Rozchody"), FormAlign::Right);
+    label(columns, przychod, QStringLiteral("Przychody"), FormAlign::Right);
+    computed(detail, rozchod, [&form] { return amountText(amountOf(form.rows, QStringLiteral("ROZCHOD")), true); },
+             FormAlign::Right);
+    computed(detail, przychod, [&form] { return amountText(amountOf(form.rows, QStringLiteral("PRZYCHOD")), true); },
+             FormAlign::Right);
+}
+
 } // namespace
 
 TRapKasForm::TRapKasForm(const core::TAppParams &params)
@@ -100,21 +120,14 @@ TRapKasForm::TRapKasForm(const core::TAppParams &params)
     label(columns, number, QStringLiteral("Nr transakcji"));
     label(columns, klient, QStringLiteral("Klient"));
     label(columns, opis, QStringLiteral("Opis"));
-    label(columns, rozchod, QStringLiteral("Rozchody"), FormAlign::Right);
-    label(columns, przychod, QStringLiteral("Przychody"), FormAlign::Right);
     columns.frame.bottom = true;
 
     FormBand &detail = addBand(BandKind::Detail, 5);
-    auto *rowNumber = &label(detail, lp, QString());
-    detail.beforePrint = [rowNumber](printing::BandPrint &print) {
-        rowNumber->caption = QString::number(print.row + 1);
-    };
+    rowNumber(detail, lp);
     field(detail, number, QStringLiteral("NRTRANS"));
     field(detail, klient, QStringLiteral("KLIENT"));
     field(detail, opis, QStringLiteral("OPIS"));
-    // Bound by name: the "Rozchody" column shows ROZCHOD, "Przychody" PRZYCHOD.
-    computed(detail, rozchod, [this] { return amountText(amountOf(rows, QStringLiteral("ROZCHOD")), true); }, FormAlign::Right);
-    computed(detail, przychod, [this] { return amountText(amountOf(rows, QStringLiteral("PRZYCHOD")), true); }, FormAlign::Right);
+    amountColumns(*this, columns, detail, rozchod, przychod);
 
     FormBand &summary = addBand(BandKind::Summary, 40);
     summary.frame.top = true;
@@ -183,20 +196,14 @@ TRaportZasilenForm::TRaportZasilenForm(const core::TAppParams &params)
     label(columns, date, QStringLiteral("Data"));
     label(columns, opis, QStringLiteral("Opis transakcji"));
     label(columns, number, QStringLiteral("Symbol transakcji"));
-    label(columns, rozchod, QStringLiteral("Rozchody"), FormAlign::Right);
-    label(columns, przychod, QStringLiteral("Przychody"), FormAlign::Right);
     columns.frame.bottom = true;
 
     FormBand &detail = addBand(BandKind::Detail, 5);
-    auto *rowNumber = &label(detail, lp, QString());
-    detail.beforePrint = [rowNumber](printing::BandPrint &print) {
-        rowNumber->caption = QString::number(print.row + 1);
-    };
+    rowNumber(detail, lp);
     field(detail, date, QStringLiteral("DATA"), QStringLiteral("yyyy/mm/dd"));
     field(detail, opis, QStringLiteral("OPIS"));
     field(detail, number, QStringLiteral("NRTRANS"));
-    computed(detail, rozchod, [this] { return amountText(amountOf(rows, QStringLiteral("ROZCHOD")), true); }, FormAlign::Right);
-    computed(detail, przychod, [this] { return amountText(amountOf(rows, QStringLiteral("PRZYCHOD")), true); }, FormAlign::Right);
+    amountColumns(*this, columns, detail, rozchod, przychod);
 
     FormBand &summary = addBand(BandKind::Summary, 7);
     summary.frame.top = true;
