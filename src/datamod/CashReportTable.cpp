@@ -25,6 +25,11 @@ db::RowSet NewCashReportTable()
 void SortByIndex(db::RowSet &table)
 {
     const int index = table.fieldIndex(QStringLiteral("INDEX"));
+    bool ordered = true;
+    for (int row = 1; row < table.rowCount() && ordered; ++row)
+        ordered = table.value(row - 1, index).toInt() <= table.value(row, index).toInt();
+    if (ordered) // as the reports add them, as a rule
+        return;
     QList<int> order(table.rowCount());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {

@@ -138,56 +138,105 @@ void TRaportKasowy::SetParams(const QVariant &params)
     datamod::SortByIndex(m_table);
 }
 
+namespace {
+
+// The table's row in field order, so that a year of rows is stored without a
+// name lookup per value.
+class CashReportRow {
+public:
+    explicit CashReportRow(const db::RowSet &table)
+        : m_values(table.fieldCount())
+    {
+        for (const char *name : {"DATA", "NRTRANS", "OPIS", "KLIENT", "PRZYCHOD", "ROZCHOD", "INDEX", "NRKASY", "CENA1",
+                                 "WALUTA", "ILOSC"})
+            m_at.append(table.fields().require(QLatin1String(name)));
+    }
+    enum Field { Data, NrTrans, Opis, Klient, Przychod, Rozchod, Index, NrKasy, Cena1, Waluta, Ilosc };
+    CashReportRow &set(Field field, const QVariant &value)
+    {
+        m_values[m_at[field]] = value;
+        return *this;
+    }
+    void appendTo(db::RowSet &table)
+    {
+        table.appendRow(m_values);
+        m_values.fill(QVariant());
+    }
+
+private:
+    QList<int> m_at;
+    QList<QVariant> m_values;
+};
+
+// The indexes of a query's fields, found once per query.
+struct SourceFields {
+    SourceFields(const db::RowSet &rows, std::initializer_list<const char *> names)
+    {
+        for (const char *name : names)
+            at.append(rows.fieldIndex(QLatin1String(name)));
+    }
+    QVariant value(const db::RowSet &rows, int row, int field) const
+    {
+        return at[field] < 0 ? QVariant() : rows.value(row, at[field]);
+    }
+    QList<int> at;
+};
+
+} // namespace
+
 void TRaportKasowy::addTransactionRows(const db::RowSet &rows)
 {
+    enum { Rodzaj, Waluta, Ilosc, Cena1, Nazwa, Data, NrTrans, Lp, NrKasy2, NrKasy, Wartosc };
+    const SourceFields source(rows, {"RODZAJ", "WALUTA", "ILOSC", "CENA1", "NAZWA", "DATA", "NRTRANS", "LP", "NRKASY2",
+                                     "NRKASY", "WARTOSC"});
+    CashReportRow out(m_table);
     for (int row = 0; row < rows.rowCount(); ++row) {
-        const auto field = [&](const char *name) { return rows.value(row, QLatin1String(name)); };
-        const int kind = field("RODZAJ").toInt();
-        const QString currency = field("WALUTA").toString();
-        const Money quantity = MoneyOf(field("ILOSC"));
+        const auto field = [&](int index) { return source.value(rows, row, index); };
+        const int kind = field(Rodzaj).toInt();
+        const QString currency = field(Waluta).toString();
+        const Money quantity = MoneyOf(field(Ilosc));
         const QString amount = FormatFloatDot(kAmountFormat, quantity);
         const QString detail = StrPadLeft(amount, 12, u' ') + u' ' + currency + QStringLiteral(" X ")
-            + StrPadLeft(FormatFloatDot(QStringLiteral("##0.######"), field("CENA1").toDouble()), 10, u' ');
-        const QString customer = customerText(field("NAZWA"));
-        const QString klient = StrPadRight(customer, 100 - int(detail.size()), u' ') + detail;
-        const QDate date = field("DATA").toDate();
-        const QString number = core::FormatDayDocNumber2(field("NRTRANS").toInt(), field("LP").toInt(),
-                                                         field("NRKASY2").toInt(), date);
-        const int at = m_table.appendRow();
-        m_table.setValue(at, QStringLiteral("NRKASY"), field("NRKASY"));
-        m_table.setValue(at, QStringLiteral("INDEX"), m_counter++);
-        m_table.setValue(at, QStringLiteral("DATA"), date.startOfDay());
-        m_table.setValue(at, QStringLiteral("KLIENT"), klient);
-        m_table.setValue(at, QStringLiteral("WALUTA"), currency);
-        m_table.setValue(at, QStringLiteral("CENA1"), field("CENA1"));
-        m_table.setValue(at, QStringLiteral("ILOSC"), QVariant::fromValue(quantity));
-        m_table.setValue(at, QStringLiteral("OPIS"), kindWord(kind) + amount + u' ' + currency);
-        const QVariant value = QVariant::fromValue(MoneyOf(field("WARTOSC")));
-        if (kind == 1) {
-            m_table.setValue(at, QStringLiteral("NRTRANS"), QStringLiteral("Z/") + number);
-            m_table.setValue(at, QStringLiteral("ROZCHOD"), value);
-        } else if (kind == 2) {
-            m_table.setValue(at, QStringLiteral("NRTRANS"), QStringLiteral("S/") + number);
-            m_table.setValue(at, QStringLiteral("PRZYCHOD"), value);
-        }
+            + StrPadLeft(FormatFloatDot(QStringLiteral("##0.######"), field(Cena1).toDouble()), 10, u' ');
+        const QString customer = customerText(field(Nazwa));
+        const QDate date = field(Data).toDate();
+        const QString number =
+            core::FormatDayDocNumber2(field(NrTrans).toInt(), field(Lp).toInt(), field(NrKasy2).toInt(), date);
+        out.set(CashReportRow::NrKasy, field(NrKasy))
+            .set(CashReportRow::Index, m_counter++)
+            .set(CashReportRow::Data, date.startOfDay())
+            .set(CashReportRow::Klient, StrPadRight(customer, 100 - int(detail.size()), u' ') + detail)
+            .set(CashReportRow::Waluta, currency)
+            .set(CashReportRow::Cena1, field(Cena1))
+            .set(CashReportRow::Ilosc, QVariant::fromValue(quantity))
+            .set(CashReportRow::Opis, kindWord(kind) + amount + u' ' + currency);
+        const QVariant value = QVariant::fromValue(MoneyOf(field(Wartosc)));
+        if (kind == 1)
+            out.set(CashReportRow::NrTrans, QStringLiteral("Z/") + number).set(CashReportRow::Rozchod, value);
+        else if (kind == 2)
+            out.set(CashReportRow::NrTrans, QStringLiteral("S/") + number).set(CashReportRow::Przychod, value);
+        out.appendTo(m_table);
     }
 }
 
 void TRaportKasowy::addCashDocumentRows(const db::RowSet &rows)
 {
+    enum { Data, Rodzaj, Opis, NrTrans, Kwota };
+    const SourceFields source(rows, {"DATA", "RODZAJ", "OPIS", "NRTRANS", "KWOTA"});
+    CashReportRow out(m_table);
     for (int row = 0; row < rows.rowCount(); ++row) {
-        const auto field = [&](const char *name) { return rows.value(row, QLatin1String(name)); };
-        const QDate date = field("DATA").toDate();
-        const int kind = field("RODZAJ").toInt();
-        const int at = m_table.appendRow();
-        m_table.setValue(at, QStringLiteral("INDEX"), m_counter++);
-        m_table.setValue(at, QStringLiteral("DATA"), date.startOfDay());
-        m_table.setValue(at, QStringLiteral("OPIS"), field("OPIS"));
-        m_table.setValue(at, QStringLiteral("KLIENT"), field("OPIS"));
-        m_table.setValue(at, QStringLiteral("NRTRANS"),
-                         CashDocumentSymbol(kind, field("NRTRANS").toInt(), formatDateTime(QStringLiteral("yy/mm/dd"), date)));
-        m_table.setValue(at, kind == 2 ? QStringLiteral("ROZCHOD") : QStringLiteral("PRZYCHOD"),
-                         QVariant::fromValue(MoneyOf(field("KWOTA"))));
+        const auto field = [&](int index) { return source.value(rows, row, index); };
+        const QDate date = field(Data).toDate();
+        const int kind = field(Rodzaj).toInt();
+        out.set(CashReportRow::Index, m_counter++)
+            .set(CashReportRow::Data, date.startOfDay())
+            .set(CashReportRow::Opis, field(Opis))
+            .set(CashReportRow::Klient, field(Opis))
+            .set(CashReportRow::NrTrans, CashDocumentSymbol(kind, field(NrTrans).toInt(),
+                                                            formatDateTime(QStringLiteral("yy/mm/dd"), date)))
+            .set(kind == 2 ? CashReportRow::Rozchod : CashReportRow::Przychod,
+                 QVariant::fromValue(MoneyOf(field(Kwota))));
+        out.appendTo(m_table);
     }
 }
 
