@@ -7,6 +7,7 @@
 #include "src/core/hub/Interfejsy.h"
 #include "src/core/hub/TAppCenter.h"
 #include "src/core/mainwindow/ActionOpeners.h"
+#include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/ISqlDataHelper.h"
 #include "src/core/workdays/TOkresyDb.h"
@@ -52,7 +53,7 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
     openers.Register(core::ActionId::RK, [&hub, &params, mainWindow, hooks] {
         if (!hub.Database || !hub.Storage)
             return false;
-        reports::ReportLaunchers launchers(*hub.Database, params, *hooks.cashReportTable);
+        reports::ReportLaunchers launchers(*hub.Database, params, *hooks.cashReportTable, &core::RunWithInfo);
         reports::ReportSelectionContext context;
         context.launchers = &launchers;
         context.years = accountingYears(*hub.Database);
@@ -74,7 +75,7 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
     openers.Register(core::ActionId::RAPDZ, [&hub, &params, mainWindow, hooks] {
         if (!hub.Database)
             return false;
-        reports::ReportLaunchers launchers(*hub.Database, params, *hooks.cashReportTable);
+        reports::ReportLaunchers launchers(*hub.Database, params, *hooks.cashReportTable, &core::RunWithInfo);
         reports::TDzienneRaportyForm form(launchers, params.Login().WorkDate(), params.Login().DeskNo(), mainWindow);
         form.exec();
         return true;

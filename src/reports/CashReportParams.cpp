@@ -22,6 +22,14 @@ std::optional<std::pair<QDate, QDate>> PeriodParams(const QVariant &params, cons
     return std::pair{d1, d2};
 }
 
+void RunPreparing(const InfoRunner &info, const std::function<void()> &work)
+{
+    if (info)
+        info(QStringLiteral("Przygotowanie danych ..."), work);
+    else
+        work();
+}
+
 QString PeriodTitle(const QString &forDay, const QString &forPeriod, const QDate &d1, const QDate &d2)
 {
     if (d1 == d2)

@@ -6,10 +6,17 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
 namespace wx::reports {
+
+// Runs the work under the information window with the text (the window layer's
+// RunWithInfo); without one the work just runs.
+using InfoRunner = std::function<void(const QString &text, const std::function<void()> &work)>;
+// "Przygotowanie danych ..." while a report reads its rows.
+void RunPreparing(const InfoRunner &info, const std::function<void()> &work);
 
 // The period [d1, d2] of a report's parameters; nothing for Null; a value that
 // is not a list of two valid dates in order raises std::invalid_argument with

@@ -67,20 +67,23 @@ QString StatisticsTitle(const QDate &d1, const QDate &d2)
                        d1, d2);
 }
 
-ReportLaunchers::ReportLaunchers(core::IDatabase &database, core::TAppParams &params, db::RowSet &cashReportTable)
-    : m_database(database), m_params(params), m_cashReportTable(cashReportTable)
+ReportLaunchers::ReportLaunchers(core::IDatabase &database, core::TAppParams &params, db::RowSet &cashReportTable,
+                                 InfoRunner info)
+    : m_database(database), m_params(params), m_cashReportTable(cashReportTable), m_info(std::move(info))
 {
 }
 
 void ReportLaunchers::PrintCashReport(bool preview, const QDate &d1, const QDate &d2)
 {
     TRaportKasowy report(m_database, m_params, m_cashReportTable);
+    report.SetInfoRunner(m_info);
     core::PrintTextReport(m_params, report, QString(), period(d1, d2), false, false, preview);
 }
 
 void ReportLaunchers::PrintSuppliesReport(bool preview, const QDate &d1, const QDate &d2, bool expensesOnly)
 {
     TRaportZasilen report(m_database, m_params, m_cashReportTable, expensesOnly);
+    report.SetInfoRunner(m_info);
     core::PrintTextReport(m_params, report, QString(), period(d1, d2), false, false, preview);
 }
 

@@ -6,6 +6,7 @@
 // currency movement) are here too and say the same until their reports exist.
 
 #include "platform/db/RowSet.h"
+#include "src/reports/CashReportParams.h"
 #include "src/reports/IReportLaunchers.h"
 
 #include <QtGlobal>
@@ -20,7 +21,8 @@ namespace wx::reports {
 class ReportLaunchers : public IReportLaunchers {
 public:
     // `cashReportTable`: the shared table the cash reports fill (not owned).
-    ReportLaunchers(core::IDatabase &database, core::TAppParams &params, db::RowSet &cashReportTable);
+    ReportLaunchers(core::IDatabase &database, core::TAppParams &params, db::RowSet &cashReportTable,
+                    InfoRunner info = {});
 
     void PrintCashReport(bool preview, const QDate &d1, const QDate &d2) override;
     void PrintSuppliesReport(bool preview, const QDate &d1, const QDate &d2, bool expensesOnly) override;
@@ -45,6 +47,7 @@ private:
     core::IDatabase &m_database;
     core::TAppParams &m_params;
     db::RowSet &m_cashReportTable;
+    InfoRunner m_info;
 };
 
 // The titles the launchers give, for a day (d1 = d2) or a period.

@@ -127,15 +127,17 @@ void TRaportKasowy::SetParams(const QVariant &params)
         ROZ = MoneyOf(balance.value(0, QStringLiteral("ROZ")));
     }
 
-    m_counter = 0;
-    if (m_params.Param(core::param::kCashReportCashFirst).GetAsBoolean()) {
-        addCashDocumentRows(m_documents->DataSet());
-        addTransactionRows(m_transactions->DataSet());
-    } else {
-        addTransactionRows(m_transactions->DataSet());
-        addCashDocumentRows(m_documents->DataSet());
-    }
-    datamod::SortByIndex(m_table);
+    RunPreparing(m_info, [this] {
+        m_counter = 0;
+        if (m_params.Param(core::param::kCashReportCashFirst).GetAsBoolean()) {
+            addCashDocumentRows(m_documents->DataSet());
+            addTransactionRows(m_transactions->DataSet());
+        } else {
+            addTransactionRows(m_transactions->DataSet());
+            addCashDocumentRows(m_documents->DataSet());
+        }
+        datamod::SortByIndex(m_table);
+    });
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "lib/base/Money.h"
 #include "platform/db/RowSet.h"
 #include "src/printing/TDefaultReport.h"
+#include "src/reports/CashReportParams.h"
 #include "src/reports/TSQLQueryHelper.h"
 
 #include <QDate>
@@ -36,6 +37,7 @@ public:
     ~TRaportKasowy() override;
 
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    void SetInfoRunner(InfoRunner info) { m_info = std::move(info); }
 
     // [d1, d2]: reads the period and fills the table. Null does nothing; anything
     // else raises std::invalid_argument "Raport kasowy - niepoprawne parametry".
@@ -65,6 +67,7 @@ private:
     const core::TAppParams &m_params;
     db::RowSet &m_table;
     std::function<QDateTime()> m_clock;
+    InfoRunner m_info;
     std::unique_ptr<TSQLQueryHelper> m_transactions, m_deposits, m_balance, m_documents;
     std::unique_ptr<core::RowSetRows> m_rows;
     std::unique_ptr<core::TTabularReport> m_tabular;

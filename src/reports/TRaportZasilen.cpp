@@ -45,58 +45,60 @@ void TRaportZasilen::SetParams(const QVariant &params)
     const auto [d1, d2] = *period;
     SetTitle(PeriodTitle(QStringLiteral("Raport kasowy z dnia "), QStringLiteral("Raport kasowy za okres "), d1, d2));
 
-    // One read transaction for the whole period, so the figures agree.
-    TSQLQueryHelper query(m_database);
-    query.SetSQL(datamod::CashDocumentsWithSettlementSql());
-    query.SetParam(QStringLiteral("d1"), d1);
-    query.SetParam(QStringLiteral("d2"), d2);
-    const db::RowSet documents = query.DataSet();
+    RunPreparing(m_info, [&, d1 = d1, d2 = d2] {
+        // One read transaction for the whole period, so the figures agree.
+        TSQLQueryHelper query(m_database);
+        query.SetSQL(datamod::CashDocumentsWithSettlementSql());
+        query.SetParam(QStringLiteral("d1"), d1);
+        query.SetParam(QStringLiteral("d2"), d2);
+        const db::RowSet documents = query.DataSet();
 
-    m_table.clearRows();
-    int counter = 0;
-    for (int row = 0; row < documents.rowCount(); ++row) {
-        const auto field = [&](const char *name) { return documents.value(row, QLatin1String(name)); };
-        const QDate date = field("DATA").toDate();
-        const int kind = field("RODZAJ").toInt();
-        const int at = m_table.appendRow();
-        m_table.setValue(at, QStringLiteral("INDEX"), counter++);
-        m_table.setValue(at, QStringLiteral("DATA"), date.startOfDay());
-        m_table.setValue(at, QStringLiteral("OPIS"), field("OPIS"));
-        m_table.setValue(at, QStringLiteral("NRTRANS"),
-                         CashDocumentSymbol(kind, field("NRTRANS").toInt(), formatShortDate(date)));
-        m_table.setValue(at, kind == 2 ? QStringLiteral("ROZCHOD") : QStringLiteral("PRZYCHOD"),
-                         QVariant::fromValue(MoneyOf(field("KWOTA"))));
-    }
+        m_table.clearRows();
+        int counter = 0;
+        for (int row = 0; row < documents.rowCount(); ++row) {
+            const auto field = [&](const char *name) { return documents.value(row, QLatin1String(name)); };
+            const QDate date = field("DATA").toDate();
+            const int kind = field("RODZAJ").toInt();
+            const int at = m_table.appendRow();
+            m_table.setValue(at, QStringLiteral("INDEX"), counter++);
+            m_table.setValue(at, QStringLiteral("DATA"), date.startOfDay());
+            m_table.setValue(at, QStringLiteral("OPIS"), field("OPIS"));
+            m_table.setValue(at, QStringLiteral("NRTRANS"),
+                             CashDocumentSymbol(kind, field("NRTRANS").toInt(), formatShortDate(date)));
+            m_table.setValue(at, kind == 2 ? QStringLiteral("ROZCHOD") : QStringLiteral("PRZYCHOD"),
+                             QVariant::fromValue(MoneyOf(field("KWOTA"))));
+        }
 
-    if (!m_expensesOnly) {
-        const bool perDesk = m_params.Param(core::param::kShowPerDeskFigures).GetAsBoolean();
-        query.SetSQL(datamod::TransactionSumsSql(perDesk));
-        for (QDate day = d1; day <= d2; day = day.addDays(1)) {
-            query.SetParam(QStringLiteral("d1"), day);
-            query.SetParam(QStringLiteral("d2"), day);
-            query.Open();
-            const db::RowSet &sums = query.DataSet();
-            for (int row = 0; row < sums.rowCount(); ++row) {
-                const int kind = sums.value(row, QStringLiteral("RODZAJ")).toInt();
-                if (kind != 1 && kind != 2)
-                    continue;
-                QString text = kind == 1 ? QStringLiteral("Zakup dewiz") : QStringLiteral("Sprzedaż dewiz");
-                const int at = m_table.appendRow();
-                if (perDesk) {
-                    const QVariant desk = sums.value(row, QStringLiteral("NRKASY"));
-                    text += QStringLiteral(" kasa nr ") + desk.toString();
-                    m_table.setValue(at, QStringLiteral("NRKASY"), desk);
+        if (!m_expensesOnly) {
+            const bool perDesk = m_params.Param(core::param::kShowPerDeskFigures).GetAsBoolean();
+            query.SetSQL(datamod::TransactionSumsSql(perDesk));
+            for (QDate day = d1; day <= d2; day = day.addDays(1)) {
+                query.SetParam(QStringLiteral("d1"), day);
+                query.SetParam(QStringLiteral("d2"), day);
+                query.Open();
+                const db::RowSet &sums = query.DataSet();
+                for (int row = 0; row < sums.rowCount(); ++row) {
+                    const int kind = sums.value(row, QStringLiteral("RODZAJ")).toInt();
+                    if (kind != 1 && kind != 2)
+                        continue;
+                    QString text = kind == 1 ? QStringLiteral("Zakup dewiz") : QStringLiteral("Sprzedaż dewiz");
+                    const int at = m_table.appendRow();
+                    if (perDesk) {
+                        const QVariant desk = sums.value(row, QStringLiteral("NRKASY"));
+                        text += QStringLiteral(" kasa nr ") + desk.toString();
+                        m_table.setValue(at, QStringLiteral("NRKASY"), desk);
+                    }
+                    m_table.setValue(at, QStringLiteral("INDEX"), counter++);
+                    m_table.setValue(at, QStringLiteral("DATA"), day.startOfDay());
+                    m_table.setValue(at, QStringLiteral("OPIS"), text);
+                    m_table.setValue(at, QStringLiteral("NRTRANS"), QString());
+                    m_table.setValue(at, kind == 1 ? QStringLiteral("ROZCHOD") : QStringLiteral("PRZYCHOD"),
+                                     QVariant::fromValue(MoneyOf(sums.value(row, QStringLiteral("WARTOSC")))));
                 }
-                m_table.setValue(at, QStringLiteral("INDEX"), counter++);
-                m_table.setValue(at, QStringLiteral("DATA"), day.startOfDay());
-                m_table.setValue(at, QStringLiteral("OPIS"), text);
-                m_table.setValue(at, QStringLiteral("NRTRANS"), QString());
-                m_table.setValue(at, kind == 1 ? QStringLiteral("ROZCHOD") : QStringLiteral("PRZYCHOD"),
-                                 QVariant::fromValue(MoneyOf(sums.value(row, QStringLiteral("WARTOSC")))));
             }
         }
-    }
-    datamod::SortByIndex(m_table);
+        datamod::SortByIndex(m_table);
+    });
 }
 
 void TRaportZasilen::BuildReport()

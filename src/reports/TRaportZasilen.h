@@ -9,6 +9,7 @@
 
 #include "platform/db/RowSet.h"
 #include "src/printing/TDefaultReport.h"
+#include "src/reports/CashReportParams.h"
 
 #include <QDateTime>
 
@@ -32,6 +33,7 @@ public:
     ~TRaportZasilen() override;
 
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    void SetInfoRunner(InfoRunner info) { m_info = std::move(info); }
 
     // [d1, d2]: reads the period into the table. Null does nothing; anything else
     // raises std::invalid_argument "Raport kasowy - niepoprawne parametry".
@@ -46,6 +48,7 @@ private:
     db::RowSet &m_table;
     bool m_expensesOnly;
     std::function<QDateTime()> m_clock;
+    InfoRunner m_info;
     std::unique_ptr<core::RowSetRows> m_rows;
     std::unique_ptr<core::TTabularReport> m_tabular;
     TRaportZasilenForm *m_form = nullptr; // owned by the base as its report form
