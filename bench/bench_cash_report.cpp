@@ -105,6 +105,20 @@ void CashReport(benchmark::State &state)
     }
 }
 
+// The rows alone, without the text: where the report's time goes.
+void CashReportRows(benchmark::State &state)
+{
+    wx::core::AttachedDatabase service(office().database.attach());
+    QTemporaryDir folder;
+    wx::core::TAppParams params(folder.path());
+    db::RowSet table = wx::datamod::NewCashReportTable();
+    for (auto _ : state) {
+        wx::reports::TRaportKasowy report(service, params, table);
+        report.SetParams(QVariantList{kFirst, kLast});
+        benchmark::DoNotOptimize(table.rowCount());
+    }
+}
+
 using wx::bench::fetchAll;
 
 void BareQueries(benchmark::State &state)
@@ -128,6 +142,7 @@ void BareQueries(benchmark::State &state)
 } // namespace
 
 BENCHMARK(CashReport)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(CashReportRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BareQueries)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
