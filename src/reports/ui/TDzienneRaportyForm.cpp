@@ -2,6 +2,7 @@
 
 #include "lib/base/Exceptions.h"
 #include "lib/base/OvMsgBox.h"
+#include "lib/widgets/WindowStateStore.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -33,8 +34,11 @@ TDzienneRaportyForm::TDzienneRaportyForm(IReportLaunchers &launchers, const QDat
         box->setEnabled(false);
         box->setToolTip(ReportNotReadyText());
     }
-    chkCashDay->setChecked(true);
     connect(chkCashDay, &QCheckBox::toggled, chkTylkoWydatki, &QWidget::setEnabled);
+    // The user's last choice of the reports this version prints.
+    chkCashDay->setChecked(ReadFormBool(*this, QStringLiteral("chkCashDay"), true));
+    chkTylkoWydatki->setChecked(ReadFormBool(*this, QStringLiteral("chkTylkoWydatki"), false));
+    chkTylkoWydatki->setEnabled(chkCashDay->isChecked());
 
     auto *buttons = new QHBoxLayout;
     btnPrint = new QPushButton(QStringLiteral("&Wydruk"), this);
@@ -44,6 +48,13 @@ TDzienneRaportyForm::TDzienneRaportyForm(IReportLaunchers &launchers, const QDat
     layout->addLayout(buttons);
     connect(btnPrint, &QPushButton::clicked, this, [this] { Run(false); });
     connect(btnPreview, &QPushButton::clicked, this, [this] { Run(true); });
+}
+
+void TDzienneRaportyForm::done(int result)
+{
+    SaveFormValue(*this, QStringLiteral("chkCashDay"), chkCashDay->isChecked());
+    SaveFormValue(*this, QStringLiteral("chkTylkoWydatki"), chkTylkoWydatki->isChecked());
+    QDialog::done(result);
 }
 
 DailyReportChoices TDzienneRaportyForm::Choices() const

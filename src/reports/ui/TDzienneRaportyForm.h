@@ -1,7 +1,8 @@
 #pragma once
 // The daily reports window: the reports printed at the end of a day, chosen by
 // check boxes, for one date. Reports this version does not print are shown
-// disabled with the reason as their tooltip.
+// disabled with the reason as their tooltip. The choice of the others is the
+// user's own and comes back at the next opening.
 
 #include "src/reports/DailyReports.h"
 
@@ -19,6 +20,8 @@ public:
     TDzienneRaportyForm(IReportLaunchers &launchers, const QDate &workDate, int thisDesk, QWidget *parent = nullptr);
 
     DailyReportChoices Choices() const;
+    // Keeps the user's choice for the next opening.
+    void done(int result) override;
     void Run(bool preview);
 
     QDateEdit *edD1;

@@ -6,6 +6,9 @@
 #include "platform/db/RowSetModel.h"
 #include "support/PinnedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
+#include "lib/widgets/WindowStateStore.h"
+
+#include <QTemporaryDir>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,6 +148,26 @@ TEST(AverageRatesWindow, ShowsTheRatesOfItsDayAndSaysWhyItCannotPrintYet)
     EXPECT_EQ(form.Model().data(form.Model().index(0, 5)).toString(), QString());
     EXPECT_FALSE(form.btnDrukuj->isEnabled());
     EXPECT_EQ(form.btnDrukuj->toolTip(), ReportNotReadyText());
+}
+
+} // namespace
+
+namespace {
+
+TEST(DailyReportsWindow, KeepsTheUsersChoiceForTheNextOpening)
+{
+    QTemporaryDir folder;
+    wx::OpenDesktopStore(folder.filePath(QStringLiteral("desktop.xml")));
+    RecordingLaunchers launchers;
+    {
+        TDzienneRaportyForm form(launchers, kToday, 1, nullptr);
+        EXPECT_TRUE(form.chkCashDay->isChecked());
+        form.chkTylkoWydatki->setChecked(true);
+        form.done(QDialog::Rejected);
+    }
+    TDzienneRaportyForm again(launchers, kToday, 1, nullptr);
+    EXPECT_TRUE(again.chkTylkoWydatki->isChecked());
+    wx::CloseDesktopStore();
 }
 
 } // namespace
