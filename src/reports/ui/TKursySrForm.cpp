@@ -5,7 +5,9 @@
 #include "src/reports/AverageRatesData.h"
 #include "src/reports/IReportLaunchers.h"
 
+#include <QFont>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -34,6 +36,21 @@ std::function<QString(const QVariant &)> amount()
     };
 }
 
+// "Śr. kurs zapasu", "Marża [%]" and "Prowizja sprzedaz" stand out in bold.
+class BoldColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::FontRole && (index.column() == 3 || index.column() == 5 || index.column() == 6)) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 } // namespace
 
 TKursySrForm::TKursySrForm(Loader load, const QDate &date, QWidget *parent)
@@ -57,7 +74,9 @@ TKursySrForm::TKursySrForm(Loader load, const QDate &date, QWidget *parent)
                          {QStringLiteral("MARZA"), QStringLiteral("Marża [%]"), rate()},
                          {QStringLiteral("PROWIZJA_SPRZEDAZ"), QStringLiteral("Prowizja sprzedaz"), amount()},
                          {QStringLiteral("PROWIZJA_INNE"), QStringLiteral("Prowizja inne"), amount()}});
-    Grid->setModel(m_model);
+    auto *shown = new BoldColumns(this);
+    shown->setSourceModel(m_model);
+    Grid->setModel(shown);
     Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(Grid);
     resize(900, 400);
