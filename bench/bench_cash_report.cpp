@@ -14,6 +14,7 @@
 #include "src/core/settings/TAppParams.h"
 #include "src/datamod/CashReportTable.h"
 #include "src/reports/TRaportKasowy.h"
+#include "src/reports/TSQLQueryHelper.h"
 #include "support/TestDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +23,7 @@
 
 #include <iostream>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -119,29 +121,46 @@ void CashReportRows(benchmark::State &state)
     }
 }
 
+// The four queries read into memory tables through the report's query helper.
+void HelperQueries(benchmark::State &state)
+{
+    wx::core::AttachedDatabase service(office().database.attach());
+    for (auto _ : state) {
+        for (const auto &[sql, from, to] :
+             {std::tuple{wx::reports::TRaportKasowy::TransactionsSql(), 1, 2},
+              std::tuple{wx::reports::TRaportKasowy::TransactionsSql(), 5, 6},
+              std::tuple{wx::reports::TRaportKasowy::BalanceSql(), 0, 0},
+              std::tuple{wx::reports::TRaportKasowy::DocumentsSql(), 0, 0}}) {
+            wx::reports::TSQLQueryHelper query(service);
+            query.SetSQL(sql);
+            query.SetParam(QStringLiteral("D1"), kFirst);
+            query.SetParam(QStringLiteral("D2"), kLast);
+            query.SetParam(QStringLiteral("RODZ1"), from);
+            query.SetParam(QStringLiteral("RODZ2"), to);
+            benchmark::DoNotOptimize(query.DataSet().rowCount());
+        }
+    }
+}
+
 using wx::bench::fetchAll;
 
 void BareQueries(benchmark::State &state)
 {
     db::Attachment attachment = office().database.attach();
-    const QString lines = QStringLiteral(
-        "SELECT A.*,B.NAZWA, B.VATID FROM TRANSAKCJE A left join transakcja_klient b on A.DATA = B.data AND A.nrkasy = "
-        "B.nrkasy AND A.nrtrans = B.nrtrans WHERE A.DATA BETWEEN :D1 AND :D2 AND A.STATUS = 1 and A.rodzaj between :rodz1 "
-        "and :rodz2 ORDER BY A.DATA, A.NRTRANS, A.LP");
+    using wx::reports::TRaportKasowy;
+    const QString lines = TRaportKasowy::TransactionsSql();
     for (auto _ : state) {
         fetchAll(attachment, lines, {{"D1", kFirst}, {"D2", kLast}, {"RODZ1", 1}, {"RODZ2", 2}});
         fetchAll(attachment, lines, {{"D1", kFirst}, {"D2", kLast}, {"RODZ1", 5}, {"RODZ2", 6}});
-        fetchAll(attachment, QStringLiteral("select * from N_RAP_REMANENT_SRODKI(:D1,:D2)"), {{"D1", kFirst}, {"D2", kLast}});
-        fetchAll(attachment,
-                 QStringLiteral("select kasa.* from kasa where kasa.status=1 and kasa.data between :d1 and :d2 "
-                                "order by kasa.data, kasa.nrtrans, kasa.nrkasy, kasa.rodzaj"),
-                 {{"d1", kFirst}, {"d2", kLast}});
+        fetchAll(attachment, TRaportKasowy::BalanceSql(), {{"D1", kFirst}, {"D2", kLast}});
+        fetchAll(attachment, TRaportKasowy::DocumentsSql(), {{"d1", kFirst}, {"d2", kLast}});
     }
 }
 
 } // namespace
 
 BENCHMARK(CashReport)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(HelperQueries)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(CashReportRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BareQueries)->Unit(benchmark::kMillisecond)->Iterations(5);
 

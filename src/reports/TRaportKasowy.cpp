@@ -48,8 +48,11 @@ QString customerText(const QVariant &name)
 {
     if (name.isNull())
         return {};
-    QStringList parts = name.toString().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    return parts.join(QStringLiteral(", "));
+    QString text = name.toString();
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    return text.split(lineBreak).join(QStringLiteral(", "));
 }
 
 std::unique_ptr<TSQLQueryHelper> periodQuery(core::IDatabase &database, const QString &sql, const QDate &d1,
@@ -63,6 +66,21 @@ std::unique_ptr<TSQLQueryHelper> periodQuery(core::IDatabase &database, const QS
 }
 
 } // namespace
+
+QString TRaportKasowy::TransactionsSql()
+{
+    return kTransactionsSql;
+}
+
+QString TRaportKasowy::BalanceSql()
+{
+    return kBalanceSql;
+}
+
+QString TRaportKasowy::DocumentsSql()
+{
+    return kDocumentsSql;
+}
 
 TRaportKasowy::TRaportKasowy(core::IDatabase &database, const core::TAppParams &params, db::RowSet &table)
     : TDefaultReport(params), m_database(database), m_params(params), m_table(table),
@@ -192,6 +210,8 @@ void TRaportKasowy::addTransactionRows(const db::RowSet &rows)
     const SourceFields source(rows, {"RODZAJ", "WALUTA", "ILOSC", "CENA1", "NAZWA", "DATA", "NRTRANS", "LP", "NRKASY2",
                                      "NRKASY", "WARTOSC"});
     CashReportRow out(m_table);
+    QDate day;
+    QVariant dayStart; // rows come by date: one local midnight per day
     for (int row = 0; row < rows.rowCount(); ++row) {
         const auto field = [&](int index) { return source.value(rows, row, index); };
         const int kind = field(Rodzaj).toInt();
@@ -202,11 +222,15 @@ void TRaportKasowy::addTransactionRows(const db::RowSet &rows)
             + StrPadLeft(FormatFloatDot(QStringLiteral("##0.######"), field(Cena1).toDouble()), 10, u' ');
         const QString customer = customerText(field(Nazwa));
         const QDate date = field(Data).toDate();
+        if (date != day) {
+            day = date;
+            dayStart = date.startOfDay();
+        }
         const QString number =
             core::FormatDayDocNumber2(field(NrTrans).toInt(), field(Lp).toInt(), field(NrKasy2).toInt(), date);
         out.set(CashReportRow::NrKasy, field(NrKasy))
             .set(CashReportRow::Index, m_counter++)
-            .set(CashReportRow::Data, date.startOfDay())
+            .set(CashReportRow::Data, dayStart)
             .set(CashReportRow::Klient, StrPadRight(customer, 100 - int(detail.size()), u' ') + detail)
             .set(CashReportRow::Waluta, currency)
             .set(CashReportRow::Cena1, field(Cena1))

@@ -53,6 +53,12 @@ public:
     const QString &Subtitle() const { return m_subtitle; }
     const db::RowSet &Deposits() const;
 
+    // The report's statements: the transaction lines of kinds :rodz1 to :rodz2,
+    // the PLN balance and the cash documents of :D1 to :D2.
+    static QString TransactionsSql();
+    static QString BalanceSql();
+    static QString DocumentsSql();
+
     // The PLN figures of the period.
     Money BO, BZ, ZAK, SPR, PRZ, ROZ, ROZLICZ;
 
