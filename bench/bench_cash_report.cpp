@@ -91,7 +91,8 @@ Office &office()
     return made;
 }
 
-void CashReport(benchmark::State &state)
+// The report run `withText` or its rows alone (where the report's time goes).
+void runCashReport(benchmark::State &state, bool withText)
 {
     wx::core::AttachedDatabase service(office().database.attach());
     QTemporaryDir folder;
@@ -100,25 +101,22 @@ void CashReport(benchmark::State &state)
     for (auto _ : state) {
         wx::reports::TRaportKasowy report(service, params, table);
         report.SetParams(QVariantList{kFirst, kLast});
-        report.BuildReport();
+        if (withText)
+            report.BuildReport();
         if (table.rowCount() < kLines * 8 / 10)
             state.SkipWithError("the year's rows are not all there");
         benchmark::DoNotOptimize(report.Lines().size());
     }
 }
 
-// The rows alone, without the text: where the report's time goes.
+void CashReport(benchmark::State &state)
+{
+    runCashReport(state, true);
+}
+
 void CashReportRows(benchmark::State &state)
 {
-    wx::core::AttachedDatabase service(office().database.attach());
-    QTemporaryDir folder;
-    wx::core::TAppParams params(folder.path());
-    db::RowSet table = wx::datamod::NewCashReportTable();
-    for (auto _ : state) {
-        wx::reports::TRaportKasowy report(service, params, table);
-        report.SetParams(QVariantList{kFirst, kLast});
-        benchmark::DoNotOptimize(table.rowCount());
-    }
+    runCashReport(state, false);
 }
 
 // The four queries read into memory tables through the report's query helper.
