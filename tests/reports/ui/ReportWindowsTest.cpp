@@ -171,3 +171,27 @@ TEST(DailyReportsWindow, KeepsTheUsersChoiceForTheNextOpening)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportSelectionWindow, AReportThatFailsIsToldAndTheWindowStaysOpen)
+{
+    struct FailingLaunchers : RecordingLaunchers {
+        void PrintCashReport(bool, const QDate &, const QDate &) override
+        {
+            throw std::runtime_error("connection lost");
+        }
+    } launchers;
+    ReportSelectionContext c = context(launchers);
+    TRaportyForm form(c);
+    form.show();
+    form.rbDay->setChecked(true);
+    ScriptedMessages messages;
+    messages.answer(1);
+    form.btnPrint->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Raport nie został wydrukowany: connection lost"));
+    EXPECT_TRUE(form.isVisible());
+}
+
+} // namespace
