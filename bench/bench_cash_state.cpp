@@ -10,6 +10,8 @@
 // with the history).
 
 #include "OfficeHistory.h"
+#include "BareQueries.h"
+#include "BenchmarkRatios.h"
 #include "support/OfficeDriver.h"
 
 #include "src/cash/CashStateData.h"
@@ -98,26 +100,7 @@ void CashStateOpen(benchmark::State &state)
     }
 }
 
-int fetchAll(const db::Attachment &attachment, const QString &sql, const std::vector<std::pair<QString, QVariant>> &values,
-             QVariant *firstValue = nullptr)
-{
-    db::Transaction tx = attachment.startTransaction(db::TransactionOptions::forReading());
-    db::Statement statement = attachment.prepare(tx, sql);
-    for (const auto &[name, value] : values)
-        statement.set(name, value);
-    db::ResultSet rows = statement.open(tx);
-    int count = 0;
-    while (rows.next()) {
-        for (int i = 0; i < rows.fieldCount(); ++i)
-            benchmark::DoNotOptimize(rows.value(i));
-        if (count == 0 && firstValue)
-            *firstValue = rows.value(QStringLiteral("TRID"));
-        ++count;
-    }
-    rows.close();
-    tx.commit();
-    return count;
-}
+using wx::bench::fetchAll;
 
 void BareQueries(benchmark::State &state)
 {

@@ -1,6 +1,7 @@
 #include "src/app/Program.h"
 
 #include "src/app/SystemToolsWiring.h"
+#include "src/app/ReportOpeners.h"
 #include "src/app/WindowOpeners.h"
 
 #include "lib/base/AppLog.h"
@@ -200,6 +201,9 @@ bool Program::connectAndShow()
     RegisterWindowOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), std::move(shared));
     RegisterSystemToolsOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), m_dmMain->Settings().computerName,
                                refreshCash);
+    if (m_dm)
+        RegisterReportOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(),
+                              {&m_dm->RapKasowy(), [this] { return m_dm->IsSingleDesk(); }});
     m_params->ApplySettings();
     m_mainWindow->show();
     m_exitCode = 0;

@@ -1,5 +1,7 @@
 #include "src/datamod/TDM.h"
 
+#include "src/datamod/CashReportTable.h"
+
 #include "lib/base/MessageTypes.h"
 #include "lib/base/OvMsgBox.h"
 #include "platform/db/ResultSet.h"
@@ -72,6 +74,7 @@ TDM::TDM(core::TAppCenter &hub, core::IDatabase &database, core::TAppParams &par
                                         {QStringLiteral("Wartosc"), db::FieldType::Double},
                                         {QStringLiteral("Uwaga"), db::FieldType::String},
                                         {QStringLiteral("Aktywna"), db::FieldType::Boolean}}));
+    m_rapKasowy = NewCashReportTable();
     m_mdCashiers = db::RowSet(db::FieldList(
         {{QStringLiteral("IDKASJERA"), db::FieldType::Integer}, {QStringLiteral("NAZWA"), db::FieldType::String}}));
 

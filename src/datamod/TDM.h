@@ -107,6 +107,9 @@ public:
     // Wartosc, Uwaga, Aktywna) and the cashiers (IDKASJERA, NAZWA).
     db::RowSet &mdVat() { return m_mdVat; }
     db::RowSet &mdCashiers() { return m_mdCashiers; }
+    // The rows of the cash reports (CashReportTable.h); filled by the report
+    // that runs and kept until the next one.
+    db::RowSet &RapKasowy() { return m_rapKasowy; }
 
     // Flag pictures and their "key=index" map.
     const QList<QImage> &imgFlags() const { return m_imgFlags; }
@@ -183,6 +186,7 @@ private:
     db::RowSet m_memBank;
     db::RowSet m_mdVat;
     db::RowSet m_mdCashiers;
+    db::RowSet m_rapKasowy;
 
     EditorItem m_kwota;
     EditorItem m_kurs;

@@ -39,6 +39,9 @@
 #include "src/trading/ui/TLastTransForm.h"
 #include "src/trading/ui/TTransakcjeForm.h"
 #include "support/DatabaseTest.h"
+#include "src/reports/ui/TRaportyForm.h"
+
+#include <QRadioButton>
 #include "support/ModalScript.h"
 #include "support/ModalWindows.h"
 #include "printing/ScopedPrinterList.h"
@@ -127,6 +130,12 @@ private:
         } else if (auto *rates = qobject_cast<trading::TKursyForm *>(window)) {
             rates->btnWydruk()->click();
             rates->done(QDialog::Rejected);
+        } else if (auto *reportsWindow = qobject_cast<reports::TRaportyForm *>(window)) {
+            // The cash report of the day, previewed; the preview is closed in turn.
+            reportsWindow->SetKind(int(reports::ReportKind::CashReport));
+            reportsWindow->rbDay->setChecked(true);
+            reportsWindow->btnPreview->click();
+            reportsWindow->done(QDialog::Rejected);
         } else if (auto *menu = qobject_cast<QMenu *>(window)) {
             menu->close();
         } else if (auto *dialog = qobject_cast<QDialog *>(window)) {
@@ -318,10 +327,19 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                     core::ActionId::RejestrGiif, core::ActionId::SysTools, core::ActionId::Archive,
                                     core::ActionId::Stanowiska, core::ActionId::Backup, core::ActionId::Clients,
                                     core::ActionId::Transakcje, core::ActionId::Settings,
-                                    core::ActionId::HeadersAndRODO})
+                                    core::ActionId::HeadersAndRODO, core::ActionId::RK, core::ActionId::RAPDZ,
+                                    core::ActionId::KursySr})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
     for (const char *window : {"wx::tools::TSysToolsForm", "wx::tools::TArchiwumForm", "wx::tools::TTerminaleForm"})
         EXPECT_TRUE(windows.opened.contains(QLatin1StringView(window))) << window;
+
+    // "Raporty" ran the day's cash report: its preview, or first the printer
+    // choice when no report printer is installed.
+    const qsizetype reportsAt = windows.opened.indexOf(QStringLiteral("wx::reports::TRaportyForm"));
+    ASSERT_GE(reportsAt, 0);
+    EXPECT_EQ(windows.opened.value(reportsAt + 1), cups.available() ? QStringLiteral("wx::printing::TPrintPreviewForm")
+                                                                    : QStringLiteral("wx::core::TPrinterSelectionForm"))
+        << qPrintable(windows.opened.join(' '));
 
     if (cups.available()) {
         EXPECT_TRUE(cups.waitForOutputContaining(" waluta Nazwa waluty ").contains(" EUR "));

@@ -1,0 +1,99 @@
+#include "src/app/ReportOpeners.h"
+
+#include "lib/base/OvMsgBox.h"
+
+#include "src/core/connection/IDatabase.h"
+#include "src/core/hub/IStorageInterface.h"
+#include "src/core/hub/Interfejsy.h"
+#include "src/core/hub/TAppCenter.h"
+#include "src/core/mainwindow/ActionOpeners.h"
+#include "src/core/mainwindow/ui/InfoWindow.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/core/sql/ISqlDataHelper.h"
+#include "src/core/workdays/TOkresyDb.h"
+#include "src/reports/AverageRatesData.h"
+#include "src/reports/ReportLaunchers.h"
+#include "src/reports/ui/TDzienneRaportyForm.h"
+#include "src/reports/ui/TKursySrForm.h"
+#include "src/reports/ui/TRaportyForm.h"
+
+namespace wx::app {
+
+namespace {
+
+// Profit, commission and average-rate figures.
+constexpr int kManagerRight = 3;
+
+QList<int> accountingYears(core::IDatabase &database)
+{
+    QStringList lines;
+    core::TOkresyDb(database).GetYears(lines);
+    QList<int> years;
+    for (const QString &line : lines)
+        if (const int year = line.trimmed().toInt(); year > 0)
+            years << year;
+    return years;
+}
+
+QList<int> deskNumbers(core::IDatabase &database)
+{
+    QList<int> desks;
+    for (const db::Row &row : database.GetSqlHelper().SelectRows(QStringLiteral("SELECT NRKASY,NAZWA FROM TERMINALE ORDER BY NRKASY")))
+        desks << row.value(0).toInt();
+    return desks;
+}
+
+} // namespace
+
+void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
+                           QWidget *mainWindow, ReportHooks hooks)
+{
+    if (!hooks.cashReportTable)
+        return;
+    openers.Register(core::ActionId::RK, [&hub, &params, mainWindow, hooks] {
+        if (!hub.Database || !hub.Storage)
+            return false;
+        reports::ReportLaunchers launchers(*hub.Database, params, *hooks.cashReportTable, &core::RunWithInfo);
+        reports::ReportSelectionContext context;
+        context.launchers = &launchers;
+        context.years = accountingYears(*hub.Database);
+        context.desks = deskNumbers(*hub.Database);
+        context.singleDesk = hooks.isSingleDesk ? hooks.isSingleDesk() : context.desks.size() <= 1;
+        context.thisDesk = params.Login().DeskNo();
+        context.today = QDate::currentDate();
+        core::IStorageInterface &storage = *hub.Storage;
+        context.currencies = [&storage](const QDate &date) {
+            QStringList codes;
+            storage.ListCurrencies(codes, true, date);
+            return codes;
+        };
+        context.managerRight = hub.AccessRights && hub.AccessRights->HasRight(kManagerRight);
+        reports::TRaportyForm form(std::move(context), mainWindow);
+        form.exec();
+        return true;
+    });
+    openers.Register(core::ActionId::RAPDZ, [&hub, &params, mainWindow, hooks] {
+        if (!hub.Database)
+            return false;
+        reports::ReportLaunchers launchers(*hub.Database, params, *hooks.cashReportTable, &core::RunWithInfo);
+        reports::TDzienneRaportyForm form(launchers, params.Login().WorkDate(), params.Login().DeskNo(), mainWindow);
+        form.exec();
+        return true;
+    });
+    openers.Register(core::ActionId::KursySr, [&hub, &params, mainWindow] {
+        if (!hub.Database)
+            return false;
+        if (!hub.AccessRights || !hub.AccessRights->HasRight(kManagerRight)) {
+            ShowInfoMsg(QStringLiteral("Kursy średnie wymagają uprawnienia kierownika."));
+            return false;
+        }
+        core::IDatabase &database = *hub.Database;
+        reports::TKursySrForm form([&database](const QDate &date) { return reports::LoadAverageRates(database, date); },
+                                   params.Login().WorkDate().isValid() ? params.Login().WorkDate() : QDate::currentDate(),
+                                   mainWindow);
+        form.exec();
+        return true;
+    });
+}
+
+} // namespace wx::app

@@ -1,0 +1,47 @@
+#include "src/reports/CashReportText.h"
+
+#include "lib/base/NumberFormat.h"
+#include "lib/base/StrPadding.h"
+#include "src/printing/ReportColumn.h"
+#include "src/printing/TabularReport.h"
+
+namespace wx::reports {
+
+core::TReportColumn *AddTextColumn(core::TTabularReport &report, core::ReportRows *rows, const QString &field,
+                                   const QString &caption, int width, int alignment)
+{
+    auto *column = report.AddFieldColumn(core::kReportString, rows, field);
+    column->Caption = caption;
+    column->Width = width;
+    column->Alignment = column->CaptionAlignment = std::uint8_t(alignment);
+    return column;
+}
+
+core::TReportColumn *AddDateColumn(core::TTabularReport &report, core::ReportRows *rows, const QString &field,
+                                   const QString &caption, int alignment)
+{
+    auto *column = report.AddFieldColumn(core::kReportDate, rows, field);
+    column->Caption = caption;
+    column->Width = 10;
+    column->DisplayFormat = QStringLiteral("yyyy/mm/dd");
+    column->Alignment = column->CaptionAlignment = std::uint8_t(alignment);
+    return column;
+}
+
+QString SummaryLine(const QString &label, Money figure)
+{
+    return StrPadRight(label, 20, u' ') + StrPadLeft(FormatFloatDot(QStringLiteral("###,###,##0.00"), figure), 20, u' ');
+}
+
+QStringList TabularLines(core::TTabularReport &report)
+{
+    QString text;
+    report.Reset();
+    report.BuildText(text);
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace wx::reports

@@ -1,0 +1,33 @@
+#pragma once
+// Small pieces the text layouts of the reports share: columns over fields,
+// the summary lines of the footers and the finished text as lines.
+
+#include "lib/base/Money.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace wx::core {
+class ReportRows;
+class TReportColumn;
+class TTabularReport;
+} // namespace wx::core
+
+namespace wx::reports {
+
+// A text column over a field; `alignment` 0 left, 1 right, 2 centre (the
+// caption too).
+core::TReportColumn *AddTextColumn(core::TTabularReport &report, core::ReportRows *rows, const QString &field,
+                                   const QString &caption, int width, int alignment);
+// A date column "yyyy/mm/dd" of width 10 with the cell aligned as asked.
+core::TReportColumn *AddDateColumn(core::TTabularReport &report, core::ReportRows *rows, const QString &field,
+                                   const QString &caption, int alignment);
+
+// The label padded on the right to 20 and the figure "###,###,##0.00" (with
+// "." and ",") padded on the left to 20.
+QString SummaryLine(const QString &label, Money figure);
+
+// The report's text as lines, without the empty one after the last CR LF.
+QStringList TabularLines(core::TTabularReport &report);
+
+} // namespace wx::reports

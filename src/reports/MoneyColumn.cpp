@@ -1,0 +1,76 @@
+#include "src/reports/MoneyColumn.h"
+
+#include "lib/base/NumberFormat.h"
+#include "lib/base/StrPadding.h"
+#include "src/printing/ReportRows.h"
+
+namespace wx::reports {
+
+namespace {
+
+// A number wider than its column is all "#": a cut number would read as another.
+QString fitted(const QString &text, int width)
+{
+    return text.size() > width ? StrOfChar(u'#', width) : text;
+}
+
+} // namespace
+
+Money MoneyOf(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (value.canConvert<Money>() && value.metaType() == QMetaType::fromType<Money>())
+        return value.value<Money>();
+    return Money::parse(value.toString()).value_or(Money());
+}
+
+MoneyColumn::MoneyColumn(core::ReportRows *dataSet, const QString &fieldName, const QString &format)
+    : TDataFieldColumn(core::kReportFloat, fieldName, dataSet)
+{
+    DisplayFormat = format;
+    SummaryFormat = format;
+}
+
+void MoneyColumn::GetText(QString &text)
+{
+    const QVariant field = DataSet->value(FieldName);
+    Value = QVariant(); // the engine's floating sums stay out of it
+    text = field.isValid() && !field.isNull() ? fitted(FormatFloatDot(DisplayFormat, MoneyOf(field)), Width) : QString();
+}
+
+void MoneyColumn::GetSummaryText(int, QString &text)
+{
+    text = SummaryKind == core::kSummaryNone ? QString() : fitted(FormatFloatDot(SummaryFormat, m_total), Width);
+}
+
+void MoneyColumn::ResetRunningValues()
+{
+    m_total = Money();
+}
+
+void MoneyColumn::AddCurrent()
+{
+    m_total += MoneyOf(DataSet->value(FieldName));
+}
+
+MoneyColumn *AddMoneyColumn(core::TTabularReport &report, core::ReportRows *dataSet, const QString &fieldName,
+                            const QString &caption, int width, const QString &format, bool summed)
+{
+    auto column = std::make_unique<MoneyColumn>(dataSet, fieldName, format);
+    column->Caption = caption;
+    column->Width = width;
+    column->Alignment = 1;
+    column->CaptionAlignment = 1;
+    column->SummaryKind = summed ? core::kSummarySum : core::kSummaryNone;
+    return static_cast<MoneyColumn *>(report.AddCustomColumn(std::move(column)));
+}
+
+void AccumulateMoneyColumns(core::TTabularReport &report)
+{
+    for (int i = 0; i < report.ColumnCount(); ++i)
+        if (auto *column = dynamic_cast<MoneyColumn *>(report.Column(i)))
+            column->AddCurrent();
+}
+
+} // namespace wx::reports

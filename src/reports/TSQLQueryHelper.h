@@ -1,0 +1,43 @@
+#pragma once
+// A read-only query on a read transaction of its own: set the text and the
+// parameters, open it, read its rows. The transaction is committed when the
+// helper goes.
+
+#include "platform/db/RowSet.h"
+#include "platform/db/Transaction.h"
+#include "src/core/sql/ISqlDataHelper.h"
+
+namespace wx::core {
+class IDatabase;
+}
+
+namespace wx::reports {
+
+class TSQLQueryHelper {
+public:
+    explicit TSQLQueryHelper(core::IDatabase &database);
+    ~TSQLQueryHelper();
+    TSQLQueryHelper(const TSQLQueryHelper &) = delete;
+    TSQLQueryHelper &operator=(const TSQLQueryHelper &) = delete;
+
+    // A new text closes the rows read so far; the parameters stay.
+    void SetSQL(const QString &text);
+    const QString &SQL() const { return m_sql; }
+    // Sets a parameter (":NAME" in the text) for the next Open.
+    void SetParam(const QString &name, const QVariant &value);
+    // Runs the query and reads all its rows.
+    void Open();
+    bool IsOpen() const { return m_open; }
+    // The rows, read first when the query is not open.
+    db::RowSet &DataSet();
+
+private:
+    core::IDatabase &m_database;
+    db::Transaction m_transaction;
+    QString m_sql;
+    core::SqlParams m_params;
+    db::RowSet m_rows;
+    bool m_open = false;
+};
+
+} // namespace wx::reports

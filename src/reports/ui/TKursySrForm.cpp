@@ -1,0 +1,91 @@
+#include "src/reports/ui/TKursySrForm.h"
+
+#include "lib/base/NumberFormat.h"
+#include "platform/db/RowSetModel.h"
+#include "src/reports/AverageRatesData.h"
+#include "src/reports/IReportLaunchers.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace wx::reports {
+
+namespace {
+
+// One blank before and after every shown text.
+QString padded(const QString &text)
+{
+    return u' ' + text + u' ';
+}
+
+std::function<QString(const QVariant &)> rate()
+{
+    return [](const QVariant &value) {
+        return value.isNull() ? QString() : padded(formatNumber(QStringLiteral("#,##0.0000"), value.toDouble()));
+    };
+}
+
+std::function<QString(const QVariant &)> amount()
+{
+    return [](const QVariant &value) {
+        return value.isNull() ? QString() : padded(db::RowSetModel::displayText(value));
+    };
+}
+
+// "Śr. kurs zapasu", "Marża [%]" and "Prowizja sprzedaz" stand out in bold.
+class BoldColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::FontRole && (index.column() == 3 || index.column() == 5 || index.column() == 6)) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+} // namespace
+
+TKursySrForm::TKursySrForm(Loader load, const QDate &date, QWidget *parent)
+    : QDialog(parent), m_load(std::move(load)), m_date(date)
+{
+    setObjectName(QStringLiteral("KursySrForm"));
+    setWindowTitle(AverageRatesCaption(date));
+    auto *layout = new QVBoxLayout(this);
+    btnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
+    btnDrukuj->setEnabled(false);
+    btnDrukuj->setToolTip(ReportNotReadyText());
+    layout->addWidget(btnDrukuj);
+    Grid = new QTableView(this);
+    m_model = new db::RowSetModel(this);
+    m_model->setColumns({{QStringLiteral("WALUTA"), QStringLiteral("Waluta"),
+                          [](const QVariant &v) { return padded(v.toString()); }},
+                         {QStringLiteral("KURSBO"), QStringLiteral("Kurs początkowy"), rate()},
+                         {QStringLiteral("KURSZ_DNIA"), QStringLiteral("Śr. kurs zakupu dnia"), rate()},
+                         {QStringLiteral("KSR"), QStringLiteral("Śr. kurs zapasu"), rate()},
+                         {QStringLiteral("KURSS_DNIA"), QStringLiteral("Śr. kurs sprzedaży dnia"), rate()},
+                         {QStringLiteral("MARZA"), QStringLiteral("Marża [%]"), rate()},
+                         {QStringLiteral("PROWIZJA_SPRZEDAZ"), QStringLiteral("Prowizja sprzedaz"), amount()},
+                         {QStringLiteral("PROWIZJA_INNE"), QStringLiteral("Prowizja inne"), amount()}});
+    auto *shown = new BoldColumns(this);
+    shown->setSourceModel(m_model);
+    Grid->setModel(shown);
+    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(Grid);
+    resize(900, 400);
+    Refresh();
+}
+
+void TKursySrForm::Refresh()
+{
+    m_model->setRowSet(m_load(m_date));
+}
+
+} // namespace wx::reports

@@ -1,0 +1,71 @@
+#pragma once
+// "Raporty": the report kind, a day or a period (or the PZ-KAN quarter), the
+// register's currencies, operation kinds and desks, then print or preview.
+// Reports this version does not print stay listed, disabled, with the reason as
+// their tooltip. The window collects the choices; ReportSelection checks and
+// runs them.
+
+#include "src/reports/ReportSelection.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace wx::reports {
+
+struct ReportSelectionContext {
+    IReportLaunchers *launchers = nullptr;
+    QList<int> years;  // accounting years, newest first
+    QList<int> desks;  // the desks of the database in order
+    bool singleDesk = true;
+    int thisDesk = 1;
+    QDate today;
+    // The currency codes valid on a day.
+    std::function<QStringList(const QDate &)> currencies;
+    // Right 3: profit, commission and average-rate figures.
+    bool managerRight = false;
+};
+
+class TRaportyForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TRaportyForm(ReportSelectionContext context, QWidget *parent = nullptr);
+
+    ReportChoices Choices() const;
+    void SetKind(int kind);
+    // "&Podgląd" (true) or "&Wydruk" (false); "&Eksport" only checks.
+    void Run(bool preview);
+    bool Validate();
+
+    QComboBox *cbxRodzajRaportu;
+    QCheckBox *cbRemanV2, *cbWydatki;
+    QGroupBox *grpOkres, *grpPzkan, *grpTrans, *grpKasy;
+    QRadioButton *rbDay, *rbPeriod;
+    QDateEdit *edD0, *edD1, *edD2, *edD3;
+    QPushButton *btnPO, *btnNO;
+    QComboBox *cbxRok, *cbxQuarter, *cbxStatsType;
+    QCheckBox *cbD3, *cbAnulowane, *cbNoCommission;
+    QListWidget *cbxWaluty, *cbxTrans;
+    QRadioButton *rbKW, *rbKO, *rbKWY;
+    QLineEdit *edKasa;
+    QPushButton *btnPrint, *btnPreview, *btnExport, *btnClose;
+
+private:
+    void kindChanged();
+    void refillCurrencies();
+    void quarterChanged();
+    void setPeriod(const std::pair<QDate, QDate> &period);
+
+    ReportSelectionContext m_context;
+};
+
+} // namespace wx::reports

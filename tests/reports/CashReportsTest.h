@@ -1,0 +1,69 @@
+#pragma once
+// A small office for the cash report tests: two days, two desks, purchases and
+// sales, KP and KW documents, a currency supply and outflow and a cancelled
+// transaction, with the Polish regional settings pinned.
+
+#include "data/CashDataTest.h"
+
+#include "src/core/settings/AppParamCodes.h"
+#include "src/datamod/CashReportTable.h"
+#include "support/PinnedRegionalSettings.h"
+
+#include <QFile>
+
+namespace wx::test {
+
+inline const QDate kReportDay1(2024, 3, 4);
+inline const QDate kReportDay2(2024, 3, 5);
+inline const QDateTime kPrintTime(QDate(2024, 3, 6), QTime(18, 30));
+
+// The golden file's text; with WX_UPDATE_GOLDEN set the file is written first.
+inline QString goldenText(const QString &name, const QString &actual)
+{
+    const QString path = QStringLiteral(WX_SOURCE_DIR "/tests/reports/golden/") + name;
+    if (qEnvironmentVariableIsSet("WX_UPDATE_GOLDEN")) {
+        QFile out(path);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(actual.toUtf8());
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(missing golden file)");
+}
+
+class CashReportsTest : public CashDataTest {
+protected:
+    void SetUp() override
+    {
+        CashDataTest::SetUp();
+        office.setStocktaking(2024, QStringLiteral("PLN"), money("5000"), money("5000"));
+        office.setStocktaking(2024, QStringLiteral("USD"), money("1000"), money("4000"));
+        office.setStocktaking(2024, QStringLiteral("EUR"), money("1000"), money("4300"));
+        openDay(kReportDay1);
+        office.saveTransaction(kReportDay1, 1, {{kPurchase, QStringLiteral("USD"), money("100"), money("400")}});
+        const qint64 named = office.saveTransaction(kReportDay1, 2, {{kSale, QStringLiteral("EUR"), money("50"), money("225")}});
+        runCommitted(attachment, QStringLiteral("update TRANSAKCJA_KLIENT set NAZWA = :N where LINKID = :L"),
+                     {{"N", QStringLiteral("Jan Kowalski\r\nul. Polna 3")}, {"L", named}});
+        const qint64 cancelled =
+            office.saveTransaction(kReportDay1, 1, {{kPurchase, QStringLiteral("USD"), money("10"), money("41")}});
+        office.cancel(cancelled);
+        office.saveCashDocument(kReportDay1, 1, 1, money("1000"), kReportDay1);
+        office.saveCashDocument(kReportDay1, 2, 2, money("200"), kReportDay1);
+        runCommitted(attachment, QStringLiteral("update KASA set OPIS = 'Zasilenie z banku' where RODZAJ = 1"));
+        openDay(kReportDay2);
+        office.saveTransaction(kReportDay2, 1,
+                               {{kPurchase, QStringLiteral("EUR"), money("20"), money("86.20")},
+                                {kSale, QStringLiteral("USD"), money("1234.56"), money("5000.97")}});
+        office.saveTransaction(kReportDay2, 2, {{kSupply, QStringLiteral("USD"), money("500"), money("2000")}});
+        office.saveTransaction(kReportDay2, 1, {{kOutflow, QStringLiteral("EUR"), money("100"), money("430")}});
+        office.saveCashDocument(kReportDay2, 1, 2, money("150.50"), kReportDay2);
+        params.Login().SetWorkDate(kReportDay2);
+        params.Login().SetCashierName(QStringLiteral("Anna Nowak"));
+    }
+
+    void setting(int code, bool on) { params.Param(code).SetAsBoolean(on); }
+
+    PinnedRegionalSettings polish;
+    db::RowSet table = datamod::NewCashReportTable();
+};
+
+} // namespace wx::test

@@ -1,0 +1,197 @@
+#include "reports/RecordingLaunchers.h"
+
+#include "src/reports/ui/TDzienneRaportyForm.h"
+#include "src/reports/ui/TKursySrForm.h"
+#include "src/reports/ui/TRaportyForm.h"
+#include "platform/db/RowSetModel.h"
+#include "support/PinnedRegionalSettings.h"
+#include "support/ScriptedMessages.h"
+#include "lib/widgets/WindowStateStore.h"
+
+#include <QTemporaryDir>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+using namespace wx::reports;
+using wx::test::RecordingLaunchers;
+
+namespace {
+
+const QDate kToday(2024, 3, 15);
+
+ReportSelectionContext context(RecordingLaunchers &launchers)
+{
+    ReportSelectionContext c;
+    c.launchers = &launchers;
+    c.years = {2024, 2023};
+    c.desks = {1, 2};
+    c.singleDesk = false;
+    c.thisDesk = 2;
+    c.today = kToday;
+    c.currencies = [](const QDate &) { return QStringList{QStringLiteral("EUR"), QStringLiteral("USD")}; };
+    return c;
+}
+
+TEST(ReportSelectionWindow, ReportsStillToComeAreListedDisabledWithTheReason)
+{
+    RecordingLaunchers launchers;
+    TRaportyForm form(context(launchers));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Raporty"));
+    auto *kinds = qobject_cast<QStandardItemModel *>(form.cbxRodzajRaportu->model());
+    ASSERT_EQ(kinds->rowCount(), 10);
+    for (int kind = 0; kind < kinds->rowCount(); ++kind) {
+        const bool available = kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport);
+        EXPECT_EQ(kinds->item(kind)->isEnabled(), available) << kind;
+        if (!available)
+            EXPECT_EQ(kinds->item(kind)->toolTip(), ReportNotReadyText()) << kind;
+    }
+    EXPECT_EQ(form.cbxRodzajRaportu->currentIndex(), int(ReportKind::CashReport));
+    // The PZ-KAN quarter of a March day: the fourth of the year before.
+    EXPECT_EQ(form.cbxRok->currentText(), QStringLiteral("2023"));
+    EXPECT_EQ(form.cbxQuarter->currentIndex(), 3);
+}
+
+TEST(ReportSelectionWindow, TheChosenReportRunsForTheDayOrThePeriod)
+{
+    RecordingLaunchers launchers;
+    TRaportyForm form(context(launchers));
+    form.show();
+    form.rbDay->setChecked(true);
+    form.btnPreview->click();
+    form.SetKind(int(ReportKind::SummaryCashReport));
+    EXPECT_TRUE(form.cbWydatki->isVisibleTo(&form));
+    form.cbWydatki->setChecked(true);
+    form.edD1->setDate(QDate(2024, 2, 10));
+    EXPECT_TRUE(form.rbPeriod->isChecked());
+    EXPECT_EQ(form.edD2->date(), QDate(2024, 2, 29));
+    form.btnNO->click();
+    form.btnPrint->click();
+    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15"),
+                                            QStringLiteral("skrócony wydruk 2024-03-01 2024-03-31 KP/KW")}));
+}
+
+TEST(ReportSelectionWindow, APeriodEndingBeforeItsStartIsRefusedAndTheWindowStays)
+{
+    RecordingLaunchers launchers;
+    TRaportyForm form(context(launchers));
+    form.show();
+    form.edD1->setDate(QDate(2024, 3, 20));
+    form.edD2->setDate(QDate(2024, 3, 1));
+    ScriptedMessages messages;
+    messages.answer(1);
+    form.btnPrint->click();
+    EXPECT_TRUE(launchers.calls.isEmpty());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Niepoprawny koniec okresu dla raportu !"));
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST(ReportSelectionWindow, TheRegisterKindShowsItsGroupsWithTheCurrenciesOfTheDay)
+{
+    RecordingLaunchers launchers;
+    TRaportyForm form(context(launchers));
+    form.show();
+    form.SetKind(int(ReportKind::TransactionRegister));
+    EXPECT_TRUE(form.grpTrans->isVisibleTo(&form));
+    EXPECT_TRUE(form.grpKasy->isVisibleTo(&form));
+    EXPECT_EQ(form.cbxWaluty->count(), 2);
+    form.rbKWY->setChecked(true);
+    EXPECT_TRUE(form.edKasa->isEnabled());
+    EXPECT_EQ(form.Choices().deskText, QStringLiteral("2"));
+    form.SetKind(int(ReportKind::Pzkan));
+    EXPECT_FALSE(form.grpOkres->isVisibleTo(&form));
+    EXPECT_TRUE(form.grpPzkan->isVisibleTo(&form));
+}
+
+TEST(DailyReportsWindow, RunsTheCashReportAndSaysWhyTheOthersWait)
+{
+    RecordingLaunchers launchers;
+    TDzienneRaportyForm form(launchers, kToday, 3, nullptr);
+    EXPECT_EQ(form.chkTransDay->text(), QStringLiteral("Raport transakcji z kasy nr 3"));
+    for (QCheckBox *box : {form.chkRemanDay, form.chkTransDay, form.chkRaporty56}) {
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_EQ(box->toolTip(), ReportNotReadyText());
+    }
+    form.btnPreview->click();
+    form.chkTylkoWydatki->setChecked(true);
+    form.btnPrint->click();
+    form.chkCashDay->setChecked(false);
+    EXPECT_FALSE(form.chkTylkoWydatki->isEnabled());
+    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15"),
+                                            QStringLiteral("skrócony wydruk 2024-03-15 2024-03-15 KP/KW")}));
+}
+
+TEST(AverageRatesWindow, ShowsTheRatesOfItsDayAndSaysWhyItCannotPrintYet)
+{
+    PinnedRegionalSettings polish;
+    QDate asked;
+    wx::db::RowSet rows(wx::db::FieldList({{QStringLiteral("WALUTA"), wx::db::FieldType::String, 3},
+                                           {QStringLiteral("KURSBO"), wx::db::FieldType::Double},
+                                           {QStringLiteral("MARZA"), wx::db::FieldType::Double}}));
+    rows.appendRow({QStringLiteral("EUR"), 4.3, QVariant()});
+    TKursySrForm form([&](const QDate &date) { asked = date; return rows; }, kToday);
+    EXPECT_EQ(asked, kToday);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kursy średnie z dnia 2024-03-15"));
+    ASSERT_EQ(form.Model().rowCount(), 1);
+    EXPECT_EQ(form.Model().data(form.Model().index(0, 0)).toString(), QStringLiteral(" EUR "));
+    EXPECT_EQ(form.Model().data(form.Model().index(0, 1)).toString(), QStringLiteral(" 4,3000 "));
+    EXPECT_EQ(form.Model().data(form.Model().index(0, 5)).toString(), QString());
+    EXPECT_FALSE(form.btnDrukuj->isEnabled());
+    EXPECT_EQ(form.btnDrukuj->toolTip(), ReportNotReadyText());
+}
+
+} // namespace
+
+namespace {
+
+TEST(DailyReportsWindow, KeepsTheUsersChoiceForTheNextOpening)
+{
+    QTemporaryDir folder;
+    wx::OpenDesktopStore(folder.filePath(QStringLiteral("desktop.xml")));
+    RecordingLaunchers launchers;
+    {
+        TDzienneRaportyForm form(launchers, kToday, 1, nullptr);
+        EXPECT_TRUE(form.chkCashDay->isChecked());
+        form.chkTylkoWydatki->setChecked(true);
+        form.done(QDialog::Rejected);
+    }
+    TDzienneRaportyForm again(launchers, kToday, 1, nullptr);
+    EXPECT_TRUE(again.chkTylkoWydatki->isChecked());
+    wx::CloseDesktopStore();
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReportSelectionWindow, AReportThatFailsIsToldAndTheWindowStaysOpen)
+{
+    struct FailingLaunchers : RecordingLaunchers {
+        void PrintCashReport(bool, const QDate &, const QDate &) override
+        {
+            throw std::runtime_error("connection lost");
+        }
+    } launchers;
+    ReportSelectionContext c = context(launchers);
+    TRaportyForm form(c);
+    form.show();
+    form.rbDay->setChecked(true);
+    ScriptedMessages messages;
+    messages.answer(1);
+    form.btnPrint->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Raport nie został wydrukowany: connection lost"));
+    EXPECT_TRUE(form.isVisible());
+}
+
+} // namespace
