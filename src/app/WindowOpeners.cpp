@@ -1,7 +1,12 @@
 #include "src/app/WindowOpeners.h"
 
 #include "lib/base/TApplicationSupport.h"
+#include "src/bank/TRemanentDb.h"
+#include "src/bank/ui/TKontaBankoweForm.h"
+#include "src/bank/ui/TOperacjeBankoweListaForm.h"
+#include "src/bank/ui/TRemanentForm.h"
 #include "src/cash/ui/TPRForm.h"
+#include "src/core/workdays/TOkresyDb.h"
 #include "src/cash/ui/TRozliczeniaKasjeraForm.h"
 #include "src/cash/ui/TStanyKasy2Form.h"
 #include "src/core/hub/IStorageInterface.h"
@@ -152,6 +157,29 @@ void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
     openers.Register(core::ActionId::RozlKasjera, [&hub, &params, mainWindow, shared] {
         return openCashWindow(hub, params, shared, [mainWindow](const cash::CashWindowContext &context) {
             cash::TRozliczeniaKasjeraForm form(context, mainWindow);
+            form.exec();
+        });
+    });
+    openers.Register(core::ActionId::BankAccounts, [&hub, &params, mainWindow, shared] {
+        return openCashWindow(hub, params, shared, [mainWindow](const cash::CashWindowContext &context) {
+            bank::TKontaBankoweForm form(context, bank::TRemanentDb(context.database).Currencies(), mainWindow);
+            form.exec();
+        });
+    });
+    openers.Register(core::ActionId::OperacjeBankowe, [&hub, &params, mainWindow, shared] {
+        return openCashWindow(hub, params, shared, [mainWindow](const cash::CashWindowContext &context) {
+            bank::TOperacjeBankoweListaForm form(context, mainWindow);
+            form.exec();
+        });
+    });
+    openers.Register(core::ActionId::Balances, [&hub, &params, mainWindow, shared] {
+        return openCashWindow(hub, params, shared, [mainWindow](const cash::CashWindowContext &context) {
+            QStringList lines;
+            core::TOkresyDb(context.database).GetYears(lines);
+            QList<int> years;
+            for (const QString &line : lines)
+                years.append(line.toInt());
+            bank::TRemanentForm form(context, years, mainWindow);
             form.exec();
         });
     });

@@ -257,8 +257,12 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                     core::ActionId::Currencies, core::ActionId::Cashiers, core::ActionId::KopiaTrans,
                                     core::ActionId::QuickUserChange, core::ActionId::DrukarkaFiskalna,
                                     core::ActionId::NbpTables, core::ActionId::Displays, core::ActionId::StanKasy,
-                                    core::ActionId::KP, core::ActionId::KW})
+                                    core::ActionId::KP, core::ActionId::KW, core::ActionId::BankAccounts,
+                                    core::ActionId::OperacjeBankowe, core::ActionId::Balances})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
+    for (const char *window : {"wx::bank::TKontaBankoweForm", "wx::bank::TOperacjeBankoweListaForm",
+                               "wx::bank::TRemanentForm"})
+        EXPECT_TRUE(windows.opened.contains(QLatin1StringView(window))) << window;
 
     if (cups.available())
         EXPECT_TRUE(cups.waitForOutputContaining(" waluta Nazwa waluty ").contains(" EUR "));

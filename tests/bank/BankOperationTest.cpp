@@ -120,3 +120,69 @@ TEST_F(BankOperationTest, PaymentFromAnotherAccountAndOverdraftsAreRefused)
 
 } // namespace
 } // namespace wx::test
+
+#include "src/bank/BankOperationDraft.h"
+
+namespace wx::test {
+namespace {
+
+bank::BankOperationDraft draft(const char *currency, std::uint8_t kind, const char *amount)
+{
+    bank::BankOperationDraft d;
+    d.account = {1, QString::fromLatin1(currency), money("1000"), 4.2};
+    d.workDate = kCashDay2;
+    d.kind = kind;
+    d.date = kCashDay2;
+    d.description = QStringLiteral("opis");
+    d.amount = money(amount);
+    return d;
+}
+
+TEST(BankOperationDraftTest, SaveIsAllowedOnlyForCompleteOperations)
+{
+    bank::BankOperationDraft none = draft("USD", bank::kDeposit, "10");
+    none.kind.reset();
+    EXPECT_FALSE(none.CanSave());
+
+    bank::BankOperationDraft deposit = draft("USD", bank::kDeposit, "1000");
+    EXPECT_FALSE(deposit.CanSave()) << "no price typed";
+    deposit.depositPrice = 4.0;
+    EXPECT_TRUE(deposit.CanSave());
+    deposit.paymentSource = 1;
+    deposit.officeFunds = money("3999.99");
+    EXPECT_FALSE(deposit.CanSave());
+    deposit.officeFunds = money("4000");
+    EXPECT_TRUE(deposit.CanSave());
+    deposit.date = kCashDay2.addDays(1);
+    EXPECT_FALSE(deposit.CanSave()) << "after the working date";
+
+    // A withdrawal always takes the average price and never more than the balance.
+    bank::BankOperationDraft withdrawal = draft("USD", bank::kWithdrawal, "1000");
+    withdrawal.depositPrice = 9.99;
+    EXPECT_DOUBLE_EQ(withdrawal.Price(), 4.2);
+    EXPECT_TRUE(withdrawal.CanSave());
+    withdrawal.amount = money("1000.0001");
+    EXPECT_FALSE(withdrawal.CanSave());
+
+    bank::BankOperationDraft exchange = draft("EUR", bank::kExchange, "100");
+    exchange.exchangeRate = 4.30;
+    exchange.cash = money("130");
+    EXPECT_EQ(exchange.ToAccount(), money("300"));
+    EXPECT_FALSE(exchange.CanSave()) << "no PLN account for the rest";
+    exchange.plnAccount = 2;
+    EXPECT_TRUE(exchange.CanSave());
+    EXPECT_EQ(exchange.Result().localAccountId.toInt(), 2);
+    exchange.cash = money("430");
+    exchange.plnAccount = -1;
+    EXPECT_TRUE(exchange.CanSave());
+    EXPECT_EQ(exchange.Result().localAccountId.toInt(), -1);
+    exchange.cash = money("430.01");
+    EXPECT_FALSE(exchange.CanSave());
+
+    bank::BankOperationDraft pln = draft("PLN", bank::kDeposit, "50");
+    EXPECT_DOUBLE_EQ(pln.Price(), 1.0);
+    EXPECT_TRUE(pln.CanSave());
+}
+
+} // namespace
+} // namespace wx::test

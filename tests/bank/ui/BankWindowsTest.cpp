@@ -1,0 +1,156 @@
+// The bank windows over a fresh database: the accounts editor's checks and
+// saves, the operations list adding through a filled-in dialog and deleting
+// with the question, the operation dialog's "Zapisz", and the stocktaking's
+// questions, right and PLN value.
+#include "cash/ui/CashWindowTest.h"
+
+#include "lib/base/MessageTypes.h"
+#include "src/bank/ui/TKontaBankoweForm.h"
+#include "src/bank/ui/TOperacjaBankowaForm.h"
+#include "src/bank/ui/TOperacjeBankoweListaForm.h"
+#include "src/bank/ui/TRemanentForm.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace wx;
+using namespace wx::test;
+
+namespace {
+
+class BankWindowsTest : public CashWindowTest {
+protected:
+    cash::CashWindowContext ctx = context();
+};
+
+TEST_F(BankWindowsTest, AccountEditorRefusesThenSavesAndRecalculates)
+{
+    bank::TKontaBankoweForm form(ctx, {QStringLiteral("PLN"), QStringLiteral("USD")});
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Konta bankowe"));
+    form.acAddExecute();
+    EXPECT_EQ(form.heading()->text(), QStringLiteral("Dodaj nowe konto"));
+    form.cbWaluta()->setCurrentText(QStringLiteral("USD"));
+    form.edSaldoP()->setText(QStringLiteral("100"));
+    form.edCenaP()->setText(QStringLiteral("0"));
+    form.acSaveExecute();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Podaj nazwę konta."));
+    form.edNazwa()->setText(QStringLiteral("Dolary"));
+    form.acSaveExecute();
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Cena średnia środków musi byc większa od zera jeśli saldo jest większe od 0."));
+    EXPECT_EQ(form.pages()->currentIndex(), 1);
+    form.edCenaP()->setText(QStringLiteral("4,25"));
+    form.acSaveExecute();
+    EXPECT_EQ(form.pages()->currentIndex(), 0);
+    ASSERT_EQ(form.grid()->rowCount(), 1);
+    EXPECT_EQ(form.grid()->item(0, 2)->text(), QStringLiteral("Dolary"));
+    EXPECT_EQ(form.Focused()->balance, money("100"));
+
+    messages.answer(kMrNo);
+    form.acRecalculateExecute();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Czy przeliczyć saldo wskazanago konta ?"));
+    messages.answer(kMrYes);
+    form.acRecalculateExecute();
+    EXPECT_EQ(form.Focused()->balance, money("100"));
+    EXPECT_DOUBLE_EQ(form.Focused()->price, 4.25);
+}
+
+TEST_F(BankWindowsTest, OperationsListAddsThroughTheDialogAndDeletesAfterTheQuestion)
+{
+    bank::BankAccount account;
+    account.currency = QStringLiteral("USD");
+    account.name = QStringLiteral("Dolary");
+    account.openingBalance = money("100");
+    account.openingPrice = 4.0;
+    bank::TKontaBankoweDb(service).Save(account);
+
+    bank::TOperacjeBankoweListaForm list(ctx);
+    list.SetAccount(account.id, account.currency);
+    EXPECT_TRUE(list.edListaKont()->isHidden());
+    list.SetOperationDialog([](const bank::AccountView &view, QWidget *) {
+        TOperacjaBankowa operation;
+        operation.kind = 0;
+        operation.amount = money("100");
+        operation.price = 4.4;
+        operation.date = kCashDay2;
+        operation.description = QStringLiteral("wpłata ") + view.currency;
+        return std::optional(operation);
+    });
+    list.acAddExecute();
+    ASSERT_EQ(list.grid()->rowCount(), 1);
+    EXPECT_EQ(list.grid()->item(0, 3)->text(), QStringLiteral("wpłata USD"));
+    EXPECT_TRUE(list.balanceLine()->text().startsWith(QStringLiteral("Saldo (")));
+    EXPECT_EQ(cashDisplayRefreshes, 1);
+    EXPECT_TRUE(list.btnDelete()->isEnabled());
+
+    messages.answer(kMrNo);
+    list.acDeleteExecute();
+    EXPECT_EQ(list.grid()->rowCount(), 1);
+    messages.answer(kMrYes);
+    list.acDeleteExecute();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Czy usunąć wskazaną operację ?"));
+    EXPECT_EQ(list.grid()->rowCount(), 0);
+    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(account.id)->balance, money("100"));
+}
+
+TEST_F(BankWindowsTest, OperationDialogEnablesSaveOnlyWhenComplete)
+{
+    const bank::AccountView usd{1, QStringLiteral("USD"), money("500"), 4.2};
+    bank::TOperacjaBankowaForm form(ctx, usd);
+    EXPECT_FALSE(form.btnZapisz()->isEnabled());
+    EXPECT_FALSE(form.edKwota()->isEnabled());
+    form.ChooseKind(1);
+    EXPECT_EQ(form.edCena1()->text(), QStringLiteral("4,20"));
+    EXPECT_TRUE(form.edCena1()->isReadOnly());
+    form.edKwota()->setText(QStringLiteral("100"));
+    EXPECT_FALSE(form.btnZapisz()->isEnabled()) << "no description";
+    form.edText()->setText(QStringLiteral("Wypłata"));
+    EXPECT_TRUE(form.btnZapisz()->isEnabled());
+    EXPECT_EQ(form.edWartosc()->text(), QStringLiteral("420,00"));
+    form.edKwota()->setText(QStringLiteral("500,01"));
+    EXPECT_FALSE(form.btnZapisz()->isEnabled()) << "more than the balance";
+
+    bank::TOperacjaBankowaForm pln(ctx, {2, QStringLiteral("PLN"), Money(), 0});
+    EXPECT_TRUE(pln.rbKind(2)->isHidden());
+}
+
+TEST_F(BankWindowsTest, StocktakingAsksNeedsTheRightAndValuesPlnAtItsQuantity)
+{
+    bank::TRemanentForm form(ctx, {2024});
+    EXPECT_EQ(form.Year(), 2024);
+    EXPECT_FALSE(form.btnWczytajZInnejBazy()->isEnabled());
+    EXPECT_FALSE(form.btnWczytajZInnejBazy()->toolTip().isEmpty());
+
+    messages.answer(kMrYes);
+    form.btnWczytajClick();
+    EXPECT_EQ(messages.last().text, QStringLiteral("To jest jedyny okres pracy."));
+
+    form.acAddExecute();
+    form.cbbWaluta()->setCurrentText(QStringLiteral("PLN"));
+    form.edIlosc()->setText(QStringLiteral("1000"));
+    form.QuantityLeft();
+    EXPECT_EQ(form.edWartosc()->text(), QStringLiteral("1000"));
+    form.acSaveExecute();
+    ASSERT_EQ(form.grid()->rowCount(), 1);
+    EXPECT_EQ(form.footer()->text(), QStringLiteral("1 000,00"));
+
+    const int before = messages.count();
+    form.btnZastosujClick();
+    EXPECT_EQ(messages.count(), before + 1) << "refused without the right, nothing asked";
+    rights.insert(bank::kApplyStocktakingRight);
+    messages.answer(kMrNo);
+    form.btnZastosujClick();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Czy aktualizować dane  ?"));
+    EXPECT_EQ(funds(kCashDay2), Money());
+    messages.answer(kMrYes).answer(kMrOk);
+    form.btnZastosujClick();
+    EXPECT_EQ(funds(kCashDay2), money("1000"));
+}
+
+} // namespace
