@@ -1,6 +1,7 @@
 #include "src/app/Program.h"
 
 #include "src/app/WindowOpeners.h"
+#include "src/bank/KpKwAccountBooking.h"
 
 #include "lib/base/AppLog.h"
 #include "lib/base/ExceptionGuard.h"
@@ -103,6 +104,7 @@ bool Program::Start()
             m_hub->PrinterSetupActions->ShowPrinterSetup();
     });
     printing::InstallReportFormOutput();
+    bank::InstallKpKwAccountBooking();
     const TApplicationSupport &folders = ApplicationSupport();
     registerFiscalDrivers();
     m_receiptFactories = std::make_unique<core::ReceiptFactoryRegistry>();

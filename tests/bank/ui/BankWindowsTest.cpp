@@ -5,11 +5,15 @@
 #include "cash/ui/CashWindowTest.h"
 
 #include "lib/base/MessageTypes.h"
+#include "src/bank/BankOperationStore.h"
+#include "src/bank/KpKwAccountBooking.h"
 #include "src/bank/ui/TKontaBankoweForm.h"
+#include "src/cash/ui/TPRForm.h"
 #include "src/bank/ui/TOperacjaBankowaForm.h"
 #include "src/bank/ui/TOperacjeBankoweListaForm.h"
 #include "src/bank/ui/TRemanentForm.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,6 +155,73 @@ TEST_F(BankWindowsTest, StocktakingAsksNeedsTheRightAndValuesPlnAtItsQuantity)
     messages.answer(kMrYes).answer(kMrOk);
     form.btnZastosujClick();
     EXPECT_EQ(funds(kCashDay2), money("1000"));
+}
+
+// The KP/KW window with the accounts' booking installed, as the program runs it.
+class KpKwOnAccountTest : public BankWindowsTest {
+protected:
+    void SetUp() override
+    {
+        BankWindowsTest::SetUp();
+        previous = cash::SetAccountBooking(&booking);
+        bank::BankAccount account;
+        account.currency = QStringLiteral("PLN");
+        account.name = QStringLiteral("Rachunek");
+        account.openingBalance = money("100");
+        account.openingPrice = 1;
+        bank::TKontaBankoweDb(service).Save(account);
+        accountId = account.id;
+    }
+    void TearDown() override
+    {
+        cash::SetAccountBooking(previous);
+        BankWindowsTest::TearDown();
+    }
+    Money accountBalance() { return bank::TKontaBankoweDb(service).GetAccount(accountId)->balance; }
+    bool save(std::int16_t kind, const char *amount, bool chooseAccount = true)
+    {
+        cash::TPRForm form(ctx);
+        form.Prepare(kind, kCashDay2);
+        form.edOperationText()->setText(QStringLiteral("Bank"));
+        form.edAmount()->setText(QString::fromLatin1(amount));
+        form.cbNaKonto()->setChecked(true);
+        if (!chooseAccount)
+            form.edKonto()->setCurrentIndex(-1);
+        form.btnOKClick();
+        return form.result() == QDialog::Accepted;
+    }
+
+    bank::KpKwAccountBooking booking;
+    cash::IAccountBooking *previous = nullptr;
+    int accountId = 0;
+};
+
+TEST_F(KpKwOnAccountTest, KpDrawsFromTheAccountAndKwPaysOntoIt)
+{
+    {
+        cash::TPRForm form(ctx);
+        form.Prepare(data::kKpKind, kCashDay2);
+        EXPECT_TRUE(form.cbNaKonto()->isEnabled());
+        EXPECT_EQ(form.edKonto()->count(), 1);
+    }
+    EXPECT_FALSE(save(data::kKpKind, "100.01"));
+    EXPECT_EQ(messages.last().text, cash::kNotEnoughOnAccount);
+    EXPECT_FALSE(save(data::kKpKind, "10", false));
+    EXPECT_EQ(messages.last().text, QStringLiteral("Zaznaczono operację na koncie ale żadnego konta nie wybrano."));
+    EXPECT_EQ(documentCount(), 0);
+
+    ASSERT_TRUE(save(data::kKpKind, "100"));
+    EXPECT_EQ(accountBalance(), Money());
+    EXPECT_EQ(funds(kCashDay2), money("100"));
+    ASSERT_TRUE(save(data::kKwKind, "40"));
+    EXPECT_EQ(accountBalance(), money("40"));
+    EXPECT_EQ(funds(kCashDay2), money("60"));
+    // Each document is tied to its operation: deleting the operation takes the document along.
+    const qint64 operation =
+        queryValue(attachment, QStringLiteral("select IDOPERACJI from KASA where RODZAJ = 2")).toLongLong();
+    ASSERT_TRUE(bank::BankOperationStore(service, params).Delete(operation).saved);
+    EXPECT_EQ(accountBalance(), Money());
+    EXPECT_EQ(funds(kCashDay2), money("100"));
 }
 
 } // namespace
