@@ -104,6 +104,23 @@ bool TRozliczeniaDb::LoadSettlement(std::int64_t id, TRozliczenieTransData &data
     return true;
 }
 
+db::RowSet TRozliczeniaDb::LoadLinkedCash(std::int64_t groupId)
+{
+    db::Transaction transaction = m_database.NewTransaction(true);
+    db::Statement query = m_database.NewQuery(
+        transaction,
+        QStringLiteral("select 1 as source, k.id, k.rodzaj, k.data, k.opis, 'PLN' as WALUTA, k.kwota as ILOSC, 1.00 as "
+                       "CENA1, k.kwota as WARTOSC from POWIAZANE_POZYCJE p join KASA k on (p.item_id = k.id) where "
+                       "WIAZANIE_ID = :ID and TABELA = :TABELA"));
+    query.set(QStringLiteral("ID"), qint64(groupId)).set(QStringLiteral("TABELA"), kCashTable);
+    db::ResultSet rows = query.open(transaction);
+    db::RowSet linked;
+    linked.load(rows);
+    rows.close();
+    transaction.commit();
+    return linked;
+}
+
 void TRozliczeniaDb::writeBankOperations(db::Transaction &transaction, std::int64_t group,
                                          const TRozliczenieTransData &data)
 {

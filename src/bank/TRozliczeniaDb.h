@@ -7,6 +7,7 @@
 // twice; a failure leaves everything as it was and is raised to the caller.
 
 #include "lib/base/SharedTypes.h"
+#include "platform/db/RowSet.h"
 
 #include <QString>
 
@@ -38,6 +39,8 @@ public:
     // The settlement's link group; -1 when none.
     std::int64_t GetLinkGroupId(std::int64_t settlementId);
     bool LoadSettlement(std::int64_t id, TRozliczenieTransData &data);
+    // The group's cash documents: SOURCE, ID, RODZAJ, DATA, OPIS, WALUTA, ILOSC, CENA1, WARTOSC.
+    db::RowSet LoadLinkedCash(std::int64_t groupId);
 
     // Writes a new settlement (its id written back into the record).
     void Insert(TRozliczenieTransData &data);

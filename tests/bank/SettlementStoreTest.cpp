@@ -101,3 +101,77 @@ TEST_F(SettlementStoreTest, CurrencyAccountShortRefusesAndStoresNothing)
 
 } // namespace
 } // namespace wx::test
+
+#include "src/bank/SettlementChecks.h"
+
+namespace wx::test {
+namespace {
+
+TEST(SettlementChecksTest, AllowedQuantitySplitAndRateTolerance)
+{
+    EXPECT_EQ(bank::AllowedQuantity(money("1000"), money("600"), Money()), money("400"));
+    EXPECT_EQ(bank::AllowedQuantity(money("1000"), money("600"), money("300")), money("700"));
+    EXPECT_EQ(bank::ComputeValue(money("100"), 4.12), money("412"));
+
+    struct Split {
+        const char *cash;
+        const char *expectedCash;
+        const char *expectedAccount;
+    };
+    for (const Split &c : {Split{"500", "412", "0"}, Split{"112", "112", "300"}, Split{"-5", "0", "412"}}) {
+        const bank::CashSplit split = bank::SplitTotal(money("412"), money(c.cash));
+        EXPECT_EQ(split.cash, money(c.expectedCash)) << c.cash;
+        EXPECT_EQ(split.toAccount, money(c.expectedAccount)) << c.cash;
+    }
+    for (const double rate : {3.65, 4.35, 3.60, 4.40})
+        EXPECT_TRUE(bank::RateInTolerance(rate, 4.0)) << rate;
+    for (const double rate : {3.50, 4.50, 4.400001})
+        EXPECT_FALSE(bank::RateInTolerance(rate, 4.0)) << rate;
+}
+
+TEST(SettlementChecksTest, ChecksInTheWindowsOrder)
+{
+    using Field = bank::SettlementFailure::Field;
+    TRozliczenieTransData base;
+    base.transaction.date = kCashDay2;
+    base.transaction.price = 4.0;
+    base.settlement.settlementDate = kCashDay2;
+    base.settlement.quantity = money("100");
+    base.settlement.price = 4.12;
+    base.settlement.value = money("412");
+    EXPECT_FALSE(bank::CheckSettlement(base, money("100")));
+
+    struct Case {
+        std::function<void(TRozliczenieTransData &)> change;
+        Field field;
+    };
+    const Case cases[] = {
+        {[](auto &d) { d.settlement.settlementDate = kCashDay1; }, Field::Date},
+        {[](auto &d) { d.settlement.quantity = money("100.0001"); }, Field::Quantity},
+        {[](auto &d) { d.settlement.quantity = Money(); }, Field::Quantity},
+        {[](auto &d) { d.settlement.price = 0; }, Field::Rate},
+        {[](auto &d) { d.settlement.value = Money(); }, Field::Value},
+        {[](auto &d) { d.settlement.value = money("412.02"); }, Field::Value},
+    };
+    for (const Case &c : cases) {
+        TRozliczenieTransData data = base;
+        c.change(data);
+        const auto failure = bank::CheckSettlement(data, money("100"));
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->field, c.field) << failure->message.toStdString();
+    }
+    TRozliczenieTransData within = base;
+    within.settlement.value = money("412.01");
+    EXPECT_FALSE(bank::CheckSettlement(within, money("100"))) << "exactly 0.01 off is accepted";
+
+    TRozliczenieTransData money1 = base;
+    money1.settlement.toAccountAmount = money("1");
+    EXPECT_EQ(bank::CheckMoney(money1, Money())->field, Field::PlnAccount);
+    money1.settlement.plnAccountId = 3;
+    money1.settlement.currencyAccountId = 4;
+    EXPECT_EQ(bank::CheckMoney(money1, money("99.99"))->field, Field::CurrencyAccount);
+    EXPECT_FALSE(bank::CheckMoney(money1, money("100")));
+}
+
+} // namespace
+} // namespace wx::test

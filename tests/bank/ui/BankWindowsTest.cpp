@@ -7,11 +7,13 @@
 #include "lib/base/MessageTypes.h"
 #include "src/bank/BankOperationStore.h"
 #include "src/bank/KpKwAccountBooking.h"
+#include "src/bank/SettlementChecks.h"
 #include "src/bank/ui/TKontaBankoweForm.h"
 #include "src/cash/ui/TPRForm.h"
 #include "src/bank/ui/TOperacjaBankowaForm.h"
 #include "src/bank/ui/TOperacjeBankoweListaForm.h"
 #include "src/bank/ui/TRemanentForm.h"
+#include "src/bank/ui/TRozliczenieTransForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -222,6 +224,64 @@ TEST_F(KpKwOnAccountTest, KpDrawsFromTheAccountAndKwPaysOntoIt)
     ASSERT_TRUE(bank::BankOperationStore(service, params).Delete(operation).saved);
     EXPECT_EQ(accountBalance(), Money());
     EXPECT_EQ(funds(kCashDay2), money("100"));
+}
+
+TEST_F(BankWindowsTest, SettlementSplitsItsValueAsksAboutTheRateAndKeepsAFailedSaveOpen)
+{
+    bank::BankAccount account;
+    account.currency = QStringLiteral("USD");
+    account.name = QStringLiteral("Dolary");
+    account.openingBalance = money("50");
+    account.openingPrice = 3.9;
+    bank::TKontaBankoweDb(service).Save(account);
+
+    TRozliczenieTransData data;
+    data.transaction.documentNumber = QStringLiteral("1-7");
+    data.transaction.date = kCashDay2;
+    data.transaction.currency = QStringLiteral("USD");
+    data.transaction.quantity = money("100");
+    data.transaction.price = 4.0;
+    data.transaction.value = money("400");
+    data.transaction.transactionId = 7;
+    bank::TRozliczenieTransForm form(ctx);
+    form.SetData(data);
+    form.SetSaveToDatabase(true);
+    EXPECT_EQ(form.llbDocNo2()->text(), QStringLiteral("1-7"));
+    EXPECT_EQ(form.edIlosc()->text(), QStringLiteral("100,00"));
+    form.edCena1()->setText(QStringLiteral("4,12"));
+    emit form.edCena1()->textEdited(form.edCena1()->text());
+    EXPECT_EQ(form.edWartosc()->text(), QStringLiteral("412,00"));
+    form.cbTylkoRozliczenie()->setChecked(false);
+    form.edGotowka()->setText(QStringLiteral("112"));
+    emit form.edGotowka()->textEdited(form.edGotowka()->text());
+    EXPECT_EQ(form.edNaKonto()->text(), QStringLiteral("300,00"));
+
+    // No PLN account exists: refused, and the whole value is shown as cash again.
+    form.Save();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Nie wybrano konto do przelewu."));
+    EXPECT_EQ(form.edGotowka()->text(), QStringLiteral("412,00"));
+    EXPECT_EQ(form.edNaKonto()->text(), QStringLiteral("0,00"));
+
+    // A rate far from the outflow's asks; "Nie" abandons.
+    form.edCena1()->setText(QStringLiteral("4,50"));
+    form.edWartosc()->setText(QStringLiteral("450,00"));
+    messages.answer(kMrNo);
+    form.Save();
+    EXPECT_EQ(messages.last().text, bank::kRateQuestion);
+    EXPECT_NE(form.result(), QDialog::Accepted);
+
+    // The currency account holds too little: refused, the window stays.
+    form.edCena1()->setText(QStringLiteral("4,12"));
+    form.edWartosc()->setText(QStringLiteral("412,00"));
+    form.cbKontoWaluty()->setChecked(true);
+    form.Save();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Brak wystarczających środków na koncie walutowym"));
+    form.edIlosc()->setText(QStringLiteral("50"));
+    form.edWartosc()->setText(QStringLiteral("206,00"));
+    form.Save();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(account.id)->balance, Money());
+    EXPECT_EQ(funds(kCashDay2), money("206"));
 }
 
 } // namespace
