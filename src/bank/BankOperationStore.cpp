@@ -2,6 +2,7 @@
 
 #include "lib/base/AppLog.h"
 #include "src/bank/BankCashDocument.h"
+#include "src/bank/BankValues.h"
 #include "src/bank/TBankAccountUpdate.h"
 #include "src/bank/TOperacjeBankoweDb.h"
 #include "src/bank/TPowiazaniaDb.h"
@@ -17,11 +18,6 @@ namespace {
 
 const QString kLowestFundsSql = QStringLiteral("select min(BZ) from SRODKI where DATA >= :DATA");
 const QString kSettledSuffix = QStringLiteral(" - rozliczenie");
-
-Money moneyOf(const QVariant &value)
-{
-    return value.isNull() ? Money() : value.value<Money>();
-}
 
 // The operation's PLN value: quantity times price, two places, ties away from zero.
 Money plnValue(const TOperacjaBankowa &operation)
@@ -39,8 +35,8 @@ bool officeCashNegativeFrom(core::IDatabase &database, db::Transaction &transact
 
 OperationResult BankOperationStore::Save(TOperacjaBankowa &operation)
 {
-    const Money cash = moneyOf(operation.cashAmount);
-    if (operation.kind == kExchange && (cash.isNegative() || cash > moneyOf(operation.exchangeValue)))
+    const Money cash = MoneyOf(operation.cashAmount);
+    if (operation.kind == kExchange && (cash.isNegative() || cash > MoneyOf(operation.exchangeValue)))
         return {false, kNegativeCashPart};
     TOperacjeBankoweDb operations(m_database);
     TBankAccountUpdate accounts(m_database);
@@ -67,14 +63,8 @@ OperationResult BankOperationStore::Save(TOperacjaBankowa &operation)
                     if (officeCashNegativeFrom(m_database, transaction, operation.date))
                         return {false, kNotEnoughOfficeCash};
                 } else {
-                    TOperacjaBankowa payment;
-                    payment.accountId = payingAccount;
-                    payment.description = text;
-                    payment.kind = kWithdrawal;
-                    payment.amount = plnValue(operation);
-                    payment.status = 1;
-                    payment.date = operation.date;
-                    payment.price = 1;
+                    TOperacjaBankowa payment =
+                        NewOperation(payingAccount, kWithdrawal, plnValue(operation), 1, operation.date, text);
                     operations.Insert(transaction, payment);
                     links.AddItem(transaction, group, kOperationTable, payment.operationId);
                     if (accounts.Recalculate(transaction, payingAccount).balance.isNegative())

@@ -1,5 +1,6 @@
 #include "src/bank/KpKwAccountBooking.h"
 
+#include "src/bank/BankValues.h"
 #include "src/bank/TBankAccountUpdate.h"
 #include "src/bank/TKontaBankoweDb.h"
 #include "src/bank/TOperacjeBankoweDb.h"
@@ -20,15 +21,9 @@ QList<cash::AccountChoice> KpKwAccountBooking::PlnAccounts(core::IDatabase &data
 std::optional<std::int64_t> KpKwAccountBooking::Book(core::IDatabase &database, db::Transaction &transaction,
                                                      int accountId, const data::TOperacjaKasowa &document)
 {
-    TOperacjaBankowa operation;
-    operation.accountId = accountId;
-    operation.date = document.Data;
-    operation.amount = document.Kwota;
-    operation.description = document.Opis;
-    operation.status = 1;
-    operation.kind = document.Rodzaj == data::kKpKind ? kWithdrawal : kDeposit;
     // A PLN account's price is 1, so the recalculation has nothing to rewrite.
-    operation.price = 1;
+    TOperacjaBankowa operation = NewOperation(accountId, document.Rodzaj == data::kKpKind ? kWithdrawal : kDeposit,
+                                              document.Kwota, 1, document.Data, document.Opis);
     TOperacjeBankoweDb(database).Insert(transaction, operation);
     if (TBankAccountUpdate(database).Recalculate(transaction, accountId).balance.isNegative())
         return std::nullopt;

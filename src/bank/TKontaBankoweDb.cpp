@@ -1,5 +1,6 @@
 #include "src/bank/TKontaBankoweDb.h"
 
+#include "src/bank/BankValues.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
@@ -17,11 +18,6 @@ const QString kUpdateSql = QStringLiteral(
     "update KONTO set WALUTA = :WALUTA, NAZWA = :NAZWA, NUMER = :NUMER, BANK = :BANK, SALDOP = :SALDOP, "
     "CENAP = :CENAP where IDKONTA = :IDKONTA");
 
-Money moneyOf(const QVariant &value)
-{
-    return value.isNull() ? Money() : value.value<Money>();
-}
-
 QList<BankAccount> readAccounts(core::IDatabase &database, const QString &sql, const QString &name,
                                 const QVariant &value)
 {
@@ -38,9 +34,9 @@ QList<BankAccount> readAccounts(core::IDatabase &database, const QString &sql, c
         account.name = rows.value(2).toString();
         account.number = rows.value(3).toString();
         account.bank = rows.value(4).toString();
-        account.openingBalance = moneyOf(rows.value(5));
+        account.openingBalance = MoneyOf(rows.value(5));
         account.openingPrice = rows.value(6).toDouble();
-        account.balance = moneyOf(rows.value(7));
+        account.balance = MoneyOf(rows.value(7));
         account.price = rows.value(8).toDouble();
         account.updated = rows.value(9).toDateTime();
         accounts.append(account);

@@ -1,6 +1,7 @@
 #include "src/bank/TOperacjeBankoweDb.h"
 
 #include "src/bank/BankCashDocument.h"
+#include "src/bank/BankValues.h"
 #include "src/bank/TBankAccountUpdate.h"
 #include "src/bank/TPowiazaniaDb.h"
 #include "src/core/connection/IDatabase.h"
@@ -20,11 +21,6 @@ const QString kListSql = QStringLiteral(
     "  when 2 then a.kwota   else null end as wyplaty, b.rodzaj, b.data, b.nrkasy, b.nrtrans, b.trid, b.data || '/' "
     "|| b.nrkasy || '/' || b.nrtrans as link from konto_operacje a left join transakcje b on (a.trid = b.trid) where "
     "a.IDKONTA=:IDKONTA and a.DATA between :D1 and :D2 ORDER BY a.IDKONTA, a.DATA, a.IDOPERACJI");
-
-Money moneyOf(const QVariant &value)
-{
-    return value.isNull() ? Money() : value.value<Money>();
-}
 
 } // namespace
 
@@ -62,23 +58,17 @@ std::int64_t TOperacjeBankoweDb::InsertExchange(db::Transaction &transaction, TO
     const std::int64_t group = links.NewGroup(transaction);
     Insert(transaction, operation);
     links.AddItem(transaction, group, kOperationTable, operation.operationId);
-    const Money cash = moneyOf(operation.cashAmount);
+    const Money cash = MoneyOf(operation.cashAmount);
     if (cash > Money()) {
         const std::int64_t document = WriteCashDocument(m_database, transaction, params, data::kKpKind,
                                                         operation.date, cash, operation.description);
         links.AddItem(transaction, group, kCashTable, document);
     }
     const int localAccount = operation.localAccountId.isNull() ? -1 : operation.localAccountId.toInt();
-    const Money rest = moneyOf(operation.exchangeValue) - cash;
+    const Money rest = MoneyOf(operation.exchangeValue) - cash;
     if (localAccount > 0 && rest > Money()) {
-        TOperacjaBankowa deposit;
-        deposit.accountId = localAccount;
-        deposit.description = operation.description;
-        deposit.kind = kDeposit;
-        deposit.amount = rest;
-        deposit.status = 1;
-        deposit.date = operation.date;
-        deposit.price = 1;
+        TOperacjaBankowa deposit =
+            NewOperation(localAccount, kDeposit, rest, 1, operation.date, operation.description);
         Insert(transaction, deposit);
         links.AddItem(transaction, group, kOperationTable, deposit.operationId);
     }

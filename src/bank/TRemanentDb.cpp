@@ -1,6 +1,7 @@
 #include "src/bank/TRemanentDb.h"
 
 #include "lib/base/AppLog.h"
+#include "src/bank/BankValues.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/TransactionRoutines.h"
@@ -22,11 +23,6 @@ const QString kLastDaySql = QStringLiteral("select max(data) as odz from dni whe
 const QString kClosingSql =
     QStringLiteral("select WALUTA, BZ, BZW from N_RAP_REMANENT(:DATA1, :DATA2) order by WALUTA");
 
-Money moneyOf(const QVariant &value)
-{
-    return value.isNull() ? Money() : value.value<Money>();
-}
-
 void store(core::IDatabase &database, db::Transaction &transaction, int year, const RemanentRow &row)
 {
     db::Statement statement = database.NewQuery(transaction, kStoreSql);
@@ -47,7 +43,7 @@ QList<RemanentRow> TRemanentDb::Rows(int year)
     db::ResultSet rows = query.open(transaction);
     QList<RemanentRow> result;
     while (rows.next())
-        result.append({rows.value(0).toString().trimmed(), moneyOf(rows.value(1)), moneyOf(rows.value(2))});
+        result.append({rows.value(0).toString().trimmed(), MoneyOf(rows.value(1)), MoneyOf(rows.value(2))});
     rows.close();
     transaction.commit();
     return result;
@@ -103,7 +99,7 @@ LoadOutcome TRemanentDb::LoadPreviousYear(const QList<int> &yearsNewestFirst, in
     db::ResultSet rows = closing.open(transaction);
     QList<RemanentRow> stocks;
     while (rows.next())
-        stocks.append({rows.value(0).toString().trimmed(), moneyOf(rows.value(1)), moneyOf(rows.value(2))});
+        stocks.append({rows.value(0).toString().trimmed(), MoneyOf(rows.value(1)), MoneyOf(rows.value(2))});
     rows.close();
     for (const RemanentRow &row : stocks) {
         LogText(row.currency + QStringLiteral(" / ") + row.quantity.toString(2) + QStringLiteral(" / ")

@@ -1,6 +1,7 @@
 #include "src/bank/TRozliczeniaDb.h"
 
 #include "lib/base/AppLog.h"
+#include "src/bank/BankValues.h"
 #include <stdexcept>
 #include "lib/base/NumberFormat.h"
 #include "src/bank/BankCashDocument.h"
@@ -28,11 +29,6 @@ const QString kLoadSql = QStringLiteral(
     "select r.id, r.trid, r.data, r.waluta, r.ilosc, r.cena1, r.wartosc, r.inna_wartosc, t.data as datat, t.nrtrans, "
     "t.nrkasy2, t.ilosc as ilosc2, t.cena1 as cena2, t.wartosc as wartosc2 from rozliczenia r left join transakcje t "
     "on (r.trid = t.trid) where id = :id");
-
-Money moneyOf(const QVariant &value)
-{
-    return value.isNull() ? Money() : value.value<Money>();
-}
 
 void setRow(db::Statement &statement, std::int64_t id, const RozliczenieSettlement &part)
 {
@@ -64,7 +60,7 @@ Money TRozliczeniaDb::GetSettledQuantity(std::int64_t transactionId)
                                             QStringLiteral("select sum(ilosc) from rozliczenia where trid = :trid"),
                                             {{QStringLiteral("trid"), qint64(transactionId)}});
     transaction.commit();
-    return moneyOf(sum);
+    return MoneyOf(sum);
 }
 
 std::int64_t TRozliczeniaDb::GetLinkGroupId(std::int64_t settlementId)
@@ -87,17 +83,17 @@ bool TRozliczeniaDb::LoadSettlement(std::int64_t id, TRozliczenieTransData &data
         rows.value(QStringLiteral("NRKASY2")).toString() + QLatin1Char('-') + rows.value(QStringLiteral("NRTRANS")).toString();
     data.transaction.date = rows.value(QStringLiteral("DATAT")).toDate();
     data.transaction.currency = rows.value(QStringLiteral("WALUTA")).toString().trimmed();
-    data.transaction.quantity = moneyOf(rows.value(QStringLiteral("ILOSC2")));
+    data.transaction.quantity = MoneyOf(rows.value(QStringLiteral("ILOSC2")));
     data.transaction.price = rows.value(QStringLiteral("CENA2")).toDouble();
-    data.transaction.value = moneyOf(rows.value(QStringLiteral("WARTOSC2")));
+    data.transaction.value = MoneyOf(rows.value(QStringLiteral("WARTOSC2")));
     data.transaction.transactionId = rows.value(QStringLiteral("TRID")).toLongLong();
     data.settlementId = rows.value(QStringLiteral("ID")).toLongLong();
     RozliczenieSettlement &part = data.settlement;
     part.settlementDate = rows.value(QStringLiteral("DATA")).toDate();
     part.currency = data.transaction.currency;
-    part.quantity = moneyOf(rows.value(QStringLiteral("ILOSC")));
+    part.quantity = MoneyOf(rows.value(QStringLiteral("ILOSC")));
     part.price = rows.value(QStringLiteral("CENA1")).toDouble();
-    part.value = moneyOf(rows.value(QStringLiteral("WARTOSC")));
+    part.value = MoneyOf(rows.value(QStringLiteral("WARTOSC")));
     part.transactionId = data.transaction.transactionId;
     rows.close();
     transaction.commit();
@@ -129,15 +125,9 @@ void TRozliczeniaDb::writeBankOperations(db::Transaction &transaction, std::int6
     TPowiazaniaDb links(m_database);
     std::int64_t firstId = 0;
     const auto operation = [&](int account, std::uint8_t kind, Money amount, double price) {
-        TOperacjaBankowa row;
-        row.accountId = account;
-        row.kind = kind;
-        row.amount = amount;
-        row.description = FormatExchangeText(part);
-        row.status = 1;
-        row.date = part.settlementDate;
+        TOperacjaBankowa row =
+            NewOperation(account, kind, amount, price, part.settlementDate, FormatExchangeText(part));
         row.transactionId = qint64(part.transactionId);
-        row.price = price;
         if (firstId != 0)
             row.operationId = firstId + 1;
         operations.Insert(transaction, row);

@@ -10,17 +10,23 @@
 
 namespace wx::test {
 
+// A new account named after its currency, stored; its id.
+inline int SaveAccount(core::IDatabase &database, const char *currency, const char *opening = "0", double price = 0)
+{
+    bank::BankAccount account;
+    account.currency = QString::fromLatin1(currency);
+    account.name = QStringLiteral("Konto ") + account.currency;
+    account.openingBalance = money(opening);
+    account.openingPrice = price;
+    bank::TKontaBankoweDb(database).Save(account);
+    return account.id;
+}
+
 class BankTest : public CashTest {
 protected:
     int addAccount(const char *currency, const char *opening = "0", double price = 0)
     {
-        bank::BankAccount account;
-        account.currency = QString::fromLatin1(currency);
-        account.name = QStringLiteral("Konto ") + account.currency;
-        account.openingBalance = money(opening);
-        account.openingPrice = price;
-        bank::TKontaBankoweDb(service).Save(account);
-        return account.id;
+        return SaveAccount(service, currency, opening, price);
     }
 
     // A plain operation written and its account recalculated, committed.

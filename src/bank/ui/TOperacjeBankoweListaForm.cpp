@@ -5,6 +5,7 @@
 #include "lib/base/OvMsgBox.h"
 #include "src/bank/BankOperationDraft.h"
 #include "src/bank/BankOperationStore.h"
+#include "src/bank/BankValues.h"
 #include "src/bank/TOperacjeBankoweDb.h"
 #include "src/bank/ui/BankGrid.h"
 #include "src/bank/ui/TOperacjaBankowaForm.h"
@@ -25,11 +26,6 @@ namespace wx::bank {
 namespace {
 
 const QStringList kKindNames = {QStringLiteral("Wpłata"), QStringLiteral("Wypłata"), QStringLiteral("Wymiana")};
-
-Money moneyOf(const QVariant &value)
-{
-    return value.isNull() ? Money() : value.value<Money>();
-}
 
 } // namespace
 
@@ -187,12 +183,12 @@ void TOperacjeBankoweListaForm::ShowList()
         SetTextCell(*m_grid, row, 2, kKindNames.value(value("RODZAJ").toInt()));
         SetTextCell(*m_grid, row, 3, value("OPIS").toString());
         if (!value("WPLATY").isNull()) {
-            SetMoneyCell(*m_grid, row, 4, moneyOf(value("WPLATY")));
-            deposits += moneyOf(value("WPLATY"));
+            SetMoneyCell(*m_grid, row, 4, MoneyOf(value("WPLATY")));
+            deposits += MoneyOf(value("WPLATY"));
         }
         if (!value("WYPLATY").isNull()) {
-            SetMoneyCell(*m_grid, row, 5, moneyOf(value("WYPLATY")));
-            withdrawals += moneyOf(value("WYPLATY"));
+            SetMoneyCell(*m_grid, row, 5, MoneyOf(value("WYPLATY")));
+            withdrawals += MoneyOf(value("WYPLATY"));
         }
         SetPriceCell(*m_grid, row, 6, value("CENA1").toDouble());
         SetTextCell(*m_grid, row, 7, value("LINK").toString());

@@ -2,6 +2,7 @@
 // saves, the operations list adding through a filled-in dialog and deleting
 // with the question, the operation dialog's "Zapisz", and the stocktaking's
 // questions, right and PLN value.
+#include "bank/BankTest.h"
 #include "cash/ui/CashWindowTest.h"
 
 #include "lib/base/MessageTypes.h"
@@ -69,15 +70,10 @@ TEST_F(BankWindowsTest, AccountEditorRefusesThenSavesAndRecalculates)
 
 TEST_F(BankWindowsTest, OperationsListAddsThroughTheDialogAndDeletesAfterTheQuestion)
 {
-    bank::BankAccount account;
-    account.currency = QStringLiteral("USD");
-    account.name = QStringLiteral("Dolary");
-    account.openingBalance = money("100");
-    account.openingPrice = 4.0;
-    bank::TKontaBankoweDb(service).Save(account);
+    const int accountId = SaveAccount(service, "USD", "100", 4.0);
 
     bank::TOperacjeBankoweListaForm list(ctx);
-    list.SetAccount(account.id, account.currency);
+    list.SetAccount(accountId, QStringLiteral("USD"));
     EXPECT_TRUE(list.edListaKont()->isHidden());
     list.SetOperationDialog([](const bank::AccountView &view, QWidget *) {
         TOperacjaBankowa operation;
@@ -102,7 +98,7 @@ TEST_F(BankWindowsTest, OperationsListAddsThroughTheDialogAndDeletesAfterTheQues
     list.acDeleteExecute();
     EXPECT_EQ(messages.last().text, QStringLiteral("Czy usunąć wskazaną operację ?"));
     EXPECT_EQ(list.grid()->rowCount(), 0);
-    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(account.id)->balance, money("100"));
+    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(accountId)->balance, money("100"));
 }
 
 TEST_F(BankWindowsTest, OperationDialogEnablesSaveOnlyWhenComplete)
@@ -166,13 +162,7 @@ protected:
     {
         BankWindowsTest::SetUp();
         previous = cash::SetAccountBooking(&booking);
-        bank::BankAccount account;
-        account.currency = QStringLiteral("PLN");
-        account.name = QStringLiteral("Rachunek");
-        account.openingBalance = money("100");
-        account.openingPrice = 1;
-        bank::TKontaBankoweDb(service).Save(account);
-        accountId = account.id;
+        accountId = SaveAccount(service, "PLN", "100", 1);
     }
     void TearDown() override
     {
@@ -228,12 +218,7 @@ TEST_F(KpKwOnAccountTest, KpDrawsFromTheAccountAndKwPaysOntoIt)
 
 TEST_F(BankWindowsTest, SettlementSplitsItsValueAsksAboutTheRateAndKeepsAFailedSaveOpen)
 {
-    bank::BankAccount account;
-    account.currency = QStringLiteral("USD");
-    account.name = QStringLiteral("Dolary");
-    account.openingBalance = money("50");
-    account.openingPrice = 3.9;
-    bank::TKontaBankoweDb(service).Save(account);
+    const int accountId = SaveAccount(service, "USD", "50", 3.9);
 
     TRozliczenieTransData data;
     data.transaction.documentNumber = QStringLiteral("1-7");
@@ -280,7 +265,7 @@ TEST_F(BankWindowsTest, SettlementSplitsItsValueAsksAboutTheRateAndKeepsAFailedS
     form.edWartosc()->setText(QStringLiteral("206,00"));
     form.Save();
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(account.id)->balance, Money());
+    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(accountId)->balance, Money());
     EXPECT_EQ(funds(kCashDay2), money("206"));
 }
 
