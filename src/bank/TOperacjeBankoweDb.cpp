@@ -5,6 +5,7 @@
 #include "src/bank/TBankAccountUpdate.h"
 #include "src/bank/TPowiazaniaDb.h"
 #include "src/core/connection/IDatabase.h"
+#include "src/core/sql/TSqlDataHelper.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/data/TOperacjaKasowa.h"
 
@@ -85,14 +86,10 @@ void TOperacjeBankoweDb::Delete(db::Transaction &transaction, std::int64_t opera
 
 db::RowSet TOperacjeBankoweDb::GetList(int accountId, const QDate &from, const QDate &to)
 {
-    db::Transaction transaction = m_database.NewTransaction(true);
-    db::Statement query = m_database.NewQuery(transaction, kListSql);
-    query.set(QStringLiteral("IDKONTA"), accountId).set(QStringLiteral("D1"), from).set(QStringLiteral("D2"), to);
-    db::ResultSet rows = query.open(transaction);
     db::RowSet list;
-    list.load(rows);
-    rows.close();
-    transaction.commit();
+    core::TSqlDataHelper(m_database).SelectToMemData(
+        kListSql, {{QStringLiteral("IDKONTA"), accountId}, {QStringLiteral("D1"), from}, {QStringLiteral("D2"), to}},
+        list);
     return list;
 }
 

@@ -9,6 +9,7 @@
 #include "src/bank/TOperacjeBankoweDb.h"
 #include "src/bank/TPowiazaniaDb.h"
 #include "src/core/connection/IDatabase.h"
+#include "src/core/sql/TSqlDataHelper.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/data/TKasaDb.h"
@@ -102,18 +103,12 @@ bool TRozliczeniaDb::LoadSettlement(std::int64_t id, TRozliczenieTransData &data
 
 db::RowSet TRozliczeniaDb::LoadLinkedCash(std::int64_t groupId)
 {
-    db::Transaction transaction = m_database.NewTransaction(true);
-    db::Statement query = m_database.NewQuery(
-        transaction,
+    db::RowSet linked;
+    core::TSqlDataHelper(m_database).SelectToMemData(
         QStringLiteral("select 1 as source, k.id, k.rodzaj, k.data, k.opis, 'PLN' as WALUTA, k.kwota as ILOSC, 1.00 as "
                        "CENA1, k.kwota as WARTOSC from POWIAZANE_POZYCJE p join KASA k on (p.item_id = k.id) where "
-                       "WIAZANIE_ID = :ID and TABELA = :TABELA"));
-    query.set(QStringLiteral("ID"), qint64(groupId)).set(QStringLiteral("TABELA"), kCashTable);
-    db::ResultSet rows = query.open(transaction);
-    db::RowSet linked;
-    linked.load(rows);
-    rows.close();
-    transaction.commit();
+                       "WIAZANIE_ID = :ID and TABELA = :TABELA"),
+        {{QStringLiteral("ID"), qint64(groupId)}, {QStringLiteral("TABELA"), kCashTable}}, linked);
     return linked;
 }
 

@@ -58,6 +58,9 @@ TEST_F(SettlementStoreTest, MoneyMovingSettlementIsOneLinkGroup)
     EXPECT_DOUBLE_EQ(queryValue(attachment, QStringLiteral("select CENA1 from KONTO_OPERACJE where RODZAJ = 1")).toDouble(),
                      3.9);
     EXPECT_EQ(settlements.GetSettledQuantity(77), money("100"));
+    const db::RowSet linked = settlements.LoadLinkedCash(settlements.GetLinkGroupId(data.settlementId));
+    ASSERT_EQ(linked.rowCount(), 1);
+    EXPECT_EQ(linked.value(0, QStringLiteral("WARTOSC")).value<Money>(), money("100"));
 
     // An update replaces the old amounts instead of adding to them.
     TRozliczenieTransData changed = settlement("12", "400", pln, usd);
