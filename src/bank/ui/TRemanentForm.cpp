@@ -4,7 +4,10 @@
 #include "lib/base/Exceptions.h"
 #include "lib/base/NumberFormat.h"
 #include "lib/base/OvMsgBox.h"
+#include "src/bank/BankValues.h"
 #include "src/bank/ui/BankGrid.h"
+#include "src/core/connection/TDMW10Import.h"
+#include "src/core/connection/ui/W10ConnectDialog.h"
 #include "src/core/settings/TAppParams.h"
 
 #include <QComboBox>
@@ -49,9 +52,6 @@ TRemanentForm::TRemanentForm(const cash::CashWindowContext &context, const QList
     m_footer->setAlignment(Qt::AlignRight);
     m_btnSave->setObjectName(QStringLiteral("btnZapisz"));
     m_btnOther->setObjectName(QStringLiteral("btnWczytajZInnejBazy"));
-    // The older generation's stock import is not built yet.
-    m_btnOther->setEnabled(false);
-    m_btnOther->setToolTip(QStringLiteral("Wczytanie remanentu z bazy starszej wersji programu nie jest jeszcze dostępne"));
 
     auto *yearRow = new QHBoxLayout;
     yearRow->addWidget(new QLabel(QStringLiteral("Wybierz rok:"), this));
@@ -106,6 +106,8 @@ TRemanentForm::TRemanentForm(const cash::CashWindowContext &context, const QList
     connectGuarded(cancel, &QPushButton::clicked, this, &TRemanentForm::acCancelExecute, QStringLiteral("Anuluj"));
     connectGuarded(apply, &QPushButton::clicked, this, &TRemanentForm::btnZastosujClick, QStringLiteral("Zastosuj"));
     connectGuarded(load, &QPushButton::clicked, this, &TRemanentForm::btnWczytajClick, QStringLiteral("Wczytaj"));
+    connectGuarded(m_btnOther, &QPushButton::clicked, this, &TRemanentForm::btnWczytajZInnejBazyClick,
+                   QStringLiteral("WczytajZInnejBazy"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row >= 0 && row < m_rows.size())
@@ -242,6 +244,23 @@ void TRemanentForm::btnWczytajClick()
     const LoadOutcome outcome = m_reman.LoadPreviousYear(m_years, Year());
     if (!outcome.loaded)
         ShowErrorMsg(outcome.message);
+    ShowYear();
+}
+
+void TRemanentForm::btnWczytajZInnejBazyClick()
+{
+    if (Year() <= 0)
+        return;
+    core::TDMW10Import import(m_olderDatabase ? m_olderDatabase
+                                              : [this] { return core::W10ConnectDialog::Connect(this); });
+    if (!import.LoadStocksOfYear(Year()))
+        return;
+    QList<RemanentRow> stocks;
+    const db::RowSet &rows = import.memReman();
+    for (int row = 0; row < rows.rowCount(); ++row)
+        stocks.append({rows.value(row, QStringLiteral("WALUTA")).toString().trimmed(),
+                       MoneyOf(rows.value(row, QStringLiteral("BZ"))), MoneyOf(rows.value(row, QStringLiteral("BZW")))});
+    m_reman.StoreKnown(Year(), stocks);
     ShowYear();
 }
 

@@ -3,10 +3,14 @@
 // from the previous year's closing, and applied by recomputing the year.
 // The data work is TRemanentDb's.
 
+#include "platform/db/Attachment.h"
 #include "src/bank/TRemanentDb.h"
 #include "src/cash/ui/CashWindowContext.h"
 
 #include <QDialog>
+
+#include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -33,6 +37,12 @@ public:
     void acCancelExecute();
     void btnZastosujClick();
     void btnWczytajClick();
+    // "Wczytaj z innej bazy": the chosen year's closing stocks of the older
+    // generation's database.
+    void btnWczytajZInnejBazyClick();
+    // Tests open the older database without the connection dialog.
+    using OlderDatabase = std::function<std::optional<db::Attachment>()>;
+    void SetOlderDatabase(OlderDatabase connector) { m_olderDatabase = std::move(connector); }
     // Leaving "Ilość" of the local currency: a PLN stock is worth its quantity.
     void QuantityLeft();
 
@@ -54,6 +64,7 @@ private:
     TRemanentDb m_reman;
     QList<int> m_years;
     QList<RemanentRow> m_rows;
+    OlderDatabase m_olderDatabase;
     bool m_editing = false;
     QComboBox *m_cxOkresy;
     QTableWidget *m_grid;

@@ -126,8 +126,6 @@ TEST_F(BankWindowsTest, StocktakingAsksNeedsTheRightAndValuesPlnAtItsQuantity)
 {
     bank::TRemanentForm form(ctx, {2024});
     EXPECT_EQ(form.Year(), 2024);
-    EXPECT_FALSE(form.btnWczytajZInnejBazy()->isEnabled());
-    EXPECT_FALSE(form.btnWczytajZInnejBazy()->toolTip().isEmpty());
 
     messages.answer(kMrYes);
     form.btnWczytajClick();
@@ -267,6 +265,28 @@ TEST_F(BankWindowsTest, SettlementSplitsItsValueAsksAboutTheRateAndKeepsAFailedS
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(accountId)->balance, Money());
     EXPECT_EQ(funds(kCashDay2), money("206"));
+}
+
+TEST_F(BankWindowsTest, StocktakingTakesTheChosenYearFromTheOlderDatabase)
+{
+    TestDatabase olderDatabase;
+    db::Attachment older = olderDatabase.attach();
+    // The older generation keeps its closing stocks in BZ and BZW.
+    executeCommitted(older, QStringLiteral("alter table STANY add BZ numeric(18,4), add BZW numeric(18,4)"));
+    for (const char *row : {"'2023-12-29', 'USD', 10, 40", "'2023-12-30', 'USD', 20, 80", "'2023-12-30', 'XYZ', 1, 1",
+                            "'2024-06-01', 'USD', 99, 99"})
+        executeCommitted(older, QStringLiteral("insert into STANY (DATA, WALUTA, BZ, BZW) values (%1)")
+                                    .arg(QLatin1StringView(row)));
+    bank::TRemanentForm form(ctx, {2024, 2023});
+    form.cxOkresy()->setCurrentIndex(1);
+    form.SetOlderDatabase([&olderDatabase] { return std::optional<db::Attachment>(olderDatabase.attach()); });
+    form.btnWczytajZInnejBazyClick();
+    const QList<bank::RemanentRow> rows = bank::TRemanentDb(service).Rows(2023);
+    ASSERT_EQ(rows.size(), 1) << "the last stock day of 2023 only, unknown currencies skipped";
+    EXPECT_EQ(rows.first().currency, QStringLiteral("USD"));
+    EXPECT_EQ(rows.first().quantity, money("20"));
+    EXPECT_EQ(rows.first().value, money("80"));
+    EXPECT_TRUE(bank::TRemanentDb(service).Rows(2024).isEmpty());
 }
 
 } // namespace
