@@ -3,6 +3,7 @@
 #include "src/app/SystemToolsWiring.h"
 #include "src/app/ReportOpeners.h"
 #include "src/app/WindowOpeners.h"
+#include "src/bank/KpKwAccountBooking.h"
 
 #include "lib/base/AppLog.h"
 #include "lib/base/ExceptionGuard.h"
@@ -119,6 +120,7 @@ bool Program::Start()
             m_hub->PrinterSetupActions->ShowPrinterSetup();
     });
     printing::InstallReportFormOutput();
+    bank::InstallKpKwAccountBooking();
     const TApplicationSupport &folders = ApplicationSupport();
     registerFiscalDrivers();
     m_receiptFactories = std::make_unique<core::ReceiptFactoryRegistry>();

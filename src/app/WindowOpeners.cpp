@@ -2,7 +2,12 @@
 
 #include "lib/base/TApplicationSupport.h"
 #include "src/app/GiifOpeners.h"
+#include "src/bank/TRemanentDb.h"
+#include "src/bank/ui/TKontaBankoweForm.h"
+#include "src/bank/ui/TOperacjeBankoweListaForm.h"
+#include "src/bank/ui/TRemanentForm.h"
 #include "src/cash/ui/TPRForm.h"
+#include "src/core/workdays/TOkresyDb.h"
 #include "src/cash/ui/TRozliczeniaKasjeraForm.h"
 #include "src/cash/ui/TStanyKasy2Form.h"
 #include "src/core/hub/IStorageInterface.h"
@@ -222,6 +227,29 @@ void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
     openers.Register(core::ActionId::HeadersAndRODO, [&hub, &params, mainWindow, shared] {
         const core::SettingsWindowContext context = settingsContext(hub, params, shared);
         return core::ShowHeadersAndRodo(context, mainWindow);
+    });
+    openers.Register(core::ActionId::BankAccounts, [&hub, &params, mainWindow, shared] {
+        return openCashWindow(hub, params, shared, [mainWindow](const cash::CashWindowContext &context) {
+            bank::TKontaBankoweForm form(context, bank::TRemanentDb(context.database).Currencies(), mainWindow);
+            form.exec();
+        });
+    });
+    openers.Register(core::ActionId::OperacjeBankowe, [&hub, &params, mainWindow, shared] {
+        return openCashWindow(hub, params, shared, [mainWindow](const cash::CashWindowContext &context) {
+            bank::TOperacjeBankoweListaForm form(context, mainWindow);
+            form.exec();
+        });
+    });
+    openers.Register(core::ActionId::Balances, [&hub, &params, mainWindow, shared] {
+        return openCashWindow(hub, params, shared, [mainWindow](const cash::CashWindowContext &context) {
+            QStringList lines;
+            core::TOkresyDb(context.database).GetYears(lines);
+            QList<int> years;
+            for (const QString &line : lines)
+                years.append(line.toInt());
+            bank::TRemanentForm form(context, years, mainWindow);
+            form.exec();
+        });
     });
     openers.Register(core::ActionId::Cashiers, [&hub, &params, mainWindow] {
         if (!hub.Database || !hub.AccessRights)

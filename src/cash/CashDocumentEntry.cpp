@@ -1,6 +1,7 @@
 #include "src/cash/CashDocumentEntry.h"
 
 #include "lib/base/AppLog.h"
+#include "src/cash/AccountBooking.h"
 #include "src/cash/CashSql.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/cash/TStanKasyDb.h"
@@ -48,6 +49,19 @@ std::optional<CashDocumentFailure> CashDocumentEntry::Check(const CashDocumentIn
         return CashDocumentFailure{QStringLiteral("Popraw kwotę operacji !"), Field::Amount};
     if (input.kind == data::kKwKind && amount > Available(input.date))
         return CashDocumentFailure{kNotEnoughCash, Field::Amount};
+    if (input.account) {
+        IAccountBooking *booking = AccountBooking();
+        std::optional<AccountChoice> chosen;
+        if (booking)
+            for (const AccountChoice &account : booking->PlnAccounts(m_database))
+                if (account.id == *input.account)
+                    chosen = account;
+        if (!chosen)
+            return CashDocumentFailure{
+                QStringLiteral("Zaznaczono operację na koncie ale żadnego konta nie wybrano."), Field::Account};
+        if (input.kind == data::kKpKind && (chosen->balance - amount).isNegative())
+            return CashDocumentFailure{kNotEnoughOnAccount, Field::Amount};
+    }
     return std::nullopt;
 }
 
@@ -81,7 +95,19 @@ CashDocumentSaved CashDocumentEntry::Save(const CashDocumentInput &input)
     TStanKasyDb desk(m_database);
     core::WriteScope scope(m_database, {&kasa, &desk});
     try {
+        std::optional<std::int64_t> operation;
+        if (input.account) {
+            IAccountBooking *booking = AccountBooking();
+            operation = booking ? booking->Book(m_database, scope.Transaction(), *input.account, document) : std::nullopt;
+            if (!operation) {
+                scope.Rollback();
+                return CashDocumentSaved::NotEnoughOnAccount;
+            }
+            document.IdOperacji = *operation;
+        }
         kasa.Insert(scope.Transaction(), document);
+        if (operation)
+            AccountBooking()->Link(m_database, scope.Transaction(), *operation, document.Id);
         if (m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean())
             desk.Update(document);
         if (document.Data < m_params.Login().WorkDate())

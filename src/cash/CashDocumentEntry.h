@@ -37,6 +37,9 @@ struct CashDocumentInput {
     QString description;
     // Null when the field holds no amount.
     std::optional<Money> amount;
+    // The PLN account the document draws from (KP) or pays onto (KW): unset when
+    // no account is ticked, 0 when one is ticked but none chosen.
+    std::optional<int> account;
 };
 
 struct CashDocumentFailure {
@@ -45,9 +48,10 @@ struct CashDocumentFailure {
     Field field;
 };
 
-enum class CashDocumentSaved { Saved, LockConflict, NotEnoughFunds };
+enum class CashDocumentSaved { Saved, LockConflict, NotEnoughFunds, NotEnoughOnAccount };
 
 inline const QString kNotEnoughCash = QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie.");
+inline const QString kNotEnoughOnAccount = QStringLiteral("Na wybranym koncie nie ma wystarczającej ilości środków.");
 
 class CashDocumentEntry {
 public:

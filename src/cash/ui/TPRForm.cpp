@@ -3,6 +3,7 @@
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/NumberFormat.h"
 #include "lib/base/OvMsgBox.h"
+#include "src/cash/AccountBooking.h"
 #include "src/cash/TKPKWTextRepository.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/workdays/ui/TWorkDaysForm.h"
@@ -68,10 +69,19 @@ TPRForm::TPRForm(const CashWindowContext &context, QWidget *parent)
     m_lbMax1->setObjectName(QStringLiteral("lbMax1"));
     m_lbMax1->installEventFilter(this);
     m_cbNaKonto->setObjectName(QStringLiteral("cbNaKonto"));
-    m_cbNaKonto->setEnabled(false);
-    m_cbNaKonto->setToolTip(kAccountsLater);
     m_edKonto->setObjectName(QStringLiteral("edKonto"));
     m_edKonto->setEnabled(false);
+    if (IAccountBooking *booking = AccountBooking()) {
+        // The account's balance rides as the item's data, its id one role further.
+        for (const AccountChoice &account : booking->PlnAccounts(context.database)) {
+            m_edKonto->addItem(account.name, QVariant::fromValue(account.balance));
+            m_edKonto->setItemData(m_edKonto->count() - 1, account.id, Qt::UserRole + 1);
+        }
+        m_edKonto->setCurrentIndex(m_edKonto->count() > 0 ? 0 : -1);
+    } else {
+        m_cbNaKonto->setEnabled(false);
+        m_cbNaKonto->setToolTip(kAccountsLater);
+    }
     m_edSaldoKonta->setObjectName(QStringLiteral("edSaldoKonta"));
     m_edSaldoKonta->setReadOnly(true);
     m_btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -112,6 +122,11 @@ TPRForm::TPRForm(const CashWindowContext &context, QWidget *parent)
     connectGuarded(m_edOperationDate, &QDateEdit::dateChanged, this, [this] { refreshHeading(); },
                    QStringLiteral("edOperationDate"));
     connect(m_cbNaKonto, &QCheckBox::toggled, m_edKonto, &QWidget::setEnabled);
+    connect(m_edKonto, &QComboBox::currentIndexChanged, this, [this](int row) {
+        m_edSaldoKonta->setText(row < 0 ? QString() : formatNumber(kAvailableMask, m_edKonto->itemData(row).value<Money>()));
+    });
+    if (m_edKonto->currentIndex() >= 0)
+        m_edSaldoKonta->setText(formatNumber(kAvailableMask, m_edKonto->currentData().value<Money>()));
 }
 
 TPRForm::~TPRForm() = default;
@@ -171,6 +186,8 @@ CashDocumentInput TPRForm::input() const
     const QString amount = m_edAmount->text().trimmed();
     if (!amount.isEmpty())
         in.amount = Money::parse(amount);
+    if (m_cbNaKonto->isChecked())
+        in.account = m_edKonto->currentIndex() >= 0 ? m_edKonto->currentData(Qt::UserRole + 1).toInt() : 0;
     return in;
 }
 
@@ -203,6 +220,10 @@ void TPRForm::btnOKClick()
         return;
     case CashDocumentSaved::NotEnoughFunds:
         ShowErrorMsg(kNotEnoughCash);
+        m_edAmount->setFocus(Qt::OtherFocusReason);
+        return;
+    case CashDocumentSaved::NotEnoughOnAccount:
+        ShowErrorMsg(kNotEnoughOnAccount);
         m_edAmount->setFocus(Qt::OtherFocusReason);
         return;
     case CashDocumentSaved::Saved:

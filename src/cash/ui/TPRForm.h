@@ -3,8 +3,8 @@
 // 1) or out of it (KW, kind 2). The checks and the save are CashDocumentEntry's;
 // the window shows, forwards and puts the focus on the field a check names.
 //
-// Drawing the amount from or paying it onto a bank account (cbNaKonto) comes
-// with the bank accounts: until then the option is shown disabled. The printout
+// Drawing the amount from or paying it onto a PLN bank account (cbNaKonto) is
+// offered while the program has installed the accounts' booking. The printout
 // of the saved document comes with the reports: "Zapisz i wydrukuj" is disabled.
 
 #include "src/cash/CashDocumentEntry.h"

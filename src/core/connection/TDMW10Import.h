@@ -1,7 +1,8 @@
 #pragma once
 // Reading from a database of the older program generation over a second
-// connection of its own, opened for one read and closed again: here the
-// currencies that are not flagged deleted, which the currency list imports.
+// connection of its own, opened for one read and closed again: the
+// currencies that are not flagged deleted, which the currency list imports,
+// and a year's closing stocks, which the yearly stocktaking takes.
 
 #include "platform/db/Attachment.h"
 #include "platform/db/RowSet.h"
@@ -28,9 +29,19 @@ public:
 
     const db::RowSet &memWaluty() const { return m_memWaluty; }
 
+    // Year := year, then LoadYearEndStocks.
+    bool LoadStocksOfYear(int year);
+    // Connects; when connected, copies WALUTA, BZ and BZW of the older STANY
+    // rows of the last stock day within Year, by currency, into memReman and
+    // disconnects. False, with nothing loaded, when no connection was opened.
+    bool LoadYearEndStocks();
+    const db::RowSet &memReman() const { return m_memReman; }
+    int Year = 0;
+
 private:
     Connector m_connector;
     db::RowSet m_memWaluty;
+    db::RowSet m_memReman;
 };
 
 } // namespace wx::core

@@ -45,7 +45,7 @@ TEST_F(TPRFormTest, EachKindHasItsHeadingAndOnlyAKwShowsTheAvailableFunds)
     form.CopyAvailable();
     EXPECT_EQ(Money::parse(form.edAmount()->text()), money("1000"));
 
-    // The bank accounts and the printout come later: shown, disabled, saying so.
+    // Without the accounts' booking installed and before the reports: shown, disabled, saying so.
     EXPECT_FALSE(form.cbNaKonto()->isEnabled());
     EXPECT_FALSE(form.cbNaKonto()->toolTip().isEmpty());
     EXPECT_FALSE(form.edKonto()->isEnabled());

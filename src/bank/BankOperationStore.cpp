@@ -1,0 +1,120 @@
+#include "src/bank/BankOperationStore.h"
+
+#include "lib/base/AppLog.h"
+#include "src/bank/BankCashDocument.h"
+#include "src/bank/BankValues.h"
+#include "src/bank/TBankAccountUpdate.h"
+#include "src/bank/TOperacjeBankoweDb.h"
+#include "src/bank/TPowiazaniaDb.h"
+#include "src/core/helpers/AmountRounding.h"
+#include "src/core/sql/LockRetry.h"
+#include "src/core/sql/TransactionRoutines.h"
+#include "src/core/sql/WriteScope.h"
+#include "src/data/TOperacjaKasowa.h"
+
+namespace wx::bank {
+
+namespace {
+
+const QString kLowestFundsSql = QStringLiteral("select min(BZ) from SRODKI where DATA >= :DATA");
+const QString kSettledSuffix = QStringLiteral(" - rozliczenie");
+
+// The operation's PLN value: quantity times price, two places, ties away from zero.
+Money plnValue(const TOperacjaBankowa &operation)
+{
+    return core::RoundAmount(operation.amount.toDouble() * operation.price);
+}
+
+bool officeCashNegativeFrom(core::IDatabase &database, db::Transaction &transaction, const QDate &date)
+{
+    const QVariant lowest = core::FirstValueIn(database, transaction, kLowestFundsSql, {{QStringLiteral("DATA"), date}});
+    return !lowest.isNull() && lowest.value<Money>().isNegative();
+}
+
+} // namespace
+
+OperationResult BankOperationStore::Save(TOperacjaBankowa &operation)
+{
+    const Money cash = MoneyOf(operation.cashAmount);
+    if (operation.kind == kExchange && (cash.isNegative() || cash > MoneyOf(operation.exchangeValue)))
+        return {false, kNegativeCashPart};
+    TOperacjeBankoweDb operations(m_database);
+    TBankAccountUpdate accounts(m_database);
+    core::WriteScope scope(m_database);
+    db::Transaction &transaction = scope.Transaction();
+    try {
+        if (operation.kind == kExchange) {
+            operations.InsertExchange(transaction, operation, m_params);
+        } else {
+            TPowiazaniaDb links(m_database);
+            operations.Insert(transaction, operation);
+            const int payingAccount = operation.localAccountId.isNull() ? -1 : operation.localAccountId.toInt();
+            const bool byCash = operation.kind == kDeposit && operation.paymentSource == 1;
+            const bool byAccount = operation.kind == kDeposit && operation.paymentSource == 2 && payingAccount > 0;
+            if (byCash || byAccount) {
+                // Linked, so that deleting the deposit takes its payment along.
+                const std::int64_t group = links.NewGroup(transaction);
+                links.AddItem(transaction, group, kOperationTable, operation.operationId);
+                const QString text = operation.description + kSettledSuffix;
+                if (byCash) {
+                    const std::int64_t document = WriteCashDocument(
+                        m_database, transaction, m_params, data::kKwKind, operation.date, plnValue(operation), text);
+                    links.AddItem(transaction, group, kCashTable, document);
+                    if (officeCashNegativeFrom(m_database, transaction, operation.date))
+                        return {false, kNotEnoughOfficeCash};
+                } else {
+                    TOperacjaBankowa payment =
+                        NewOperation(payingAccount, kWithdrawal, plnValue(operation), 1, operation.date, text);
+                    operations.Insert(transaction, payment);
+                    links.AddItem(transaction, group, kOperationTable, payment.operationId);
+                    if (accounts.Recalculate(transaction, payingAccount).balance.isNegative())
+                        return {false, kPayingAccountOverdrawn};
+                }
+            }
+        }
+        if (operation.kind != kDeposit && accounts.Recalculate(transaction, operation.accountId).balance.isNegative())
+            return {false, kAccountOverdrawn};
+        scope.Commit();
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("TOperacjeBankoweListaAdapter.SaveOperation"));
+        scope.Rollback();
+        if (core::IsLockConflict(e))
+            return {false, kOperationLockConflict};
+        throw;
+    }
+    return {true, {}};
+}
+
+OperationResult BankOperationStore::Delete(std::int64_t operationId)
+{
+    TPowiazaniaDb links(m_database);
+    TBankAccountUpdate accounts(m_database);
+    core::WriteScope scope(m_database);
+    db::Transaction &transaction = scope.Transaction();
+    try {
+        std::set<int> touched;
+        const std::int64_t group = links.GroupOf(transaction, kOperationTable, operationId);
+        if (group >= 0) {
+            touched = links.DeleteGroup(transaction, group);
+        } else {
+            const QVariant account = core::FirstValueIn(
+                m_database, transaction, QStringLiteral("select IDKONTA from KONTO_OPERACJE where IDOPERACJI = :ID"),
+                {{QStringLiteral("ID"), qint64(operationId)}});
+            TOperacjeBankoweDb(m_database).Delete(transaction, operationId);
+            if (!account.isNull())
+                touched.insert(account.toInt());
+        }
+        for (int account : touched)
+            accounts.Recalculate(transaction, account);
+        scope.Commit();
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("TOperacjeBankoweListaAdapter.DeleteItem"));
+        scope.Rollback();
+        if (core::IsLockConflict(e))
+            return {false, kOperationLockConflict};
+        throw;
+    }
+    return {true, {}};
+}
+
+} // namespace wx::bank

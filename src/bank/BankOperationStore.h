@@ -1,0 +1,53 @@
+#pragma once
+// Saving an operation entered in the operations list and deleting one, each in
+// one write transaction. A save writes the operation with what pays for it (the
+// KW of office cash, the withdrawal from the paying account, or an exchange's
+// KP and PLN deposit) in one link group and refuses what would overdraw: an
+// account below zero after a withdrawal or exchange, a paying account below
+// zero, the office's cash below zero on any day from the operation's day. A
+// delete removes the operation's whole link group and recalculates every
+// account it touched.
+
+#include "lib/base/SharedTypes.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace wx::core {
+class IDatabase;
+class TAppParams;
+} // namespace wx::core
+
+namespace wx::bank {
+
+inline const QString kAccountOverdrawn = QStringLiteral("Brak wystarczających środków na koncie.");
+inline const QString kPayingAccountOverdrawn = QStringLiteral("Brak wystarczających środków na koncie rozliczenia.");
+inline const QString kNotEnoughOfficeCash = QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie.");
+inline const QString kNegativeCashPart = QStringLiteral("Wpłata gotówki nie może być ujemna ani większa od wartości wymiany.");
+inline const QString kOperationLockConflict =
+    QStringLiteral("Operacji nie zapisano: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
+
+struct OperationResult {
+    bool saved = false;
+    QString message; // why not, when not saved
+};
+
+class BankOperationStore {
+public:
+    BankOperationStore(core::IDatabase &database, const core::TAppParams &params)
+        : m_database(database), m_params(params)
+    {
+    }
+
+    // The operation's id is written back on success.
+    OperationResult Save(TOperacjaBankowa &operation);
+    // Deletes the operation with the members of its link group.
+    OperationResult Delete(std::int64_t operationId);
+
+private:
+    core::IDatabase &m_database;
+    const core::TAppParams &m_params;
+};
+
+} // namespace wx::bank

@@ -1,0 +1,56 @@
+#pragma once
+// Link groups (POWIAZANE, POWIAZANE_POZYCJE): the cash documents, bank
+// operations and settlements written together. Removing a member removes its
+// whole group, so no half of a pair keeps counting: a deleted operation takes
+// its cash document and its PLN deposit along, a deleted settlement its KP and
+// bank operations.
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <set>
+
+namespace wx::db {
+class Transaction;
+}
+namespace wx::core {
+class IDatabase;
+}
+
+namespace wx::bank {
+
+inline const QString kCashTable = QStringLiteral("KASA");
+inline const QString kOperationTable = QStringLiteral("KONTO_OPERACJE");
+inline const QString kSettlementTable = QStringLiteral("ROZLICZENIA");
+
+struct TPowiazaniePozycja {
+    std::int64_t groupId = 0; // WIAZANIE_ID
+    QString table; // TABELA
+    std::int64_t itemId = 0; // ITEM_ID
+};
+
+class TPowiazaniaDb {
+public:
+    explicit TPowiazaniaDb(core::IDatabase &database) : m_database(database) {}
+
+    // A new group from GEN_POWIAZANE_ID, dated now.
+    std::int64_t NewGroup(db::Transaction &transaction);
+    void AddItem(db::Transaction &transaction, std::int64_t groupId, const QString &table, std::int64_t itemId);
+    // The group a member belongs to; -1 when none.
+    std::int64_t GroupOf(db::Transaction &transaction, const QString &table, std::int64_t itemId);
+    QList<TPowiazaniePozycja> Members(db::Transaction &transaction, std::int64_t groupId);
+    // Deletes the group's cash documents (recomputing the funds from their
+    // day), bank operations and settlements, then the group itself; returns the
+    // accounts whose operations went, for the caller to recalculate.
+    std::set<int> DeleteGroup(db::Transaction &transaction, std::int64_t groupId);
+    // Deletes the group's bank operations and their member rows only.
+    std::set<int> DeleteGroupOperations(db::Transaction &transaction, std::int64_t groupId);
+
+private:
+    int deleteOperation(db::Transaction &transaction, std::int64_t operationId);
+
+    core::IDatabase &m_database;
+};
+
+} // namespace wx::bank

@@ -1,0 +1,259 @@
+#include "src/bank/TRozliczeniaDb.h"
+
+#include "lib/base/AppLog.h"
+#include "src/bank/BankValues.h"
+#include <stdexcept>
+#include "lib/base/NumberFormat.h"
+#include "src/bank/BankCashDocument.h"
+#include "src/bank/TBankAccountUpdate.h"
+#include "src/bank/TOperacjeBankoweDb.h"
+#include "src/bank/TPowiazaniaDb.h"
+#include "src/core/connection/IDatabase.h"
+#include "src/core/sql/TSqlDataHelper.h"
+#include "src/core/sql/TransactionRoutines.h"
+#include "src/core/sql/WriteScope.h"
+#include "src/data/TKasaDb.h"
+
+#include <set>
+
+namespace wx::bank {
+
+namespace {
+
+const QString kInsertSql = QStringLiteral(
+    "insert into ROZLICZENIA (ID, TRID, DATA, WALUTA, ILOSC, CENA1, WARTOSC, INNA_WARTOSC) values (:ID, :TRID, :DATA, "
+    ":WALUTA, :ILOSC, :CENA1, :WARTOSC, :INNA_WARTOSC)");
+const QString kUpdateSql = QStringLiteral(
+    "update ROZLICZENIA set TRID = :TRID, DATA = :DATA, WALUTA = :WALUTA, ILOSC = :ILOSC, CENA1 = :CENA1, WARTOSC = "
+    ":WARTOSC, INNA_WARTOSC = :INNA_WARTOSC where (ID = :ID)");
+const QString kLoadSql = QStringLiteral(
+    "select r.id, r.trid, r.data, r.waluta, r.ilosc, r.cena1, r.wartosc, r.inna_wartosc, t.data as datat, t.nrtrans, "
+    "t.nrkasy2, t.ilosc as ilosc2, t.cena1 as cena2, t.wartosc as wartosc2 from rozliczenia r left join transakcje t "
+    "on (r.trid = t.trid) where id = :id");
+
+void setRow(db::Statement &statement, std::int64_t id, const RozliczenieSettlement &part)
+{
+    statement.set(QStringLiteral("ID"), qint64(id))
+        .set(QStringLiteral("TRID"), qint64(part.transactionId))
+        .set(QStringLiteral("DATA"), part.settlementDate)
+        .set(QStringLiteral("WALUTA"), part.currency)
+        .set(QStringLiteral("ILOSC"), part.quantity)
+        .set(QStringLiteral("CENA1"), part.price)
+        .set(QStringLiteral("WARTOSC"), part.value)
+        .set(QStringLiteral("INNA_WARTOSC"), 0);
+}
+
+} // namespace
+
+QString FormatExchangeText(const RozliczenieSettlement &settlement)
+{
+    const QString amount = QStringLiteral("###,###,##0.00");
+    return QStringLiteral("Wymiana ") + formatNumber(amount, settlement.quantity, kDotSeparators) + QLatin1Char(' ')
+        + settlement.currency + QStringLiteral(" x ")
+        + formatNumber(QStringLiteral("#0.######"), settlement.price, kDotSeparators) + QStringLiteral(" = ")
+        + formatNumber(amount, settlement.value, kDotSeparators);
+}
+
+Money TRozliczeniaDb::GetSettledQuantity(std::int64_t transactionId)
+{
+    db::Transaction transaction = m_database.NewTransaction(true);
+    const QVariant sum = core::FirstValueIn(m_database, transaction,
+                                            QStringLiteral("select sum(ilosc) from rozliczenia where trid = :trid"),
+                                            {{QStringLiteral("trid"), qint64(transactionId)}});
+    transaction.commit();
+    return MoneyOf(sum);
+}
+
+std::int64_t TRozliczeniaDb::GetLinkGroupId(std::int64_t settlementId)
+{
+    db::Transaction transaction = m_database.NewTransaction(true);
+    const std::int64_t group = TPowiazaniaDb(m_database).GroupOf(transaction, kSettlementTable, settlementId);
+    transaction.commit();
+    return group;
+}
+
+bool TRozliczeniaDb::LoadSettlement(std::int64_t id, TRozliczenieTransData &data)
+{
+    db::Transaction transaction = m_database.NewTransaction(true);
+    db::Statement query = m_database.NewQuery(transaction, kLoadSql);
+    query.set(QStringLiteral("id"), qint64(id));
+    db::ResultSet rows = query.open(transaction);
+    if (!rows.next())
+        return false;
+    data.transaction.documentNumber =
+        rows.value(QStringLiteral("NRKASY2")).toString() + QLatin1Char('-') + rows.value(QStringLiteral("NRTRANS")).toString();
+    data.transaction.date = rows.value(QStringLiteral("DATAT")).toDate();
+    data.transaction.currency = rows.value(QStringLiteral("WALUTA")).toString().trimmed();
+    data.transaction.quantity = MoneyOf(rows.value(QStringLiteral("ILOSC2")));
+    data.transaction.price = rows.value(QStringLiteral("CENA2")).toDouble();
+    data.transaction.value = MoneyOf(rows.value(QStringLiteral("WARTOSC2")));
+    data.transaction.transactionId = rows.value(QStringLiteral("TRID")).toLongLong();
+    data.settlementId = rows.value(QStringLiteral("ID")).toLongLong();
+    RozliczenieSettlement &part = data.settlement;
+    part.settlementDate = rows.value(QStringLiteral("DATA")).toDate();
+    part.currency = data.transaction.currency;
+    part.quantity = MoneyOf(rows.value(QStringLiteral("ILOSC")));
+    part.price = rows.value(QStringLiteral("CENA1")).toDouble();
+    part.value = MoneyOf(rows.value(QStringLiteral("WARTOSC")));
+    part.transactionId = data.transaction.transactionId;
+    rows.close();
+    transaction.commit();
+    return true;
+}
+
+db::RowSet TRozliczeniaDb::LoadLinkedCash(std::int64_t groupId)
+{
+    db::RowSet linked;
+    core::TSqlDataHelper(m_database).SelectToMemData(
+        QStringLiteral("select 1 as source, k.id, k.rodzaj, k.data, k.opis, 'PLN' as WALUTA, k.kwota as ILOSC, 1.00 as "
+                       "CENA1, k.kwota as WARTOSC from POWIAZANE_POZYCJE p join KASA k on (p.item_id = k.id) where "
+                       "WIAZANIE_ID = :ID and TABELA = :TABELA"),
+        {{QStringLiteral("ID"), qint64(groupId)}, {QStringLiteral("TABELA"), kCashTable}}, linked);
+    return linked;
+}
+
+void TRozliczeniaDb::writeBankOperations(db::Transaction &transaction, std::int64_t group,
+                                         const TRozliczenieTransData &data)
+{
+    const RozliczenieSettlement &part = data.settlement;
+    TOperacjeBankoweDb operations(m_database);
+    TPowiazaniaDb links(m_database);
+    std::int64_t firstId = 0;
+    const auto operation = [&](int account, std::uint8_t kind, Money amount, double price) {
+        TOperacjaBankowa row =
+            NewOperation(account, kind, amount, price, part.settlementDate, FormatExchangeText(part));
+        row.transactionId = qint64(part.transactionId);
+        if (firstId != 0)
+            row.operationId = firstId + 1;
+        operations.Insert(transaction, row);
+        if (firstId == 0)
+            firstId = row.operationId;
+        if (group >= 0)
+            links.AddItem(transaction, group, kOperationTable, row.operationId);
+    };
+    if (!part.onlySettlement && part.toAccountAmount > Money() && part.plnAccountId > 0)
+        operation(part.plnAccountId, kDeposit, part.toAccountAmount, 1.0);
+    // Valued at the account's average price: the recalculation writes it.
+    if (part.currencyAccountId > 0)
+        operation(part.currencyAccountId, kWithdrawal, part.quantity, 0.0);
+}
+
+void TRozliczeniaDb::writeMoney(db::Transaction &transaction, std::int64_t group, const TRozliczenieTransData &data)
+{
+    const RozliczenieSettlement &part = data.settlement;
+    if (!part.onlySettlement && part.cashAmount > Money()) {
+        const std::int64_t document = WriteCashDocument(m_database, transaction, m_params, data::kKpKind,
+                                                        part.settlementDate, part.cashAmount, FormatExchangeText(part));
+        TPowiazaniaDb(m_database).AddItem(transaction, group, kCashTable, document);
+    }
+    writeBankOperations(transaction, group, data);
+}
+
+void TRozliczeniaDb::recalculate(db::Transaction &transaction, const std::set<int> &accounts,
+                                 const RozliczenieSettlement &part)
+{
+    TBankAccountUpdate update(m_database);
+    for (int account : accounts)
+        update.Recalculate(transaction, account);
+    if (part.currencyAccountId > 0 && update.Recalculate(transaction, part.currencyAccountId).balance.isNegative())
+        throw std::runtime_error(kCurrencyAccountShort.toStdString());
+}
+
+void TRozliczeniaDb::Insert(TRozliczenieTransData &data)
+{
+    core::WriteScope scope(m_database);
+    db::Transaction &transaction = scope.Transaction();
+    try {
+        RozliczenieSettlement &part = data.settlement;
+        const std::int64_t id = m_database.GetConnection().genId(transaction, QStringLiteral("GEN_ROZLICZENIA_ID"), 1);
+        db::Statement insert = m_database.NewQuery(transaction, kInsertSql);
+        setRow(insert, id, part);
+        insert.execute(transaction);
+        std::int64_t group = -1;
+        if (!part.onlySettlement || part.currencyAccountId > 0) {
+            TPowiazaniaDb links(m_database);
+            group = links.NewGroup(transaction);
+            links.AddItem(transaction, group, kSettlementTable, id);
+        }
+        if (group >= 0)
+            writeMoney(transaction, group, data);
+        recalculate(transaction, {}, part);
+        scope.Commit();
+        data.settlementId = id;
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("TRozliczeniaDb.Insert"));
+        scope.Rollback();
+        throw;
+    }
+}
+
+void TRozliczeniaDb::Update(const TRozliczenieTransData &data)
+{
+    core::WriteScope scope(m_database);
+    db::Transaction &transaction = scope.Transaction();
+    try {
+        const RozliczenieSettlement &part = data.settlement;
+        db::Statement update = m_database.NewQuery(transaction, kUpdateSql);
+        setRow(update, data.settlementId, part);
+        update.execute(transaction);
+        TPowiazaniaDb links(m_database);
+        std::int64_t group = links.GroupOf(transaction, kSettlementTable, data.settlementId);
+        std::set<int> accounts;
+        bool cashWritten = false;
+        if (group >= 0) {
+            // The old operations go before the new are booked, so nothing counts twice.
+            accounts = links.DeleteGroupOperations(transaction, group);
+            data::TKasaDb cash(m_database);
+            core::TransactionBinding binding(transaction, {&cash});
+            for (const TPowiazaniePozycja &member : links.Members(transaction, group)) {
+                if (member.table != kCashTable)
+                    continue;
+                const bool keep = !part.onlySettlement && part.cashAmount > Money();
+                if (keep && !cashWritten) {
+                    cash.UpdateDocument(FormatExchangeText(part), part.cashAmount, member.itemId);
+                    cash.SetStatus(data::kValidStatus, member.itemId);
+                    cashWritten = true;
+                } else {
+                    cash.SetStatus(0, member.itemId);
+                }
+            }
+        } else if (!part.onlySettlement || part.currencyAccountId > 0) {
+            group = links.NewGroup(transaction);
+            links.AddItem(transaction, group, kSettlementTable, data.settlementId);
+        }
+        if (group >= 0) {
+            if (!cashWritten) {
+                writeMoney(transaction, group, data);
+            } else {
+                writeBankOperations(transaction, group, data);
+            }
+        }
+        recalculate(transaction, accounts, part);
+        scope.Commit();
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("TRozliczeniaDb.Update"));
+        scope.Rollback();
+        throw;
+    }
+}
+
+void TRozliczeniaDb::Delete(std::int64_t settlementId)
+{
+    core::WriteScope scope(m_database);
+    db::Transaction &transaction = scope.Transaction();
+    TPowiazaniaDb links(m_database);
+    const std::int64_t group = links.GroupOf(transaction, kSettlementTable, settlementId);
+    std::set<int> accounts;
+    if (group >= 0)
+        accounts = links.DeleteGroup(transaction, group);
+    db::Statement statement =
+        m_database.NewQuery(transaction, QStringLiteral("delete from ROZLICZENIA where ID = :ID"));
+    statement.set(QStringLiteral("ID"), qint64(settlementId));
+    statement.execute(transaction);
+    TBankAccountUpdate update(m_database);
+    for (int account : accounts)
+        update.Recalculate(transaction, account);
+    scope.Commit();
+}
+
+} // namespace wx::bank

@@ -1,0 +1,61 @@
+#pragma once
+// Settlements of outflows (ROZLICZENIA): one part of the PLN that a bank pays
+// for currency sent out to it, with the KP of its cash part and the bank
+// operations of its to-account part and of currency taken from a currency
+// account, tied in one link group. An update brings the group's documents
+// and operations to the new amounts in the same transaction, so nothing counts
+// twice; a failure leaves everything as it was and is raised to the caller.
+
+#include "lib/base/SharedTypes.h"
+#include "platform/db/RowSet.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <set>
+
+namespace wx::db {
+class Transaction;
+}
+namespace wx::core {
+class IDatabase;
+class TAppParams;
+} // namespace wx::core
+
+namespace wx::bank {
+
+// "Wymiana 1,000.00 USD x 4.0123 = 4,012.30": always dot decimals, comma thousands.
+QString FormatExchangeText(const RozliczenieSettlement &settlement);
+
+inline const QString kCurrencyAccountShort = QStringLiteral("Brak wystarczających środków na koncie walutowym");
+
+class TRozliczeniaDb {
+public:
+    TRozliczeniaDb(core::IDatabase &database, const core::TAppParams &params) : m_database(database), m_params(params)
+    {
+    }
+
+    Money GetSettledQuantity(std::int64_t transactionId);
+    // The settlement's link group; -1 when none.
+    std::int64_t GetLinkGroupId(std::int64_t settlementId);
+    bool LoadSettlement(std::int64_t id, TRozliczenieTransData &data);
+    // The group's cash documents: SOURCE, ID, RODZAJ, DATA, OPIS, WALUTA, ILOSC, CENA1, WARTOSC.
+    db::RowSet LoadLinkedCash(std::int64_t groupId);
+
+    // Writes a new settlement (its id written back into the record).
+    void Insert(TRozliczenieTransData &data);
+    // Rewrites a stored settlement and its linked documents and operations.
+    void Update(const TRozliczenieTransData &data);
+    // Deletes the settlement with its link group's documents and operations.
+    void Delete(std::int64_t settlementId);
+
+private:
+    void writeMoney(db::Transaction &transaction, std::int64_t group, const TRozliczenieTransData &data);
+    void writeBankOperations(db::Transaction &transaction, std::int64_t group, const TRozliczenieTransData &data);
+    void recalculate(db::Transaction &transaction, const std::set<int> &accounts, const RozliczenieSettlement &part);
+
+    core::IDatabase &m_database;
+    const core::TAppParams &m_params;
+};
+
+} // namespace wx::bank

@@ -1,0 +1,183 @@
+// Two desks at once against the Firebird server, each in a thread with an
+// attachment of its own, settling outflows onto the same PLN account with
+// currency taken from the same currency account, and entering operations on
+// both. Afterwards every settlement, document and operation is stored once,
+// every account equals its rebuild from the stored operations, and the
+// office's funds and the desk rows equal the engine's full recomputation.
+#include "src/bank/BankOperationStore.h"
+#include "src/bank/TBankAccountUpdate.h"
+#include "src/bank/TKontaBankoweDb.h"
+#include "src/bank/TRozliczeniaDb.h"
+#include "src/core/connection/AttachedDatabase.h"
+#include "src/core/settings/AppParamCodes.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/core/sql/LockRetry.h"
+#include "support/DatabaseTest.h"
+#include "support/OfficeDriver.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace wx;
+using namespace wx::test;
+
+namespace {
+
+const QDate kDay(2024, 6, 3);
+constexpr int kDesks = 2;
+constexpr int kRounds = 8;
+constexpr int kTries = 60;
+constexpr int kPln = 1;
+constexpr int kUsd = 2;
+
+struct DeskOutcome {
+    int settlements = 0;
+    int operations = 0;
+    std::string failure;
+};
+
+bool isRetryable(const std::exception &e)
+{
+    // Two desks numbering operations at once meet on the key; the later one tries again.
+    const QString text = QString::fromUtf8(e.what());
+    return core::IsLockConflict(e) || text.contains(QStringLiteral("PRIMARY")) || text.contains(QStringLiteral("deadlock"));
+}
+
+template <typename Step>
+void untilStored(Step step)
+{
+    for (int i = 0; i < kTries; ++i) {
+        try {
+            if (step())
+                return;
+        } catch (const std::exception &e) {
+            if (!isRetryable(e))
+                throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + i));
+    }
+    throw std::runtime_error("a write met conflicts every time");
+}
+
+void runDesk(const ServerTestDatabase &database, int desk, DeskOutcome &outcome, std::atomic<int> &ready)
+{
+    try {
+        core::AttachedDatabase service(database.attach());
+        QTemporaryDir appDir;
+        core::TAppParams params(appDir.path());
+        params.Login().SetDeskNo(desk);
+        params.Login().SetCashierId(desk);
+        params.Login().SetWorkDate(kDay);
+        params.Param(core::param::kCashierSettlementEnabled).SetAsBoolean(true);
+        bank::TRozliczeniaDb settlements(service, params);
+        bank::BankOperationStore operations(service, params);
+        ++ready;
+        while (ready < kDesks)
+            std::this_thread::yield();
+        for (int round = 0; round < kRounds; ++round) {
+            TRozliczenieTransData data;
+            data.transaction.transactionId = desk * 1000 + round;
+            data.settlement.settlementDate = kDay;
+            data.settlement.currency = QStringLiteral("USD");
+            data.settlement.quantity = Money::fromUnits(10);
+            data.settlement.price = 4.1;
+            data.settlement.value = Money::fromUnits(41);
+            data.settlement.transactionId = data.transaction.transactionId;
+            data.settlement.cashAmount = Money::fromUnits(11);
+            data.settlement.toAccountAmount = Money::fromUnits(30);
+            data.settlement.plnAccountId = kPln;
+            data.settlement.currencyAccountId = kUsd;
+            untilStored([&] {
+                TRozliczenieTransData attempt = data;
+                settlements.Insert(attempt);
+                return true;
+            });
+            ++outcome.settlements;
+            untilStored([&] {
+                TOperacjaBankowa deposit;
+                deposit.accountId = kUsd;
+                deposit.kind = 0;
+                deposit.amount = Money::fromUnits(5);
+                deposit.price = 4.0 + desk / 10.0;
+                deposit.date = kDay;
+                deposit.description = QStringLiteral("Wpłata");
+                const bank::OperationResult result = operations.Save(deposit);
+                if (!result.saved && result.message != bank::kOperationLockConflict)
+                    throw std::runtime_error(result.message.toStdString());
+                return result.saved;
+            });
+            ++outcome.operations;
+        }
+    } catch (const std::exception &e) {
+        outcome.failure = e.what();
+    }
+}
+
+class BankConcurrencyTest : public ServerDatabaseTest {};
+
+TEST_F(BankConcurrencyTest, TwoDesksSettlingAtOnceLoseAndDoubleNothing)
+{
+    db::Attachment setup = database->attach();
+    LedgerModel model;
+    OfficeDriver office(setup, model);
+    office.addCurrency(QStringLiteral("PLN"), 0);
+    office.addCurrency(QStringLiteral("USD"), 1);
+    office.openDay(kDay);
+    for (int desk = 1; desk <= kDesks; ++desk)
+        office.openDeskDay(kDay, desk);
+    executeCommitted(setup, QStringLiteral("insert into KONTO (IDKONTA, WALUTA, NAZWA, SALDOP, CENAP, SALDO, CENA_SR) "
+                                           "values (1, 'PLN', 'PLN', 0, 0, 0, 0)"));
+    executeCommitted(setup, QStringLiteral("insert into KONTO (IDKONTA, WALUTA, NAZWA, SALDOP, CENAP, SALDO, CENA_SR) "
+                                           "values (2, 'USD', 'USD', 1000, 4, 1000, 4)"));
+
+    std::vector<DeskOutcome> outcomes(kDesks);
+    std::atomic<int> ready = 0;
+    {
+        std::vector<std::thread> threads;
+        for (int desk = 1; desk <= kDesks; ++desk)
+            threads.emplace_back(runDesk, std::cref(*database), desk, std::ref(outcomes[size_t(desk - 1)]),
+                                 std::ref(ready));
+        for (std::thread &thread : threads)
+            thread.join();
+    }
+    for (const DeskOutcome &outcome : outcomes) {
+        ASSERT_EQ(outcome.failure, std::string());
+        EXPECT_EQ(outcome.settlements, kRounds);
+        EXPECT_EQ(outcome.operations, kRounds);
+    }
+    const auto count = [&setup](const char *sql) { return queryValue(setup, QString::fromLatin1(sql)).toLongLong(); };
+    EXPECT_EQ(count("select count(*) from ROZLICZENIA"), kDesks * kRounds);
+    EXPECT_EQ(count("select count(*) from KASA"), kDesks * kRounds);
+    EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 3 * kDesks * kRounds);
+    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 4 * kDesks * kRounds);
+    const auto balance = [&setup](int account) {
+        return queryValue(setup, QStringLiteral("select SALDO from KONTO where IDKONTA = :K"), {{"K", account}})
+            .value<Money>();
+    };
+    EXPECT_EQ(balance(kPln), Money::fromUnits(30 * kDesks * kRounds));
+    EXPECT_EQ(balance(kUsd), Money::fromUnits(1000 - 10 * kDesks * kRounds + 5 * kDesks * kRounds));
+    const double storedPrice =
+        queryValue(setup, QStringLiteral("select CENA_SR from KONTO where IDKONTA = :K"), {{"K", kUsd}}).toDouble();
+
+    // The stored figures are those a rebuild and the engine's recomputation give.
+    core::AttachedDatabase check(database->attach());
+    const Books booked = readBooks(setup);
+    EXPECT_DOUBLE_EQ(bank::TBankAccountUpdate(check).Recalculate(kUsd).price, storedPrice);
+    office.inTransaction([&](db::Transaction &tx) {
+        db::ProcedureCall cash = setup.procedure(QStringLiteral("N_AKTUALIZUJ_KASE_OKRES"));
+        cash.set(QStringLiteral("DATA1"), QDate(2024, 1, 1)).set(QStringLiteral("DATA2"), QDate(2024, 12, 31));
+        cash.execute(tx);
+        db::ProcedureCall rows = setup.procedure(QStringLiteral("N_KASY_PRZELICZ_OKRES"));
+        rows.set(QStringLiteral("DATA1"), QDate(2024, 1, 1))
+            .set(QStringLiteral("DATA2"), QDate(2024, 12, 31))
+            .set(QStringLiteral("WALUTA"), QVariant())
+            .set(QStringLiteral("LOKALNA"), QStringLiteral("PLN"));
+        rows.execute(tx);
+    });
+    EXPECT_TRUE(booksEqual(readBooks(setup), booked));
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "bank/BankTest.h"
+
+#include "src/bank/TRozliczeniaDb.h"
+
+#include <gtest/gtest.h>
+
+namespace wx::test {
+namespace {
+
+class SettlementStoreTest : public BankTest {
+protected:
+    TRozliczenieTransData settlement(const char *cash, const char *toAccount, int plnAccount, int currencyAccount)
+    {
+        TRozliczenieTransData data;
+        data.transaction.transactionId = 77;
+        data.transaction.currency = QStringLiteral("USD");
+        data.transaction.quantity = money("1000");
+        data.transaction.price = 4.0;
+        data.settlement.settlementDate = kCashDay2;
+        data.settlement.currency = QStringLiteral("USD");
+        data.settlement.quantity = money("100");
+        data.settlement.price = 4.12;
+        data.settlement.value = money("412");
+        data.settlement.transactionId = 77;
+        data.settlement.cashAmount = money(cash);
+        data.settlement.toAccountAmount = money(toAccount);
+        data.settlement.plnAccountId = plnAccount;
+        data.settlement.currencyAccountId = currencyAccount;
+        return data;
+    }
+
+    bank::TRozliczeniaDb settlements{service, params};
+};
+
+TEST(ExchangeText, UsesDotsAndCommasWhateverTheRegion)
+{
+    RozliczenieSettlement part;
+    part.quantity = money("1000");
+    part.currency = QStringLiteral("USD");
+    part.price = 4.0123;
+    part.value = money("4012.30");
+    EXPECT_EQ(bank::FormatExchangeText(part), QStringLiteral("Wymiana 1,000.00 USD x 4.0123 = 4,012.30"));
+}
+
+TEST_F(SettlementStoreTest, MoneyMovingSettlementIsOneLinkGroup)
+{
+    const int pln = addAccount("PLN");
+    const int usd = addAccount("USD", "500", 3.9);
+    TRozliczenieTransData data = settlement("100", "312", pln, usd);
+    settlements.Insert(data);
+    EXPECT_EQ(count("select count(*) from KASA where RODZAJ = 1 and KWOTA = 100"), 1);
+    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 4);
+    EXPECT_EQ(count("select count(distinct WIAZANIE_ID) from POWIAZANE_POZYCJE"), 1);
+    EXPECT_EQ(count("select max(IDOPERACJI) - min(IDOPERACJI) from KONTO_OPERACJE"), 1);
+    EXPECT_EQ(balance(pln), money("312"));
+    EXPECT_EQ(balance(usd), money("400"));
+    // The currency taken from the account is valued at the account's average.
+    EXPECT_DOUBLE_EQ(queryValue(attachment, QStringLiteral("select CENA1 from KONTO_OPERACJE where RODZAJ = 1")).toDouble(),
+                     3.9);
+    EXPECT_EQ(settlements.GetSettledQuantity(77), money("100"));
+    const db::RowSet linked = settlements.LoadLinkedCash(settlements.GetLinkGroupId(data.settlementId));
+    ASSERT_EQ(linked.rowCount(), 1);
+    EXPECT_EQ(linked.value(0, QStringLiteral("WARTOSC")).value<Money>(), money("100"));
+
+    // An update replaces the old amounts instead of adding to them.
+    TRozliczenieTransData changed = settlement("12", "400", pln, usd);
+    changed.settlementId = data.settlementId;
+    settlements.Update(changed);
+    EXPECT_EQ(balance(pln), money("400"));
+    EXPECT_EQ(balance(usd), money("400"));
+    EXPECT_EQ(count("select count(*) from KASA where STATUS = 1"), 1);
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select sum(KWOTA) from KASA where STATUS = 1")).value<Money>(),
+              money("12"));
+    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 4);
+
+    // A delete takes the KP and the operations along.
+    settlements.Delete(data.settlementId);
+    EXPECT_EQ(balance(pln), Money());
+    EXPECT_EQ(balance(usd), money("500"));
+    EXPECT_EQ(count("select count(*) from KASA"), 0);
+    EXPECT_EQ(settlements.GetSettledQuantity(77), Money());
+}
+
+TEST_F(SettlementStoreTest, OnlySettlementWritesTheRowAlone)
+{
+    TRozliczenieTransData data = settlement("0", "0", -1, -1);
+    data.settlement.onlySettlement = true;
+    settlements.Insert(data);
+    EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 1);
+    EXPECT_EQ(count("select count(*) from POWIAZANE"), 0);
+    EXPECT_EQ(count("select count(*) from KASA"), 0);
+    EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 0);
+}
+
+TEST_F(SettlementStoreTest, CurrencyAccountShortRefusesAndStoresNothing)
+{
+    const int usd = addAccount("USD", "99.99", 3.9);
+    TRozliczenieTransData data = settlement("412", "0", -1, usd);
+    EXPECT_THROW(settlements.Insert(data), std::exception);
+    EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 0);
+    EXPECT_EQ(count("select count(*) from KASA"), 0);
+    EXPECT_EQ(balance(usd), money("99.99"));
+}
+
+} // namespace
+} // namespace wx::test
+
+#include "src/bank/SettlementChecks.h"
+
+namespace wx::test {
+namespace {
+
+TEST(SettlementChecksTest, AllowedQuantitySplitAndRateTolerance)
+{
+    EXPECT_EQ(bank::AllowedQuantity(money("1000"), money("600"), Money()), money("400"));
+    EXPECT_EQ(bank::AllowedQuantity(money("1000"), money("600"), money("300")), money("700"));
+    EXPECT_EQ(bank::ComputeValue(money("100"), 4.12), money("412"));
+
+    struct Split {
+        const char *cash;
+        const char *expectedCash;
+        const char *expectedAccount;
+    };
+    for (const Split &c : {Split{"500", "412", "0"}, Split{"112", "112", "300"}, Split{"-5", "0", "412"}}) {
+        const bank::CashSplit split = bank::SplitTotal(money("412"), money(c.cash));
+        EXPECT_EQ(split.cash, money(c.expectedCash)) << c.cash;
+        EXPECT_EQ(split.toAccount, money(c.expectedAccount)) << c.cash;
+    }
+    for (const double rate : {3.65, 4.35, 3.60, 4.40})
+        EXPECT_TRUE(bank::RateInTolerance(rate, 4.0)) << rate;
+    for (const double rate : {3.50, 4.50, 4.400001})
+        EXPECT_FALSE(bank::RateInTolerance(rate, 4.0)) << rate;
+}
+
+TEST(SettlementChecksTest, ChecksInTheWindowsOrder)
+{
+    using Field = bank::SettlementFailure::Field;
+    TRozliczenieTransData base;
+    base.transaction.date = kCashDay2;
+    base.transaction.price = 4.0;
+    base.settlement.settlementDate = kCashDay2;
+    base.settlement.quantity = money("100");
+    base.settlement.price = 4.12;
+    base.settlement.value = money("412");
+    EXPECT_FALSE(bank::CheckSettlement(base, money("100")));
+
+    struct Case {
+        std::function<void(TRozliczenieTransData &)> change;
+        Field field;
+    };
+    const Case cases[] = {
+        {[](auto &d) { d.settlement.settlementDate = kCashDay1; }, Field::Date},
+        {[](auto &d) { d.settlement.quantity = money("100.0001"); }, Field::Quantity},
+        {[](auto &d) { d.settlement.quantity = Money(); }, Field::Quantity},
+        {[](auto &d) { d.settlement.price = 0; }, Field::Rate},
+        {[](auto &d) { d.settlement.value = Money(); }, Field::Value},
+        {[](auto &d) { d.settlement.value = money("412.02"); }, Field::Value},
+    };
+    for (const Case &c : cases) {
+        TRozliczenieTransData data = base;
+        c.change(data);
+        const auto failure = bank::CheckSettlement(data, money("100"));
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->field, c.field) << failure->message.toStdString();
+    }
+    TRozliczenieTransData within = base;
+    within.settlement.value = money("412.01");
+    EXPECT_FALSE(bank::CheckSettlement(within, money("100"))) << "exactly 0.01 off is accepted";
+
+    TRozliczenieTransData money1 = base;
+    money1.settlement.toAccountAmount = money("1");
+    EXPECT_EQ(bank::CheckMoney(money1, Money())->field, Field::PlnAccount);
+    money1.settlement.plnAccountId = 3;
+    money1.settlement.currencyAccountId = 4;
+    EXPECT_EQ(bank::CheckMoney(money1, money("99.99"))->field, Field::CurrencyAccount);
+    EXPECT_FALSE(bank::CheckMoney(money1, money("100")));
+}
+
+} // namespace
+} // namespace wx::test

@@ -1,0 +1,292 @@
+// The bank windows over a fresh database: the accounts editor's checks and
+// saves, the operations list adding through a filled-in dialog and deleting
+// with the question, the operation dialog's "Zapisz", and the stocktaking's
+// questions, right and PLN value.
+#include "bank/BankTest.h"
+#include "cash/ui/CashWindowTest.h"
+
+#include "lib/base/MessageTypes.h"
+#include "src/bank/BankOperationStore.h"
+#include "src/bank/KpKwAccountBooking.h"
+#include "src/bank/SettlementChecks.h"
+#include "src/bank/ui/TKontaBankoweForm.h"
+#include "src/cash/ui/TPRForm.h"
+#include "src/bank/ui/TOperacjaBankowaForm.h"
+#include "src/bank/ui/TOperacjeBankoweListaForm.h"
+#include "src/bank/ui/TRemanentForm.h"
+#include "src/bank/ui/TRozliczenieTransForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace wx;
+using namespace wx::test;
+
+namespace {
+
+class BankWindowsTest : public CashWindowTest {
+protected:
+    cash::CashWindowContext ctx = context();
+};
+
+TEST_F(BankWindowsTest, AccountEditorRefusesThenSavesAndRecalculates)
+{
+    bank::TKontaBankoweForm form(ctx, {QStringLiteral("PLN"), QStringLiteral("USD")});
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Konta bankowe"));
+    form.acAddExecute();
+    EXPECT_EQ(form.heading()->text(), QStringLiteral("Dodaj nowe konto"));
+    form.cbWaluta()->setCurrentText(QStringLiteral("USD"));
+    form.edSaldoP()->setText(QStringLiteral("100"));
+    form.edCenaP()->setText(QStringLiteral("0"));
+    form.acSaveExecute();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Podaj nazwę konta."));
+    form.edNazwa()->setText(QStringLiteral("Dolary"));
+    form.acSaveExecute();
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Cena średnia środków musi byc większa od zera jeśli saldo jest większe od 0."));
+    EXPECT_EQ(form.pages()->currentIndex(), 1);
+    form.edCenaP()->setText(QStringLiteral("4,25"));
+    form.acSaveExecute();
+    EXPECT_EQ(form.pages()->currentIndex(), 0);
+    ASSERT_EQ(form.grid()->rowCount(), 1);
+    EXPECT_EQ(form.grid()->item(0, 2)->text(), QStringLiteral("Dolary"));
+    EXPECT_EQ(form.Focused()->balance, money("100"));
+
+    messages.answer(kMrNo);
+    form.acRecalculateExecute();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Czy przeliczyć saldo wskazanago konta ?"));
+    messages.answer(kMrYes);
+    form.acRecalculateExecute();
+    EXPECT_EQ(form.Focused()->balance, money("100"));
+    EXPECT_DOUBLE_EQ(form.Focused()->price, 4.25);
+}
+
+TEST_F(BankWindowsTest, OperationsListAddsThroughTheDialogAndDeletesAfterTheQuestion)
+{
+    const int accountId = SaveAccount(service, "USD", "100", 4.0);
+
+    bank::TOperacjeBankoweListaForm list(ctx);
+    list.SetAccount(accountId, QStringLiteral("USD"));
+    EXPECT_TRUE(list.edListaKont()->isHidden());
+    list.SetOperationDialog([](const bank::AccountView &view, QWidget *) {
+        TOperacjaBankowa operation;
+        operation.kind = 0;
+        operation.amount = money("100");
+        operation.price = 4.4;
+        operation.date = kCashDay2;
+        operation.description = QStringLiteral("wpłata ") + view.currency;
+        return std::optional(operation);
+    });
+    list.acAddExecute();
+    ASSERT_EQ(list.grid()->rowCount(), 1);
+    EXPECT_EQ(list.grid()->item(0, 3)->text(), QStringLiteral("wpłata USD"));
+    EXPECT_TRUE(list.balanceLine()->text().startsWith(QStringLiteral("Saldo (")));
+    EXPECT_EQ(cashDisplayRefreshes, 1);
+    EXPECT_TRUE(list.btnDelete()->isEnabled());
+
+    messages.answer(kMrNo);
+    list.acDeleteExecute();
+    EXPECT_EQ(list.grid()->rowCount(), 1);
+    messages.answer(kMrYes);
+    list.acDeleteExecute();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Czy usunąć wskazaną operację ?"));
+    EXPECT_EQ(list.grid()->rowCount(), 0);
+    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(accountId)->balance, money("100"));
+}
+
+TEST_F(BankWindowsTest, OperationDialogEnablesSaveOnlyWhenComplete)
+{
+    const bank::AccountView usd{1, QStringLiteral("USD"), money("500"), 4.2};
+    bank::TOperacjaBankowaForm form(ctx, usd);
+    EXPECT_FALSE(form.btnZapisz()->isEnabled());
+    EXPECT_FALSE(form.edKwota()->isEnabled());
+    form.ChooseKind(1);
+    EXPECT_EQ(form.edCena1()->text(), QStringLiteral("4,20"));
+    EXPECT_TRUE(form.edCena1()->isReadOnly());
+    form.edKwota()->setText(QStringLiteral("100"));
+    EXPECT_FALSE(form.btnZapisz()->isEnabled()) << "no description";
+    form.edText()->setText(QStringLiteral("Wypłata"));
+    EXPECT_TRUE(form.btnZapisz()->isEnabled());
+    EXPECT_EQ(form.edWartosc()->text(), QStringLiteral("420,00"));
+    form.edKwota()->setText(QStringLiteral("500,01"));
+    EXPECT_FALSE(form.btnZapisz()->isEnabled()) << "more than the balance";
+
+    bank::TOperacjaBankowaForm pln(ctx, {2, QStringLiteral("PLN"), Money(), 0});
+    EXPECT_TRUE(pln.rbKind(2)->isHidden());
+}
+
+TEST_F(BankWindowsTest, StocktakingAsksNeedsTheRightAndValuesPlnAtItsQuantity)
+{
+    bank::TRemanentForm form(ctx, {2024});
+    EXPECT_EQ(form.Year(), 2024);
+
+    messages.answer(kMrYes);
+    form.btnWczytajClick();
+    EXPECT_EQ(messages.last().text, QStringLiteral("To jest jedyny okres pracy."));
+
+    form.acAddExecute();
+    form.cbbWaluta()->setCurrentText(QStringLiteral("PLN"));
+    form.edIlosc()->setText(QStringLiteral("1000"));
+    form.QuantityLeft();
+    EXPECT_EQ(form.edWartosc()->text(), QStringLiteral("1000"));
+    form.acSaveExecute();
+    ASSERT_EQ(form.grid()->rowCount(), 1);
+    EXPECT_EQ(form.footer()->text(), QStringLiteral("1 000,00"));
+
+    const int before = messages.count();
+    form.btnZastosujClick();
+    EXPECT_EQ(messages.count(), before + 1) << "refused without the right, nothing asked";
+    rights.insert(bank::kApplyStocktakingRight);
+    messages.answer(kMrNo);
+    form.btnZastosujClick();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Czy aktualizować dane  ?"));
+    EXPECT_EQ(funds(kCashDay2), Money());
+    messages.answer(kMrYes).answer(kMrOk);
+    form.btnZastosujClick();
+    EXPECT_EQ(funds(kCashDay2), money("1000"));
+}
+
+// The KP/KW window with the accounts' booking installed, as the program runs it.
+class KpKwOnAccountTest : public BankWindowsTest {
+protected:
+    void SetUp() override
+    {
+        BankWindowsTest::SetUp();
+        previous = cash::SetAccountBooking(&booking);
+        accountId = SaveAccount(service, "PLN", "100", 1);
+    }
+    void TearDown() override
+    {
+        cash::SetAccountBooking(previous);
+        BankWindowsTest::TearDown();
+    }
+    Money accountBalance() { return bank::TKontaBankoweDb(service).GetAccount(accountId)->balance; }
+    bool save(std::int16_t kind, const char *amount, bool chooseAccount = true)
+    {
+        cash::TPRForm form(ctx);
+        form.Prepare(kind, kCashDay2);
+        form.edOperationText()->setText(QStringLiteral("Bank"));
+        form.edAmount()->setText(QString::fromLatin1(amount));
+        form.cbNaKonto()->setChecked(true);
+        if (!chooseAccount)
+            form.edKonto()->setCurrentIndex(-1);
+        form.btnOKClick();
+        return form.result() == QDialog::Accepted;
+    }
+
+    bank::KpKwAccountBooking booking;
+    cash::IAccountBooking *previous = nullptr;
+    int accountId = 0;
+};
+
+TEST_F(KpKwOnAccountTest, KpDrawsFromTheAccountAndKwPaysOntoIt)
+{
+    {
+        cash::TPRForm form(ctx);
+        form.Prepare(data::kKpKind, kCashDay2);
+        EXPECT_TRUE(form.cbNaKonto()->isEnabled());
+        EXPECT_EQ(form.edKonto()->count(), 1);
+    }
+    EXPECT_FALSE(save(data::kKpKind, "100.01"));
+    EXPECT_EQ(messages.last().text, cash::kNotEnoughOnAccount);
+    EXPECT_FALSE(save(data::kKpKind, "10", false));
+    EXPECT_EQ(messages.last().text, QStringLiteral("Zaznaczono operację na koncie ale żadnego konta nie wybrano."));
+    EXPECT_EQ(documentCount(), 0);
+
+    ASSERT_TRUE(save(data::kKpKind, "100"));
+    EXPECT_EQ(accountBalance(), Money());
+    EXPECT_EQ(funds(kCashDay2), money("100"));
+    ASSERT_TRUE(save(data::kKwKind, "40"));
+    EXPECT_EQ(accountBalance(), money("40"));
+    EXPECT_EQ(funds(kCashDay2), money("60"));
+    // Each document is tied to its operation: deleting the operation takes the document along.
+    const qint64 operation =
+        queryValue(attachment, QStringLiteral("select IDOPERACJI from KASA where RODZAJ = 2")).toLongLong();
+    ASSERT_TRUE(bank::BankOperationStore(service, params).Delete(operation).saved);
+    EXPECT_EQ(accountBalance(), Money());
+    EXPECT_EQ(funds(kCashDay2), money("100"));
+}
+
+TEST_F(BankWindowsTest, SettlementSplitsItsValueAsksAboutTheRateAndKeepsAFailedSaveOpen)
+{
+    const int accountId = SaveAccount(service, "USD", "50", 3.9);
+
+    TRozliczenieTransData data;
+    data.transaction.documentNumber = QStringLiteral("1-7");
+    data.transaction.date = kCashDay2;
+    data.transaction.currency = QStringLiteral("USD");
+    data.transaction.quantity = money("100");
+    data.transaction.price = 4.0;
+    data.transaction.value = money("400");
+    data.transaction.transactionId = 7;
+    bank::TRozliczenieTransForm form(ctx);
+    form.SetData(data);
+    form.SetSaveToDatabase(true);
+    EXPECT_EQ(form.llbDocNo2()->text(), QStringLiteral("1-7"));
+    EXPECT_EQ(form.edIlosc()->text(), QStringLiteral("100,00"));
+    form.edCena1()->setText(QStringLiteral("4,12"));
+    emit form.edCena1()->textEdited(form.edCena1()->text());
+    EXPECT_EQ(form.edWartosc()->text(), QStringLiteral("412,00"));
+    form.cbTylkoRozliczenie()->setChecked(false);
+    form.edGotowka()->setText(QStringLiteral("112"));
+    emit form.edGotowka()->textEdited(form.edGotowka()->text());
+    EXPECT_EQ(form.edNaKonto()->text(), QStringLiteral("300,00"));
+
+    // No PLN account exists: refused, and the whole value is shown as cash again.
+    form.Save();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Nie wybrano konto do przelewu."));
+    EXPECT_EQ(form.edGotowka()->text(), QStringLiteral("412,00"));
+    EXPECT_EQ(form.edNaKonto()->text(), QStringLiteral("0,00"));
+
+    // A rate far from the outflow's asks; "Nie" abandons.
+    form.edCena1()->setText(QStringLiteral("4,50"));
+    form.edWartosc()->setText(QStringLiteral("450,00"));
+    messages.answer(kMrNo);
+    form.Save();
+    EXPECT_EQ(messages.last().text, bank::kRateQuestion);
+    EXPECT_NE(form.result(), QDialog::Accepted);
+
+    // The currency account holds too little: refused, the window stays.
+    form.edCena1()->setText(QStringLiteral("4,12"));
+    form.edWartosc()->setText(QStringLiteral("412,00"));
+    form.cbKontoWaluty()->setChecked(true);
+    form.Save();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Brak wystarczających środków na koncie walutowym"));
+    form.edIlosc()->setText(QStringLiteral("50"));
+    form.edWartosc()->setText(QStringLiteral("206,00"));
+    form.Save();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(accountId)->balance, Money());
+    EXPECT_EQ(funds(kCashDay2), money("206"));
+}
+
+TEST_F(BankWindowsTest, StocktakingTakesTheChosenYearFromTheOlderDatabase)
+{
+    TestDatabase olderDatabase;
+    db::Attachment older = olderDatabase.attach();
+    // The older generation keeps its closing stocks in BZ and BZW.
+    executeCommitted(older, QStringLiteral("alter table STANY add BZ numeric(18,4), add BZW numeric(18,4)"));
+    for (const char *row : {"'2023-12-29', 'USD', 10, 40", "'2023-12-30', 'USD', 20, 80", "'2023-12-30', 'XYZ', 1, 1",
+                            "'2024-06-01', 'USD', 99, 99"})
+        executeCommitted(older, QStringLiteral("insert into STANY (DATA, WALUTA, BZ, BZW) values (%1)")
+                                    .arg(QLatin1StringView(row)));
+    bank::TRemanentForm form(ctx, {2024, 2023});
+    form.cxOkresy()->setCurrentIndex(1);
+    form.SetOlderDatabase([&olderDatabase] { return std::optional<db::Attachment>(olderDatabase.attach()); });
+    form.btnWczytajZInnejBazyClick();
+    const QList<bank::RemanentRow> rows = bank::TRemanentDb(service).Rows(2023);
+    ASSERT_EQ(rows.size(), 1) << "the last stock day of 2023 only, unknown currencies skipped";
+    EXPECT_EQ(rows.first().currency, QStringLiteral("USD"));
+    EXPECT_EQ(rows.first().quantity, money("20"));
+    EXPECT_EQ(rows.first().value, money("80"));
+    EXPECT_TRUE(bank::TRemanentDb(service).Rows(2024).isEmpty());
+}
+
+} // namespace
