@@ -50,7 +50,8 @@ TEST(ReportSelectionWindow, ReportsStillToComeAreListedDisabledWithTheReason)
     auto *kinds = qobject_cast<QStandardItemModel *>(form.cbxRodzajRaportu->model());
     ASSERT_EQ(kinds->rowCount(), 10);
     for (int kind = 0; kind < kinds->rowCount(); ++kind) {
-        const bool available = kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport);
+        const bool available = kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport)
+                               || kind == int(ReportKind::Pzkan);
         EXPECT_EQ(kinds->item(kind)->isEnabled(), available) << kind;
         if (!available)
             EXPECT_EQ(kinds->item(kind)->toolTip(), ReportNotReadyText()) << kind;
