@@ -81,6 +81,29 @@ TEST(ReportSelectionWindow, TheChosenReportRunsForTheDayOrThePeriod)
                                             QStringLiteral("skrócony wydruk 2024-03-01 2024-03-31 KP/KW")}));
 }
 
+TEST(ReportSelectionWindow, ThePzkanQuarterPrintsAndExportsFromItsStartDateOnceItLiesInTheQuarter)
+{
+    RecordingLaunchers launchers;
+    TRaportyForm form(context(launchers));
+    form.show();
+    form.SetKind(int(ReportKind::Pzkan));
+    EXPECT_TRUE(form.grpPzkan->isVisibleTo(&form));
+    EXPECT_FALSE(form.grpOkres->isVisibleTo(&form));
+    form.cbxRok->setCurrentIndex(0);
+    form.cbxQuarter->setCurrentIndex(1);
+    form.cbD3->setChecked(true);
+    form.edD3->setDate(QDate(2024, 7, 1));
+    ScriptedMessages messages;
+    form.btnExport->click();
+    EXPECT_TRUE(launchers.calls.isEmpty());
+    EXPECT_EQ(messages.last().text, QStringLiteral("Początek obliczania danych dla PZKAN musi być w wybranym kwartale !"));
+    form.edD3->setDate(QDate(2024, 5, 15));
+    form.btnPreview->click();
+    form.btnExport->click();
+    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("pzkan podgląd 2024-05-15 2024-05-15 2024/2"),
+                                            QStringLiteral("pzkan-xml wydruk 2024-05-15 2024-05-15 2024/2")}));
+}
+
 TEST(ReportSelectionWindow, APeriodEndingBeforeItsStartIsRefusedAndTheWindowStays)
 {
     RecordingLaunchers launchers;
