@@ -1,6 +1,7 @@
 #include "src/app/ReportOpeners.h"
 
 #include "lib/base/OvMsgBox.h"
+#include "lib/base/TApplicationSupport.h"
 
 #include "src/core/connection/IDatabase.h"
 #include "src/core/hub/IStorageInterface.h"
@@ -43,6 +44,16 @@ QList<int> deskNumbers(core::IDatabase &database)
     return desks;
 }
 
+reports::PzkanServices pzkanServices(core::TAppCenter &hub, const ReportHooks &hooks)
+{
+    reports::PzkanServices services;
+    services.nbpImport = hub.NBPImport;
+    services.downloadNbpTables = hooks.downloadNbpTables;
+    services.table = hooks.pzkanTable;
+    services.configFile = ApplicationSupport().SupportFile(QStringLiteral("pzkan.cfg"));
+    return services;
+}
+
 } // namespace
 
 void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
@@ -54,6 +65,7 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
         if (!hub.Database || !hub.Storage)
             return false;
         reports::ReportLaunchers launchers(*hub.Database, params, *hooks.cashReportTable, &core::RunWithInfo);
+        launchers.SetPzkanServices(pzkanServices(hub, hooks), hooks.chooseExportFolder);
         reports::ReportSelectionContext context;
         context.launchers = &launchers;
         context.years = accountingYears(*hub.Database);

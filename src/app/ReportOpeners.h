@@ -4,7 +4,11 @@
 
 #include "platform/db/RowSet.h"
 
+#include <QDate>
+#include <QString>
+
 #include <functional>
+#include <optional>
 
 namespace wx::core {
 class ActionOpeners;
@@ -22,6 +26,12 @@ struct ReportHooks {
     db::RowSet *cashReportTable = nullptr;
     // True when the database has one desk.
     std::function<bool()> isSingleDesk;
+    // The PZ-KAN report's table (not owned), the download of the NBP tables of a
+    // period and the export folder choice (nothing when the export ends there).
+    db::RowSet *pzkanTable = nullptr;
+    // The download returns why it failed, empty on success.
+    std::function<QString(const QDate &from, const QDate &to)> downloadNbpTables;
+    std::function<std::optional<QString>()> chooseExportFolder;
 };
 
 void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,

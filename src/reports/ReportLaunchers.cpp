@@ -8,6 +8,8 @@
 #include "src/reports/TRaportKasowy.h"
 #include "src/reports/TRaportZasilen.h"
 
+#include <QDir>
+
 namespace wx::reports {
 
 namespace {
@@ -96,7 +98,33 @@ void ReportLaunchers::PrintSettlementsReport(bool, bool, const QDate &, const QD
 void ReportLaunchers::PrintSupplyRegister(bool, bool, const QDate &, const QDate &) { notReady(); }
 void ReportLaunchers::PrintOperationStatistics(int, bool, const QDate &, const QDate &) { notReady(); }
 void ReportLaunchers::PrintAverageRatesReport(bool, const QDate &) { notReady(); }
-void ReportLaunchers::MakePzkanReport(int, int, bool, const QDate &) { notReady(); }
+
+QString PzkanXmlFileName(int year, int quarter)
+{
+    return QStringLiteral("PZKAN_%1_%2.xml").arg(year).arg(quarter);
+}
+
+void ReportLaunchers::SetPzkanServices(PzkanServices services, ExportFolderChoice chooseExportFolder)
+{
+    m_pzkan = std::move(services);
+    m_chooseExportFolder = std::move(chooseExportFolder);
+}
+
+void ReportLaunchers::MakePzkanReport(int year, int quarter, bool preview, const QDate &startDate)
+{
+    PzkanReport(m_database, m_params, m_pzkan).MakePzkanReport(year, quarter, QString(), false, preview, startDate);
+}
+
+void ReportLaunchers::ExportPzkanReport(int year, int quarter, const QDate &startDate)
+{
+    const std::optional<QString> folder = m_chooseExportFolder ? m_chooseExportFolder() : std::nullopt;
+    if (!folder)
+        return;
+    const QString path = QDir(*folder).filePath(PzkanXmlFileName(year, quarter));
+    if (PzkanReport(m_database, m_params, m_pzkan).MakePzkanReport(year, quarter, path, true, false, startDate))
+        ShowInfoMsg(QStringLiteral("Dane zostały zapisane w pliku :\r\n%1").arg(QDir::toNativeSeparators(path)));
+}
+
 void ReportLaunchers::PrintKpKwDocument(bool, qint64) { notReady(); }
 void ReportLaunchers::PrintCashStateReport(const QDate &) { notReady(); }
 void ReportLaunchers::PrintCurrencyMovement(bool, qint64) { notReady(); }

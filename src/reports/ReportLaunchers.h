@@ -8,8 +8,11 @@
 #include "platform/db/RowSet.h"
 #include "src/reports/CashReportParams.h"
 #include "src/reports/IReportLaunchers.h"
+#include "src/reports/PzkanReport.h"
 
 #include <QtGlobal>
+
+#include <optional>
 
 namespace wx::core {
 class IDatabase;
@@ -37,6 +40,12 @@ public:
     void PrintOperationStatistics(int statisticsType, bool preview, const QDate &d1, const QDate &d2) override;
     void PrintAverageRatesReport(bool preview, const QDate &date) override;
     void MakePzkanReport(int year, int quarter, bool preview, const QDate &startDate) override;
+    void ExportPzkanReport(int year, int quarter, const QDate &startDate) override;
+
+    // The PZ-KAN report's NBP tables and table, and the export folder choice
+    // (nothing when the export ends there).
+    using ExportFolderChoice = std::function<std::optional<QString>()>;
+    void SetPzkanServices(PzkanServices services, ExportFolderChoice chooseExportFolder);
 
     // Called by the document windows.
     void PrintKpKwDocument(bool preview, qint64 id);
@@ -48,7 +57,12 @@ private:
     core::TAppParams &m_params;
     db::RowSet &m_cashReportTable;
     InfoRunner m_info;
+    PzkanServices m_pzkan;
+    ExportFolderChoice m_chooseExportFolder;
 };
+
+// The PZ-KAN XML file's name for the quarter: "PZKAN_<year>_<quarter>.xml".
+QString PzkanXmlFileName(int year, int quarter);
 
 // The titles the launchers give, for a day (d1 = d2) or a period.
 QString TransactionRegisterTitle(const TransactionRegisterRequest &request);

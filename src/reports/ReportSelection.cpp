@@ -26,6 +26,8 @@ QStringList ReportKindCaptions()
 
 bool ReportKindAvailable(int kind)
 {
+    if (kind == int(ReportKind::Pzkan))
+        return true;
     return kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport);
 }
 
@@ -216,6 +218,12 @@ void RunReport(const ReportChoices &c, bool preview, IReportLaunchers &launchers
     case ReportKind::SupplyRegister: launchers.PrintSupplyRegister(c.noCommission, preview, d1, d2); return;
     case ReportKind::Statistics: launchers.PrintOperationStatistics(c.statisticsType, preview, d1, d2); return;
     }
+}
+
+void RunExport(const ReportChoices &c, IReportLaunchers &launchers)
+{
+    if (c.kind == int(ReportKind::Pzkan))
+        launchers.ExportPzkanReport(c.pzkanYear, c.pzkanQuarter, c.fromDate ? c.d3 : QDate());
 }
 
 } // namespace wx::reports

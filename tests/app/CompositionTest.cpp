@@ -135,6 +135,10 @@ private:
             reportsWindow->SetKind(int(reports::ReportKind::CashReport));
             reportsWindow->rbDay->setChecked(true);
             reportsWindow->btnPreview->click();
+            // The PZ-KAN quarter: a fresh database holds no NBP table, so it asks
+            // to fetch one first; the question is dismissed.
+            reportsWindow->SetKind(int(reports::ReportKind::Pzkan));
+            reportsWindow->btnPreview->click();
             reportsWindow->done(QDialog::Rejected);
         } else if (auto *menu = qobject_cast<QMenu *>(window)) {
             menu->close();
@@ -357,6 +361,10 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     for (const MessageRequest &request : messages.requests())
         exportReported = exportReported || request.text.startsWith(QStringLiteral("Dane zostały zapisane w pliku"));
     EXPECT_TRUE(exportReported) << qPrintable(questions());
+    bool pzkanAsked = false;
+    for (const MessageRequest &request : messages.requests())
+        pzkanAsked = pzkanAsked || request.text.startsWith(QStringLiteral("Brak danych o kursach NBP !"));
+    EXPECT_TRUE(pzkanAsked) << qPrintable(questions());
     for (const MessageRequest &request : messages.requests())
         EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
     EXPECT_TRUE(params.Login().LoggedIn());

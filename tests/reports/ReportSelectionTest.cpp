@@ -152,6 +152,24 @@ TEST(ReportRun, EachKindStartsItsLauncher)
     }
 }
 
+TEST(ReportRun, ExportWritesThePzkanFileFromItsStartDateAndNothingForOtherKinds)
+{
+    ReportChoices choices;
+    choices.pzkanYear = 2024;
+    choices.pzkanQuarter = 2;
+    choices.fromDate = true;
+    choices.d3 = QDate(2024, 5, 15);
+    for (int kind = 0; kind <= int(ReportKind::Statistics); ++kind) {
+        choices.kind = kind;
+        RecordingLaunchers launchers;
+        RunExport(choices, launchers);
+        EXPECT_EQ(launchers.calls, kind == int(ReportKind::Pzkan)
+                                       ? QStringList{QStringLiteral("pzkan-xml wydruk 2024-05-15 2024-05-15 2024/2")}
+                                       : QStringList())
+            << kind;
+    }
+}
+
 TEST(ReportRun, TheRegisterRunsPerDeskForTheChosenDeskOrAsksForAChoice)
 {
     ReportChoices choices;

@@ -50,7 +50,8 @@ TEST(ReportSelectionWindow, ReportsStillToComeAreListedDisabledWithTheReason)
     auto *kinds = qobject_cast<QStandardItemModel *>(form.cbxRodzajRaportu->model());
     ASSERT_EQ(kinds->rowCount(), 10);
     for (int kind = 0; kind < kinds->rowCount(); ++kind) {
-        const bool available = kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport);
+        const bool available = kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport)
+                               || kind == int(ReportKind::Pzkan);
         EXPECT_EQ(kinds->item(kind)->isEnabled(), available) << kind;
         if (!available)
             EXPECT_EQ(kinds->item(kind)->toolTip(), ReportNotReadyText()) << kind;
@@ -78,6 +79,29 @@ TEST(ReportSelectionWindow, TheChosenReportRunsForTheDayOrThePeriod)
     form.btnPrint->click();
     EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15"),
                                             QStringLiteral("skrócony wydruk 2024-03-01 2024-03-31 KP/KW")}));
+}
+
+TEST(ReportSelectionWindow, ThePzkanQuarterPrintsAndExportsFromItsStartDateOnceItLiesInTheQuarter)
+{
+    RecordingLaunchers launchers;
+    TRaportyForm form(context(launchers));
+    form.show();
+    form.SetKind(int(ReportKind::Pzkan));
+    EXPECT_TRUE(form.grpPzkan->isVisibleTo(&form));
+    EXPECT_FALSE(form.grpOkres->isVisibleTo(&form));
+    form.cbxRok->setCurrentIndex(0);
+    form.cbxQuarter->setCurrentIndex(1);
+    form.cbD3->setChecked(true);
+    form.edD3->setDate(QDate(2024, 7, 1));
+    ScriptedMessages messages;
+    form.btnExport->click();
+    EXPECT_TRUE(launchers.calls.isEmpty());
+    EXPECT_EQ(messages.last().text, QStringLiteral("Początek obliczania danych dla PZKAN musi być w wybranym kwartale !"));
+    form.edD3->setDate(QDate(2024, 5, 15));
+    form.btnPreview->click();
+    form.btnExport->click();
+    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("pzkan podgląd 2024-05-15 2024-05-15 2024/2"),
+                                            QStringLiteral("pzkan-xml wydruk 2024-05-15 2024-05-15 2024/2")}));
 }
 
 TEST(ReportSelectionWindow, APeriodEndingBeforeItsStartIsRefusedAndTheWindowStays)
