@@ -1,6 +1,5 @@
 #include "src/trading/history/TransHistoryActions.h"
 
-#include "lib/base/AppLog.h"
 #include "lib/base/Exceptions.h"
 #include "lib/base/OvMsgBox.h"
 #include "src/core/connection/IDatabase.h"
@@ -141,19 +140,9 @@ bool TransHistoryActions::attachGiifPerson(const TransHistoryRow &row, Person pe
         return false;
     GiifPersonStore store(m_database, person);
     // What the cashier entered is worth a few tries while another desk holds the row.
-    bool attached = false;
-    core::RetryOnLockConflict([&](bool &retry) {
-        try {
-            m_db.AttachGiifPerson(row.linkId, row.giifKind, store, storePerson);
-            attached = true;
-        } catch (const std::exception &e) {
-            if (!core::IsLockConflict(e))
-                throw;
-            LogException(nullptr, e, QStringLiteral("AttachGiifPerson"));
-            retry = true;
-        }
-    });
-    return attached;
+    return core::StoreWithLockRetry(
+        [&] { m_db.AttachGiifPerson(row.linkId, row.giifKind, store, storePerson); },
+        QStringLiteral("AttachGiifPerson"));
 }
 
 } // namespace wx::trading

@@ -3,6 +3,7 @@
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/OvMsgBox.h"
 #include "lib/widgets/CodePage1250Fields.h"
+#include "src/core/sql/LockRetry.h"
 #include "src/giif/ui/EditGiifPerson.h"
 
 #include <QButtonGroup>
@@ -167,7 +168,10 @@ bool TKlientEdycjaForm::save()
         ShowErrorMsg(*refusal);
         return false;
     }
-    m_db.Save(edited, m_personEntered ? &m_person : nullptr);
+    // Another desk may hold the row for a moment; the dialog stays open when it does not let go.
+    if (!core::StoreWithLockRetry([&] { m_db.Save(edited, m_personEntered ? &m_person : nullptr); },
+                                  QStringLiteral("TKlientEdycjaForm: Zapisz")))
+        return false;
     m_customer = edited;
     m_personEntered = false;
     return true;
