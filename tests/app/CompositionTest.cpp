@@ -38,6 +38,12 @@
 #include "src/trading/ui/TPozTransForm.h"
 #include "src/trading/ui/TLastTransForm.h"
 #include "src/trading/ui/TTransakcjeForm.h"
+#include "src/giif/ui/TGiifFizycznaForm.h"
+#include "src/trading/ui/TOpcjeTransForm.h"
+#include "src/trading/ui/TTransListaForm.h"
+#include "src/trading/ui/TransHistoryGridModel.h"
+#include "support/OfficeDriver.h"
+#include "trading/ui/GiifPersonFilling.h"
 #include "support/DatabaseTest.h"
 #include "src/reports/ui/TRaportyForm.h"
 
@@ -64,6 +70,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
 #include <QTimer>
@@ -553,6 +561,67 @@ TEST_F(CompositionTest, SavedFiscalSettingsMakeTheHubCreateTheDriverTheyName)
     EXPECT_TRUE(appLog.texts().contains(
         QStringLiteral("Drukarka fiskalna Posnet: brak biblioteki PosnetLib w tej wersji programu")))
         << qPrintable(appLog.texts().join('\n'));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, TheTransactionHistoryRegistersASavedPurchaseForGiifWithItsPerson)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    setRatesAndSaveWithoutAsking();
+    // The voucher goes to a PDF file, so that no printer is asked for.
+    QTemporaryDir pdfFolder;
+    const QString pdf = pdfFolder.filePath(QStringLiteral("dowod.pdf"));
+    params.Param(core::param::kReceiptFactoryId).SetAsInteger(4);
+    params.Param(core::param::kDocumentPrinter).SetAsString(pdf);
+    ScopedPrinterList printers({pdf}, pdf);
+    saveOneLineWithF8(core::ActionId::ZakupDewiz);
+
+    ModalScript script;
+    script.on<trading::TTransListaForm>([](QWidget *window) {
+        auto *list = qobject_cast<trading::TTransListaForm *>(window);
+        ASSERT_EQ(list->Model()->rowCount(), 1);
+        list->Grid()->setCurrentIndex(list->Model()->index(0, 0));
+        EXPECT_FALSE(list->acDodajKlientaGiif()->isEnabled());
+        list->acOpcje()->trigger();
+    });
+    script.on<trading::TOpcjeTransForm>([](QWidget *window) {
+        auto *options = qobject_cast<trading::TOpcjeTransForm *>(window);
+        options->giifChoice(1)->setChecked(true);
+        options->ZmienClick();
+    });
+    script.on<trading::TTransListaForm>([](QWidget *window) {
+        auto *list = qobject_cast<trading::TTransListaForm *>(window);
+        ASSERT_TRUE(list->acDodajKlientaGiif()->isEnabled());
+        list->acDodajKlientaGiif()->trigger();
+    });
+    script.on<giif::TGiifFizycznaForm>([](QWidget *window) {
+        auto *personForm = qobject_cast<giif::TGiifFizycznaForm *>(window);
+        test::FillNaturalPerson(*personForm);
+        personForm->btnSave()->click();
+    });
+    script.on<trading::TTransListaForm>([](QWidget *window) {
+        auto *list = qobject_cast<trading::TTransListaForm *>(window);
+        EXPECT_EQ(list->Model()->index(0, trading::TransHistoryGridModel::colKlient).data().toString().trimmed(),
+                  QStringLiteral("Kowalski Jan"));
+        list->done(QDialog::Rejected);
+    });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::Transakcje);
+        return 0;
+    });
+
+    db::Attachment attachment = database.attach();
+    EXPECT_EQ(test::queryValue(attachment, QStringLiteral("select count(*) from TRANSAKCJA_KLIENT k join GIIF_FIZYCZNA f"
+                                                          " on f.ID = k.GIIF_ID where k.GIIF = 1 and f.NAZWISKO = 'Kowalski'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(test::queryValue(attachment, QStringLiteral("select count(*) from GIIF_REJESTR")).toInt(), 1);
+    for (const MessageRequest &request : messages.requests())
+        EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

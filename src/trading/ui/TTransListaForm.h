@@ -2,11 +2,12 @@
 // "Lista transakcji": the purchases and sales of one working day, and what the
 // cashier does with a saved transaction: cancel it, delete a cancelled one,
 // print a duplicate, fiscalise it afterwards or print a fiscal copy, change its
-// register customer or its options. The logic sits in TransHistoryActions;
-// the window shows the list and forwards.
+// customer or GIIF person, attach a new GIIF person, change its options. The
+// logic sits in TransHistoryActions; the window shows the list and forwards,
+// and hands the logic the GIIF person forms and search windows.
 //
-// The day's register printout waits for the report launchers, the GIIF person
-// windows for the GIIF forms: their actions are shown disabled until then.
+// The day's register printout waits for the report launchers: its action is
+// shown disabled until then.
 
 #include "src/core/workdays/ui/TMDIForm.h"
 #include "src/trading/history/TransHistoryActions.h"
@@ -40,6 +41,7 @@ public:
     void DuplikatExecute();
     void FiskalizacjaExecute();
     void ZmienKlientaExecute();
+    void DodajKlientaGiifExecute();
     void OpcjeExecute();
 
     TransHistoryGridModel *Model() const { return m_model; }
