@@ -3,6 +3,7 @@
 // reports and the average rates.
 
 #include "platform/db/RowSet.h"
+#include "src/cash/ui/CashWindowContext.h"
 
 #include <functional>
 
@@ -23,6 +24,9 @@ struct ReportHooks {
     // True when the database has one desk.
     std::function<bool()> isSingleDesk;
 };
+
+// The reports' printouts for the cash windows, over the hub's services.
+cash::CashPrintouts MakeCashPrintouts(core::TAppCenter &hub, core::TAppParams &params);
 
 void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow, ReportHooks hooks);

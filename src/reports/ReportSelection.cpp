@@ -26,7 +26,9 @@ QStringList ReportKindCaptions()
 
 bool ReportKindAvailable(int kind)
 {
-    return kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport);
+    return kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport)
+        || kind == int(ReportKind::Remanent)
+        || kind == int(ReportKind::BankSettlements) || kind == int(ReportKind::Statistics);
 }
 
 bool ReportKindNeedsManagerRight(int kind)
