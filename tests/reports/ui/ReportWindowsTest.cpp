@@ -57,7 +57,7 @@ TEST(ReportSelectionWindow, ReportsStillToComeAreListedDisabledWithTheReason)
             EXPECT_EQ(kinds->item(kind)->toolTip(), ReportNotReadyText()) << kind;
         }
     }
-    EXPECT_EQ(form.cbxRodzajRaportu->currentIndex(), int(ReportKind::CashReport));
+    EXPECT_EQ(form.cbxRodzajRaportu->currentIndex(), int(ReportKind::Remanent));
     // The PZ-KAN quarter of a March day: the fourth of the year before.
     EXPECT_EQ(form.cbxRok->currentText(), QStringLiteral("2023"));
     EXPECT_EQ(form.cbxQuarter->currentIndex(), 3);
@@ -68,6 +68,7 @@ TEST(ReportSelectionWindow, TheChosenReportRunsForTheDayOrThePeriod)
     RecordingLaunchers launchers;
     TRaportyForm form(context(launchers));
     form.show();
+    form.SetKind(int(ReportKind::CashReport));
     form.rbDay->setChecked(true);
     form.btnPreview->click();
     form.SetKind(int(ReportKind::SummaryCashReport));
@@ -222,6 +223,7 @@ TEST(ReportSelectionWindow, AReportThatFailsIsToldAndTheWindowStaysOpen)
     ReportSelectionContext c = context(launchers);
     TRaportyForm form(c);
     form.show();
+    form.SetKind(int(ReportKind::CashReport));
     form.rbDay->setChecked(true);
     ScriptedMessages messages;
     messages.answer(1);
