@@ -103,6 +103,11 @@ TRemanent::TRemanent(core::IDatabase &database, const core::TAppParams &params, 
 
 TRemanent::~TRemanent() = default;
 
+QStringList TRemanent::Statements(int version)
+{
+    return {version == 2 ? kMainV2Sql : kMainSql, kPlnSql, kBanksSql, kOutsideBanksSql};
+}
+
 void TRemanent::SetParams(const QVariant &params)
 {
     if (const auto period = PeriodParams(params, kParamsError))
@@ -127,14 +132,12 @@ void TRemanent::readRows()
     TSQLQueryHelper query(m_database);
     query.SetParam(QStringLiteral("d1"), m_d1);
     query.SetParam(QStringLiteral("d2"), m_d2);
-    query.SetSQL(m_version == 2 ? kMainV2Sql : kMainSql);
-    m_main = query.DataSet();
-    query.SetSQL(kPlnSql);
-    m_pln = query.DataSet();
-    query.SetSQL(kBanksSql);
-    m_banks = query.DataSet();
-    query.SetSQL(kOutsideBanksSql);
-    m_outsideBanks = query.DataSet();
+    const QStringList statements = Statements(m_version);
+    db::RowSet *const targets[] = {&m_main, &m_pln, &m_banks, &m_outsideBanks};
+    for (int i = 0; i < statements.size(); ++i) {
+        query.SetSQL(statements.at(i));
+        *targets[i] = query.DataSet();
+    }
     if (m_params.Param(core::param::kSettlementsInOutgoingValue).GetAsBoolean() && !m_form) {
         query.SetSQL(kSettlementGainSql);
         const db::RowSet gains = query.DataSet();

@@ -44,6 +44,10 @@ public:
     TRemanent(core::IDatabase &database, const core::TAppParams &params);
     ~TRemanent() override;
 
+    // The statements of the main (of `version`), PLN, bank and outside-bank
+    // rows, each with :d1 and :d2.
+    static QStringList Statements(int version);
+
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
     // [d1, d2]; Null does nothing; anything else raises std::invalid_argument
     // "Raport remanent - niepoprawne parametry".
