@@ -18,6 +18,18 @@ std::optional<QVariantList> ListParams(const QVariant &params, int count, const 
     return list;
 }
 
+std::optional<qint64> IdParam(const QVariant &params, const char *error)
+{
+    const std::optional<QVariantList> list = ListParams(params, 1, error);
+    if (!list)
+        return std::nullopt;
+    bool ok = false;
+    const qint64 id = list->at(0).toLongLong(&ok);
+    if (!ok)
+        throw std::invalid_argument(error);
+    return id;
+}
+
 QDate DateParam(const QVariant &value, const char *error)
 {
     const QDate date = value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();

@@ -25,6 +25,9 @@ std::optional<std::pair<QDate, QDate>> PeriodParams(const QVariant &params, cons
 // The list of a report's parameters, of at least `count` elements; nothing for
 // Null; anything else raises std::invalid_argument with `error`.
 std::optional<QVariantList> ListParams(const QVariant &params, int count, const char *error);
+// The id of [id] (a document or a link number); nothing for Null; anything
+// else raises std::invalid_argument with `error`.
+std::optional<qint64> IdParam(const QVariant &params, const char *error);
 // A valid date among the parameters, else std::invalid_argument with `error`.
 QDate DateParam(const QVariant &value, const char *error);
 

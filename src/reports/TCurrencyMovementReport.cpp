@@ -33,15 +33,11 @@ TCurrencyMovementReport::~TCurrencyMovementReport() = default;
 
 void TCurrencyMovementReport::SetParams(const QVariant &params)
 {
-    const auto values = ListParams(params, 1, kParamsError);
-    if (!values)
+    const std::optional<qint64> link = IdParam(params, kParamsError);
+    if (!link)
         return;
-    bool ok = false;
-    const qint64 link = values->at(0).toLongLong(&ok);
-    if (!ok)
-        throw std::invalid_argument(kParamsError);
     TSQLQueryHelper query(m_database);
-    query.SetParam(QStringLiteral("ID"), link);
+    query.SetParam(QStringLiteral("ID"), *link);
     query.SetSQL(QStringLiteral("SELECT * FROM TRANSAKCJA_KLIENT WHERE LINKID = :ID"));
     m_header = query.DataSet();
     query.SetSQL(QStringLiteral("SELECT t.LP, t.RODZAJ, t.WALUTA, t.CENA1, t.ILOSC, t.WARTOSC, t.NRKASJERA, t.KOSZT2, "

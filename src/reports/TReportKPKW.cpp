@@ -31,17 +31,13 @@ TReportKPKW::~TReportKPKW() = default;
 
 void TReportKPKW::SetParams(const QVariant &params)
 {
-    const auto values = ListParams(params, 1, kParamsError);
-    if (!values)
+    const std::optional<qint64> id = IdParam(params, kParamsError);
+    if (!id)
         return;
-    bool ok = false;
-    const qint64 id = values->at(0).toLongLong(&ok);
-    if (!ok)
-        throw std::invalid_argument(kParamsError);
     TSQLQueryHelper query(m_database);
     query.SetSQL(QStringLiteral("SELECT DATA, NRKASY, NRTRANS, RODZAJ, KWOTA, OPIS, STATUS, NRKASJERA, DEPOZYT, "
                                 "NRTRANSR, TRID, IDOPERACJI, ID FROM KASA r WHERE ID = :ID"));
-    query.SetParam(QStringLiteral("ID"), id);
+    query.SetParam(QStringLiteral("ID"), *id);
     m_document = query.DataSet();
     m_number.clear();
     if (m_document.rowCount() > 0) {

@@ -1,12 +1,10 @@
 #include "reports/StockReportsTest.h"
+#include "FormText.h"
 
-#include "src/printing/forms/FormLayout.h"
 #include "src/reports/RemanentForms.h"
 #include "src/reports/TCurrencyMovementReport.h"
 #include "src/reports/TRemanent.h"
 #include "src/reports/TReportKPKW.h"
-
-#include <QImage>
 
 namespace wx::test {
 namespace {
@@ -21,13 +19,7 @@ protected:
         setting(core::param::kShowReportPrintedBy, true);
     }
 
-    static QString laidOut(printing::BandedForm &form)
-    {
-        QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(300 / 0.0254));
-        image.setDotsPerMeterY(qRound(300 / 0.0254));
-        return printing::layOutForm(form, &image, kPrintTime).textList().join(u'\n') + u'\n';
-    }
+    static QString laidOut(printing::BandedForm &form) { return laidOutText(form); }
 };
 
 TEST_F(StockReportFormTest, BothStocktakingFormsShowTheirRowsSummariesAndSectionsAsTheirGoldenFiles)
