@@ -2,7 +2,8 @@
 // The cash reports' small office with what the stocktaking and document reports
 // also need: the supply made with a bank, a settlement of the EUR outflow, the
 // named sale registered in the GIIF register as a legal person (code 2), an NBP
-// table of the second day and the office's own lines.
+// table of the second day, a named cashier of every document and the office's
+// own lines.
 
 #include "CashReportsTest.h"
 
@@ -19,6 +20,11 @@ protected:
         CashReportsTest::SetUp();
         previousOffice = core::setOfficeIdentification(&office_);
         runCommitted(attachment, QStringLiteral("update TRANSAKCJE set BANK = 1 where RODZAJ = 5"));
+        // The cashier of every document, so the documents print a name.
+        runCommitted(attachment, QStringLiteral("update or insert into KASJERZY (IDKASJERA, NAZWA, LOGIN) "
+                                                "values (9, 'Ewa Kowal', 'EWA')"));
+        runCommitted(attachment, QStringLiteral("update KASA set NRKASJERA = 9"));
+        runCommitted(attachment, QStringLiteral("update TRANSAKCJE set NRKASJERA = 9"));
         runCommitted(attachment, QStringLiteral("update TRANSAKCJA_KLIENT set GIIF = 2 where NAZWA starting with 'Jan'"));
         outflowTrid = queryValue(attachment, QStringLiteral("select TRID from TRANSAKCJE where RODZAJ = 6")).toLongLong();
         runCommitted(attachment,
