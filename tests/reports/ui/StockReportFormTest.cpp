@@ -1,6 +1,10 @@
 #include "reports/StockReportsTest.h"
 #include "FormText.h"
 
+#include "printing/ScopedPrinterList.h"
+#include "src/reports/ReportLaunchers.h"
+#include "support/ScriptedMessages.h"
+
 #include "src/reports/RemanentForms.h"
 #include "src/reports/TCurrencyMovementReport.h"
 #include "src/reports/TRemanent.h"
@@ -88,6 +92,26 @@ TEST_F(StockReportFormTest, TheDocumentsPrintOnTheirVoucherForms)
     missing.SetParams(QVariantList{qint64(999999)});
     missing.BuildReport();
     EXPECT_FALSE(missing.HasReportForm());
+}
+
+TEST_F(StockReportFormTest, EveryLauncherOfTheseReportsRunsToItsPreviewWithoutAMessage)
+{
+    ScopedPrinterList printers{{QStringLiteral("Raporty")}, QStringLiteral("Raporty")};
+    ScriptedMessages messages;
+    reports::ReportLaunchers launchers(service, params, table);
+    launchers.SetServices({[this](const QString &key) { return sql.GetValue(key); }, false});
+    for (const bool graphic : {false, true}) {
+        setting(core::param::kGraphicReportPrinting, graphic);
+        launchers.PrintBuySellReport(true, kReportDay1, kReportDay2);
+        launchers.PrintBuySellReportV2(true, kReportDay1, kReportDay2);
+        launchers.PrintDayStocktaking(kReportDay2);
+        launchers.PrintSettlementsReport(false, true, kReportDay1, kReportDay2);
+        launchers.PrintOperationStatistics(1, true, kReportDay1, kReportDay2);
+        launchers.PrintCashStateReport(kReportDay2);
+        launchers.PrintKpKwDocument(true, documentOf(2));
+        launchers.PrintCurrencyMovement(true, linkOf(6));
+    }
+    EXPECT_EQ(messages.count(), 0) << qPrintable(messages.count() ? messages.last().text : QString());
 }
 
 } // namespace
