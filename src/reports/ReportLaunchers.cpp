@@ -129,20 +129,21 @@ void ReportLaunchers::PrintSuppliesReport(bool preview, const QDate &d1, const Q
 
 void ReportLaunchers::PrintBuySellReport(bool preview, const QDate &d1, const QDate &d2)
 {
-    const std::optional<QDate> nbpDate = StocktakingNbpDate(m_database, m_params, d1, d2);
-    if (!nbpDate)
-        return;
-    TRemanent report(m_database, m_params);
-    report.SetNbpDate(*nbpDate);
-    core::PrintTextReport(m_params, report, BuySellReportTitle(d1, d2), period(d1, d2), false, false, preview);
+    printStocktaking<TRemanent>(preview, d1, d2);
 }
 
 void ReportLaunchers::PrintBuySellReportV2(bool preview, const QDate &d1, const QDate &d2)
 {
+    printStocktaking<TRemanentV2>(preview, d1, d2);
+}
+
+template <typename Report>
+void ReportLaunchers::printStocktaking(bool preview, const QDate &d1, const QDate &d2)
+{
     const std::optional<QDate> nbpDate = StocktakingNbpDate(m_database, m_params, d1, d2);
     if (!nbpDate)
         return;
-    TRemanentV2 report(m_database, m_params);
+    Report report(m_database, m_params);
     report.SetNbpDate(*nbpDate);
     core::PrintTextReport(m_params, report, BuySellReportTitle(d1, d2), period(d1, d2), false, false, preview);
 }

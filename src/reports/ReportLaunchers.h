@@ -59,6 +59,10 @@ public:
     void PrintCurrencyMovement(bool preview, qint64 id);
 
 private:
+    // Either stocktaking report, valued at the NBP table the user accepts.
+    template <typename Report>
+    void printStocktaking(bool preview, const QDate &d1, const QDate &d2);
+
     core::IDatabase &m_database;
     core::TAppParams &m_params;
     db::RowSet &m_cashReportTable;
