@@ -54,7 +54,47 @@ reports::PzkanServices pzkanServices(core::TAppCenter &hub, const ReportHooks &h
     return services;
 }
 
+reports::LauncherServices launcherServices(core::TAppCenter &hub)
+{
+    reports::LauncherServices services;
+    services.namedSql = [&hub](const QString &key) { return hub.Storage ? hub.Storage->GetSql(key) : QString(); };
+    services.hidePriceOn56 = hub.IniOptions().HidePriceOn56;
+    return services;
+}
+
+// Runs a document launcher over the hub's database; nothing without one.
+template <typename Run>
+void withLaunchers(core::TAppCenter &hub, core::TAppParams &params, Run run)
+{
+    if (!hub.Database)
+        return;
+    db::RowSet unusedCashTable; // the document printouts fill no cash report table
+    reports::ReportLaunchers launchers(*hub.Database, params, unusedCashTable, &core::RunWithInfo);
+    launchers.SetServices(launcherServices(hub));
+    run(launchers);
+}
+
 } // namespace
+
+cash::CashPrintouts MakeCashPrintouts(core::TAppCenter &hub, core::TAppParams &params)
+{
+    cash::CashPrintouts printouts;
+    printouts.kpKwDocument = [&hub, &params](qint64 id, bool preview) {
+        withLaunchers(hub, params, [&](reports::ReportLaunchers &launchers) { launchers.PrintKpKwDocument(preview, id); });
+    };
+    printouts.stocktaking = [&hub, &params](const QDate &date) {
+        withLaunchers(hub, params,
+                      [&](reports::ReportLaunchers &launchers) { launchers.PrintDayStocktaking(date); });
+    };
+    printouts.cashState = [&hub, &params](const QDate &date) {
+        withLaunchers(hub, params, [&](reports::ReportLaunchers &launchers) { launchers.PrintCashStateReport(date); });
+    };
+    printouts.currencyMovement = [&hub, &params](qint64 link, bool preview) {
+        withLaunchers(hub, params,
+                      [&](reports::ReportLaunchers &launchers) { launchers.PrintCurrencyMovement(preview, link); });
+    };
+    return printouts;
+}
 
 void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow, ReportHooks hooks)
@@ -65,6 +105,7 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
         if (!hub.Database || !hub.Storage)
             return false;
         reports::ReportLaunchers launchers(*hub.Database, params, *hooks.cashReportTable, &core::RunWithInfo);
+        launchers.SetServices(launcherServices(hub));
         launchers.SetPzkanServices(pzkanServices(hub, hooks), hooks.chooseExportFolder);
         reports::ReportSelectionContext context;
         context.launchers = &launchers;
@@ -88,6 +129,7 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
         if (!hub.Database)
             return false;
         reports::ReportLaunchers launchers(*hub.Database, params, *hooks.cashReportTable, &core::RunWithInfo);
+        launchers.SetServices(launcherServices(hub));
         reports::TDzienneRaportyForm form(launchers, params.Login().WorkDate(), params.Login().DeskNo(), mainWindow);
         form.exec();
         return true;

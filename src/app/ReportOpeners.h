@@ -3,6 +3,7 @@
 // reports and the average rates.
 
 #include "platform/db/RowSet.h"
+#include "src/cash/ui/CashWindowContext.h"
 
 #include <QDate>
 #include <QString>
@@ -33,6 +34,9 @@ struct ReportHooks {
     std::function<QString(const QDate &from, const QDate &to)> downloadNbpTables;
     std::function<std::optional<QString>()> chooseExportFolder;
 };
+
+// The reports' printouts for the cash windows, over the hub's services.
+cash::CashPrintouts MakeCashPrintouts(core::TAppCenter &hub, core::TAppParams &params);
 
 void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow, ReportHooks hooks);

@@ -2,6 +2,7 @@
 // The windows the main window's actions open, registered by action name. An
 // action whose window is not registered here stays disabled.
 
+#include "src/cash/ui/CashWindowContext.h"
 #include "src/trading/nbp/INbpDownloads.h"
 #include "src/trading/ui/TWyborWalutyForm.h"
 
@@ -37,6 +38,8 @@ struct SharedDataHooks {
     trading::INbpDownloads *nbpDownloads = nullptr;
     // Sends saved transactions to the fiscal printer; none: the receipt layouts alone.
     trading::ITransactionFiscalizer *fiscalizer = nullptr;
+    // The reports' printouts the cash windows offer.
+    cash::CashPrintouts cashPrintouts;
 };
 
 void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,

@@ -8,6 +8,7 @@
 #include "src/printing/forms/FormLabel.h"
 #include "src/printing/forms/FormSystemData.h"
 #include "src/reports/MoneyColumn.h"
+#include "src/reports/ReportFormParts.h"
 
 namespace wx::reports {
 
@@ -20,56 +21,6 @@ using printing::FormBox;
 using printing::FormLabel;
 
 const QString kMask = QStringLiteral("###,###,##0.00");
-
-FormLabel &label(FormBand &band, FormBox box, const QString &caption, FormAlign align = FormAlign::Left)
-{
-    FormLabel &added = band.add<FormLabel>(box);
-    added.caption = caption;
-    added.align = align;
-    return added;
-}
-
-FormLabel &computed(FormBand &band, FormBox box, std::function<QString()> text, FormAlign align = FormAlign::Left)
-{
-    FormLabel &added = band.add<FormLabel>(box);
-    added.onText = std::move(text);
-    added.align = align;
-    return added;
-}
-
-void field(FormBand &band, FormBox box, const QString &name, const QString &format = {})
-{
-    auto &added = band.add<printing::FormDataField>(box);
-    added.field = name;
-    added.format = format;
-}
-
-// Office lines on the left, print time and user on the right.
-void pageHeader(printing::BandedForm &form, const core::TAppParams &params, qreal width)
-{
-    FormBand &header = form.addBand(BandKind::PageHeader, 12);
-    computed(header, {0, 0, width / 2, 5}, [] { return printing::OfficeLineText(0); });
-    computed(header, {0, 5, width / 2, 5}, [] { return printing::OfficeLineText(1); });
-    computed(header, {width / 2, 0, width / 2, 5}, [&params] { return printing::PrintTimeText(params); }, FormAlign::Right);
-    computed(header, {width / 2, 5, width / 2, 5}, [&params] { return printing::PrintedByText(params); }, FormAlign::Right);
-}
-
-void pageFooter(printing::BandedForm &form, qreal width)
-{
-    FormBand &footer = form.addBand(BandKind::PageFooter, 6);
-    computed(footer, {0, 1, width / 2, 5}, [] { return printing::VersionText(); });
-    auto &page = footer.add<printing::FormSystemData>({width - 40, 1, 40, 5});
-    page.prefix = QStringLiteral("Strona:");
-    page.align = FormAlign::Right;
-}
-
-FormLabel *titleBand(printing::BandedForm &form, qreal width)
-{
-    FormBand &title = form.addBand(BandKind::Title, 10);
-    FormLabel &text = label(title, {0, 2, width, 6}, QString(), FormAlign::Centre);
-    text.font.bold = true;
-    return &text;
-}
 
 Money amountOf(const core::ReportRows *rows, const QString &name)
 {

@@ -7,6 +7,15 @@
 #include "src/reports/CashReportParams.h"
 #include "src/reports/TRaportKasowy.h"
 #include "src/reports/TRaportZasilen.h"
+#include "src/core/connection/IDatabase.h"
+#include "src/core/settings/AppParamCodes.h"
+#include "src/core/sql/ISqlDataHelper.h"
+#include "src/reports/TCurrencyMovementReport.h"
+#include "src/reports/TRaportStatystyka.h"
+#include "src/reports/TRemanent.h"
+#include "src/reports/TReportKPKW.h"
+#include "src/reports/TRozliczenia.h"
+#include "src/reports/TStanKasy.h"
 
 #include <QDir>
 
@@ -22,6 +31,11 @@ QVariant period(const QDate &d1, const QDate &d2)
 void notReady()
 {
     ShowInfoMsg(ReportNotReadyText());
+}
+
+bool askToGoOn(const QString &question)
+{
+    return MsgDlg(question, MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No, 0) == kMrYes;
 }
 
 } // namespace
@@ -69,6 +83,32 @@ QString StatisticsTitle(const QDate &d1, const QDate &d2)
                        d1, d2);
 }
 
+QString CashStateTitle(const QDate &date, const QDateTime &now)
+{
+    return QStringLiteral("Stan kasy z %1 - wydruk o %2").arg(formatShortDate(date), formatShortDate(now.date()) + u' ' + formatLongTime(now.time()));
+}
+
+std::optional<QDate> StocktakingNbpDate(core::IDatabase &database, const core::TAppParams &params, const QDate &d1,
+                                        const QDate &d2)
+{
+    if (!params.Param(core::param::kValuationByNbpRates).GetAsBoolean())
+        return QDate();
+    const QDate newest = database.GetSqlHelper()
+                             .SelectValue(QStringLiteral("select max(fixingdate) from currencyfixing where fixingdate <= :data"),
+                                          {{QStringLiteral("data"), d2.startOfDay()}})
+                             .toDateTime()
+                             .date();
+    if (!newest.isValid() || newest < d1) {
+        if (!askToGoOn(QStringLiteral("Brak załadowanych tabel NBP z podanego okresu.\r\nCzy kontynuować ?")))
+            return std::nullopt;
+    } else if (newest < d2 && d2.dayOfWeek() >= Qt::Saturday && newest < d2.addDays(-1)) {
+        if (!askToGoOn(QStringLiteral("Ostatnia załadowana tabela NBP jest z dnia ") + formatShortDate(newest)
+                       + QStringLiteral("\r\nCzy kontynuować ?")))
+            return std::nullopt;
+    }
+    return newest;
+}
+
 ReportLaunchers::ReportLaunchers(core::IDatabase &database, core::TAppParams &params, db::RowSet &cashReportTable,
                                  InfoRunner info)
     : m_database(database), m_params(params), m_cashReportTable(cashReportTable), m_info(std::move(info))
@@ -89,14 +129,50 @@ void ReportLaunchers::PrintSuppliesReport(bool preview, const QDate &d1, const Q
     core::PrintTextReport(m_params, report, QString(), period(d1, d2), false, false, preview);
 }
 
-void ReportLaunchers::PrintBuySellReport(bool, const QDate &, const QDate &) { notReady(); }
-void ReportLaunchers::PrintBuySellReportV2(bool, const QDate &, const QDate &) { notReady(); }
+void ReportLaunchers::PrintBuySellReport(bool preview, const QDate &d1, const QDate &d2)
+{
+    printStocktaking<TRemanent>(preview, d1, d2);
+}
+
+void ReportLaunchers::PrintBuySellReportV2(bool preview, const QDate &d1, const QDate &d2)
+{
+    printStocktaking<TRemanentV2>(preview, d1, d2);
+}
+
+template <typename Report>
+void ReportLaunchers::printStocktaking(bool preview, const QDate &d1, const QDate &d2)
+{
+    const std::optional<QDate> nbpDate = StocktakingNbpDate(m_database, m_params, d1, d2);
+    if (!nbpDate)
+        return;
+    Report report(m_database, m_params);
+    report.SetNbpDate(*nbpDate);
+    core::PrintTextReport(m_params, report, BuySellReportTitle(d1, d2), period(d1, d2), false, false, preview);
+}
+
 void ReportLaunchers::PrintTurnoverSummaryReport(bool, const QDate &, const QDate &) { notReady(); }
 void ReportLaunchers::PrintTransactionRegister(const TransactionRegisterRequest &) { notReady(); }
 void ReportLaunchers::PrintPeriodTurnoverReport(bool, const QDate &, const QDate &) { notReady(); }
-void ReportLaunchers::PrintSettlementsReport(bool, bool, const QDate &, const QDate &) { notReady(); }
+
+void ReportLaunchers::PrintSettlementsReport(bool quantitiesOnly, bool preview, const QDate &d1, const QDate &d2)
+{
+    const QString sql = m_services.namedSql ? m_services.namedSql(QStringLiteral("report-rozliczen")) : QString();
+    if (sql.isEmpty())
+        return; // the storage has said the key is missing
+    TRozliczenia report(m_database, m_params, sql);
+    report.SetQuantitiesOnly(quantitiesOnly);
+    core::PrintTextReport(m_params, report, SettlementsTitle(d1, d2), period(d1, d2), false, false, preview);
+}
+
 void ReportLaunchers::PrintSupplyRegister(bool, bool, const QDate &, const QDate &) { notReady(); }
-void ReportLaunchers::PrintOperationStatistics(int, bool, const QDate &, const QDate &) { notReady(); }
+
+void ReportLaunchers::PrintOperationStatistics(int statisticsType, bool preview, const QDate &d1, const QDate &d2)
+{
+    TRaportStatystyka report(m_database, m_params);
+    core::PrintTextReport(m_params, report, StatisticsTitle(d1, d2), QVariantList{d1, d2, statisticsType}, false,
+                          false, preview);
+}
+
 void ReportLaunchers::PrintAverageRatesReport(bool, const QDate &) { notReady(); }
 
 QString PzkanXmlFileName(int year, int quarter)
@@ -125,8 +201,37 @@ void ReportLaunchers::ExportPzkanReport(int year, int quarter, const QDate &star
         ShowInfoMsg(QStringLiteral("Dane zostały zapisane w pliku :\r\n%1").arg(QDir::toNativeSeparators(path)));
 }
 
-void ReportLaunchers::PrintKpKwDocument(bool, qint64) { notReady(); }
-void ReportLaunchers::PrintCashStateReport(const QDate &) { notReady(); }
-void ReportLaunchers::PrintCurrencyMovement(bool, qint64) { notReady(); }
+void ReportLaunchers::PrintKpKwDocument(bool preview, qint64 id)
+{
+    TReportKPKW report(m_database, m_params);
+    core::PrintTextReport(m_params, report, QStringLiteral("KP/KW ") + QString::number(id), QVariantList{id}, false,
+                          false, preview);
+}
+
+void ReportLaunchers::PrintCashStateReport(const QDate &date)
+{
+    TStanKasy report(m_database, m_params);
+    core::PrintTextReport(m_params, report, CashStateTitle(date, QDateTime::currentDateTime()), QVariantList{date},
+                          false, false, true);
+}
+
+void ReportLaunchers::PrintDayStocktaking(const QDate &date)
+{
+    TRemanent report(m_database, m_params);
+    core::PrintTextReport(m_params, report, BuySellReportTitle(date, date), period(date, date), false, false, true);
+}
+
+void ReportLaunchers::PrintCurrencyMovement(bool preview, qint64 id)
+{
+    TCurrencyMovementReport report(m_database, m_params, m_services.hidePriceOn56);
+    const QString title = QStringLiteral("Przesunięcie dewiz ") + QString::number(id);
+    if (m_params.Param(core::param::kPrintSupplyOnReceiptPrinter).GetAsBoolean()) {
+        report.SetParams(QVariantList{id});
+        report.BuildReport();
+        core::PrintTextDocument(m_params, report, title, preview, false);
+        return;
+    }
+    core::PrintTextReport(m_params, report, title, QVariantList{id}, false, false, preview);
+}
 
 } // namespace wx::reports

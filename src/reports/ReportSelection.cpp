@@ -26,9 +26,9 @@ QStringList ReportKindCaptions()
 
 bool ReportKindAvailable(int kind)
 {
-    if (kind == int(ReportKind::Pzkan))
-        return true;
-    return kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport);
+    return kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport)
+        || kind == int(ReportKind::Remanent) || kind == int(ReportKind::BankSettlements)
+        || kind == int(ReportKind::Statistics) || kind == int(ReportKind::Pzkan);
 }
 
 bool ReportKindNeedsManagerRight(int kind)

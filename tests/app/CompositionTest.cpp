@@ -46,6 +46,7 @@
 #include "trading/ui/GiifPersonFilling.h"
 #include "support/DatabaseTest.h"
 #include "src/reports/ui/TRaportyForm.h"
+#include "src/cash/ui/TStanyKasy2Form.h"
 
 #include <QRadioButton>
 #include "support/ModalScript.h"
@@ -143,11 +144,23 @@ private:
             reportsWindow->SetKind(int(reports::ReportKind::CashReport));
             reportsWindow->rbDay->setChecked(true);
             reportsWindow->btnPreview->click();
+            // Then the stocktaking, the settlements and the statistics of the day.
+            for (const reports::ReportKind kind : {reports::ReportKind::Remanent, reports::ReportKind::BankSettlements,
+                                                   reports::ReportKind::Statistics}) {
+                reportsWindow->SetKind(int(kind));
+                reportsWindow->rbDay->setChecked(true);
+                reportsWindow->btnPreview->click();
+            }
             // The PZ-KAN quarter: a fresh database holds no NBP table, so it asks
             // to fetch one first; the question is dismissed.
             reportsWindow->SetKind(int(reports::ReportKind::Pzkan));
             reportsWindow->btnPreview->click();
             reportsWindow->done(QDialog::Rejected);
+        } else if (auto *cashState = qobject_cast<cash::TStanyKasy2Form *>(window)) {
+            // The cash state report and the day's stocktaking, previewed.
+            cashState->actRaportStanKasy()->trigger();
+            cashState->acRemanent()->trigger();
+            cashState->done(QDialog::Rejected);
         } else if (auto *menu = qobject_cast<QMenu *>(window)) {
             menu->close();
         } else if (auto *dialog = qobject_cast<QDialog *>(window)) {
@@ -352,9 +365,16 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     // choice when no report printer is installed.
     const qsizetype reportsAt = windows.opened.indexOf(QStringLiteral("wx::reports::TRaportyForm"));
     ASSERT_GE(reportsAt, 0);
-    EXPECT_EQ(windows.opened.value(reportsAt + 1), cups.available() ? QStringLiteral("wx::printing::TPrintPreviewForm")
-                                                                    : QStringLiteral("wx::core::TPrinterSelectionForm"))
-        << qPrintable(windows.opened.join(' '));
+    const QString printWindow = cups.available() ? QStringLiteral("wx::printing::TPrintPreviewForm")
+                                                 : QStringLiteral("wx::core::TPrinterSelectionForm");
+    // The cash report, the stocktaking, the settlements and the statistics.
+    for (int report = 1; report <= 4; ++report)
+        EXPECT_EQ(windows.opened.value(reportsAt + report), printWindow) << report << qPrintable(windows.opened.join(' '));
+    // The cash state window's cash state report and stocktaking.
+    const qsizetype cashStateAt = windows.opened.indexOf(QStringLiteral("wx::cash::TStanyKasy2Form"));
+    ASSERT_GE(cashStateAt, 0);
+    EXPECT_EQ(windows.opened.value(cashStateAt + 1), printWindow) << qPrintable(windows.opened.join(' '));
+    EXPECT_EQ(windows.opened.value(cashStateAt + 2), printWindow) << qPrintable(windows.opened.join(' '));
 
     if (cups.available()) {
         EXPECT_TRUE(cups.waitForOutputContaining(" waluta Nazwa waluty ").contains(" EUR "));

@@ -1,4 +1,5 @@
 #include "reports/CashReportsTest.h"
+#include "FormText.h"
 
 #include "src/printing/forms/FormLayout.h"
 #include "src/reports/CashReportForms.h"
@@ -10,14 +11,6 @@
 namespace wx::test {
 namespace {
 
-QImage device()
-{
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(300 / 0.0254));
-    image.setDotsPerMeterY(qRound(300 / 0.0254));
-    return image;
-}
-
 class CashReportFormTest : public CashReportsTest {
 protected:
     void SetUp() override
@@ -28,11 +21,7 @@ protected:
         setting(core::param::kShowReportPrintedBy, true);
     }
 
-    QString laidOut(printing::BandedForm &form)
-    {
-        QImage image = device();
-        return printing::layOutForm(form, &image, kPrintTime).textList().join(u'\n') + u'\n';
-    }
+    static QString laidOut(printing::BandedForm &form) { return laidOutText(form); }
 };
 
 TEST_F(CashReportFormTest, TheCashReportFormShowsTheRowsTotalsAndLabelsAsItsGoldenFile)

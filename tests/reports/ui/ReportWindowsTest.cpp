@@ -50,13 +50,14 @@ TEST(ReportSelectionWindow, ReportsStillToComeAreListedDisabledWithTheReason)
     auto *kinds = qobject_cast<QStandardItemModel *>(form.cbxRodzajRaportu->model());
     ASSERT_EQ(kinds->rowCount(), 10);
     for (int kind = 0; kind < kinds->rowCount(); ++kind) {
-        const bool available = kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport)
-                               || kind == int(ReportKind::Pzkan);
+        // Each report is enabled where ReportKindAvailable says it is printed.
+        const bool available = ReportKindAvailable(kind);
         EXPECT_EQ(kinds->item(kind)->isEnabled(), available) << kind;
-        if (!available)
+        if (!available) {
             EXPECT_EQ(kinds->item(kind)->toolTip(), ReportNotReadyText()) << kind;
+        }
     }
-    EXPECT_EQ(form.cbxRodzajRaportu->currentIndex(), int(ReportKind::CashReport));
+    EXPECT_EQ(form.cbxRodzajRaportu->currentIndex(), int(ReportKind::Remanent));
     // The PZ-KAN quarter of a March day: the fourth of the year before.
     EXPECT_EQ(form.cbxRok->currentText(), QStringLiteral("2023"));
     EXPECT_EQ(form.cbxQuarter->currentIndex(), 3);
@@ -67,6 +68,7 @@ TEST(ReportSelectionWindow, TheChosenReportRunsForTheDayOrThePeriod)
     RecordingLaunchers launchers;
     TRaportyForm form(context(launchers));
     form.show();
+    form.SetKind(int(ReportKind::CashReport));
     form.rbDay->setChecked(true);
     form.btnPreview->click();
     form.SetKind(int(ReportKind::SummaryCashReport));
@@ -102,6 +104,28 @@ TEST(ReportSelectionWindow, ThePzkanQuarterPrintsAndExportsFromItsStartDateOnceI
     form.btnExport->click();
     EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("pzkan podgląd 2024-05-15 2024-05-15 2024/2"),
                                             QStringLiteral("pzkan-xml wydruk 2024-05-15 2024-05-15 2024/2")}));
+}
+
+TEST(ReportSelectionWindow, TheStocktakingSettlementAndStatisticsReportsRunWithTheirChoices)
+{
+    RecordingLaunchers launchers;
+    TRaportyForm form(context(launchers));
+    form.show();
+    form.rbDay->setChecked(true);
+    form.SetKind(int(ReportKind::Remanent));
+    form.btnPreview->click();
+    form.cbRemanV2->setChecked(true);
+    form.btnPrint->click();
+    form.SetKind(int(ReportKind::BankSettlements));
+    form.cbNoCommission->setChecked(true);
+    form.btnPreview->click();
+    form.SetKind(int(ReportKind::Statistics));
+    form.cbxStatsType->setCurrentIndex(1);
+    form.btnPreview->click();
+    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("remanent podgląd 2024-03-15 2024-03-15"),
+                                            QStringLiteral("remanent2 wydruk 2024-03-15 2024-03-15"),
+                                            QStringLiteral("rozliczenia podgląd 2024-03-15 2024-03-15 ilości"),
+                                            QStringLiteral("statystyka podgląd 2024-03-15 2024-03-15 1")}));
 }
 
 TEST(ReportSelectionWindow, APeriodEndingBeforeItsStartIsRefusedAndTheWindowStays)
@@ -142,7 +166,7 @@ TEST(DailyReportsWindow, RunsTheCashReportAndSaysWhyTheOthersWait)
     RecordingLaunchers launchers;
     TDzienneRaportyForm form(launchers, kToday, 3, nullptr);
     EXPECT_EQ(form.chkTransDay->text(), QStringLiteral("Raport transakcji z kasy nr 3"));
-    for (QCheckBox *box : {form.chkRemanDay, form.chkTransDay, form.chkRaporty56}) {
+    for (QCheckBox *box : {form.chkTransDay, form.chkRaporty56}) {
         EXPECT_FALSE(box->isEnabled());
         EXPECT_EQ(box->toolTip(), ReportNotReadyText());
     }
@@ -153,6 +177,19 @@ TEST(DailyReportsWindow, RunsTheCashReportAndSaysWhyTheOthersWait)
     EXPECT_FALSE(form.chkTylkoWydatki->isEnabled());
     EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15"),
                                             QStringLiteral("skrócony wydruk 2024-03-15 2024-03-15 KP/KW")}));
+}
+
+TEST(DailyReportsWindow, TheDailyStocktakingRunsBeforeTheCashReport)
+{
+    RecordingLaunchers launchers;
+    TDzienneRaportyForm form(launchers, kToday, 3, nullptr);
+    ASSERT_TRUE(form.chkRemanDay->isEnabled());
+    form.chkRemanDay->setChecked(true);
+    form.chkCashDay->setChecked(true);
+    form.chkTylkoWydatki->setChecked(false);
+    form.btnPreview->click();
+    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("remanent podgląd 2024-03-15 2024-03-15"),
+                                            QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15")}));
 }
 
 TEST(AverageRatesWindow, ShowsTheRatesOfItsDayAndSaysWhyItCannotPrintYet)
@@ -209,6 +246,7 @@ TEST(ReportSelectionWindow, AReportThatFailsIsToldAndTheWindowStaysOpen)
     ReportSelectionContext c = context(launchers);
     TRaportyForm form(c);
     form.show();
+    form.SetKind(int(ReportKind::CashReport));
     form.rbDay->setChecked(true);
     ScriptedMessages messages;
     messages.answer(1);
