@@ -158,6 +158,12 @@ HistoryOutcome SupplyHistory::Cancel(qint64 linkId)
 HistoryOutcome SupplyHistory::Delete(qint64 linkId)
 {
     return inWriteTransaction(m_database, QStringLiteral("Usun()"), [&](db::Transaction &transaction) {
+        if (core::FirstValueIn(m_database, transaction,
+                               QStringLiteral("select count(*) from TRANSAKCJE where LINKID = :L and STATUS = 1"),
+                               {{QStringLiteral("L"), linkId}})
+                .toLongLong()
+            > 0)
+            return HistoryOutcome{false, kNotCancelled};
         if (core::FirstValueIn(m_database, transaction, kSettlementsOfLinkSql, {{QStringLiteral("L"), linkId}}).toLongLong()
             > 0)
             return HistoryOutcome{false, kHasSettlements};

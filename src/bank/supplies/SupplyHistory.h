@@ -26,6 +26,7 @@ inline const QString kHasSettlements =
     QStringLiteral("Ta wypłata ma rozliczenia: usuń je najpierw w oknie rozliczeń.");
 inline const QString kHasBankOperations = QStringLiteral(
     "Ta operacja ma operacje na koncie bankowym: waluty nie można zmienić. Anuluj ją i wprowadź ponownie.");
+inline const QString kNotCancelled = QStringLiteral("Usunąć można tylko anulowaną operację.");
 inline const QString kHistoryLockConflict =
     QStringLiteral("Operacji nie wykonano: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
 

@@ -117,17 +117,6 @@ public:
                   {QStringLiteral("DEPOZYT"), 0}});
     }
 
-    // The desk's PLN row rebuilt from the stored rows, whatever setting 68 says.
-    void RecountDeskPln(db::Transaction &transaction, int desk, const QDate &date)
-    {
-        const QString local = core::TAppParams::GetLocalCurrency();
-        ExecProc(transaction, QStringLiteral("N_KASA_PRZELICZ_WIERSZ"),
-                 {{QStringLiteral("NRKASY"), desk},
-                  {QStringLiteral("DZIEN"), date},
-                  {QStringLiteral("WALUTA"), local},
-                  {QStringLiteral("LOKALNA"), local}});
-    }
-
 private:
     core::IDatabase &database() { return m_db; }
 
@@ -313,7 +302,6 @@ SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)
             const std::int64_t document = WriteCashDocument(m_database, transaction, m_params, data::kKwKind,
                                                             input.date, value, paymentText, trid);
             link(kCashTable, document);
-            rows.RecountDeskPln(transaction, m_params.Login().DeskNo(), input.date);
             const QVariant lowest =
                 core::FirstValueIn(m_database, transaction, kLowestFundsSql, {{QStringLiteral("DATA"), input.date}});
             if (!lowest.isNull() && lowest.value<Money>().isNegative())
