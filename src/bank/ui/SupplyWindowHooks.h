@@ -1,0 +1,31 @@
+#pragma once
+// What the supply, outflow and history windows take from the program besides
+// the cash windows' context: the report launchers they print through, the
+// customer chooser and, with a fiscal printer, its confirmation print.
+
+#include "src/trading/CustomerChoice.h"
+
+#include <QDate>
+
+#include <functional>
+#include <optional>
+
+namespace wx::bank {
+
+struct SupplyWindowHooks {
+    // The currency movement document of a link number (PrintCurrencyMovement).
+    std::function<void(bool preview, qint64 linkId)> printMovement;
+    // The supply register of one day (PrintSupplyRegister).
+    std::function<void(const QDate &day)> printRegister;
+    // The customer chooser, limited to banks when asked; nothing when cancelled.
+    std::function<std::optional<trading::CustomerChoice>(bool banksOnly)> chooseCustomer;
+    // A non-fiscal confirmation of the link on the fiscal printer; empty
+    // without one. True when it printed.
+    std::function<bool(qint64 linkId)> printFiscalConfirmation;
+    // HidePriceOn56: the outflow window shows no average rate nor value.
+    bool hidePrices = false;
+    // The developer switch: the movement document is previewed.
+    bool developerMode = false;
+};
+
+} // namespace wx::bank
