@@ -2,6 +2,7 @@
 
 #include "lib/base/TApplicationSupport.h"
 #include "src/app/GiifOpeners.h"
+#include "src/app/SupplyOpeners.h"
 #include "src/bank/TRemanentDb.h"
 #include "src/bank/ui/TKontaBankoweForm.h"
 #include "src/bank/ui/TOperacjeBankoweListaForm.h"
@@ -69,29 +70,6 @@ bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *
     return saved;
 }
 
-// Opens a cash window over the hub's services; false without them.
-template <typename Open>
-bool openCashWindow(core::TAppCenter &hub, core::TAppParams &params, const SharedDataHooks &shared, Open open)
-{
-    if (!hub.Database || !hub.CachedData || !hub.Storage)
-        return false;
-    core::WorkDayCalendar calendar(params, *hub.CachedData, *hub.Storage);
-    core::IStorageInterface &storage = *hub.Storage;
-    const cash::CashWindowContext context{
-        *hub.Database,
-        params,
-        calendar,
-        [&storage](const QDate &date) { return storage.DayExists(date); },
-        ApplicationSupport().SupportFolder(),
-        ApplicationSupport().ExportFolder(),
-        [&hub](int right) { return hub.AccessRights && hub.AccessRights->HasRight(right); },
-        hub.IniOptions().ViewMode,
-        shared.refreshCashDisplay};
-    open(context);
-    if (shared.refreshCashDisplay)
-        shared.refreshCashDisplay();
-    return true;
-}
 
 // What the settings windows take from the hub at the moment they open.
 core::SettingsWindowContext settingsContext(core::TAppCenter &hub, core::TAppParams &params,
@@ -113,6 +91,29 @@ core::SettingsWindowContext settingsContext(core::TAppCenter &hub, core::TAppPar
 }
 
 } // namespace
+
+bool openCashWindow(core::TAppCenter &hub, core::TAppParams &params, const SharedDataHooks &shared,
+                    const std::function<void(const cash::CashWindowContext &)> &open)
+{
+    if (!hub.Database || !hub.CachedData || !hub.Storage)
+        return false;
+    core::WorkDayCalendar calendar(params, *hub.CachedData, *hub.Storage);
+    core::IStorageInterface &storage = *hub.Storage;
+    const cash::CashWindowContext context{
+        *hub.Database,
+        params,
+        calendar,
+        [&storage](const QDate &date) { return storage.DayExists(date); },
+        ApplicationSupport().SupportFolder(),
+        ApplicationSupport().ExportFolder(),
+        [&hub](int right) { return hub.AccessRights && hub.AccessRights->HasRight(right); },
+        hub.IniOptions().ViewMode,
+        shared.refreshCashDisplay};
+    open(context);
+    if (shared.refreshCashDisplay)
+        shared.refreshCashDisplay();
+    return true;
+}
 
 void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow, SharedDataHooks shared)
@@ -259,6 +260,7 @@ void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
         return true;
     });
     RegisterGiifOpeners(openers, hub, params, mainWindow);
+    RegisterSupplyOpeners(openers, hub, params, mainWindow, shared);
 }
 
 } // namespace wx::app

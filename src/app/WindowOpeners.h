@@ -11,6 +11,10 @@ namespace wx::trading {
 class ITransactionFiscalizer;
 }
 
+namespace wx::cash {
+struct CashWindowContext;
+}
+
 namespace wx::core {
 class ActionOpeners;
 class TAppCenter;
@@ -38,6 +42,10 @@ struct SharedDataHooks {
     // Sends saved transactions to the fiscal printer; none: the receipt layouts alone.
     trading::ITransactionFiscalizer *fiscalizer = nullptr;
 };
+
+// Opens a cash window over the hub's services; false without them.
+bool openCashWindow(core::TAppCenter &hub, core::TAppParams &params, const SharedDataHooks &shared,
+                    const std::function<void(const cash::CashWindowContext &)> &open);
 
 void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow, SharedDataHooks shared);

@@ -19,9 +19,10 @@ struct SupplyWindowHooks {
     std::function<void(const QDate &day)> printRegister;
     // The customer chooser, limited to banks when asked; nothing when cancelled.
     std::function<std::optional<trading::CustomerChoice>(bool banksOnly)> chooseCustomer;
-    // A non-fiscal confirmation of the link on the fiscal printer; empty
-    // without one. True when it printed.
-    std::function<bool(qint64 linkId)> printFiscalConfirmation;
+    // A non-fiscal confirmation of the link on the fiscal printer, recorded in
+    // the fiscal log unless it is a copy; empty without a fiscal printer. True
+    // when it printed.
+    std::function<bool(qint64 linkId, bool copy)> printFiscalConfirmation;
     // HidePriceOn56: the outflow window shows no average rate nor value.
     bool hidePrices = false;
     // The developer switch: the movement document is previewed.

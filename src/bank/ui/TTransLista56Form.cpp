@@ -321,7 +321,7 @@ void TTransLista56Form::FiskalizacjaExecute()
         && !askYes(QStringLiteral("Ten rachunek jest już zafiskalizowany.Czy chcesz wydrukować kopie ?")))
         return;
     // Supplies and outflows are no sale: the printer gives a non-fiscal confirmation.
-    if (!m_hooks.printFiscalConfirmation(row->linkId))
+    if (!m_hooks.printFiscalConfirmation(row->linkId, row->fiscalised))
         ShowInfoMsg(QStringLiteral("Niepowodzenie wydruku paragonu na drukarce fiskalnej."));
     reload();
 }
