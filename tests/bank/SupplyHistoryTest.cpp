@@ -157,6 +157,35 @@ TEST_F(SupplyHistoryTest, ACurrencyCorrectionMovesOnlyThatLineAndRecomputes)
     EXPECT_EQ(history.OtherCurrencies(QStringLiteral("USD")), QStringList{QStringLiteral("EUR")});
 }
 
+TEST_F(SupplyHistoryTest, ANewCustomerTypedInIsAddedAndTheHeaderAndLinesTakeItsKind)
+{
+    const bank::SupplySaved saved = store.SaveOutflow(outflow("5"));
+    ASSERT_TRUE(history.SetCustomerData(saved.linkId, -1, QStringLiteral("Bank Polski\nul. Długa 1"),
+                                        QStringLiteral("5260001246"), 1)
+                    .done);
+    const qint64 customer =
+        queryValue(attachment, QStringLiteral("select IDKLIENTA from TRANSAKCJA_KLIENT where LINKID = :L"),
+                   {{"L", saved.linkId}})
+            .toLongLong();
+    EXPECT_GT(customer, 0);
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select BANK from KLIENCI where IDKLIENTA = :K"), {{"K", customer}})
+                  .toInt(),
+              1);
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select BANK from TRANSAKCJE where LINKID = :L"), {{"L", saved.linkId}})
+                  .toInt(),
+              1);
+    EXPECT_FALSE(history.SetCustomerData(saved.linkId, -1, QString(513, QLatin1Char('x')), {}, 0).done);
+
+    ASSERT_TRUE(history.SetBearer(saved.linkId).done);
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select IDKLIENTA from TRANSAKCJA_KLIENT where LINKID = :L"),
+                         {{"L", saved.linkId}})
+                  .toLongLong(),
+              0);
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select BANK from TRANSAKCJE where LINKID = :L"), {{"L", saved.linkId}})
+                  .toInt(),
+              0);
+}
+
 // Any order of supplies, outflows, settlements, corrections, cancels and
 // deletes keeps the books and accounts equal to their recomputation.
 TEST_F(SupplyHistoryTest, ARandomSequenceKeepsEveryFigureEqualToTheRecomputation)

@@ -21,7 +21,7 @@ const QString kDaySql = QStringLiteral(
     "select t.DATA, t.NRKASY, t.NRTRANS, t.LP, t.RODZAJ, t.WALUTA, t.CENA1, t.ILOSC, t.WARTOSC, t.STATUS, "
     "t.NRKASJERA, t.TRID, t.BANK, t.KSR, t.KOSZT2, t.NRKASY2, t.LINKID, k.NAZWA as KASJER, "
     "(select first 1 f.ID from FISCAL_LOG f where f.DATA = t.DATA and f.NRKASY = t.NRKASY and f.NRTRANS = t.NRTRANS) "
-    "as FISCALID, h.NAZWA as KLIENT, h.IDKLIENTA, h.BANK as HBANK, c.NAZWA as KLIENT_NAZWA from TRANSAKCJE t "
+    "as FISCALID, h.NAZWA as KLIENT, h.IDKLIENTA, h.VATID, h.BANK as HBANK, c.NAZWA as KLIENT_NAZWA from TRANSAKCJE t "
     "left join KASJERZY k on (k.IDKASJERA = t.NRKASJERA) left join TRANSAKCJA_KLIENT h on (h.DATA = t.DATA and h.NRKASY = "
     "t.NRKASY and h.NRTRANS = t.NRTRANS) left join KLIENCI c on (c.IDKLIENTA = h.IDKLIENTA) where t.DATA = :DATA and "
     "t.RODZAJ in (5, 6) order by t.DATA, t.NRKASY, t.NRTRANS, t.LP");
@@ -237,6 +237,55 @@ HistoryOutcome SupplyHistory::CorrectCurrency(qint64 trid, const QString &newCur
                   {QStringLiteral("TRID"), trid}});
         recomputeFrom(sql, transaction, line->date, line->currency);
         recomputeFrom(sql, transaction, line->date, newCurrency);
+        return HistoryOutcome{true, {}};
+    });
+}
+
+HistoryOutcome SupplyHistory::SetCustomerData(qint64 linkId, qint64 customerId, const QString &name,
+                                             const QString &vatId, int bankKind)
+{
+    // KLIENCI.NAZWA and TRANSAKCJA_KLIENT.NAZWA hold 512 characters.
+    if (name.size() > 512)
+        return {false, kCustomerNameTooLong};
+    return inWriteTransaction(m_database, QStringLiteral("ZmienKlienta"), [&](db::Transaction &transaction) {
+        SqlRunner sql(m_database);
+        const int bank = bankKind == 1 || bankKind == 2 ? bankKind : 0;
+        const QVariant vat = vatId.trimmed().isEmpty() ? QVariant() : QVariant(vatId.trimmed());
+        qint64 id = customerId;
+        const bool known = id > 0
+            && !core::FirstValueIn(m_database, transaction, QStringLiteral("select IDKLIENTA from KLIENCI where IDKLIENTA = :ID"),
+                                   {{QStringLiteral("ID"), id}})
+                    .isNull();
+        if (!known) {
+            id = m_database.GetConnection().genId(transaction, QStringLiteral("GEN_KLIENT"), 1);
+            sql.Exec(transaction,
+                     QStringLiteral("insert into KLIENCI (IDKLIENTA, NAZWA, VATID, BANK) values (:ID, :NAZWA, :VATID, :BANK)"),
+                     {{QStringLiteral("ID"), id}, {QStringLiteral("NAZWA"), name}, {QStringLiteral("VATID"), vat},
+                      {QStringLiteral("BANK"), bank}});
+        }
+        sql.Exec(transaction,
+                 QStringLiteral("update TRANSAKCJA_KLIENT set IDKLIENTA = :ID, NAZWA = :NAZWA, VATID = :VATID, BANK = "
+                                "(select coalesce(BANK, 0) from KLIENCI where IDKLIENTA = :ID) where LINKID = :L"),
+                 {{QStringLiteral("ID"), id}, {QStringLiteral("NAZWA"), name}, {QStringLiteral("VATID"), vat},
+                  {QStringLiteral("L"), linkId}});
+        sql.Exec(transaction,
+                 QStringLiteral("update TRANSAKCJE set BANK = (select coalesce(BANK, 0) from TRANSAKCJA_KLIENT where "
+                                "LINKID = :L) where LINKID = :L"),
+                 {{QStringLiteral("L"), linkId}});
+        return HistoryOutcome{true, {}};
+    });
+}
+
+HistoryOutcome SupplyHistory::SetBearer(qint64 linkId)
+{
+    return inWriteTransaction(m_database, QStringLiteral("ZmienKlienta"), [&](db::Transaction &transaction) {
+        SqlRunner sql(m_database);
+        sql.Exec(transaction,
+                 QStringLiteral("update TRANSAKCJA_KLIENT set IDKLIENTA = 0, NAZWA = (select NAZWA from KLIENCI where "
+                                "IDKLIENTA = 0), VATID = null, BANK = 0 where LINKID = :L"),
+                 {{QStringLiteral("L"), linkId}});
+        sql.Exec(transaction, QStringLiteral("update TRANSAKCJE set BANK = 0 where LINKID = :L"),
+                 {{QStringLiteral("L"), linkId}});
         return HistoryOutcome{true, {}};
     });
 }

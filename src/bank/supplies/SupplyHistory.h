@@ -27,6 +27,7 @@ inline const QString kHasSettlements =
 inline const QString kHasBankOperations = QStringLiteral(
     "Ta operacja ma operacje na koncie bankowym: waluty nie można zmienić. Anuluj ją i wprowadź ponownie.");
 inline const QString kNotCancelled = QStringLiteral("Usunąć można tylko anulowaną operację.");
+inline const QString kCustomerNameTooLong = QStringLiteral("Nazwa klienta jest zbyt długa: najwyżej 512 znaków.");
 inline const QString kHistoryLockConflict =
     QStringLiteral("Operacji nie wykonano: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
 
@@ -56,6 +57,14 @@ public:
     // New CENA1 and WARTOSC (quantity x price, two places) of an active supply.
     HistoryOutcome CorrectPrice(qint64 trid, double newPrice);
     HistoryOutcome CorrectCurrency(qint64 trid, const QString &newCurrency);
+    // "&Zmień": the operation's header takes the customer, who is added to
+    // KLIENCI first when `customerId` is not there (a new one typed in); the
+    // header's and lines' BANK become the customer's kind (1 bank, 2 the third
+    // kind, else 0). One write transaction.
+    HistoryOutcome SetCustomerData(qint64 linkId, qint64 customerId, const QString &name, const QString &vatId,
+                                   int bankKind);
+    // The header back to the bearer customer 0.
+    HistoryOutcome SetBearer(qint64 linkId);
     // The foreign currency codes except `except` (all when empty), in order:
     // a supply line never takes the local currency.
     QStringList OtherCurrencies(const QString &except);

@@ -14,7 +14,11 @@
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/trading/history/TransHistoryDb.h"
+#include "src/trading/ui/TDaneKlientaForm.h"
 #include "src/trading/ui/TOpcjeTransForm.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <QAction>
 #include <QPushButton>
@@ -99,6 +103,7 @@ TTransLista56Form::TTransLista56Form(const cash::CashWindowContext &context, Sup
     makeAction(QStringLiteral("Rejestr"), "acRejestr", &TTransLista56Form::RejestrExecute);
     makeAction(QStringLiteral("&Opcje"), "acOpcje", &TTransLista56Form::OpcjeExecute);
     makeAction(QStringLiteral("Zmień klienta"), "acZmienKlienta", &TTransLista56Form::ZmienKlientaExecute);
+    makeAction(QStringLiteral("&Zmień"), "acZmien", &TTransLista56Form::ZmienExecute);
     makeAction(QStringLiteral("Fiskalizacja"), "acFiskalizacja", &TTransLista56Form::FiskalizacjaExecute);
     makeAction(QStringLiteral("Korekta ceny"), "acKorektaCeny", &TTransLista56Form::KorektaCenyExecute);
     makeAction(QStringLiteral("Korekta waluty"), "acKorektaWaluty", &TTransLista56Form::KorektaWalutyExecute);
@@ -251,6 +256,7 @@ void TTransLista56Form::updateActions()
     enable("acRejestr", true);
     enable("acOpcje", correct);
     enable("acZmienKlienta", correct && bool(m_hooks.chooseCustomer));
+    enable("acZmien", correct);
     enable("acFiskalizacja", any);
     enable("acKorektaCeny", correct && row->kind == 5 && row->status == 1);
     enable("acKorektaWaluty", correct && row->status == 1);
@@ -305,6 +311,30 @@ void TTransLista56Form::ZmienKlientaExecute()
     if (const std::optional<trading::CustomerChoice> chosen = m_hooks.chooseCustomer(false)) {
         trading::TransHistoryDb(m_context.database).SetCustomer(row->linkId, *chosen);
         reload();
+    }
+}
+
+void TTransLista56Form::ZmienExecute()
+{
+    const std::optional<SupplyRow> row = FocusedRow();
+    if (!row || !action(QStringLiteral("acZmien"))->isEnabled())
+        return;
+    core::RequireRight(m_context.hasRight, kRightCorrect);
+    const int index = m_grdTrans->currentRow();
+    const QVariant customerId = m_list.value(index, QStringLiteral("IDKLIENTA"));
+    const QVariant name = m_list.value(index, QStringLiteral("KLIENT"));
+    trading::TDaneKlientaForm form(m_context.database, m_context.params, this);
+    form.SetCustomerId(customerId.isNull() ? trading::kBearerCustomerId : customerId.toLongLong());
+    form.Memo1()->setPlainText(name.isNull() ? QStringLiteral("OKAZICIEL") : name.toString());
+    form.SetCustomerDataEnabled(!name.isNull());
+    form.edVatId()->setText(m_list.value(index, QStringLiteral("VATID")).toString());
+    form.SetCustomerKind(row->customerKind);
+    const int result = form.exec();
+    if (result == trading::TDaneKlientaForm::kBearerResult) {
+        tell(m_history.SetBearer(row->linkId));
+    } else if (result == QDialog::Accepted) {
+        const trading::CustomerChoice chosen = form.Customer();
+        tell(m_history.SetCustomerData(row->linkId, chosen.id, chosen.name, chosen.vatId, chosen.kind));
     }
 }
 

@@ -57,6 +57,7 @@ public:
     void RejestrExecute();
     void OpcjeExecute();
     void ZmienKlientaExecute();
+    void ZmienExecute();
     void FiskalizacjaExecute();
     void AnulujExecute();
     void UsunExecute();

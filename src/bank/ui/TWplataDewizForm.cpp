@@ -8,6 +8,7 @@
 #include "src/bank/TKontaBankoweDb.h"
 #include "src/bank/TRemanentDb.h"
 #include "src/bank/ui/BankGrid.h"
+#include "src/bank/ui/SupplySaveButtons.h"
 #include "src/core/settings/TAppParams.h"
 
 #include <QButtonGroup>
@@ -128,24 +129,7 @@ TWplataDewizForm::TWplataDewizForm(const cash::CashWindowContext &context, Suppl
     form3->addRow(QStringLiteral("Bank:"), customerRow);
     form3->addRow(QStringLiteral("Opis:"), m_cxmOpis);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *save = buttons->addButton(QStringLiteral("Zapisz"), QDialogButtonBox::AcceptRole);
-    QPushButton *savePrint = buttons->addButton(QStringLiteral("Zapisz i wydrukuj"), QDialogButtonBox::ActionRole);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Przerwij"), QDialogButtonBox::RejectRole);
-    save->setObjectName(QStringLiteral("btnSave"));
-    savePrint->setObjectName(QStringLiteral("btnSavePrint"));
-    save->setToolTip(QStringLiteral("F2 - zapisz bez wydruku potwierdzenia. Możesz to zrobić później."));
-    savePrint->setToolTip(QStringLiteral("F8 - zapisz i wydrukuj potwierdzenie"));
-    save->setAutoDefault(false);
-    savePrint->setAutoDefault(false);
-    connectGuarded(save, &QPushButton::clicked, this, &TWplataDewizForm::Save, QStringLiteral("Save"));
-    connectGuarded(savePrint, &QPushButton::clicked, this, &TWplataDewizForm::SaveAndPrint,
-                   QStringLiteral("SaveAndPrint"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connectGuarded(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TWplataDewizForm::Save,
-                   QStringLiteral("Save"));
-    connectGuarded(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,
-                   &TWplataDewizForm::SaveAndPrint, QStringLiteral("SaveAndPrint"));
+    QDialogButtonBox *buttons = MakeSupplySaveButtons(this, &TWplataDewizForm::Save, &TWplataDewizForm::SaveAndPrint);
     connectGuarded(choose, &QPushButton::clicked, this, &TWplataDewizForm::SelectCustomer,
                    QStringLiteral("SelectCustomer"));
     connect(clear, &QPushButton::clicked, this, &TWplataDewizForm::ClearCustomer);

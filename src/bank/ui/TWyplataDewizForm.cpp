@@ -7,6 +7,7 @@
 #include "src/bank/TRemanentDb.h"
 #include "src/bank/BankOperationStore.h"
 #include "src/bank/ui/BankGrid.h"
+#include "src/bank/ui/SupplySaveButtons.h"
 #include "src/core/settings/TAppParams.h"
 
 #include <QCheckBox>
@@ -82,24 +83,7 @@ TWyplataDewizForm::TWyplataDewizForm(const cash::CashWindowContext &context, Sup
     page2->addRow(QStringLiteral("Konto:"), m_edListaKont);
     page2->addRow(QStringLiteral("Opis:"), m_cxmOpis);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *save = buttons->addButton(QStringLiteral("Zapisz"), QDialogButtonBox::AcceptRole);
-    QPushButton *savePrint = buttons->addButton(QStringLiteral("Zapisz i wydrukuj"), QDialogButtonBox::ActionRole);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Przerwij"), QDialogButtonBox::RejectRole);
-    save->setObjectName(QStringLiteral("btnSave"));
-    savePrint->setObjectName(QStringLiteral("btnSavePrint"));
-    save->setToolTip(QStringLiteral("F2 - zapisz bez wydruku potwierdzenia. Możesz to zrobić później."));
-    savePrint->setToolTip(QStringLiteral("F8 - zapisz i wydrukuj potwierdzenie"));
-    save->setAutoDefault(false);
-    savePrint->setAutoDefault(false);
-    connectGuarded(save, &QPushButton::clicked, this, &TWyplataDewizForm::Save, QStringLiteral("Save"));
-    connectGuarded(savePrint, &QPushButton::clicked, this, &TWyplataDewizForm::SaveAndPrint,
-                   QStringLiteral("SaveAndPrint"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connectGuarded(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TWyplataDewizForm::Save,
-                   QStringLiteral("Save"));
-    connectGuarded(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,
-                   &TWyplataDewizForm::SaveAndPrint, QStringLiteral("SaveAndPrint"));
+    QDialogButtonBox *buttons = MakeSupplySaveButtons(this, &TWyplataDewizForm::Save, &TWyplataDewizForm::SaveAndPrint);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(page1);

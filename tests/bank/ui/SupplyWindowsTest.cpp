@@ -152,6 +152,35 @@ TEST_F(SupplyWindowsTest, TheHistoryEnablesByRowAndRightAndCancelsAfterAYes)
     EXPECT_EQ(registers, std::vector<QDate>{kCashDay2});
 }
 
+TEST_F(SupplyWindowsTest, FiscalisingPrintsAConfirmationAndACopyOnlyAfterAYes)
+{
+    saveOutflow("5");
+    std::vector<std::pair<qint64, bool>> confirmations;
+    bank::SupplyWindowHooks withPrinter = hooks();
+    withPrinter.printFiscalConfirmation = [&confirmations](qint64 link, bool copy) {
+        confirmations.push_back({link, copy});
+        return true;
+    };
+    bank::TTransLista56Form form(ctx, withPrinter);
+    form.Initialize();
+    ASSERT_EQ(form.grdTrans()->rowCount(), 1);
+    form.FiskalizacjaExecute();
+    ASSERT_EQ(confirmations.size(), 1u);
+    EXPECT_FALSE(confirmations.front().second);
+
+    runCommitted(attachment, QStringLiteral("insert into FISCAL_LOG (ID, DATA, NRKASY, NRTRANS, FSTATUS) values (1, :D, 1, 1, 0)"),
+                 {{"D", kCashDay2}});
+    form.action(QStringLiteral("acOdswiez"))->trigger();
+    messages.answer(kMrNo);
+    form.FiskalizacjaExecute();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Ten rachunek jest już zafiskalizowany.Czy chcesz wydrukować kopie ?"));
+    EXPECT_EQ(confirmations.size(), 1u);
+    messages.answer(kMrYes);
+    form.FiskalizacjaExecute();
+    ASSERT_EQ(confirmations.size(), 2u);
+    EXPECT_TRUE(confirmations.back().second);
+}
+
 TEST_F(SupplyWindowsTest, AFullySettledOutflowTakesNoFurtherSettlement)
 {
     const qint64 link = saveOutflow("10");
