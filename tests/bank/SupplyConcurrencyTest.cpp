@@ -4,19 +4,11 @@
 // Afterwards every operation is stored once with its bank side, the accounts
 // hold exactly what was moved, and the stocks, funds and desk rows equal the
 // engine's full recomputation.
-#include "src/bank/TBankAccountUpdate.h"
+#include "bank/ServerDesks.h"
+
 #include "src/bank/supplies/SupplyStore.h"
-#include "src/core/connection/AttachedDatabase.h"
-#include "src/core/settings/AppParamCodes.h"
-#include "src/core/settings/TAppParams.h"
-#include "support/DatabaseTest.h"
-#include "support/OfficeDriver.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <thread>
 
 using namespace wx;
 using namespace wx::test;
@@ -27,8 +19,8 @@ const QDate kDay(2024, 6, 3);
 constexpr int kDesks = 2;
 constexpr int kRounds = 8;
 constexpr int kTries = 60;
-constexpr int kPln = 1;
-constexpr int kUsd = 2;
+constexpr int kPln = kServerPlnAccount;
+constexpr int kUsd = kServerUsdAccount;
 
 struct DeskOutcome {
     int supplies = 0;
@@ -57,20 +49,14 @@ void untilSaved(Save save)
     throw std::runtime_error("a save met conflicts every time");
 }
 
-void runDesk(const ServerTestDatabase &database, int desk, DeskOutcome &outcome, std::atomic<int> &ready)
+// Desk 1 works with cashier settlement on, desk 2 with it off.
+void runDesk(const ServerTestDatabase &database, int desk, DeskOutcome &outcome,
+             const std::function<void()> &startTogether)
 {
     try {
-        core::AttachedDatabase service(database.attach());
-        QTemporaryDir appDir;
-        core::TAppParams params(appDir.path());
-        params.Login().SetDeskNo(desk);
-        params.Login().SetCashierId(desk);
-        params.Login().SetWorkDate(kDay);
-        params.Param(core::param::kCashierSettlementEnabled).SetAsBoolean(desk == 1);
-        bank::SupplyStore store(service, params);
-        ++ready;
-        while (ready < kDesks)
-            std::this_thread::yield();
+        DeskSession session(database, desk, kDay, desk == 1);
+        bank::SupplyStore store(session.service, session.params);
+        startTogether();
         for (int round = 0; round < kRounds; ++round) {
             TWplataDewiz supply;
             supply.date = kDay;
@@ -105,26 +91,12 @@ TEST_F(SupplyConcurrencyTest, TwoDesksEnteringSuppliesAtOnceLoseAndDoubleNothing
     db::Attachment setup = database->attach();
     LedgerModel model;
     OfficeDriver office(setup, model);
-    office.addCurrency(QStringLiteral("PLN"), 0);
-    office.addCurrency(QStringLiteral("USD"), 1);
-    office.openDay(kDay);
-    for (int desk = 1; desk <= kDesks; ++desk)
-        office.openDeskDay(kDay, desk);
-    executeCommitted(setup, QStringLiteral("insert into KONTO (IDKONTA, WALUTA, NAZWA, SALDOP, CENAP, SALDO, CENA_SR) "
-                                           "values (1, 'PLN', 'PLN', 10000, 1, 10000, 1)"));
-    executeCommitted(setup, QStringLiteral("insert into KONTO (IDKONTA, WALUTA, NAZWA, SALDOP, CENAP, SALDO, CENA_SR) "
-                                           "values (2, 'USD', 'USD', 1000, 4, 1000, 4)"));
+    OpenDayWithAccounts(office, setup, kDay, kDesks, 10000);
 
     std::vector<DeskOutcome> outcomes(kDesks);
-    std::atomic<int> ready = 0;
-    {
-        std::vector<std::thread> threads;
-        for (int desk = 1; desk <= kDesks; ++desk)
-            threads.emplace_back(runDesk, std::cref(*database), desk, std::ref(outcomes[size_t(desk - 1)]),
-                                 std::ref(ready));
-        for (std::thread &thread : threads)
-            thread.join();
-    }
+    RunDesksAtOnce(kDesks, [&](int desk, const std::function<void()> &startTogether) {
+        runDesk(*database, desk, outcomes[size_t(desk - 1)], startTogether);
+    });
     for (const DeskOutcome &outcome : outcomes) {
         ASSERT_EQ(outcome.failure, std::string());
         EXPECT_EQ(outcome.supplies, kRounds);
