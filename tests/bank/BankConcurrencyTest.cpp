@@ -128,15 +128,12 @@ TEST_F(BankConcurrencyTest, TwoDesksSettlingAtOnceLoseAndDoubleNothing)
         EXPECT_EQ(outcome.settlements, kRounds);
         EXPECT_EQ(outcome.operations, kRounds);
     }
-    const auto count = [&setup](const char *sql) { return queryValue(setup, QString::fromLatin1(sql)).toLongLong(); };
+    const auto count = [&setup](const char *sql) { return CountOf(setup, sql); };
     EXPECT_EQ(count("select count(*) from ROZLICZENIA"), kDesks * kRounds);
     EXPECT_EQ(count("select count(*) from KASA"), kDesks * kRounds);
     EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 3 * kDesks * kRounds);
     EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 4 * kDesks * kRounds);
-    const auto balance = [&setup](int account) {
-        return queryValue(setup, QStringLiteral("select SALDO from KONTO where IDKONTA = :K"), {{"K", account}})
-            .value<Money>();
-    };
+    const auto balance = [&setup](int account) { return AccountBalance(setup, account); };
     EXPECT_EQ(balance(kPln), Money::fromUnits(30 * kDesks * kRounds));
     EXPECT_EQ(balance(kUsd), Money::fromUnits(1000 - 10 * kDesks * kRounds + 5 * kDesks * kRounds));
     const double storedPrice =

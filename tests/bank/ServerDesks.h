@@ -38,6 +38,17 @@ inline void OpenDayWithAccounts(OfficeDriver &office, const db::Attachment &setu
                                            "values (2, 'USD', 'USD', 1000, 4, 1000, 4)"));
 }
 
+inline qint64 CountOf(const db::Attachment &attachment, const char *sql)
+{
+    return queryValue(attachment, QString::fromLatin1(sql)).toLongLong();
+}
+
+inline Money AccountBalance(const db::Attachment &attachment, int account)
+{
+    return queryValue(attachment, QStringLiteral("select SALDO from KONTO where IDKONTA = :K"), {{"K", account}})
+        .value<Money>();
+}
+
 // One desk's program: its own attachment and settings.
 struct DeskSession {
     DeskSession(const ServerTestDatabase &database, int desk, const QDate &day, bool cashierSettlement)

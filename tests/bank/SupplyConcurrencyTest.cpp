@@ -102,15 +102,12 @@ TEST_F(SupplyConcurrencyTest, TwoDesksEnteringSuppliesAtOnceLoseAndDoubleNothing
         EXPECT_EQ(outcome.supplies, kRounds);
         EXPECT_EQ(outcome.outflows, kRounds);
     }
-    const auto count = [&setup](const char *sql) { return queryValue(setup, QString::fromLatin1(sql)).toLongLong(); };
+    const auto count = [&setup](const char *sql) { return CountOf(setup, sql); };
     EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 5"), kDesks * kRounds);
     EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 6"), kDesks * kRounds);
     EXPECT_EQ(count("select count(*) from TRANSAKCJA_KLIENT"), 2 * kDesks * kRounds);
     EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 2 * kDesks * kRounds);
-    const auto balance = [&setup](int account) {
-        return queryValue(setup, QStringLiteral("select SALDO from KONTO where IDKONTA = :K"), {{"K", account}})
-            .value<Money>();
-    };
+    const auto balance = [&setup](int account) { return AccountBalance(setup, account); };
     EXPECT_EQ(balance(kUsd), Money::fromUnits(1000 - 10 * kDesks * kRounds));
     EXPECT_EQ(balance(kPln), Money::fromUnits(10000 - 40 * kDesks * kRounds));
     EXPECT_EQ(queryValue(setup, QStringLiteral("select BZ_CALC from STANY where DATA = :D and WALUTA = 'USD'"),
