@@ -4,6 +4,7 @@
 #include "src/bank/ui/TTransLista56Form.h"
 #include "src/bank/ui/TWplataDewizForm.h"
 #include "src/bank/ui/TWyplataDewizForm.h"
+#include "src/core/hub/IStorageInterface.h"
 #include "src/core/hub/Interfejsy.h"
 #include "src/core/hub/TAppCenter.h"
 #include "src/core/mainwindow/ActionOpeners.h"
@@ -58,6 +59,12 @@ bank::SupplyWindowHooks supplyHooks(core::TAppCenter &hub, core::TAppParams &par
             return true;
         };
     }
+    if (core::IStorageInterface *storage = hub.Storage)
+        hooks.listCurrencies = [storage](const QDate &date) {
+            QStringList codes;
+            storage->ListCurrencies(codes, true, date);
+            return codes;
+        };
     hooks.hidePrices = hub.IniOptions().HidePriceOn56;
     return hooks;
 }

@@ -290,10 +290,10 @@ HistoryOutcome SupplyHistory::SetBearer(qint64 linkId)
     });
 }
 
-QStringList SupplyHistory::OtherCurrencies(const QString &except)
+QStringList ForeignCurrencies(core::IDatabase &database, const QString &except)
 {
     QStringList codes;
-    core::TSqlDataHelper helper(m_database);
+    core::TSqlDataHelper helper(database);
     const QList<db::Row> rows = except.isEmpty()
         ? helper.SelectRows(QStringLiteral("select waluta FROM WALUTY WHERE WALUTA <> :LOK ORDER BY WALUTA"),
                             {{QStringLiteral("LOK"), core::TAppParams::GetLocalCurrency()}})

@@ -42,6 +42,10 @@ bool PriceChangeAsks(double oldPrice, double newPrice);
 // |old - new| x 100 / old, for the question.
 double PriceChangePercent(double oldPrice, double newPrice);
 
+// The foreign currency codes of the register except `except` (all when
+// empty), in order: a supply line never takes the local currency.
+QStringList ForeignCurrencies(core::IDatabase &database, const QString &except = {});
+
 class SupplyHistory {
 public:
     SupplyHistory(core::IDatabase &database, const core::TAppParams &params) : m_database(database), m_params(params) {}
@@ -65,9 +69,7 @@ public:
                                    int bankKind);
     // The header back to the bearer customer 0.
     HistoryOutcome SetBearer(qint64 linkId);
-    // The foreign currency codes except `except` (all when empty), in order:
-    // a supply line never takes the local currency.
-    QStringList OtherCurrencies(const QString &except);
+    QStringList OtherCurrencies(const QString &except) { return ForeignCurrencies(m_database, except); }
 
 private:
     core::IDatabase &m_database;

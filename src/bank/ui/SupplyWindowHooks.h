@@ -6,9 +6,14 @@
 #include "src/trading/CustomerChoice.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
+
+namespace wx::core {
+class IDatabase;
+}
 
 namespace wx::bank {
 
@@ -23,10 +28,16 @@ struct SupplyWindowHooks {
     // the fiscal log unless it is a copy; empty without a fiscal printer. True
     // when it printed.
     std::function<bool(qint64 linkId, bool copy)> printFiscalConfirmation;
+    // The foreign currencies valid on a date (the storage's list); the
+    // currency register's foreign codes when empty.
+    std::function<QStringList(const QDate &date)> listCurrencies;
     // HidePriceOn56: the outflow window shows no average rate nor value.
     bool hidePrices = false;
     // The developer switch: the movement document is previewed.
     bool developerMode = false;
 };
+
+// The combo's choices: an empty line, then the foreign currencies valid on the date.
+QStringList SupplyCurrencies(const SupplyWindowHooks &hooks, core::IDatabase &database, const QDate &date);
 
 } // namespace wx::bank

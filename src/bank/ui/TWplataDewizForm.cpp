@@ -6,7 +6,6 @@
 #include "lib/base/OvMsgBox.h"
 #include "src/bank/BankOperationStore.h"
 #include "src/bank/TKontaBankoweDb.h"
-#include "src/bank/TRemanentDb.h"
 #include "src/bank/ui/BankGrid.h"
 #include "src/bank/ui/SupplySaveButtons.h"
 #include "src/core/settings/TAppParams.h"
@@ -75,10 +74,7 @@ TWplataDewizForm::TWplataDewizForm(const cash::CashWindowContext &context, Suppl
     m_edAvgRate->setObjectName(QStringLiteral("edAvgRate"));
     m_edWartosc->setObjectName(QStringLiteral("edWartosc"));
     m_edCustomer->setReadOnly(true);
-    m_edWaluta->addItem(QString());
-    for (const QString &code : TRemanentDb(context.database).Currencies())
-        if (code != core::TAppParams::GetLocalCurrency())
-            m_edWaluta->addItem(code);
+    m_edWaluta->addItems(SupplyCurrencies(m_hooks, context.database, context.params.Login().WorkDate()));
 
     auto *page1 = new QGroupBox(QStringLiteral("1. Waluta, kwota i kurs"), this);
     auto *form1 = new QFormLayout(page1);

@@ -4,7 +4,6 @@
 #include "lib/base/NumberFormat.h"
 #include "lib/base/OvMsgBox.h"
 #include "src/bank/TKontaBankoweDb.h"
-#include "src/bank/TRemanentDb.h"
 #include "src/bank/BankOperationStore.h"
 #include "src/bank/ui/BankGrid.h"
 #include "src/bank/ui/SupplySaveButtons.h"
@@ -56,8 +55,8 @@ TWyplataDewizForm::TWyplataDewizForm(const cash::CashWindowContext &context, Sup
     m_cxmOpis->setObjectName(QStringLiteral("cxmOpis"));
     m_edCustomer->setObjectName(QStringLiteral("edCustomer"));
     m_edCustomer->setReadOnly(true);
-    m_edWaluta->addItem(QString());
-    m_edWaluta->addItems(TRemanentDb(context.database).Currencies().filter(QRegularExpression(QStringLiteral("^(?!PLN)"))));
+    // The currencies valid on the computer's calendar date.
+    m_edWaluta->addItems(SupplyCurrencies(m_hooks, context.database, QDate::currentDate()));
 
     auto *page1 = new QFormLayout;
     page1->addRow(QStringLiteral("Waluta:"), m_edWaluta);
