@@ -142,6 +142,23 @@ TEST_F(SupplyHistoryTest, APriceCorrectionCarriesTheKwAndThePlnAccountPayment)
     EXPECT_FALSE(history.CorrectPrice(trid(out.linkId), 4.5).done) << "an outflow's price is the average";
 }
 
+TEST_F(SupplyHistoryTest, APriceCorrectionMeetingALockChangesNothing)
+{
+    const bank::SupplySaved saved = store.SaveSupply(supply("100", 4.0));
+    db::Transaction other = attachment.startTransaction();
+    attachment.prepare(other, QStringLiteral("update STANY set ZAK = ZAK where DATA = '2024-03-05' and WALUTA = 'USD'"))
+        .execute(other);
+    const bank::HistoryOutcome outcome = history.CorrectPrice(trid(saved.linkId), 4.3);
+    other.rollback();
+    EXPECT_FALSE(outcome.done);
+    EXPECT_EQ(outcome.message, bank::kHistoryLockConflict);
+    EXPECT_DOUBLE_EQ(queryValue(attachment, QStringLiteral("select CENA1 from TRANSAKCJE where TRID = :T"),
+                                {{"T", trid(saved.linkId)}})
+                         .toDouble(),
+                     4.0);
+    EXPECT_TRUE(booksAsRecomputed());
+}
+
 TEST_F(SupplyHistoryTest, ACurrencyCorrectionMovesOnlyThatLineAndRecomputes)
 {
     const bank::SupplySaved first = store.SaveSupply(supply("100", 4.5, "EUR"));

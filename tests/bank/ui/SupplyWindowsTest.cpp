@@ -6,6 +6,7 @@
 #include "cash/ui/CashWindowTest.h"
 
 #include "lib/base/MessageTypes.h"
+#include "src/bank/BankOperationStore.h"
 #include "src/bank/TKontaBankoweDb.h"
 #include "src/bank/TRozliczeniaDb.h"
 #include "src/bank/supplies/SupplyStore.h"
@@ -82,6 +83,28 @@ TEST_F(SupplyWindowsTest, TheOutflowWindowRefusesBeyondTheStockAndPrintsAfterF8)
     EXPECT_EQ(printed.front(), form.LinkId());
     EXPECT_NE(form.result(), 0);
     EXPECT_EQ(cashDisplayRefreshes, 1);
+}
+
+TEST_F(SupplyWindowsTest, ALockConflictKeepsTheWindowOpenWithANoticeAndStoresNothing)
+{
+    bank::TWyplataDewizForm form(ctx, hooks());
+    form.edWaluta()->setCurrentText(QStringLiteral("USD"));
+    form.edKwota()->setText(QStringLiteral("100"));
+    form.cxmOpis()->setPlainText(QStringLiteral("Do banku"));
+    // Another desk holds the day's USD stock.
+    db::Transaction other = attachment.startTransaction();
+    attachment.prepare(other, QStringLiteral("update STANY set ROZ = ROZ where DATA = '2024-03-05' and WALUTA = 'USD'"))
+        .execute(other);
+    form.SaveAndPrint();
+    other.rollback();
+    EXPECT_EQ(messages.last().text, bank::kOperationLockConflict);
+    EXPECT_EQ(form.result(), 0);
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(count("select count(*) from TRANSAKCJA_KLIENT"), 1) << "only the fixture's purchase";
+
+    form.Save();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 6"), 1);
 }
 
 TEST_F(SupplyWindowsTest, TheSupplyWindowChecksTheTypedValueAndTakesTheAccountsPrice)
