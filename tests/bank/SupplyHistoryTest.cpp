@@ -5,6 +5,7 @@
 // figure equal to a full recomputation.
 #include "bank/SupplyTest.h"
 
+#include "src/bank/BankOperationStore.h"
 #include "src/bank/TRozliczeniaDb.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,22 @@ TEST_F(SupplyHistoryTest, CancelSwitchesOffTheBankSideAndDeleteRemovesIt)
     EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 5"), 0);
     EXPECT_EQ(balance(usd), money("300"));
     EXPECT_TRUE(booksAsRecomputed());
+}
+
+TEST_F(SupplyHistoryTest, TheOperationsListLeavesASuppliesAccountOperationToTheHistory)
+{
+    const int usd = addAccount("USD", "300", 3.9);
+    TWplataDewiz input = supply("100", 3.9);
+    input.currencySource = 1;
+    input.accountId = usd;
+    const bank::SupplySaved saved = store.SaveSupply(input);
+    const qint64 operation = queryValue(attachment, QStringLiteral("select IDOPERACJI from KONTO_OPERACJE")).toLongLong();
+    const bank::OperationResult refused = bank::BankOperationStore(service, params).Delete(operation);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(refused.message, bank::kBelongsToSupply.arg(QStringLiteral("1-1")));
+    EXPECT_EQ(balance(usd), money("200"));
+    EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 1);
+    EXPECT_TRUE(history.Cancel(saved.linkId).done);
 }
 
 TEST_F(SupplyHistoryTest, CancellingASupplyPaidFromTheDeskTakesItsKwBack)
