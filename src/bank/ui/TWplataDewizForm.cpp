@@ -4,6 +4,7 @@
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/NumberFormat.h"
 #include "lib/base/OvMsgBox.h"
+#include "lib/widgets/TFormHelper.h"
 #include "src/bank/BankOperationStore.h"
 #include "src/bank/TKontaBankoweDb.h"
 #include "src/bank/ui/BankGrid.h"
@@ -69,6 +70,8 @@ TWplataDewizForm::TWplataDewizForm(const cash::CashWindowContext &context, Suppl
 {
     setObjectName(QStringLiteral("WplataDewizForm"));
     setWindowTitle(QStringLiteral("Rejestracja zakupu w banku lub wpłata dewiz"));
+    // Enter moves on from control to control.
+    new TFormHelper(*this);
     m_edWaluta->setObjectName(QStringLiteral("edWaluta"));
     m_edKwota->setObjectName(QStringLiteral("edKwota"));
     m_edAvgRate->setObjectName(QStringLiteral("edAvgRate"));

@@ -3,6 +3,7 @@
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/NumberFormat.h"
 #include "lib/base/OvMsgBox.h"
+#include "lib/widgets/TFormHelper.h"
 #include "src/bank/TKontaBankoweDb.h"
 #include "src/bank/BankOperationStore.h"
 #include "src/bank/ui/BankGrid.h"
@@ -49,6 +50,8 @@ TWyplataDewizForm::TWyplataDewizForm(const cash::CashWindowContext &context, Sup
 {
     setObjectName(QStringLiteral("WyplataDewizForm"));
     setWindowTitle(QStringLiteral("Wypłata dewiz"));
+    // Enter moves on from control to control.
+    new TFormHelper(*this);
     m_edWaluta->setObjectName(QStringLiteral("edWaluta"));
     m_edKwota->setObjectName(QStringLiteral("edKwota"));
     m_edListaKont->setObjectName(QStringLiteral("edListaKont"));
