@@ -2,6 +2,7 @@
 
 #include "lib/base/TApplicationSupport.h"
 #include "src/app/GiifOpeners.h"
+#include "src/app/SupplyOpeners.h"
 #include "src/bank/TRemanentDb.h"
 #include "src/bank/ui/TKontaBankoweForm.h"
 #include "src/bank/ui/TOperacjeBankoweListaForm.h"
@@ -69,9 +70,30 @@ bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *
     return saved;
 }
 
-// Opens a cash window over the hub's services; false without them.
-template <typename Open>
-bool openCashWindow(core::TAppCenter &hub, core::TAppParams &params, const SharedDataHooks &shared, Open open)
+
+// What the settings windows take from the hub at the moment they open.
+core::SettingsWindowContext settingsContext(core::TAppCenter &hub, core::TAppParams &params,
+                                            const SharedDataHooks &shared)
+{
+    core::SettingsWindowContext context(params);
+    context.storage = hub.Storage;
+    context.fiscalPrinter = hub.FiscalPrinter();
+    context.fiscalPrinterName = hub.FiscalPrinterName();
+    context.supportFolder = ApplicationSupport().SupportFolder();
+    context.clientFolder = ApplicationSupport().ClientFolder();
+    context.computerName = QSysInfo::machineHostName();
+    if (core::IDatabase *database = hub.Database)
+        context.deskHolder = [database](int deskNo) { return core::TTerminaleDb(*database).GetTerminalName(deskNo); };
+    context.systemTools = hub.SystemTools;
+    context.refreshCashDisplay = shared.refreshCashDisplay;
+    context.runWithInfo = &core::RunWithInfo;
+    return context;
+}
+
+} // namespace
+
+bool openCashWindow(core::TAppCenter &hub, core::TAppParams &params, const SharedDataHooks &shared,
+                    const std::function<void(const cash::CashWindowContext &)> &open)
 {
     if (!hub.Database || !hub.CachedData || !hub.Storage)
         return false;
@@ -94,27 +116,6 @@ bool openCashWindow(core::TAppCenter &hub, core::TAppParams &params, const Share
         shared.refreshCashDisplay();
     return true;
 }
-
-// What the settings windows take from the hub at the moment they open.
-core::SettingsWindowContext settingsContext(core::TAppCenter &hub, core::TAppParams &params,
-                                            const SharedDataHooks &shared)
-{
-    core::SettingsWindowContext context(params);
-    context.storage = hub.Storage;
-    context.fiscalPrinter = hub.FiscalPrinter();
-    context.fiscalPrinterName = hub.FiscalPrinterName();
-    context.supportFolder = ApplicationSupport().SupportFolder();
-    context.clientFolder = ApplicationSupport().ClientFolder();
-    context.computerName = QSysInfo::machineHostName();
-    if (core::IDatabase *database = hub.Database)
-        context.deskHolder = [database](int deskNo) { return core::TTerminaleDb(*database).GetTerminalName(deskNo); };
-    context.systemTools = hub.SystemTools;
-    context.refreshCashDisplay = shared.refreshCashDisplay;
-    context.runWithInfo = &core::RunWithInfo;
-    return context;
-}
-
-} // namespace
 
 void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow, SharedDataHooks shared)
@@ -261,6 +262,7 @@ void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
         return true;
     });
     RegisterGiifOpeners(openers, hub, params, mainWindow);
+    RegisterSupplyOpeners(openers, hub, params, mainWindow, shared);
 }
 
 } // namespace wx::app

@@ -12,6 +12,10 @@ namespace wx::trading {
 class ITransactionFiscalizer;
 }
 
+namespace wx::cash {
+struct CashWindowContext;
+}
+
 namespace wx::core {
 class ActionOpeners;
 class TAppCenter;
@@ -41,6 +45,10 @@ struct SharedDataHooks {
     // The reports' printouts the cash windows offer.
     cash::CashPrintouts cashPrintouts;
 };
+
+// Opens a cash window over the hub's services; false without them.
+bool openCashWindow(core::TAppCenter &hub, core::TAppParams &params, const SharedDataHooks &shared,
+                    const std::function<void(const cash::CashWindowContext &)> &open);
 
 void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow, SharedDataHooks shared);

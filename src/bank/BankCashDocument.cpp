@@ -1,6 +1,7 @@
 #include "src/bank/BankCashDocument.h"
 
 #include "src/cash/TStanKasyDb.h"
+#include "src/core/connection/IDatabase.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/WriteScope.h"
@@ -27,8 +28,20 @@ std::int64_t WriteCashDocument(core::IDatabase &database, db::Transaction &trans
     cash::TStanKasyDb desk(database);
     core::TransactionBinding binding(transaction, {&cash, &desk});
     cash.Insert(transaction, document);
-    if (params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean())
+    if (params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean()) {
         desk.Update(document);
+    } else {
+        // A desk row made by a line's booking still counts the document, as
+        // the engine's recalculation of the row does.
+        const QString local = core::TAppParams::GetLocalCurrency();
+        db::Statement recount = database.NewQuery(
+            transaction, QStringLiteral("execute procedure N_KASA_PRZELICZ_WIERSZ(:NRKASY, :DZIEN, :WALUTA, :LOKALNA)"));
+        recount.set(QStringLiteral("NRKASY"), document.NrKasy)
+            .set(QStringLiteral("DZIEN"), document.Data)
+            .set(QStringLiteral("WALUTA"), local)
+            .set(QStringLiteral("LOKALNA"), local);
+        recount.execute(transaction);
+    }
     if (document.Data < params.Login().WorkDate())
         cash.RecalculateFrom(document.Data);
     return document.Id;

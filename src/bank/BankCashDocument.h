@@ -1,7 +1,8 @@
 #pragma once
 // A PLN cash document written beside a bank operation or a settlement, booked
 // as the KP/KW window books one: into the office's funds, and into the desk's
-// PLN row while cashier settlement is on.
+// PLN row while cashier settlement is on; with it off an existing desk row is
+// rebuilt from the stored rows, so it never disagrees with the recalculation.
 
 #include "lib/base/Money.h"
 

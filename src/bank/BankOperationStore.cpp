@@ -94,6 +94,17 @@ OperationResult BankOperationStore::Delete(std::int64_t operationId)
     try {
         std::set<int> touched;
         const std::int64_t group = links.GroupOf(transaction, kOperationTable, operationId);
+        if (group < 0) {
+            const QVariant supply = core::FirstValueIn(
+                m_database, transaction,
+                QStringLiteral("select t.NRKASY2 || '-' || t.NRTRANS from KONTO_OPERACJE o join TRANSAKCJE t on "
+                               "(t.TRID = o.TRID) where o.IDOPERACJI = :ID and t.RODZAJ in (5, 6)"),
+                {{QStringLiteral("ID"), qint64(operationId)}});
+            if (!supply.isNull()) {
+                scope.Rollback();
+                return {false, kBelongsToSupply.arg(supply.toString())};
+            }
+        }
         if (group >= 0) {
             touched = links.DeleteGroup(transaction, group);
         } else {

@@ -25,6 +25,10 @@ inline const QString kAccountOverdrawn = QStringLiteral("Brak wystarczających �
 inline const QString kPayingAccountOverdrawn = QStringLiteral("Brak wystarczających środków na koncie rozliczenia.");
 inline const QString kNotEnoughOfficeCash = QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie.");
 inline const QString kNegativeCashPart = QStringLiteral("Wpłata gotówki nie może być ujemna ani większa od wartości wymiany.");
+// An operation written by a currency supply or outflow goes with it, through
+// the history's cancel and delete; "%1" is the operation's number.
+inline const QString kBelongsToSupply = QStringLiteral(
+    "Ta operacja należy do zasilenia lub odprowadzenia dewiz nr %1: anuluj i usuń ją w historii zasileń i odprowadzeń.");
 inline const QString kOperationLockConflict =
     QStringLiteral("Operacji nie zapisano: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
 

@@ -354,11 +354,13 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                     core::ActionId::Transakcje, core::ActionId::Settings,
                                     core::ActionId::HeadersAndRODO, core::ActionId::RK, core::ActionId::RAPDZ,
                                     core::ActionId::KursySr, core::ActionId::BankAccounts,
-                                    core::ActionId::OperacjeBankowe, core::ActionId::Balances})
+                                    core::ActionId::OperacjeBankowe, core::ActionId::Balances,
+                                    core::ActionId::DewIn, core::ActionId::DewOut, core::ActionId::Trans56})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
     for (const char *window : {"wx::tools::TSysToolsForm", "wx::tools::TArchiwumForm", "wx::tools::TTerminaleForm",
                                "wx::bank::TKontaBankoweForm", "wx::bank::TOperacjeBankoweListaForm",
-                               "wx::bank::TRemanentForm"})
+                               "wx::bank::TRemanentForm", "wx::bank::TWplataDewizForm",
+                               "wx::bank::TWyplataDewizForm", "wx::bank::TTransLista56Form"})
         EXPECT_TRUE(windows.opened.contains(QLatin1StringView(window))) << window;
 
     // "Raporty" ran the day's cash report: its preview, or first the printer

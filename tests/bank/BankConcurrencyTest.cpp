@@ -4,6 +4,8 @@
 // both. Afterwards every settlement, document and operation is stored once,
 // every account equals its rebuild from the stored operations, and the
 // office's funds and the desk rows equal the engine's full recomputation.
+#include "bank/ServerDesks.h"
+
 #include "src/bank/BankOperationStore.h"
 #include "src/bank/TBankAccountUpdate.h"
 #include "src/bank/TKontaBankoweDb.h"
@@ -15,7 +17,6 @@
 #include "support/DatabaseTest.h"
 #include "support/OfficeDriver.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -30,8 +31,8 @@ const QDate kDay(2024, 6, 3);
 constexpr int kDesks = 2;
 constexpr int kRounds = 8;
 constexpr int kTries = 60;
-constexpr int kPln = 1;
-constexpr int kUsd = 2;
+constexpr int kPln = kServerPlnAccount;
+constexpr int kUsd = kServerUsdAccount;
 
 struct DeskOutcome {
     int settlements = 0;
@@ -62,21 +63,14 @@ void untilStored(Step step)
     throw std::runtime_error("a write met conflicts every time");
 }
 
-void runDesk(const ServerTestDatabase &database, int desk, DeskOutcome &outcome, std::atomic<int> &ready)
+void runDesk(const ServerTestDatabase &database, int desk, DeskOutcome &outcome,
+             const std::function<void()> &startTogether)
 {
     try {
-        core::AttachedDatabase service(database.attach());
-        QTemporaryDir appDir;
-        core::TAppParams params(appDir.path());
-        params.Login().SetDeskNo(desk);
-        params.Login().SetCashierId(desk);
-        params.Login().SetWorkDate(kDay);
-        params.Param(core::param::kCashierSettlementEnabled).SetAsBoolean(true);
-        bank::TRozliczeniaDb settlements(service, params);
-        bank::BankOperationStore operations(service, params);
-        ++ready;
-        while (ready < kDesks)
-            std::this_thread::yield();
+        DeskSession session(database, desk, kDay, true);
+        bank::TRozliczeniaDb settlements(session.service, session.params);
+        bank::BankOperationStore operations(session.service, session.params);
+        startTogether();
         for (int round = 0; round < kRounds; ++round) {
             TRozliczenieTransData data;
             data.transaction.transactionId = desk * 1000 + round;
@@ -123,40 +117,23 @@ TEST_F(BankConcurrencyTest, TwoDesksSettlingAtOnceLoseAndDoubleNothing)
     db::Attachment setup = database->attach();
     LedgerModel model;
     OfficeDriver office(setup, model);
-    office.addCurrency(QStringLiteral("PLN"), 0);
-    office.addCurrency(QStringLiteral("USD"), 1);
-    office.openDay(kDay);
-    for (int desk = 1; desk <= kDesks; ++desk)
-        office.openDeskDay(kDay, desk);
-    executeCommitted(setup, QStringLiteral("insert into KONTO (IDKONTA, WALUTA, NAZWA, SALDOP, CENAP, SALDO, CENA_SR) "
-                                           "values (1, 'PLN', 'PLN', 0, 0, 0, 0)"));
-    executeCommitted(setup, QStringLiteral("insert into KONTO (IDKONTA, WALUTA, NAZWA, SALDOP, CENAP, SALDO, CENA_SR) "
-                                           "values (2, 'USD', 'USD', 1000, 4, 1000, 4)"));
+    OpenDayWithAccounts(office, setup, kDay, kDesks, 0);
 
     std::vector<DeskOutcome> outcomes(kDesks);
-    std::atomic<int> ready = 0;
-    {
-        std::vector<std::thread> threads;
-        for (int desk = 1; desk <= kDesks; ++desk)
-            threads.emplace_back(runDesk, std::cref(*database), desk, std::ref(outcomes[size_t(desk - 1)]),
-                                 std::ref(ready));
-        for (std::thread &thread : threads)
-            thread.join();
-    }
+    RunDesksAtOnce(kDesks, [&](int desk, const std::function<void()> &startTogether) {
+        runDesk(*database, desk, outcomes[size_t(desk - 1)], startTogether);
+    });
     for (const DeskOutcome &outcome : outcomes) {
         ASSERT_EQ(outcome.failure, std::string());
         EXPECT_EQ(outcome.settlements, kRounds);
         EXPECT_EQ(outcome.operations, kRounds);
     }
-    const auto count = [&setup](const char *sql) { return queryValue(setup, QString::fromLatin1(sql)).toLongLong(); };
+    const auto count = [&setup](const char *sql) { return CountOf(setup, sql); };
     EXPECT_EQ(count("select count(*) from ROZLICZENIA"), kDesks * kRounds);
     EXPECT_EQ(count("select count(*) from KASA"), kDesks * kRounds);
     EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 3 * kDesks * kRounds);
     EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 4 * kDesks * kRounds);
-    const auto balance = [&setup](int account) {
-        return queryValue(setup, QStringLiteral("select SALDO from KONTO where IDKONTA = :K"), {{"K", account}})
-            .value<Money>();
-    };
+    const auto balance = [&setup](int account) { return AccountBalance(setup, account); };
     EXPECT_EQ(balance(kPln), Money::fromUnits(30 * kDesks * kRounds));
     EXPECT_EQ(balance(kUsd), Money::fromUnits(1000 - 10 * kDesks * kRounds + 5 * kDesks * kRounds));
     const double storedPrice =

@@ -1,0 +1,55 @@
+#pragma once
+// Saving a currency supply (kind 5) or outflow (kind 6), each in one write
+// transaction: the TRANSAKCJA_KLIENT header, the TRANSAKCJE line booked into
+// the office's stock (N_WPLATA_DEWIZ / N_WYPLATA_DEWIZ) and into the desk's
+// row (TRANSAKCJA_KASJERA, whatever setting 68 says: the engine's desk
+// recalculation counts every active kind 5 and 6 line), the bank operation
+// and the PLN payment. The balances are checked again inside the transaction,
+// so two desks cannot both spend the same stock or account.
+//
+// A supply whose currency stays on the bank account ("Pozostaw dewizy na
+// koncie") never reaches the till: it is stored as a deposit onto the
+// currency account with its payment, in one link group, and moves no stock.
+
+#include "lib/base/SharedTypes.h"
+#include "src/bank/supplies/SupplyChecks.h"
+
+#include <optional>
+
+namespace wx::core {
+class IDatabase;
+class TAppParams;
+} // namespace wx::core
+
+namespace wx::bank {
+
+struct SupplySaved {
+    enum class Outcome { Saved, Refused, LockConflict };
+    Outcome outcome = Outcome::Saved;
+    std::optional<SupplyFailure> failure; // with Refused
+    qint64 linkId = 0;                    // LINKID of the stored operation; 0 when none was written
+};
+
+struct OutflowQuote {
+    Money balance;
+    double averageRate = 0;
+};
+
+class SupplyStore {
+public:
+    SupplyStore(core::IDatabase &database, const core::TAppParams &params) : m_database(database), m_params(params) {}
+
+    // The office's stock and average rate of the currency on the working date.
+    OutflowQuote Quote(const QString &currency);
+    // What the supply's checks need, read now.
+    SupplyBalances Balances(const TWplataDewiz &input);
+
+    SupplySaved SaveOutflow(const TWyplataDewiz &input);
+    SupplySaved SaveSupply(const TWplataDewiz &input);
+
+private:
+    core::IDatabase &m_database;
+    const core::TAppParams &m_params;
+};
+
+} // namespace wx::bank

@@ -1,0 +1,81 @@
+#pragma once
+// The bank fixture with stock to send out: 1000 USD bought on the first day
+// with the 4000 PLN a KP brought in,
+// and the readings the supply tests compare against the engine's recomputation.
+
+#include "bank/BankTest.h"
+
+#include "src/bank/supplies/SupplyHistory.h"
+#include "src/bank/supplies/SupplyStore.h"
+
+namespace wx::test {
+
+class SupplyTest : public BankTest {
+protected:
+    void SetUp() override
+    {
+        BankTest::SetUp();
+        // Paid with cash brought in first, so the office's funds start at 0.
+        office.saveCashDocument(kCashDay1, 1, data::kKpKind, money("4000"), kCashDay2);
+        office.saveTransaction(kCashDay1, 1, {{kPurchase, QStringLiteral("USD"), money("1000"), money("4000")}});
+        settlement(true);
+    }
+
+    TWyplataDewiz outflow(const char *amount, const char *currency = "USD")
+    {
+        TWyplataDewiz input;
+        input.date = kCashDay2;
+        input.currency = QString::fromLatin1(currency);
+        input.amount = money(amount);
+        input.description = QStringLiteral("Odprowadzenie do banku");
+        return input;
+    }
+    TWplataDewiz supply(const char *amount, double rate, const char *currency = "USD")
+    {
+        TWplataDewiz input;
+        input.date = kCashDay2;
+        input.currency = QString::fromLatin1(currency);
+        input.amount = money(amount);
+        input.averageRate = rate;
+        input.value = bank::SupplyValue(input.amount, rate);
+        input.description = QStringLiteral("Zakup w banku");
+        return input;
+    }
+
+    // The stocks, funds and desk rows equal what the engine rebuilds from the
+    // stored rows, and every account equals its rebuild from its operations.
+    ::testing::AssertionResult booksAsRecomputed()
+    {
+        const Books kept = readBooks(attachment);
+        std::vector<std::pair<int, std::pair<Money, double>>> accounts;
+        for (const bank::BankAccount &account : bank::TKontaBankoweDb(service).GetAccounts())
+            accounts.push_back({account.id, {account.balance, account.price}});
+        runCommitted(attachment, QStringLiteral("execute procedure N_AKTUALIZUJ_OKRES(:D, :D2, 'PLN')"),
+                     {{"D", QDate(2024, 1, 1)}, {"D2", QDate(2024, 12, 31)}});
+        for (const auto &[id, stored] : accounts) {
+            const bank::AccountBalance rebuilt = bank::TBankAccountUpdate(service).Recalculate(id);
+            if (rebuilt.balance != stored.first || rebuilt.price != stored.second)
+                return ::testing::AssertionFailure()
+                    << "account " << id << " holds " << stored.first.toString().toStdString() << " at "
+                    << stored.second << ", its rebuild " << rebuilt.balance.toString().toStdString() << " at "
+                    << rebuilt.price;
+        }
+        return booksEqual(kept, readBooks(attachment));
+    }
+    Money stock(const char *currency = "USD")
+    {
+        return queryValue(attachment, QStringLiteral("select BZ_CALC from STANY where DATA = :D and WALUTA = :W"),
+                          {{"D", kCashDay2}, {"W", QString::fromLatin1(currency)}})
+            .value<Money>();
+    }
+    qint64 trid(qint64 linkId)
+    {
+        return queryValue(attachment, QStringLiteral("select TRID from TRANSAKCJE where LINKID = :L"), {{"L", linkId}})
+            .toLongLong();
+    }
+
+    bank::SupplyStore store{service, params};
+    bank::SupplyHistory history{service, params};
+};
+
+} // namespace wx::test

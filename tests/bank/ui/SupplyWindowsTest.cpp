@@ -1,0 +1,258 @@
+// The supply, outflow and history windows over a fresh database with 1000 USD
+// in stock: refusals keep the window open with what was typed, a save closes
+// it and F8 prints through the launcher, and the history's actions follow the
+// row, the rights and the questions.
+#include "bank/BankTest.h"
+#include "cash/ui/CashWindowTest.h"
+
+#include "lib/base/MessageTypes.h"
+#include "src/bank/BankOperationStore.h"
+#include "src/bank/TKontaBankoweDb.h"
+#include "src/bank/TRozliczeniaDb.h"
+#include "src/bank/supplies/SupplyStore.h"
+#include "src/bank/ui/TPriceCorrectionForm.h"
+#include "src/bank/ui/TTransLista56Form.h"
+#include "src/bank/ui/TWplataDewizForm.h"
+#include "src/bank/ui/TWyplataDewizForm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace wx;
+using namespace wx::test;
+
+namespace {
+
+class SupplyWindowsTest : public CashWindowTest {
+protected:
+    void SetUp() override
+    {
+        CashWindowTest::SetUp();
+        office.saveCashDocument(kCashDay1, 1, data::kKpKind, money("4000"), kCashDay2);
+        office.saveTransaction(kCashDay1, 1, {{kPurchase, QStringLiteral("USD"), money("1000"), money("4000")}});
+    }
+    bank::SupplyWindowHooks hooks()
+    {
+        bank::SupplyWindowHooks made;
+        made.printMovement = [this](bool, qint64 link) { printed.push_back(link); };
+        made.printRegister = [this](const QDate &day) { registers.push_back(day); };
+        return made;
+    }
+    qint64 count(const char *sql) { return queryValue(attachment, QString::fromLatin1(sql)).toLongLong(); }
+    qint64 saveOutflow(const char *amount)
+    {
+        TWyplataDewiz input;
+        input.date = kCashDay2;
+        input.currency = QStringLiteral("USD");
+        input.amount = money(amount);
+        input.description = QStringLiteral("Do banku");
+        return bank::SupplyStore(service, params).SaveOutflow(input).linkId;
+    }
+
+    cash::CashWindowContext ctx = context();
+    std::vector<qint64> printed;
+    std::vector<QDate> registers;
+};
+
+TEST_F(SupplyWindowsTest, TheOutflowWindowRefusesBeyondTheStockAndPrintsAfterF8)
+{
+    bank::TWyplataDewizForm form(ctx, hooks());
+    form.edWaluta()->setCurrentText(QStringLiteral("USD"));
+    EXPECT_EQ(form.edSaldo()->text(), QStringLiteral("1,000.00 USD"));
+    EXPECT_EQ(form.edAvgRate()->text(), QStringLiteral("4.00"));
+    form.edKwota()->setText(QStringLiteral("1000.01"));
+    form.cxmOpis()->setPlainText(QStringLiteral("Do banku"));
+    form.SaveAndPrint();
+    EXPECT_EQ(messages.last().text, bank::kNotEnoughStock);
+    EXPECT_EQ(form.result(), 0) << "the window stays open";
+    EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 6"), 0);
+
+    form.edKwota()->setText(QStringLiteral("250"));
+    EXPECT_EQ(form.edWartosc()->text(), QStringLiteral("1,000.00"));
+    form.SaveAndPrint();
+    EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 6"), 1);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed.front(), form.LinkId());
+    EXPECT_NE(form.result(), 0);
+    EXPECT_EQ(cashDisplayRefreshes, 1);
+}
+
+TEST_F(SupplyWindowsTest, ALockConflictKeepsTheWindowOpenWithANoticeAndStoresNothing)
+{
+    bank::TWyplataDewizForm form(ctx, hooks());
+    form.edWaluta()->setCurrentText(QStringLiteral("USD"));
+    form.edKwota()->setText(QStringLiteral("100"));
+    form.cxmOpis()->setPlainText(QStringLiteral("Do banku"));
+    // Another desk holds the day's USD stock.
+    db::Transaction other = attachment.startTransaction();
+    attachment.prepare(other, QStringLiteral("update STANY set ROZ = ROZ where DATA = '2024-03-05' and WALUTA = 'USD'"))
+        .execute(other);
+    form.SaveAndPrint();
+    other.rollback();
+    EXPECT_EQ(messages.last().text, bank::kOperationLockConflict);
+    EXPECT_EQ(form.result(), 0);
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(count("select count(*) from TRANSAKCJA_KLIENT"), 1) << "only the fixture's purchase";
+
+    form.Save();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 6"), 1);
+}
+
+TEST_F(SupplyWindowsTest, TheSupplyWindowChecksTheTypedValueAndTakesTheAccountsPrice)
+{
+    const int usd = SaveAccount(service, "USD", "300", 3.95);
+    bank::TWplataDewizForm form(ctx, hooks());
+    form.edWaluta()->setCurrentText(QStringLiteral("USD"));
+    form.edKwota()->setText(QStringLiteral("100"));
+    form.edAvgRate()->setText(QStringLiteral("4.13579"));
+    EXPECT_EQ(form.edWartosc()->text(), QStringLiteral("413.58"));
+    form.cbRecznaWartosc()->setChecked(true);
+    form.edWartosc()->setText(QStringLiteral("413.60"));
+    form.Save();
+    EXPECT_EQ(messages.last().text, bank::kValueDiffers);
+    EXPECT_EQ(form.result(), 0);
+
+    form.cbRecznaWartosc()->setChecked(false);
+    form.source(1)->click();
+    EXPECT_FALSE(form.edAvgRate()->isEnabled());
+    EXPECT_EQ(form.edListaKont()->currentData().toInt(), usd);
+    EXPECT_EQ(form.edAvgRate()->text(), QStringLiteral("3.95"));
+    EXPECT_EQ(form.llbSaldo()->text(), QStringLiteral("300.00 USD"));
+    form.SaveAndPrint();
+    EXPECT_NE(form.result(), 0);
+    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(usd)->balance, money("200"));
+    ASSERT_EQ(printed.size(), 1u);
+}
+
+TEST_F(SupplyWindowsTest, TheHistoryEnablesByRowAndRightAndCancelsAfterAYes)
+{
+    TWplataDewiz input;
+    input.date = kCashDay2;
+    input.currency = QStringLiteral("USD");
+    input.amount = money("100");
+    input.averageRate = 4.0;
+    input.value = money("400");
+    bank::SupplyStore(service, params).SaveSupply(input);
+    saveOutflow("50");
+
+    bank::TTransLista56Form form(ctx, hooks());
+    form.Initialize();
+    ASSERT_EQ(form.grdTrans()->rowCount(), 2);
+    EXPECT_TRUE(form.lbFooter()->text().contains(QStringLiteral("WZ = 400.00")));
+    form.grdTrans()->setCurrentCell(0, 0);
+    EXPECT_FALSE(form.action(QStringLiteral("acKorektaCeny"))->isEnabled()) << "without right 4";
+    rights.insert(bank::kRightCorrect);
+    form.grdTrans()->setCurrentCell(1, 0);
+    form.grdTrans()->setCurrentCell(0, 0);
+    EXPECT_TRUE(form.action(QStringLiteral("acKorektaCeny"))->isEnabled());
+    form.grdTrans()->setCurrentCell(1, 0);
+    EXPECT_FALSE(form.action(QStringLiteral("acKorektaCeny"))->isEnabled()) << "an outflow";
+    EXPECT_TRUE(form.action(QStringLiteral("acDodajRozliczenie"))->isEnabled());
+
+    form.action(QStringLiteral("acAnuluj"))->trigger();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Brak uprawnień do wykonania operacji !"));
+    rights.insert(bank::kRightCancel);
+    messages.answer(kMrNo);
+    form.AnulujExecute();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Czy chcesz anulować wskazaną operację ?"));
+    EXPECT_EQ(count("select count(*) from TRANSAKCJE where STATUS = 0"), 0);
+    messages.answer(kMrYes);
+    form.AnulujExecute();
+    EXPECT_EQ(count("select count(*) from TRANSAKCJE where STATUS = 0"), 1);
+    EXPECT_FALSE(form.action(QStringLiteral("acUsun"))->isEnabled()) << "without right 2";
+    EXPECT_TRUE(form.grdTrans()->item(1, 0)->font().strikeOut());
+
+    form.RejestrExecute();
+    EXPECT_EQ(registers, std::vector<QDate>{kCashDay2});
+}
+
+TEST_F(SupplyWindowsTest, FiscalisingPrintsAConfirmationAndACopyOnlyAfterAYes)
+{
+    saveOutflow("5");
+    std::vector<std::pair<qint64, bool>> confirmations;
+    bank::SupplyWindowHooks withPrinter = hooks();
+    withPrinter.printFiscalConfirmation = [&confirmations](qint64 link, bool copy) {
+        confirmations.push_back({link, copy});
+        return true;
+    };
+    bank::TTransLista56Form form(ctx, withPrinter);
+    form.Initialize();
+    ASSERT_EQ(form.grdTrans()->rowCount(), 1);
+    form.FiskalizacjaExecute();
+    ASSERT_EQ(confirmations.size(), 1u);
+    EXPECT_FALSE(confirmations.front().second);
+
+    runCommitted(attachment, QStringLiteral("insert into FISCAL_LOG (ID, DATA, NRKASY, NRTRANS, FSTATUS) values (1, :D, 1, 1, 0)"),
+                 {{"D", kCashDay2}});
+    form.action(QStringLiteral("acOdswiez"))->trigger();
+    messages.answer(kMrNo);
+    form.FiskalizacjaExecute();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Ten rachunek jest już zafiskalizowany.Czy chcesz wydrukować kopie ?"));
+    EXPECT_EQ(confirmations.size(), 1u);
+    messages.answer(kMrYes);
+    form.FiskalizacjaExecute();
+    ASSERT_EQ(confirmations.size(), 2u);
+    EXPECT_TRUE(confirmations.back().second);
+}
+
+TEST_F(SupplyWindowsTest, AFullySettledOutflowTakesNoFurtherSettlement)
+{
+    const qint64 link = saveOutflow("10");
+    TRozliczenieTransData data;
+    data.transaction.transactionId =
+        queryValue(attachment, QStringLiteral("select TRID from TRANSAKCJE where LINKID = :L"), {{"L", link}}).toLongLong();
+    data.settlement.settlementDate = kCashDay2;
+    data.settlement.currency = QStringLiteral("USD");
+    data.settlement.quantity = money("10");
+    data.settlement.price = 4.1;
+    data.settlement.value = money("41");
+    data.settlement.transactionId = data.transaction.transactionId;
+    data.settlement.onlySettlement = true;
+    bank::TRozliczeniaDb(service, params).Insert(data);
+    rights.insert(bank::kRightCorrect);
+
+    bank::TTransLista56Form form(ctx, hooks());
+    form.Initialize();
+    ASSERT_EQ(form.grdFifo()->rowCount(), 1);
+    EXPECT_TRUE(form.action(QStringLiteral("acUsunRozliczenie"))->isEnabled());
+    form.DodajRozliczenieExecute();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Ta wypłata została już rozliczona w całości."));
+    messages.answer(kMrYes);
+    form.UsunRozliczenieExecute();
+    EXPECT_EQ(form.grdFifo()->rowCount(), 0);
+}
+
+TEST_F(SupplyWindowsTest, ThePriceCorrectionAsksAboveFivePercent)
+{
+    const QString quantity = QStringLiteral("Wpłata: 100.00 USD");
+    bank::TPriceCorrectionForm same(quantity, 4.0);
+    EXPECT_FALSE(same.btnKoryguj()->isEnabled());
+    EXPECT_EQ(same.lbError()->text(), QStringLiteral("Nowa cena jest taka sama."));
+    same.edNowaCena()->setText(QStringLiteral("abc"));
+    EXPECT_EQ(same.lbError()->text(), QStringLiteral("Podana cena jest nieprawidłowa."));
+
+    bank::TPriceCorrectionForm small(quantity, 4.0);
+    small.edNowaCena()->setText(QStringLiteral("4.20"));
+    const int asked = int(messages.requests().size());
+    small.Koryguj();
+    EXPECT_EQ(int(messages.requests().size()), asked) << "exactly 5 % does not ask";
+    EXPECT_EQ(small.result(), QDialog::Accepted);
+
+    bank::TPriceCorrectionForm large(quantity, 4.0);
+    large.edNowaCena()->setText(QStringLiteral("4.30"));
+    messages.answer(kMrNo);
+    large.Koryguj();
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Nowa cena jest różna w od starej o 7.50%")));
+    EXPECT_EQ(large.result(), 0);
+}
+
+} // namespace
