@@ -70,7 +70,6 @@ bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *
     return saved;
 }
 
-
 // What the settings windows take from the hub at the moment they open.
 core::SettingsWindowContext settingsContext(core::TAppCenter &hub, core::TAppParams &params,
                                             const SharedDataHooks &shared)
