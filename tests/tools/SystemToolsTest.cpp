@@ -68,13 +68,7 @@ TEST_F(RemoveLastDayTest, ADayWithOperationsOrOpenElsewhereStays)
 
 class DeskNumberTest : public test::SystemToolsFixture {
 protected:
-    void SetUp() override
-    {
-        exec(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA-1', 1, 1)"));
-        exec(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('ZAPLECZE', 3, 0)"));
-        params.Login().SetStationName(QStringLiteral("KASA-1"));
-    }
-    int storedDesk() { return core::TTerminaleDb(service).GetTerminal(QStringLiteral("KASA-1"))->NRKASY; }
+    void SetUp() override { addWorkstations(); }
 };
 
 TEST_F(DeskNumberTest, TheDeskTakesAFreeNumberBetweenItsDays)

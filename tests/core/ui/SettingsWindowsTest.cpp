@@ -23,6 +23,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
+#include "support/TestFiles.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -47,6 +48,8 @@
 
 using namespace wx;
 using namespace wx::core;
+using wx::test::readFile;
+using wx::test::writeFile;
 
 namespace {
 
@@ -429,19 +432,6 @@ TEST_F(SettingsWindowsTest, TheNeedlePrinterClauseIsWrittenInCodePage1250)
 }
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
 
 // "Wczytaj plik dla drukarki laserowej" with `path` chosen in the open dialog.
 void loadRichFile(THeadersAndRodoForm &form, const QString &path)

@@ -22,9 +22,7 @@ class DeskNumberWindowTest : public test::SystemToolsFixture {
 protected:
     void SetUp() override
     {
-        exec(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA-1', 1, 1)"));
-        exec(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('ZAPLECZE', 3, 0)"));
-        params.Login().SetStationName(QStringLiteral("KASA-1"));
+        addWorkstations();
         context.computerName = QString::fromLatin1(kComputer);
         context.deskHolder = [this](int deskNo) { return core::TTerminaleDb(service).GetTerminalName(deskNo); };
         context.systemTools = &tools();
@@ -42,7 +40,6 @@ protected:
         return form.result() == QDialog::Accepted;
     }
 
-    int storedDesk() { return core::TTerminaleDb(service).GetTerminal(QString::fromLatin1(kComputer))->NRKASY; }
     // The font size this workstation finds when it starts under the desk number.
     int storedFontSize(int deskNo)
     {
