@@ -247,27 +247,28 @@ bool TSystemTools::backupToFolder(bool reconnectAfterwards)
     return made;
 }
 
-void TSystemTools::SetTerminalNumber(int deskNo)
+bool TSystemTools::SetTerminalNumber(int deskNo)
 {
     core::TTerminaleDb terminals(m_database);
     std::optional<core::TTerminal> terminal = terminals.GetTerminal(m_setup.computerName);
     if (!terminal || terminal->NRKASY == deskNo)
-        return;
+        return true;
     const QString holder = db().OtherHolderOfDesk(deskNo, m_setup.computerName);
     if (!holder.isEmpty()) {
         ShowErrorMsg(QStringLiteral("Numer kasy %1 ma już stanowisko %2.").arg(deskNo).arg(holder));
-        return;
+        return false;
     }
     // The open day's desk rows stay under the old number.
     if (db().DeskHasOpenDay(terminal->NRKASY)) {
         ShowErrorMsg(QStringLiteral("Kasa %1 ma otwarty dzień - numer kasy można zmienić dopiero po jego zamknięciu.")
                          .arg(terminal->NRKASY));
-        return;
+        return false;
     }
     terminal->NRKASY = deskNo;
     terminals.Update(*terminal);
     m_params.Login().SetDeskNo(deskNo);
     m_params.Login().SetStationName(terminal->NAZWA);
+    return true;
 }
 
 void TSystemTools::ClearBankSettlements()

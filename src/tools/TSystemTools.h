@@ -70,7 +70,7 @@ public:
     void RemoveLastDay() override;
     // True when a backup was made (or the database sent).
     bool BackupDatabase(bool reconnectAfterwards) override;
-    void SetTerminalNumber(int deskNo) override;
+    bool SetTerminalNumber(int deskNo) override;
     void ClearBankSettlements() override;
 
     // The tool that runs: the first of the two paths that is installed.

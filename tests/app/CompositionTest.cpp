@@ -702,7 +702,11 @@ TEST_F(CompositionTest, TheSettingsWindowsOpenCloseAndSaveThroughTheProgram)
     // Every window opens and closes without a change; the functional settings are saved once.
     ModalScript script;
     script.on<core::TSettingsSelectionForm>(click("btnLocal"))
-        .on<core::TAppConfigForm>(click("btnCancel"))
+        .on<core::TAppConfigForm>([](QWidget *window) {
+            // The program's system tools move the workstation with its number.
+            EXPECT_TRUE(static_cast<core::TAppConfigForm *>(window)->edDeskNo()->isEnabled());
+            window->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+        })
         .on<core::TSettingsSelectionForm>(click("btnNbp"))
         .on<core::TNbpSettingsForm>(click("btnCancel"))
         .on<core::TSettingsSelectionForm>(click("btnOther"))
@@ -713,7 +717,13 @@ TEST_F(CompositionTest, TheSettingsWindowsOpenCloseAndSaveThroughTheProgram)
             window->findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
         })
         .on<core::TSettingsSelectionForm>(click("btnClose"))
-        .on<core::THeadersAndRodoForm>(click("btnCancel"));
+        .on<core::THeadersAndRodoForm>([](QWidget *window) {
+            auto *headers = static_cast<core::THeadersAndRodoForm *>(window);
+            EXPECT_TRUE(headers->reRodo()->isEnabled());
+            for (const QAction *load : headers->btnLoad()->menu()->actions())
+                EXPECT_TRUE(load->isEnabled()) << qPrintable(load->text());
+            headers->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+        });
     script.run([&] {
         program.Openers().Open(core::ActionId::Settings);
         program.Openers().Open(core::ActionId::HeadersAndRODO);

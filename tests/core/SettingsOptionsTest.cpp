@@ -1,11 +1,13 @@
 #include "src/core/options/DeskNumberCheck.h"
 #include "src/core/options/FooterText.h"
+#include "src/core/options/GdprRtfClause.h"
 #include "src/core/options/PzkanCurrencyList.h"
 #include "src/core/options/SettingsDraft.h"
 #include "src/core/options/SettingsSaving.h"
 #include "src/core/options/SettingsWindowCodes.h"
 #include "src/core/options/VatRateList.h"
 
+#include "lib/base/InputFile.h"
 #include "lib/fiscal/IFiscalPrinter.h"
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/hub/Interfejsy.h"
@@ -16,8 +18,10 @@
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
+#include "support/TemporaryAppLog.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -162,10 +166,48 @@ TEST_F(SettingsWindowsDatabaseTest, ANewDeskNumberStoresTheLocalSettingsUnderItA
     ASSERT_TRUE(SaveLocalSettings(services, draft, 4));
     EXPECT_EQ(tools.numbers, QList<int>({4, 4}));
 
+    // A number the tools refuse: nothing is written, neither here nor under it.
+    tools.refuses = true;
+    draft.Set(param::kEditFontSize, 13);
+    EXPECT_FALSE(SaveLocalSettings(services, draft, 6));
+    EXPECT_EQ(desk.params->Login().DeskNo(), 4);
+    EXPECT_EQ(desk.params->EditFontSize(), 11);
+    EXPECT_EQ(start(6).params->EditFontSize(), 16);
+    EXPECT_EQ(start(4).params->EditFontSize(), 11);
+    EXPECT_EQ(refreshed, 2);
+    tools.refuses = false;
+
     // Without the system tools the desk number stays.
     services.systemTools = nullptr;
     ASSERT_TRUE(SaveLocalSettings(services, draft, 7));
     EXPECT_EQ(desk.params->Login().DeskNo(), 4);
+}
+
+TEST(GdprRtfClause, AStoredClauseThatCannotBeReadIsLeftUntilAnotherTakesItsPlace)
+{
+    QTemporaryDir folder;
+    TemporaryAppLog log;
+    const QString path = GdprRtfPath(folder.path());
+
+    // None stored: saving leaves an empty file, as the window's save always writes it.
+    GdprRtfClause none = GdprRtfClause::Stored(folder.path());
+    EXPECT_TRUE(none.Unread().isEmpty());
+    EXPECT_TRUE(none.WriteTo(folder.path()).isEmpty());
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(int(kInputFileLimit) + 1, 'x'));
+    }
+    GdprRtfClause unread = GdprRtfClause::Stored(folder.path());
+    EXPECT_FALSE(unread.Unread().isEmpty());
+    EXPECT_TRUE(unread.Html().isEmpty());
+    EXPECT_TRUE(unread.WriteTo(folder.path()).isEmpty());
+    EXPECT_EQ(QFileInfo(path).size(), kInputFileLimit + 1) << "not overwritten with nothing";
+    unread.Clear();
+    EXPECT_TRUE(unread.WriteTo(folder.path()).isEmpty());
+    EXPECT_EQ(QFileInfo(path).size(), 0);
 }
 
 TEST(SettingsChecks, DeskNumbers)

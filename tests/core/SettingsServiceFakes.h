@@ -1,7 +1,7 @@
 #pragma once
 // The services the settings windows talk to, as tests stand them in: a fiscal
 // printer that reports its VAT rates and a system tools service that records
-// the desk numbers it is given.
+// the desk numbers it is given (and may refuse them).
 
 #include "lib/fiscal/IFiscalPrinter.h"
 #include "src/core/hub/Interfejsy.h"
@@ -40,9 +40,14 @@ class RecordingSystemTools : public core::ISystemTools {
 public:
     void RemoveLastDay() override {}
     bool BackupDatabase(bool) override { return true; }
-    void SetTerminalNumber(int deskNo) override { numbers << deskNo; }
+    bool SetTerminalNumber(int deskNo) override
+    {
+        numbers << deskNo;
+        return !refuses;
+    }
     void ClearBankSettlements() override {}
     QList<int> numbers;
+    bool refuses = false;
 };
 
 } // namespace wx::test

@@ -11,7 +11,7 @@ class RecordingSystemTools : public core::ISystemTools {
 public:
     void RemoveLastDay() override { calls << QStringLiteral("RemoveLastDay"); }
     bool BackupDatabase(bool) override { return true; }
-    void SetTerminalNumber(int) override {}
+    bool SetTerminalNumber(int) override { return true; }
     void ClearBankSettlements() override { calls << QStringLiteral("ClearBankSettlements"); }
     QStringList calls;
 };

@@ -5,6 +5,7 @@
 
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/workdays/TTerminaleDb.h"
 #include "src/tools/TSystemTools.h"
 
 #include "support/DatabaseTest.h"
@@ -78,6 +79,16 @@ protected:
     }
 
     void exec(const QString &sql) { executeCommitted(service.GetConnection(), sql); }
+
+    // This workstation at desk 1, running, and another one at desk 3.
+    void addWorkstations()
+    {
+        exec(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA-1', 1, 1)"));
+        exec(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('ZAPLECZE', 3, 0)"));
+        params.Login().SetStationName(QString::fromLatin1(kComputer));
+    }
+    // The desk number of this workstation's row.
+    int storedDesk() { return core::TTerminaleDb(service).GetTerminal(QString::fromLatin1(kComputer))->NRKASY; }
     QVariant value(const QString &sql) { return service.GetSqlHelper().SelectValue(sql); }
 
     TemporaryAppLog appLog;

@@ -68,20 +68,14 @@ TEST_F(RemoveLastDayTest, ADayWithOperationsOrOpenElsewhereStays)
 
 class DeskNumberTest : public test::SystemToolsFixture {
 protected:
-    void SetUp() override
-    {
-        exec(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA-1', 1, 1)"));
-        exec(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('ZAPLECZE', 3, 0)"));
-        params.Login().SetStationName(QStringLiteral("KASA-1"));
-    }
-    int storedDesk() { return core::TTerminaleDb(service).GetTerminal(QStringLiteral("KASA-1"))->NRKASY; }
+    void SetUp() override { addWorkstations(); }
 };
 
 TEST_F(DeskNumberTest, TheDeskTakesAFreeNumberBetweenItsDays)
 {
-    tools().SetTerminalNumber(1);
+    EXPECT_TRUE(tools().SetTerminalNumber(1));
     EXPECT_EQ(messages.count(), 0);
-    tools().SetTerminalNumber(5);
+    EXPECT_TRUE(tools().SetTerminalNumber(5));
     EXPECT_EQ(storedDesk(), 5);
     EXPECT_EQ(params.Login().DeskNo(), 5);
     EXPECT_EQ(messages.count(), 0);
@@ -89,11 +83,11 @@ TEST_F(DeskNumberTest, TheDeskTakesAFreeNumberBetweenItsDays)
 
 TEST_F(DeskNumberTest, ANumberInUseOrAnOpenDayIsRefused)
 {
-    tools().SetTerminalNumber(3);
+    EXPECT_FALSE(tools().SetTerminalNumber(3));
     EXPECT_EQ(messages.last().text, QStringLiteral("Numer kasy 3 ma już stanowisko ZAPLECZE."));
     exec(QStringLiteral("insert into DNI (DATA, NRKASY, STAN) values ('%1', 1, 1)").arg(kDay));
     exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, STAN) values ('%1', 1, 1)").arg(kDay));
-    tools().SetTerminalNumber(5);
+    EXPECT_FALSE(tools().SetTerminalNumber(5));
     EXPECT_EQ(messages.last().text,
               QStringLiteral("Kasa 1 ma otwarty dzień - numer kasy można zmienić dopiero po jego zamknięciu."));
     EXPECT_EQ(storedDesk(), 1);

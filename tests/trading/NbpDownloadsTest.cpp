@@ -16,6 +16,7 @@
 #include "support/FakeNbpServer.h"
 #include "support/PinnedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,25 +26,14 @@
 
 using namespace wx;
 using namespace wx::trading;
+using wx::test::readFile;
+using wx::test::writeFile;
 
 namespace {
 
 QDate day(const char *iso)
 {
     return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // ---- the result files ----------------------------------------------------

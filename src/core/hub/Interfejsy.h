@@ -131,7 +131,9 @@ public:
     virtual ~ISystemTools() = default;
     virtual void RemoveLastDay() = 0;
     virtual bool BackupDatabase(bool reconnectAfterwards) = 0;
-    virtual void SetTerminalNumber(int deskNo) = 0;
+    // False when refused (the reason has been shown); true also when there was
+    // nothing to move.
+    virtual bool SetTerminalNumber(int deskNo) = 0;
     virtual void ClearBankSettlements() = 0;
 };
 

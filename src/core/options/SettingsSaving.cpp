@@ -9,8 +9,7 @@ namespace wx::core {
 
 namespace {
 
-// `afterStore` runs between the store and the application of the settings.
-bool storeAndApply(SettingsServices &services, bool behindInfo, const std::function<void()> &afterStore = {})
+bool storeAndApply(SettingsServices &services, bool behindInfo)
 {
     bool stored = false;
     const auto store = [&] { stored = services.params.SaveAll(); };
@@ -20,8 +19,6 @@ bool storeAndApply(SettingsServices &services, bool behindInfo, const std::funct
         store();
     if (!stored)
         return false;
-    if (afterStore)
-        afterStore();
     services.params.ApplySettings();
     if (services.refreshCashDisplay)
         services.refreshCashDisplay();
@@ -48,13 +45,19 @@ bool SaveSettings(SettingsServices &services, const SettingsDraft &draft, bool b
 
 bool SaveLocalSettings(SettingsServices &services, const SettingsDraft &draft, int deskNo)
 {
-    draft.ApplyTo(services.params);
     // Without the system tools the workstation row could not follow the number.
-    if (!services.systemTools)
+    if (!services.systemTools) {
+        draft.ApplyTo(services.params);
         return storeAndApply(services, true);
+    }
+    // The row moves first: a number the tools refuse leaves every setting as it
+    // was, so nothing is ever stored under a number the workstation does not have.
+    // They leave the row alone when it already has the number.
+    if (!services.systemTools->SetTerminalNumber(deskNo))
+        return false;
+    draft.ApplyTo(services.params);
     services.params.Login().SetDeskNo(deskNo);
-    // The tools leave the row alone when it already has the number.
-    return storeAndApply(services, true, [&] { services.systemTools->SetTerminalNumber(deskNo); });
+    return storeAndApply(services, true);
 }
 
 bool SaveProgramOptions(SettingsServices &services, const SettingsDraft &draft)

@@ -25,8 +25,8 @@ struct SettingsServices {
     std::function<void(const QString &text, const std::function<void()> &work)> runWithInfo;
     // The floating cash window shows the current cash again; may be empty.
     std::function<void()> refreshCashDisplay;
-    // Moves this workstation's row to a new desk number; none until the system
-    // tools exist, and the desk number is then not changed.
+    // Moves this workstation's row to a new desk number; none (no database): the
+    // desk number is not changed.
     ISystemTools *systemTools = nullptr;
 };
 
@@ -38,9 +38,10 @@ SettingsServices ServicesFor(const SettingsWindowContext &context);
 // store failed.
 bool SaveSettings(SettingsServices &services, const SettingsDraft &draft, bool behindInfo,
                   const std::function<bool(int code)> &skip = {});
-// "Ustawienia lokalne": the draft, then the desk number, so that the local
-// settings are stored under the new number; then the workstation row follows
-// the number. The number must have been checked (CheckDeskNumber).
+// "Ustawienia lokalne": the workstation row moves to the desk number first (false,
+// nothing written, when the system tools refuse it); then the draft and the
+// desk number, so that the local settings are stored under the new number. The
+// number must have been checked (CheckDeskNumber).
 bool SaveLocalSettings(SettingsServices &services, const SettingsDraft &draft, int deskNo);
 // "Funkjonalność aplikacji": 126 and 127 only while automatic login (125) is on.
 bool SaveProgramOptions(SettingsServices &services, const SettingsDraft &draft);

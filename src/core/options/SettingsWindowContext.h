@@ -31,7 +31,8 @@ struct SettingsWindowContext {
     // This workstation's name and the workstation that holds a desk number.
     QString computerName;
     std::function<QString(int deskNo)> deskHolder;
-    // Moves this workstation to a new desk number; none: the number is not changed.
+    // Moves this workstation to a new desk number; none (no database): the number
+    // is not changed.
     ISystemTools *systemTools = nullptr;
     std::function<void()> refreshCashDisplay;
     // Runs the store behind the information window; may be empty.

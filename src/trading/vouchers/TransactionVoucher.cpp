@@ -1,12 +1,12 @@
 #include "src/trading/vouchers/TransactionVoucher.h"
 
+#include "lib/base/RtfRichText.h"
 #include "src/core/hub/Interfejsy.h"
 #include "src/core/hub/TAppCenter.h"
 #include "src/printing/RowSetRows.h"
 #include "src/trading/receipts/PaymentTexts.h"
 #include "src/trading/receipts/TTransakcjaModel.h"
 #include "src/trading/receipts/TransactionPrinting.h"
-#include "src/trading/vouchers/RtfRichText.h"
 #include "src/trading/vouchers/VoucherTexts.h"
 
 #include <stdexcept>

@@ -54,7 +54,7 @@ public:
         backups << reconnect;
         return true;
     }
-    void SetTerminalNumber(int) override {}
+    bool SetTerminalNumber(int) override { return true; }
     void ClearBankSettlements() override {}
     QList<bool> backups;
 };

@@ -6,6 +6,7 @@
 #include "src/core/options/ui/TSettingsSelectionForm.h"
 
 #include "lib/base/CodePage1250.h"
+#include "lib/base/InputFile.h"
 #include "lib/fiscal/IFiscalPrinter.h"
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/helpers/ui/TWyborWalutForm.h"
@@ -21,15 +22,19 @@
 #include "support/ModalWindows.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
+#include "support/TemporaryAppLog.h"
+#include "support/TestFiles.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +48,8 @@
 
 using namespace wx;
 using namespace wx::core;
+using wx::test::readFile;
+using wx::test::writeFile;
 
 namespace {
 
@@ -258,6 +265,18 @@ TEST_F(SettingsWindowsTest, TheDeskNumberIsCheckedBeforeAnythingIsWritten)
     EXPECT_EQ(tools.numbers, QList<int>{5});
     EXPECT_EQ(messages.requests().size(), 3u);
 
+    // A number the system tools refuse (they tell why): the window stays, nothing is written.
+    tools.refuses = true;
+    {
+        TAppConfigForm form(*context);
+        form.findChild<QSpinBox *>(QStringLiteral("param117"))->setValue(31);
+        form.edDeskNo()->setText(QStringLiteral("6"));
+        EXPECT_FALSE(save(form));
+    }
+    EXPECT_EQ(tools.numbers, QList<int>({5, 6}));
+    EXPECT_EQ(params->Login().DeskNo(), 5);
+    EXPECT_EQ(params->EditFontSize(), 30);
+
     // Without the system tools the number is shown and not offered for change.
     context->systemTools = nullptr;
     TAppConfigForm form(*context);
@@ -396,18 +415,11 @@ TEST_F(SettingsWindowsTest, TheFooterIsCountedAndLimited)
     EXPECT_EQ(reopened.mmFooter()->toPlainText(), QStringLiteral("Dziękujemy\nZapraszamy"));
 }
 
-TEST_F(SettingsWindowsTest, TheNeedlePrinterClauseIsWrittenInCodePage1250AndClearedToAnEmptyFile)
+TEST_F(SettingsWindowsTest, TheNeedlePrinterClauseIsWrittenInCodePage1250)
 {
     const QString txt = folder.filePath(QStringLiteral("rodo.txt"));
-    const QString rtf = folder.filePath(QStringLiteral("rodo.rtf"));
-    {
-        QFile file(rtf);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("{\\rtf1 Klauzula}");
-    }
     {
         THeadersAndRodoForm form(*context);
-        EXPECT_FALSE(form.reRodo()->isEnabled()) << "waits for the RTF converter";
         form.mmRodoTxt()->setPlainText(QStringLiteral("Administratorem danych jest kantor.\nŁódź"));
         ASSERT_TRUE(save(form));
     }
@@ -415,17 +427,94 @@ TEST_F(SettingsWindowsTest, TheNeedlePrinterClauseIsWrittenInCodePage1250AndClea
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), toCp1250(QStringLiteral("Administratorem danych jest kantor.\r\nŁódź")));
     written.close();
+    THeadersAndRodoForm form(*context);
+    EXPECT_EQ(form.mmRodoTxt()->toPlainText(), QStringLiteral("Administratorem danych jest kantor.\nŁódź"));
+}
+
+namespace {
+
+// "Wczytaj plik dla drukarki laserowej" with `path` chosen in the open dialog.
+void loadRichFile(THeadersAndRodoForm &form, const QString &path)
+{
+    QAction *load = nullptr;
+    for (QAction *action : form.btnLoad()->menu()->actions())
+        if (action->text() == QStringLiteral("Wczytaj plik dla drukarki laserowej"))
+            load = action;
+    ASSERT_NE(load, nullptr);
+    ASSERT_TRUE(load->isEnabled());
+    form.SetFileChooser([path](const QString &filter) {
+        EXPECT_EQ(filter, QStringLiteral("Pliki RTF (*.rtf)"));
+        return path;
+    });
+    load->trigger();
+}
+
+} // namespace
+
+TEST_F(SettingsWindowsTest, TheLaserPrinterClauseIsShownConvertedAndSavedByteForByte)
+{
+    const QString rtf = folder.filePath(QStringLiteral("rodo.rtf"));
+    writeFile(rtf, "{\\rtf1\\ansi Stara klauzula\\par}");
+    QTemporaryDir elsewhere;
+    const QString chosen = elsewhere.filePath(QStringLiteral("klauzula.rtf"));
+    // Fonts and colours the converter skips must survive in the saved file.
+    const QByteArray chosenBytes = "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\r\n"
+                                   "\\f0\\cf1 Administratorem danych jest \\b Kantor\\b0 , \\'a3\\'f3d\\'9f\\par}";
+    writeFile(chosen, chosenBytes);
+
     {
         THeadersAndRodoForm form(*context);
-        EXPECT_EQ(form.mmRodoTxt()->toPlainText(), QStringLiteral("Administratorem danych jest kantor.\nŁódź"));
-        form.btnClear()->click();
+        EXPECT_TRUE(form.reRodo()->isEnabled());
+        EXPECT_TRUE(form.reRodo()->isReadOnly());
+        EXPECT_EQ(form.reRodo()->toPlainText(), QStringLiteral("Stara klauzula"));
+        // Loaded and cancelled: the file stays.
+        loadRichFile(form, chosen);
+        EXPECT_EQ(form.reRodo()->toPlainText(), QStringLiteral("Administratorem danych jest Kantor, Łódź"));
+        form.findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+    }
+    EXPECT_EQ(readFile(rtf), QByteArray("{\\rtf1\\ansi Stara klauzula\\par}"));
+
+    {
+        THeadersAndRodoForm form(*context);
+        loadRichFile(form, chosen);
         ASSERT_TRUE(save(form));
     }
-    EXPECT_TRUE(QFile::exists(txt));
-    EXPECT_EQ(QFileInfo(txt).size(), 0);
-    QFile kept(rtf);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("{\\rtf1 Klauzula}"));
+    EXPECT_EQ(readFile(rtf), chosenBytes);
+
+    // A file that cannot be read is told and leaves the clause as it was.
+    TemporaryAppLog log;
+    const QString tooLarge = elsewhere.filePath(QStringLiteral("duza.rtf"));
+    writeFile(tooLarge, QByteArray(int(kInputFileLimit) + 1, 'x'));
+    {
+        THeadersAndRodoForm form(*context);
+        loadRichFile(form, tooLarge);
+        ASSERT_EQ(messages.requests().size(), 1u);
+        EXPECT_TRUE(messages.requests().front().text.contains(QStringLiteral("duza.rtf")));
+        EXPECT_EQ(form.reRodo()->toPlainText(), QStringLiteral("Administratorem danych jest Kantor, Łódź"));
+        ASSERT_TRUE(save(form));
+    }
+    EXPECT_EQ(readFile(rtf), chosenBytes);
+}
+
+TEST_F(SettingsWindowsTest, RemovingTheClausesLeavesBothFilesPresentAndEmpty)
+{
+    const QString txt = folder.filePath(QStringLiteral("rodo.txt"));
+    const QString rtf = folder.filePath(QStringLiteral("rodo.rtf"));
+    writeFile(txt, "Klauzula");
+    writeFile(rtf, "{\\rtf1 Klauzula}");
+    {
+        THeadersAndRodoForm form(*context);
+        form.btnClear()->click();
+        EXPECT_TRUE(form.mmRodoTxt()->toPlainText().isEmpty());
+        EXPECT_TRUE(form.reRodo()->toPlainText().isEmpty());
+        // Emptied in the window only until it is saved.
+        EXPECT_EQ(readFile(rtf), QByteArray("{\\rtf1 Klauzula}"));
+        ASSERT_TRUE(save(form));
+    }
+    for (const QString &path : {txt, rtf}) {
+        EXPECT_TRUE(QFile::exists(path)) << qPrintable(path);
+        EXPECT_EQ(QFileInfo(path).size(), 0) << qPrintable(path);
+    }
 }
 
 TEST_F(SettingsWindowsTest, ThePzkanListIsChosenCheckedAndStoredOnOk)

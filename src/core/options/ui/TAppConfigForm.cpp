@@ -30,9 +30,11 @@ TAppConfigForm::TAppConfigForm(const SettingsWindowContext &context, QWidget *pa
     auto *form = new QFormLayout;
     m_deskNo = new QLineEdit(QString::number(context.params.Login().DeskNo()), this);
     m_deskNo->setObjectName(QStringLiteral("edDeskNo"));
+    // The workstation's row follows the number through the system tools, which
+    // exist only with a database.
     if (!context.systemTools) {
         m_deskNo->setEnabled(false);
-        m_deskNo->setToolTip(QStringLiteral("Zmiana numeru kasy czeka na narzędzia systemowe."));
+        m_deskNo->setToolTip(QStringLiteral("Numer kasy można zmienić tylko po połączeniu z bazą danych."));
     }
     form->addRow(QStringLiteral("Numer kasy:"), m_deskNo);
     form->addRow(m_controls.Check(param::kShowCashValueWindow, QStringLiteral("Podgląd stanu gotówki"), this));

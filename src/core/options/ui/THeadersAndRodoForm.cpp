@@ -8,6 +8,7 @@
 #include "src/core/office/TTRodoHandler.h"
 #include "src/core/options/FooterText.h"
 #include "src/core/options/GdprPlainText.h"
+#include "src/core/options/GdprRtfClause.h"
 #include "src/core/options/SettingsSaving.h"
 #include "src/core/options/SettingsWindowCodes.h"
 #include "src/core/options/ui/SettingsDialogLayout.h"
@@ -28,13 +29,6 @@
 
 namespace wx::core {
 
-namespace {
-// The clause in rich text is edited once the RTF converter of the vouchers is
-// in the program; until then its file is shown and left as it is.
-const QString kRichTextWaits =
-    QStringLiteral("Edycja klauzuli RTF czeka na konwerter RTF wzorów dowodów; plik rodo.rtf pozostaje bez zmian.");
-} // namespace
-
 THeadersAndRodoForm::THeadersAndRodoForm(const SettingsWindowContext &context, QWidget *parent)
     : QDialog(parent), m_context(context), m_draft(context.params, SettingsWindowCodes(SettingsWindow::Headers))
 {
@@ -42,6 +36,9 @@ THeadersAndRodoForm::THeadersAndRodoForm(const SettingsWindowContext &context, Q
     setWindowTitle(QStringLiteral("Nagłówki i klauzule RODO"));
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("pcPages"));
+    m_fileChooser = [this](const QString &filter) {
+        return QFileDialog::getOpenFileName(this, QString(), QCoreApplication::applicationDirPath(), filter);
+    };
 
     auto *headersPage = new QWidget(m_tabs);
     auto *headersLayout = new QVBoxLayout(headersPage);
@@ -66,6 +63,7 @@ THeadersAndRodoForm::THeadersAndRodoForm(const SettingsWindowContext &context, Q
     connect(m_footer, &QPlainTextEdit::textChanged, this, &THeadersAndRodoForm::updateCounter);
 
     const TTRodoHandler files(context.clientFolder);
+    m_rtf = GdprRtfClause::Stored(context.clientFolder);
     auto *rodoPage = new QWidget(m_tabs);
     auto *rodoLayout = new QVBoxLayout(rodoPage);
     auto *richBox = new QGroupBox(
@@ -73,11 +71,10 @@ THeadersAndRodoForm::THeadersAndRodoForm(const SettingsWindowContext &context, Q
     auto *richLayout = new QVBoxLayout(richBox);
     m_rich = new QTextEdit(richBox);
     m_rich->setObjectName(QStringLiteral("reRodo"));
-    m_rich->setAcceptRichText(false);
-    m_rich->setPlainText(files.GetRodoText(true));
+    // Qt cannot write RTF: the clause is shown as it reads and changed by loading a file.
     m_rich->setReadOnly(true);
-    m_rich->setEnabled(false);
-    m_rich->setToolTip(kRichTextWaits);
+    m_rich->setToolTip(QStringLiteral("Klauzulę RTF zmienia się, wczytując plik RTF przygotowany w edytorze tekstu."));
+    showRichClause();
     richLayout->addWidget(m_rich);
     rodoLayout->addWidget(richBox);
     auto *plainBox = new QGroupBox(QStringLiteral("Klauzule RODO na dokumencie dla klienta - drukarka igłowa"), rodoPage);
@@ -93,9 +90,8 @@ THeadersAndRodoForm::THeadersAndRodoForm(const SettingsWindowContext &context, Q
     auto *loadMenu = new QMenu(m_load);
     connectGuarded(loadMenu->addAction(QStringLiteral("Wczytaj plik dla drukarki igłowej")), &QAction::triggered, this,
                    [this] { loadPlainFile(); }, QStringLiteral("Wczytaj plik dla drukarki igłowej"));
-    QAction *loadRich = loadMenu->addAction(QStringLiteral("Wczytaj plik dla drukarki laserowej"));
-    loadRich->setEnabled(false);
-    loadRich->setToolTip(kRichTextWaits);
+    connectGuarded(loadMenu->addAction(QStringLiteral("Wczytaj plik dla drukarki laserowej")), &QAction::triggered, this,
+                   [this] { loadRichFile(); }, QStringLiteral("Wczytaj plik dla drukarki laserowej"));
     m_load->setMenu(loadMenu);
     m_clear = new QPushButton(QStringLiteral("Usuń klauzule RODO"), rodoPage);
     m_clear->setObjectName(QStringLiteral("btnClear"));
@@ -123,8 +119,7 @@ void THeadersAndRodoForm::updateCounter()
 
 void THeadersAndRodoForm::loadPlainFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QCoreApplication::applicationDirPath(),
-                                                      QStringLiteral("Pliki tekstowe (*.txt)"));
+    const QString path = m_fileChooser(QStringLiteral("Pliki tekstowe (*.txt)"));
     if (path.isEmpty())
         return;
     const InputFile file = readInputFile(path);
@@ -135,9 +130,30 @@ void THeadersAndRodoForm::loadPlainFile()
     m_plain->setPlainText(fromCp1250(file.bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
+void THeadersAndRodoForm::loadRichFile()
+{
+    const QString path = m_fileChooser(QStringLiteral("Pliki RTF (*.rtf)"));
+    if (path.isEmpty())
+        return;
+    const QString problem = m_rtf.LoadFrom(path);
+    if (!problem.isEmpty()) {
+        ShowErrorMsg(problem);
+        return;
+    }
+    showRichClause();
+}
+
+void THeadersAndRodoForm::showRichClause()
+{
+    m_rich->setHtml(m_rtf.Html());
+    m_rich->setPlaceholderText(m_rtf.Unread());
+}
+
 void THeadersAndRodoForm::ClearClauses()
 {
     m_plain->clear();
+    m_rtf.Clear();
+    showRichClause();
 }
 
 bool THeadersAndRodoForm::btnOKClick()
@@ -147,7 +163,9 @@ bool THeadersAndRodoForm::btnOKClick()
                 m_footer);
     m_controls.Store();
     m_draft.Set(param::kDocumentFooterText, FooterSettingText(footer));
-    const QString problem = WriteGdprPlainText(m_context.clientFolder, m_plain->toPlainText());
+    QString problem = WriteGdprPlainText(m_context.clientFolder, m_plain->toPlainText());
+    if (problem.isEmpty())
+        problem = m_rtf.WriteTo(m_context.clientFolder);
     if (!problem.isEmpty()) {
         ShowErrorMsg(problem);
         return false;

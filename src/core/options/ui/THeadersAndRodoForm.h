@@ -3,11 +3,14 @@
 // the GDPR clauses the documents print ("rodo.txt" and "rodo.rtf" in the
 // client folder).
 
+#include "src/core/options/GdprRtfClause.h"
 #include "src/core/options/SettingsDraft.h"
 #include "src/core/options/SettingsWindowContext.h"
 #include "src/core/options/ui/DraftControls.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -22,6 +25,11 @@ class THeadersAndRodoForm : public QDialog {
 public:
     explicit THeadersAndRodoForm(const SettingsWindowContext &context, QWidget *parent = nullptr);
 
+    // The open dialog of "Wczytaj klauzule z plików" for a file filter; empty when
+    // cancelled. The window starts with the standard one.
+    using FileChooser = std::function<QString(const QString &filter)>;
+    void SetFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+
     QTabWidget *pcPages() const { return m_tabs; }
     QPlainTextEdit *mmFooter() const { return m_footer; }
     QLabel *lblCounter() const { return m_counter; }
@@ -30,13 +38,15 @@ public:
     QPushButton *btnLoad() const { return m_load; }
     QPushButton *btnClear() const { return m_clear; }
 
-    // "Usuń klauzule RODO": the clause editors are emptied; the files follow on save.
+    // "Usuń klauzule RODO": both clauses are emptied; the files follow on save.
     void ClearClauses();
     bool btnOKClick();
 
 private:
     void updateCounter();
     void loadPlainFile();
+    void loadRichFile();
+    void showRichClause();
 
     const SettingsWindowContext &m_context;
     SettingsDraft m_draft;
@@ -48,6 +58,8 @@ private:
     QTextEdit *m_rich;
     QPushButton *m_load;
     QPushButton *m_clear;
+    GdprRtfClause m_rtf;
+    FileChooser m_fileChooser;
 };
 
 } // namespace wx::core

@@ -8,10 +8,10 @@
 
 #include <QString>
 
-namespace wx::trading {
+namespace wx {
 
 // The RTF text (as read from the file in code page 1250) as HTML paragraphs;
 // empty when the text holds nothing printable.
 QString RtfToRichText(const QString &rtf);
 
-} // namespace wx::trading
+} // namespace wx

@@ -1,10 +1,10 @@
 // The GDPR clause's RTF subset turned into Qt rich text.
 
-#include "src/trading/vouchers/RtfRichText.h"
+#include "lib/base/RtfRichText.h"
 
 #include <gtest/gtest.h>
 
-using wx::trading::RtfToRichText;
+using wx::RtfToRichText;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "src/trading/vouchers/RtfRichText.h"
+#include "lib/base/RtfRichText.h"
 
 #include "lib/base/CodePage1250.h"
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace wx::trading {
+namespace wx {
 
 namespace {
 
@@ -253,4 +253,4 @@ QString RtfToRichText(const QString &rtf)
     return html;
 }
 
-} // namespace wx::trading
+} // namespace wx

@@ -1,0 +1,84 @@
+// "Ustawienia lokalne" renumbering the desk through the real system tools: a
+// number the tools refuse leaves the workstation row and every setting as they
+// were, one they take moves the row and stores the local settings under it.
+
+#include "src/core/options/SettingsWindowContext.h"
+#include "src/core/options/ui/TAppConfigForm.h"
+#include "src/core/workdays/TTerminaleDb.h"
+
+#include "tools/SystemToolsFixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+using namespace wx;
+
+namespace {
+
+class DeskNumberWindowTest : public test::SystemToolsFixture {
+protected:
+    void SetUp() override
+    {
+        addWorkstations();
+        context.computerName = QString::fromLatin1(kComputer);
+        context.deskHolder = [this](int deskNo) { return core::TTerminaleDb(service).GetTerminalName(deskNo); };
+        context.systemTools = &tools();
+    }
+
+    // Types the desk number and font size and presses "Zapisz"; whether the window closed.
+    bool save(const QString &deskNo, int fontSize)
+    {
+        core::TAppConfigForm form(context);
+        EXPECT_TRUE(form.edDeskNo()->isEnabled());
+        form.edDeskNo()->setText(deskNo);
+        form.findChild<QSpinBox *>(QStringLiteral("param117"))->setValue(fontSize);
+        form.setResult(QDialog::Rejected);
+        form.findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
+        return form.result() == QDialog::Accepted;
+    }
+
+    // The font size this workstation finds when it starts under the desk number.
+    int storedFontSize(int deskNo)
+    {
+        core::TAppParams fresh(appFolder.path());
+        fresh.Login().SetDeskNo(deskNo);
+        fresh.LoadAll(service);
+        return fresh.EditFontSize();
+    }
+
+    core::SettingsWindowContext context{params};
+};
+
+} // namespace
+
+TEST_F(DeskNumberWindowTest, ARefusedNumberStoresNothingAndATakenOneMovesTheSettingsWithTheRow)
+{
+    const int defaultSize = storedFontSize(1);
+    exec(QStringLiteral("insert into DNI (DATA, NRKASY, STAN) values ('2024-03-11', 1, 1)"));
+    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, STAN) values ('2024-03-11', 1, 1)"));
+
+    EXPECT_FALSE(save(QStringLiteral("5"), defaultSize + 4));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Kasa 1 ma otwarty dzień - numer kasy można zmienić dopiero po jego zamknięciu."));
+    EXPECT_EQ(storedDesk(), 1);
+    EXPECT_EQ(params.Login().DeskNo(), 1);
+    EXPECT_EQ(params.EditFontSize(), defaultSize);
+    EXPECT_EQ(storedFontSize(5), defaultSize);
+    EXPECT_EQ(storedFontSize(1), defaultSize);
+
+    // Another workstation's number is refused by the window before the tools are asked.
+    EXPECT_FALSE(save(QStringLiteral("3"), defaultSize + 4));
+    EXPECT_EQ(messages.last().text, QStringLiteral("Numer kasy 3 ma już stanowisko ZAPLECZE."));
+    EXPECT_EQ(storedDesk(), 1);
+
+    exec(QStringLiteral("update DNI_KASY set STAN = 2 where NRKASY = 1"));
+    EXPECT_TRUE(save(QStringLiteral("5"), defaultSize + 4));
+    EXPECT_EQ(storedDesk(), 5);
+    EXPECT_EQ(params.Login().DeskNo(), 5);
+    EXPECT_EQ(storedFontSize(5), defaultSize + 4);
+    EXPECT_EQ(storedFontSize(1), defaultSize) << "the old number keeps its own";
+}
