@@ -17,6 +17,8 @@
 #include "src/reports/ui/TKursySrForm.h"
 #include "src/reports/ui/TRaportyForm.h"
 
+#include <memory>
+
 namespace wx::app {
 
 namespace {
@@ -43,7 +45,44 @@ QList<int> deskNumbers(core::IDatabase &database)
     return desks;
 }
 
+// The launchers with the named statements of the storage service.
+std::unique_ptr<reports::ReportLaunchers> launchersFor(core::TAppCenter &hub, core::TAppParams &params,
+                                                       db::RowSet &cashReportTable)
+{
+    auto launchers =
+        std::make_unique<reports::ReportLaunchers>(*hub.Database, params, cashReportTable, &core::RunWithInfo);
+    core::IStorageInterface *storage = hub.Storage;
+    launchers->SetNamedSql([storage](const QString &key) { return storage ? storage->GetSql(key) : QString(); });
+    return launchers;
+}
+
 } // namespace
+
+std::function<void(const QDate &)> DayRegisterPrinter(core::TAppCenter &hub, core::TAppParams &params,
+                                                      db::RowSet *cashReportTable)
+{
+    if (!cashReportTable)
+        return {};
+    return [&hub, &params, cashReportTable](const QDate &date) {
+        if (!hub.Database)
+            return;
+        reports::TransactionRegisterRequest request;
+        request.allDesks = true;
+        request.d1 = request.d2 = date;
+        launchersFor(hub, params, *cashReportTable)->PrintTransactionRegister(request);
+    };
+}
+
+std::function<void(const QDate &)> DaySupplyRegisterPrinter(core::TAppCenter &hub, core::TAppParams &params,
+                                                            db::RowSet *cashReportTable)
+{
+    if (!cashReportTable)
+        return {};
+    return [&hub, &params, cashReportTable](const QDate &date) {
+        if (hub.Database)
+            launchersFor(hub, params, *cashReportTable)->PrintSupplyRegister(false, true, date, date);
+    };
+}
 
 void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow, ReportHooks hooks)
@@ -53,9 +92,9 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
     openers.Register(core::ActionId::RK, [&hub, &params, mainWindow, hooks] {
         if (!hub.Database || !hub.Storage)
             return false;
-        reports::ReportLaunchers launchers(*hub.Database, params, *hooks.cashReportTable, &core::RunWithInfo);
+        const auto launchers = launchersFor(hub, params, *hooks.cashReportTable);
         reports::ReportSelectionContext context;
-        context.launchers = &launchers;
+        context.launchers = launchers.get();
         context.years = accountingYears(*hub.Database);
         context.desks = deskNumbers(*hub.Database);
         context.singleDesk = hooks.isSingleDesk ? hooks.isSingleDesk() : context.desks.size() <= 1;
@@ -75,12 +114,12 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
     openers.Register(core::ActionId::RAPDZ, [&hub, &params, mainWindow, hooks] {
         if (!hub.Database)
             return false;
-        reports::ReportLaunchers launchers(*hub.Database, params, *hooks.cashReportTable, &core::RunWithInfo);
-        reports::TDzienneRaportyForm form(launchers, params.Login().WorkDate(), params.Login().DeskNo(), mainWindow);
+        const auto launchers = launchersFor(hub, params, *hooks.cashReportTable);
+        reports::TDzienneRaportyForm form(*launchers, params.Login().WorkDate(), params.Login().DeskNo(), mainWindow);
         form.exec();
         return true;
     });
-    openers.Register(core::ActionId::KursySr, [&hub, &params, mainWindow] {
+    openers.Register(core::ActionId::KursySr, [&hub, &params, mainWindow, hooks] {
         if (!hub.Database)
             return false;
         if (!hub.AccessRights || !hub.AccessRights->HasRight(kManagerRight)) {
@@ -91,6 +130,8 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
         reports::TKursySrForm form([&database](const QDate &date) { return reports::LoadAverageRates(database, date); },
                                    params.Login().WorkDate().isValid() ? params.Login().WorkDate() : QDate::currentDate(),
                                    mainWindow);
+        const auto launchers = launchersFor(hub, params, *hooks.cashReportTable);
+        form.SetPrinter([&launchers](const QDate &date) { launchers->PrintAverageRatesReport(true, date); });
         form.exec();
         return true;
     });

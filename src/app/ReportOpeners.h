@@ -4,6 +4,8 @@
 
 #include "platform/db/RowSet.h"
 
+#include <QDate>
+
 #include <functional>
 
 namespace wx::core {
@@ -23,6 +25,14 @@ struct ReportHooks {
     // True when the database has one desk.
     std::function<bool()> isSingleDesk;
 };
+
+// The registers other windows print for a day: the transaction register of all
+// desks and the register of currency supplies and takings, both previewed.
+// Empty without the database or the table.
+std::function<void(const QDate &)> DayRegisterPrinter(core::TAppCenter &hub, core::TAppParams &params,
+                                                      db::RowSet *cashReportTable);
+std::function<void(const QDate &)> DaySupplyRegisterPrinter(core::TAppCenter &hub, core::TAppParams &params,
+                                                            db::RowSet *cashReportTable);
 
 void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow, ReportHooks hooks);

@@ -37,6 +37,9 @@ struct SharedDataHooks {
     trading::INbpDownloads *nbpDownloads = nullptr;
     // Sends saved transactions to the fiscal printer; none: the receipt layouts alone.
     trading::ITransactionFiscalizer *fiscalizer = nullptr;
+    // The day's transaction register of the history's "Rejestr"; none: the
+    // action stays disabled.
+    std::function<void(const QDate &)> printDayRegister;
 };
 
 void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,

@@ -6,6 +6,8 @@
 #include "src/printing/TextPrinting.h"
 #include "src/reports/CashReportParams.h"
 #include "src/reports/TRaportKasowy.h"
+#include "src/reports/TRaportTransakcji.h"
+#include "src/reports/TurnoverReports.h"
 #include "src/reports/TRaportZasilen.h"
 
 namespace wx::reports {
@@ -20,6 +22,13 @@ QVariant period(const QDate &d1, const QDate &d2)
 void notReady()
 {
     ShowInfoMsg(ReportNotReadyText());
+}
+
+// The register's query from the named statements; empty (after the storage's
+// notice) when the key is missing.
+QString namedSql(const std::function<QString(const QString &)> &source, const QString &key)
+{
+    return source ? source(key) : QString();
 }
 
 } // namespace
@@ -38,6 +47,14 @@ QString TransactionRegisterTitle(const TransactionRegisterRequest &request)
     return title;
 }
 
+QVariantList TransactionRegisterParams(const TransactionRegisterRequest &request)
+{
+    const QString k1 = request.filter.trimmed().isEmpty() ? QStringLiteral("1=1") : request.filter;
+    const QString k2 = !request.allDesks && request.desk > 0 ? QStringLiteral("A.NRKASY=") + QString::number(request.desk)
+                                                             : QStringLiteral("1=1");
+    return {request.d1, request.d2, k1, k2};
+}
+
 QString SupplyRegisterTitle(const QDate &d1, const QDate &d2)
 {
     return PeriodTitle(QStringLiteral("Rejestr zasileń i odprowadzeń walut z dnia "),
@@ -53,6 +70,11 @@ QString BuySellReportTitle(const QDate &d1, const QDate &d2)
 QString TurnoverTitle(const QDate &d1, const QDate &d2)
 {
     return PeriodTitle(QStringLiteral("Obroty z dnia "), QStringLiteral("Obroty za okres "), d1, d2);
+}
+
+QString AverageRatesTitle(const QDate &date)
+{
+    return QStringLiteral("Kursy średnie w dniu ") + formatShortDate(date);
 }
 
 QString SettlementsTitle(const QDate &d1, const QDate &d2)
@@ -87,15 +109,52 @@ void ReportLaunchers::PrintSuppliesReport(bool preview, const QDate &d1, const Q
     core::PrintTextReport(m_params, report, QString(), period(d1, d2), false, false, preview);
 }
 
+void ReportLaunchers::PrintTransactionRegister(const TransactionRegisterRequest &request)
+{
+    const QString sql = namedSql(m_namedSql, QStringLiteral("report-trans"));
+    if (sql.isEmpty())
+        return;
+    TRaportTransakcji report(m_database, m_params, sql, true);
+    report.SetShowDeposits(request.showDeposits);
+    report.SetSubtitle(request.subtitle);
+    report.SetBankAccountsMode(request.bankAccounts);
+    core::PrintTextReport(m_params, report, TransactionRegisterTitle(request), TransactionRegisterParams(request),
+                          false, false, request.preview);
+}
+
+void ReportLaunchers::PrintSupplyRegister(bool quantitiesOnly, bool preview, const QDate &d1, const QDate &d2)
+{
+    const QString sql = namedSql(m_namedSql, QStringLiteral("report-trans56"));
+    if (sql.isEmpty())
+        return;
+    TRaportTransakcji report(m_database, m_params, sql, false);
+    report.SetQuantitiesOnly(quantitiesOnly);
+    core::PrintTextReport(m_params, report, SupplyRegisterTitle(d1, d2), QVariantList{d1, d2, QString(), QString()},
+                          false, false, preview);
+}
+
+void ReportLaunchers::PrintTurnoverSummaryReport(bool preview, const QDate &d1, const QDate &d2)
+{
+    TOkresSumarycznie report(m_database, m_params);
+    core::PrintTextReport(m_params, report, TurnoverTitle(d1, d2), period(d1, d2), false, false, preview);
+}
+
+void ReportLaunchers::PrintPeriodTurnoverReport(bool preview, const QDate &d1, const QDate &d2)
+{
+    TObrotyOkresowe report(m_database, m_params);
+    core::PrintTextReport(m_params, report, TurnoverTitle(d1, d2), period(d1, d2), false, false, preview);
+}
+
+void ReportLaunchers::PrintAverageRatesReport(bool preview, const QDate &date)
+{
+    TKursySrednie report(m_database, m_params);
+    core::PrintTextReport(m_params, report, AverageRatesTitle(date), date, false, false, preview);
+}
+
 void ReportLaunchers::PrintBuySellReport(bool, const QDate &, const QDate &) { notReady(); }
 void ReportLaunchers::PrintBuySellReportV2(bool, const QDate &, const QDate &) { notReady(); }
-void ReportLaunchers::PrintTurnoverSummaryReport(bool, const QDate &, const QDate &) { notReady(); }
-void ReportLaunchers::PrintTransactionRegister(const TransactionRegisterRequest &) { notReady(); }
-void ReportLaunchers::PrintPeriodTurnoverReport(bool, const QDate &, const QDate &) { notReady(); }
 void ReportLaunchers::PrintSettlementsReport(bool, bool, const QDate &, const QDate &) { notReady(); }
-void ReportLaunchers::PrintSupplyRegister(bool, bool, const QDate &, const QDate &) { notReady(); }
 void ReportLaunchers::PrintOperationStatistics(int, bool, const QDate &, const QDate &) { notReady(); }
-void ReportLaunchers::PrintAverageRatesReport(bool, const QDate &) { notReady(); }
 void ReportLaunchers::MakePzkanReport(int, int, bool, const QDate &) { notReady(); }
 void ReportLaunchers::PrintKpKwDocument(bool, qint64) { notReady(); }
 void ReportLaunchers::PrintCashStateReport(const QDate &) { notReady(); }

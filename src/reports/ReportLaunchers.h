@@ -9,7 +9,10 @@
 #include "src/reports/CashReportParams.h"
 #include "src/reports/IReportLaunchers.h"
 
+#include <QVariantList>
 #include <QtGlobal>
+
+#include <functional>
 
 namespace wx::core {
 class IDatabase;
@@ -38,6 +41,10 @@ public:
     void PrintAverageRatesReport(bool preview, const QDate &date) override;
     void MakePzkanReport(int year, int quarter, bool preview, const QDate &startDate) override;
 
+    // The named statements of "sql.xml" the registers read their queries from
+    // (the storage service's GetSql).
+    void SetNamedSql(std::function<QString(const QString &key)> namedSql) { m_namedSql = std::move(namedSql); }
+
     // Called by the document windows.
     void PrintKpKwDocument(bool preview, qint64 id);
     void PrintCashStateReport(const QDate &date);
@@ -48,13 +55,18 @@ private:
     core::TAppParams &m_params;
     db::RowSet &m_cashReportTable;
     InfoRunner m_info;
+    std::function<QString(const QString &key)> m_namedSql;
 };
 
 // The titles the launchers give, for a day (d1 = d2) or a period.
 QString TransactionRegisterTitle(const TransactionRegisterRequest &request);
+// The register's parameters [d1, d2, k1, k2]: k1 the filter ("1=1" without
+// one), k2 "A.NRKASY=<desk>" for one desk above 0, else "1=1".
+QVariantList TransactionRegisterParams(const TransactionRegisterRequest &request);
 QString SupplyRegisterTitle(const QDate &d1, const QDate &d2);
 QString BuySellReportTitle(const QDate &d1, const QDate &d2);
 QString TurnoverTitle(const QDate &d1, const QDate &d2);
+QString AverageRatesTitle(const QDate &date);
 QString SettlementsTitle(const QDate &d1, const QDate &d2);
 QString StatisticsTitle(const QDate &d1, const QDate &d2);
 

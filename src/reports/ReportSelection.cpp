@@ -26,7 +26,9 @@ QStringList ReportKindCaptions()
 
 bool ReportKindAvailable(int kind)
 {
-    return kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport);
+    return kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport)
+        || kind == int(ReportKind::TransactionRegister) || kind == int(ReportKind::SupplyRegister)
+        || kind == int(ReportKind::TurnoverAndProfit) || kind == int(ReportKind::DailyTurnover);
 }
 
 bool ReportKindNeedsManagerRight(int kind)

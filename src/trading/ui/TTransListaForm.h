@@ -5,8 +5,9 @@
 // register customer or its options. The logic sits in TransHistoryActions;
 // the window shows the list and forwards.
 //
-// The day's register printout waits for the report launchers, the GIIF person
-// windows for the GIIF forms: their actions are shown disabled until then.
+// "Rejestr" previews the day's transaction register through the printer the
+// opener installs. The GIIF person windows wait for the GIIF forms: their
+// action is shown disabled until then.
 
 #include "src/core/workdays/ui/TMDIForm.h"
 #include "src/trading/history/TransHistoryActions.h"
@@ -38,6 +39,7 @@ public:
     void AnulujExecute();
     void UsunExecute();
     void DuplikatExecute();
+    void RejestrExecute();
     void FiskalizacjaExecute();
     void ZmienKlientaExecute();
     void OpcjeExecute();
@@ -56,6 +58,8 @@ public:
     QAction *acOdswiez() const { return m_acOdswiez; }
 
     // The customer chooser of "Zmień klienta"; the register's chooser unless replaced.
+    // The day's transaction register of "Rejestr"; the action stays disabled without it.
+    void SetRegisterPrinter(std::function<void(const QDate &)> print);
     void SetCustomerChooser(std::function<std::optional<CustomerChoice>()> chooser) { m_chooser = std::move(chooser); }
 
 protected:
@@ -72,6 +76,7 @@ private:
     Context m_context;
     TransHistoryActions m_actions;
     std::function<std::optional<CustomerChoice>()> m_chooser;
+    std::function<void(const QDate &)> m_printRegister;
     QDate m_loadedDate;
     TransHistoryGridModel *m_model;
     QTableView *m_grid;

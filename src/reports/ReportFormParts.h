@@ -1,0 +1,33 @@
+#pragma once
+// The pieces every report form of the reports is built from: labels (fixed or
+// computed), data fields, the page header with the office lines, print time and
+// cashier, the bold centred title and the page footer with the version and the
+// page number.
+
+#include "src/printing/forms/BandedForm.h"
+#include "src/printing/forms/FormLabel.h"
+
+#include <functional>
+
+namespace wx::core {
+class TAppParams;
+}
+
+namespace wx::reports {
+
+printing::FormLabel &FormCaption(printing::FormBand &band, printing::FormBox box, const QString &caption,
+                                 printing::FormAlign align = printing::FormAlign::Left);
+printing::FormLabel &FormComputed(printing::FormBand &band, printing::FormBox box, std::function<QString()> text,
+                                  printing::FormAlign align = printing::FormAlign::Left);
+void FormField(printing::FormBand &band, printing::FormBox box, const QString &name, const QString &format = {});
+
+// Office lines on the left, print time and user on the right.
+void FormPageHeader(printing::BandedForm &form, const core::TAppParams &params, qreal width);
+// The version on the left, "Strona:" and the page number on the right.
+void FormPageFooter(printing::BandedForm &form, qreal width);
+// The title band; its label takes the title later.
+printing::FormLabel *FormTitleBand(printing::BandedForm &form, qreal width);
+// The width between the page's margins.
+qreal FormPrintedWidth(const printing::BandedForm &form);
+
+} // namespace wx::reports
