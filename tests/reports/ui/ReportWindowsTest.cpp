@@ -50,10 +50,16 @@ TEST(ReportSelectionWindow, ReportsStillToComeAreListedDisabledWithTheReason)
     auto *kinds = qobject_cast<QStandardItemModel *>(form.cbxRodzajRaportu->model());
     ASSERT_EQ(kinds->rowCount(), 10);
     for (int kind = 0; kind < kinds->rowCount(); ++kind) {
-        const bool available = kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport);
-        EXPECT_EQ(kinds->item(kind)->isEnabled(), available) << kind;
+        const bool available = kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport)
+            || kind == int(ReportKind::TransactionRegister) || kind == int(ReportKind::SupplyRegister)
+            || kind == int(ReportKind::TurnoverAndProfit) || kind == int(ReportKind::DailyTurnover);
+        // Without the manager's right the profit figures stay closed.
+        const bool managers = ReportKindNeedsManagerRight(kind);
+        EXPECT_EQ(kinds->item(kind)->isEnabled(), available && !managers) << kind;
         if (!available)
             EXPECT_EQ(kinds->item(kind)->toolTip(), ReportNotReadyText()) << kind;
+        else if (managers)
+            EXPECT_EQ(kinds->item(kind)->toolTip(), QStringLiteral("Raport wymaga uprawnienia kierownika.")) << kind;
     }
     EXPECT_EQ(form.cbxRodzajRaportu->currentIndex(), int(ReportKind::CashReport));
     // The PZ-KAN quarter of a March day: the fourth of the year before.
@@ -113,25 +119,30 @@ TEST(ReportSelectionWindow, TheRegisterKindShowsItsGroupsWithTheCurrenciesOfTheD
     EXPECT_TRUE(form.grpPzkan->isVisibleTo(&form));
 }
 
-TEST(DailyReportsWindow, RunsTheCashReportAndSaysWhyTheOthersWait)
+TEST(DailyReportsWindow, RunsTheRegistersAndTheCashReportAndSaysWhyTheStocktakingWaits)
 {
     RecordingLaunchers launchers;
     TDzienneRaportyForm form(launchers, kToday, 3, nullptr);
     EXPECT_EQ(form.chkTransDay->text(), QStringLiteral("Raport transakcji z kasy nr 3"));
-    for (QCheckBox *box : {form.chkRemanDay, form.chkTransDay, form.chkRaporty56}) {
-        EXPECT_FALSE(box->isEnabled());
-        EXPECT_EQ(box->toolTip(), ReportNotReadyText());
-    }
+    EXPECT_FALSE(form.chkRemanDay->isEnabled());
+    EXPECT_EQ(form.chkRemanDay->toolTip(), ReportNotReadyText());
+    for (QCheckBox *box : {form.chkTransDay, form.chkRaporty56})
+        EXPECT_TRUE(box->isEnabled() && box->isChecked());
     form.btnPreview->click();
+    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("rejestr podgląd 2024-03-15 2024-03-15 3"),
+                                            QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15"),
+                                            QStringLiteral("zasilenia podgląd 2024-03-15 2024-03-15")}));
+    launchers.calls.clear();
+    form.chkTransDay->setChecked(false);
+    form.chkRaporty56->setChecked(false);
     form.chkTylkoWydatki->setChecked(true);
     form.btnPrint->click();
     form.chkCashDay->setChecked(false);
     EXPECT_FALSE(form.chkTylkoWydatki->isEnabled());
-    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15"),
-                                            QStringLiteral("skrócony wydruk 2024-03-15 2024-03-15 KP/KW")}));
+    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("skrócony wydruk 2024-03-15 2024-03-15 KP/KW")}));
 }
 
-TEST(AverageRatesWindow, ShowsTheRatesOfItsDayAndSaysWhyItCannotPrintYet)
+TEST(AverageRatesWindow, ShowsTheRatesOfItsDayAndPrintsThemWhenAPrinterIsInstalled)
 {
     PinnedRegionalSettings polish;
     QDate asked;
@@ -148,6 +159,11 @@ TEST(AverageRatesWindow, ShowsTheRatesOfItsDayAndSaysWhyItCannotPrintYet)
     EXPECT_EQ(form.Model().data(form.Model().index(0, 5)).toString(), QString());
     EXPECT_FALSE(form.btnDrukuj->isEnabled());
     EXPECT_EQ(form.btnDrukuj->toolTip(), ReportNotReadyText());
+    RecordingLaunchers launchers;
+    form.SetPrinter([&launchers](const QDate &date) { launchers.PrintAverageRatesReport(true, date); });
+    ASSERT_TRUE(form.btnDrukuj->isEnabled());
+    form.btnDrukuj->click();
+    EXPECT_EQ(launchers.calls, QStringList{QStringLiteral("średnie podgląd 2024-03-15 2024-03-15")});
 }
 
 } // namespace
