@@ -39,7 +39,9 @@
 #include "src/trading/ui/TLastTransForm.h"
 #include "src/trading/ui/TTransakcjeForm.h"
 #include "support/DatabaseTest.h"
+#include "src/reports/ui/TKursySrForm.h"
 #include "src/reports/ui/TRaportyForm.h"
+#include "src/trading/ui/TTransListaForm.h"
 
 #include <QRadioButton>
 #include "support/ModalScript.h"
@@ -135,7 +137,20 @@ private:
             reportsWindow->SetKind(int(reports::ReportKind::CashReport));
             reportsWindow->rbDay->setChecked(true);
             reportsWindow->btnPreview->click();
+            // Then the day's registers of all desks, from the shipped named queries.
+            reportsWindow->SetKind(int(reports::ReportKind::TransactionRegister));
+            reportsWindow->rbKW->setChecked(true);
+            reportsWindow->btnPreview->click();
+            reportsWindow->SetKind(int(reports::ReportKind::SupplyRegister));
+            reportsWindow->btnPreview->click();
             reportsWindow->done(QDialog::Rejected);
+        } else if (auto *history = qobject_cast<trading::TTransListaForm *>(window)) {
+            // The day's register of the history, previewed.
+            history->acRejestr()->trigger();
+            history->done(QDialog::Rejected);
+        } else if (auto *averageRates = qobject_cast<reports::TKursySrForm *>(window)) {
+            averageRates->btnDrukuj->click();
+            averageRates->done(QDialog::Rejected);
         } else if (auto *menu = qobject_cast<QMenu *>(window)) {
             menu->close();
         } else if (auto *dialog = qobject_cast<QDialog *>(window)) {
@@ -343,6 +358,26 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     EXPECT_EQ(windows.opened.value(reportsAt + 1), cups.available() ? QStringLiteral("wx::printing::TPrintPreviewForm")
                                                                     : QStringLiteral("wx::core::TPrinterSelectionForm"))
         << qPrintable(windows.opened.join(' '));
+
+    // The registers, the history's register and the average rates printed
+    // without a refusal: each went to its preview or the printer choice.
+    const auto reportWindows = [&windows](qsizetype from) {
+        qsizetype count = 0;
+        while (windows.opened.value(from + count) == QStringLiteral("wx::printing::TPrintPreviewForm")
+               || windows.opened.value(from + count) == QStringLiteral("wx::core::TPrinterSelectionForm"))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(reportWindows(reportsAt + 1), 3) << qPrintable(windows.opened.join(' '));
+    for (const char *window : {"wx::trading::TTransListaForm", "wx::reports::TKursySrForm"}) {
+        const qsizetype at = windows.opened.indexOf(QLatin1StringView(window));
+        ASSERT_GE(at, 0) << window;
+        EXPECT_EQ(reportWindows(at + 1), 1) << window << ' ' << qPrintable(windows.opened.join(' '));
+    }
+    for (const MessageRequest &request : messages.requests())
+        EXPECT_FALSE(request.text.startsWith(QStringLiteral("Raport nie został wydrukowany"))
+                     || request.text.startsWith(QStringLiteral("Brak klucza w xml")))
+            << qPrintable(request.text);
 
     if (cups.available()) {
         EXPECT_TRUE(cups.waitForOutputContaining(" waluta Nazwa waluty ").contains(" EUR "));
