@@ -57,8 +57,7 @@ TRapKasForm::TRapKasForm(const core::TAppParams &params)
     page.landscape = false;
     setFont(QStringLiteral("Courier New"), 7);
     const qreal width = FormPrintedWidth(*this);
-    FormPageHeader(*this, params, width);
-    m_title = FormTitleBand(*this, width);
+    AddHeaderAndTitle(params);
 
     // Lp. | Nr transakcji | Klient | Opis | Rozchody | Przychody
     const FormBox lp{0, 0, 8, 5}, number{8, 0, 24, 5}, klient{32, 0, 70, 5}, opis{102, 0, 40, 5};
@@ -92,11 +91,6 @@ TRapKasForm::TRapKasForm(const core::TAppParams &params)
         top += 5;
     }
     FormPageFooter(*this, width);
-}
-
-void TRapKasForm::SetTitle(const QString &title)
-{
-    m_title->caption = title;
 }
 
 void TRapKasForm::SetDataSet(core::ReportRows *dataSet)
@@ -134,8 +128,7 @@ TRaportZasilenForm::TRaportZasilenForm(const core::TAppParams &params)
     page.landscape = true;
     setFont(QStringLiteral("Arial"), 8);
     const qreal width = FormPrintedWidth(*this);
-    FormPageHeader(*this, params, width);
-    m_title = FormTitleBand(*this, width);
+    AddHeaderAndTitle(params);
 
     const FormBox lp{0, 0, 10, 5}, date{10, 0, 24, 5}, opis{34, 0, 120, 5}, number{154, 0, 44, 5};
     const FormBox rozchod{width - 60, 0, 30, 5}, przychod{width - 30, 0, 30, 5};
@@ -158,11 +151,6 @@ TRaportZasilenForm::TRaportZasilenForm(const core::TAppParams &params)
     FormComputed(summary, {rozchod.left, 1, rozchod.width, 5}, [this] { return amountText(payments, false); }, FormAlign::Right);
     FormComputed(summary, {przychod.left, 1, przychod.width, 5}, [this] { return amountText(receipts, false); }, FormAlign::Right);
     FormPageFooter(*this, width);
-}
-
-void TRaportZasilenForm::SetTitle(const QString &title)
-{
-    m_title->caption = title;
 }
 
 void TRaportZasilenForm::SetDataSet(core::ReportRows *dataSet)

@@ -68,4 +68,11 @@ qreal FormPrintedWidth(const printing::BandedForm &form)
     return form.page.printedWidth() - form.page.margins.left - form.page.margins.right;
 }
 
+void TitledReportForm::AddHeaderAndTitle(const core::TAppParams &params)
+{
+    const qreal width = FormPrintedWidth(*this);
+    FormPageHeader(*this, params, width);
+    m_title = FormTitleBand(*this, width);
+}
+
 } // namespace wx::reports

@@ -30,4 +30,17 @@ printing::FormLabel *FormTitleBand(printing::BandedForm &form, qreal width);
 // The width between the page's margins.
 qreal FormPrintedWidth(const printing::BandedForm &form);
 
+// A report form whose title band takes the report's title.
+class TitledReportForm : public printing::BandedForm {
+public:
+    void SetTitle(const QString &title) { m_title->caption = title; }
+
+protected:
+    // Call once the page is set: the page header and the title band.
+    void AddHeaderAndTitle(const core::TAppParams &params);
+
+private:
+    printing::FormLabel *m_title = nullptr;
+};
+
 } // namespace wx::reports

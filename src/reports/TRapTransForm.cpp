@@ -29,8 +29,7 @@ TRapTransForm::TRapTransForm(const core::TAppParams &params)
     page.landscape = false;
     setFont(QStringLiteral("Arial"), 7);
     const qreal width = FormPrintedWidth(*this);
-    FormPageHeader(*this, params, width);
-    m_title = FormTitleBand(*this, width);
+    AddHeaderAndTitle(params);
 
     const FormBox date{0, 0, 18, 4}, number{18, 0, 14, 4}, kind{32, 0, 10, 4}, currency{42, 0, 10, 4},
         quantity{52, 0, 20, 4}, price{72, 0, 16, 4}, value{88, 0, 22, 4}, customer{112, 0, width - 130, 4},
@@ -84,11 +83,6 @@ TRapTransForm::TRapTransForm(const core::TAppParams &params)
         top += 5;
     }
     FormPageFooter(*this, width);
-}
-
-void TRapTransForm::SetTitle(const QString &title)
-{
-    m_title->caption = title;
 }
 
 void TRapTransForm::SetDataSet(core::ReportRows *dataSet)

@@ -6,7 +6,7 @@
 // valid lines (STATUS 1) count in the totals.
 
 #include "lib/base/Money.h"
-#include "src/printing/forms/BandedForm.h"
+#include "src/reports/ReportFormParts.h"
 
 #include <array>
 
@@ -23,11 +23,10 @@ namespace wx::reports {
 // "Niedziela" … "Sobota" for the date's day.
 QString PolishDayName(const QDate &date);
 
-class TRapTransForm : public printing::BandedForm {
+class TRapTransForm : public TitledReportForm {
 public:
     explicit TRapTransForm(const core::TAppParams &params);
 
-    void SetTitle(const QString &title);
     // The register's rows (not owned); the totals are summed from them.
     void SetDataSet(core::ReportRows *dataSet);
     // 0: shows or hides the deposit totals; other indexes do nothing.
@@ -36,9 +35,6 @@ public:
     // The value totals of kinds 1 to 6 (index 0 for kind 1).
     std::array<Money, 6> totals{};
     bool showDeposits = false;
-
-private:
-    printing::FormLabel *m_title = nullptr;
 };
 
 } // namespace wx::reports

@@ -42,8 +42,7 @@ AmountColumnsForm::AmountColumnsForm(const core::TAppParams &params, const std::
     page.landscape = true;
     setFont(QStringLiteral("Arial"), 8);
     const qreal width = FormPrintedWidth(*this);
-    FormPageHeader(*this, params, width);
-    m_title = FormTitleBand(*this, width);
+    AddHeaderAndTitle(params);
 
     FormBand &header = addBand(BandKind::ColumnHeader, 10);
     header.frame.bottom = true;
@@ -71,11 +70,6 @@ AmountColumnsForm::AmountColumnsForm(const core::TAppParams &params, const std::
         left += step;
     }
     FormPageFooter(*this, width);
-}
-
-void AmountColumnsForm::SetTitle(const QString &title)
-{
-    m_title->caption = title;
 }
 
 void AmountColumnsForm::SetDataSet(core::ReportRows *dataSet)

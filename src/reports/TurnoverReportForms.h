@@ -6,7 +6,7 @@
 // prints "--".
 
 #include "lib/base/Money.h"
-#include "src/printing/forms/BandedForm.h"
+#include "src/reports/ReportFormParts.h"
 
 #include <QStringList>
 
@@ -23,9 +23,8 @@ class FormLabel;
 namespace wx::reports {
 
 // A form with a column per field, the amounts summed over the rows.
-class AmountColumnsForm : public printing::BandedForm {
+class AmountColumnsForm : public TitledReportForm {
 public:
-    void SetTitle(const QString &title);
     // The rows (not owned); the sums start again from them.
     void SetDataSet(core::ReportRows *dataSet);
     // The sum of a summed column.
@@ -43,7 +42,6 @@ protected:
 private:
     std::vector<Column> m_columns;
     std::map<QString, Money> m_sums;
-    printing::FormLabel *m_title = nullptr;
 };
 
 class TObrotyOkresoweForm : public AmountColumnsForm {

@@ -51,26 +51,12 @@ const QString kAverageRatesSql = QStringLiteral(
     "   and w.ODDNIA <= :data and (w.DODNIA is null or w.DODNIA > :data)"
     " order by w.TABELA, s.WALUTA");
 
-bool readPeriod(TSQLQueryHelper &query, const QString &sql, const QVariant &params)
-{
-    const auto period = PeriodParams(params, kBadParams);
-    if (!period)
-        return false;
-    query.SetSQL(sql);
-    query.SetParam(QStringLiteral("d1"), period->first);
-    query.SetParam(QStringLiteral("d2"), period->second);
-    return true;
-}
-
 template <typename Form>
-Form *formWhenGraphic(const core::TAppParams &params, std::unique_ptr<printing::IReportForm> &quickRep)
+std::unique_ptr<AmountColumnsForm> formWhenGraphic(const core::TAppParams &params)
 {
     if (!params.Param(core::param::kGraphicReportPrinting).GetAsBoolean())
         return nullptr;
-    auto form = std::make_unique<Form>(params);
-    Form *kept = form.get();
-    quickRep = std::move(form);
-    return kept;
+    return std::make_unique<Form>(params);
 }
 
 void rateColumn(core::TTabularReport &report, core::ReportRows *rows, const QString &field, const QString &caption,
@@ -85,17 +71,24 @@ void rateColumn(core::TTabularReport &report, core::ReportRows *rows, const QStr
 
 } // namespace
 
-TObrotyOkresowe::TObrotyOkresowe(core::IDatabase &database, const core::TAppParams &params)
-    : QueryTextReport(database, params), m_form(formWhenGraphic<TObrotyOkresoweForm>(params, QuickRep))
+PeriodAmountsReport::PeriodAmountsReport(core::IDatabase &database, const core::TAppParams &params, QString sql,
+                                         std::unique_ptr<AmountColumnsForm> form)
+    : QueryTextReport(database, params), m_form(form.get()), m_sql(std::move(sql))
 {
+    QuickRep = std::move(form);
 }
 
-void TObrotyOkresowe::SetParams(const QVariant &params)
+void PeriodAmountsReport::SetParams(const QVariant &params)
 {
-    readPeriod(Query(), kDailyTurnoverSql, params);
+    const auto period = PeriodParams(params, kBadParams);
+    if (!period)
+        return;
+    Query().SetSQL(m_sql);
+    Query().SetParam(QStringLiteral("d1"), period->first);
+    Query().SetParam(QStringLiteral("d2"), period->second);
 }
 
-void TObrotyOkresowe::BuildReport()
+void PeriodAmountsReport::BuildReport()
 {
     core::ReportRows *rows = ReadRows(QStringLiteral("Obroty"));
     if (m_form) {
@@ -104,34 +97,42 @@ void TObrotyOkresowe::BuildReport()
         return;
     }
     core::TTabularReport &report = NewTabular(rows);
+    AddColumns(report, rows);
+    FinishText(report);
+}
+
+TObrotyOkresowe::TObrotyOkresowe(core::IDatabase &database, const core::TAppParams &params)
+    : PeriodAmountsReport(database, params, kDailyTurnoverSql, formWhenGraphic<TObrotyOkresoweForm>(params))
+{
+}
+
+TObrotyOkresoweForm *TObrotyOkresowe::ReportForm() const
+{
+    return static_cast<TObrotyOkresoweForm *>(m_form);
+}
+
+void TObrotyOkresowe::AddColumns(core::TTabularReport &report, core::ReportRows *rows)
+{
     AddDateColumn(report, rows, QStringLiteral("DATA"), QStringLiteral("data"), 2);
     const std::pair<const char *, const char *> columns[] = {{"ZAKW", "Wartość|zakupu"}, {"SPRW", "Wartość|sprzedaży"},
                                                              {"MMPW", "Wpłaty|dewiz"},   {"MMRW", "Wypłaty|dewiz"},
                                                              {"KP", "Wpłaty|PLN"},       {"KW", "Wypłaty|PLN"}};
     for (const auto &[field, caption] : columns)
         AddMoneyColumn(report, rows, QLatin1String(field), QString::fromUtf8(caption), 14, kAmountFormat, true);
-    FinishText(report);
 }
 
 TOkresSumarycznie::TOkresSumarycznie(core::IDatabase &database, const core::TAppParams &params)
-    : QueryTextReport(database, params), m_form(formWhenGraphic<TRepOverviewForm>(params, QuickRep))
+    : PeriodAmountsReport(database, params, kSummarySql, formWhenGraphic<TRepOverviewForm>(params))
 {
 }
 
-void TOkresSumarycznie::SetParams(const QVariant &params)
+TRepOverviewForm *TOkresSumarycznie::ReportForm() const
 {
-    readPeriod(Query(), kSummarySql, params);
+    return static_cast<TRepOverviewForm *>(m_form);
 }
 
-void TOkresSumarycznie::BuildReport()
+void TOkresSumarycznie::AddColumns(core::TTabularReport &report, core::ReportRows *rows)
 {
-    core::ReportRows *rows = ReadRows(QStringLiteral("Obroty"));
-    if (m_form) {
-        m_form->SetTitle(Title());
-        m_form->SetDataSet(rows);
-        return;
-    }
-    core::TTabularReport &report = NewTabular(rows);
     AddTextColumn(report, rows, QStringLiteral("WALUTA"), QStringLiteral("waluta"), 6, 2);
     const struct {
         const char *field, *caption;
@@ -143,7 +144,6 @@ void TOkresSumarycznie::BuildReport()
                    {"PROWIZJA", "Prowizja", true}};
     for (const auto &c : columns)
         AddMoneyColumn(report, rows, QLatin1String(c.field), QString::fromUtf8(c.caption), 14, kAmountFormat, c.summed);
-    FinishText(report);
 }
 
 TKursySrednie::TKursySrednie(core::IDatabase &database, const core::TAppParams &params)

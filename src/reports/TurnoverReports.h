@@ -7,34 +7,51 @@
 
 #include "src/reports/QueryTextReport.h"
 
+#include <memory>
+
 namespace wx::reports {
 
+class AmountColumnsForm;
 class TObrotyOkresoweForm;
 class TRepOverviewForm;
 
-class TObrotyOkresowe : public QueryTextReport {
+// A period report of amount columns over one query, as text or through its
+// form with setting 44.
+class PeriodAmountsReport : public QueryTextReport {
 public:
-    TObrotyOkresowe(core::IDatabase &database, const core::TAppParams &params);
     // [d1, d2]; null does nothing; anything else raises std::invalid_argument
     // "Raport obroty - niepoprawne parametry".
     void SetParams(const QVariant &params) override;
     void BuildReport() override;
-    TObrotyOkresoweForm *ReportForm() const { return m_form; }
+
+protected:
+    PeriodAmountsReport(core::IDatabase &database, const core::TAppParams &params, QString sql,
+                        std::unique_ptr<AmountColumnsForm> form);
+    // The text columns over the rows.
+    virtual void AddColumns(core::TTabularReport &report, core::ReportRows *rows) = 0;
+
+    AmountColumnsForm *m_form = nullptr; // owned by the base
 
 private:
-    TObrotyOkresoweForm *m_form = nullptr; // owned by the base
+    QString m_sql;
 };
 
-class TOkresSumarycznie : public QueryTextReport {
+class TObrotyOkresowe : public PeriodAmountsReport {
+public:
+    TObrotyOkresowe(core::IDatabase &database, const core::TAppParams &params);
+    TObrotyOkresoweForm *ReportForm() const;
+
+protected:
+    void AddColumns(core::TTabularReport &report, core::ReportRows *rows) override;
+};
+
+class TOkresSumarycznie : public PeriodAmountsReport {
 public:
     TOkresSumarycznie(core::IDatabase &database, const core::TAppParams &params);
-    // As TObrotyOkresowe.
-    void SetParams(const QVariant &params) override;
-    void BuildReport() override;
-    TRepOverviewForm *ReportForm() const { return m_form; }
+    TRepOverviewForm *ReportForm() const;
 
-private:
-    TRepOverviewForm *m_form = nullptr; // owned by the base
+protected:
+    void AddColumns(core::TTabularReport &report, core::ReportRows *rows) override;
 };
 
 class TKursySrednie : public QueryTextReport {

@@ -1,22 +1,12 @@
 #include "reports/CashReportsTest.h"
 
-#include "src/printing/forms/FormLayout.h"
+#include "reports/ui/LaidOutForm.h"
 #include "src/reports/CashReportForms.h"
 #include "src/reports/TRaportKasowy.h"
 #include "src/reports/TRaportZasilen.h"
 
-#include <QImage>
-
 namespace wx::test {
 namespace {
-
-QImage device()
-{
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(300 / 0.0254));
-    image.setDotsPerMeterY(qRound(300 / 0.0254));
-    return image;
-}
 
 class CashReportFormTest : public CashReportsTest {
 protected:
@@ -26,12 +16,6 @@ protected:
         setting(core::param::kGraphicReportPrinting, true);
         setting(core::param::kShowReportPrintTime, false);
         setting(core::param::kShowReportPrintedBy, true);
-    }
-
-    QString laidOut(printing::BandedForm &form)
-    {
-        QImage image = device();
-        return printing::layOutForm(form, &image, kPrintTime).textList().join(u'\n') + u'\n';
     }
 };
 
@@ -48,7 +32,7 @@ TEST_F(CashReportFormTest, TheCashReportFormShowsTheRowsTotalsAndLabelsAsItsGold
     EXPECT_EQ(form.sales, money("5225.97"));
     EXPECT_EQ(form.otherReceipts, money("1000"));
     EXPECT_EQ(form.otherPayments, money("350.50"));
-    const QString text = laidOut(form);
+    const QString text = laidOutText(form);
     EXPECT_TRUE(text.contains(QStringLiteral("Wydrukował: Anna Nowak")));
     EXPECT_TRUE(text.contains(QStringLiteral("Wexlor ver ")));
     EXPECT_EQ(text, goldenText(QStringLiteral("cash-report-form.txt"), text));
@@ -63,7 +47,7 @@ TEST_F(CashReportFormTest, TheSummaryFormShowsTheSumsAndThePrintTimeWhenAsked)
     ASSERT_NE(report.ReportForm(), nullptr);
     EXPECT_EQ(report.ReportForm()->receipts, money("1225"));
     EXPECT_EQ(report.ReportForm()->payments, money("600"));
-    const QString text = laidOut(*report.ReportForm());
+    const QString text = laidOutText(*report.ReportForm());
     EXPECT_TRUE(text.contains(QStringLiteral("Czas wydruku: 20"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Raport kasowy z dnia 2024-03-04")));
     EXPECT_TRUE(text.contains(QStringLiteral("Strona:")));

@@ -1,12 +1,10 @@
 #include "reports/RegisterReportsTest.h"
 
-#include "src/printing/forms/FormLayout.h"
+#include "reports/ui/LaidOutForm.h"
 #include "src/reports/TRapTransForm.h"
 #include "src/reports/TRaportTransakcji.h"
 #include "src/reports/TurnoverReportForms.h"
 #include "src/reports/TurnoverReports.h"
-
-#include <QImage>
 
 namespace wx::test {
 namespace {
@@ -19,14 +17,6 @@ protected:
         setting(core::param::kGraphicReportPrinting, true);
         setting(core::param::kShowReportPrintTime, false);
         setting(core::param::kShowReportPrintedBy, true);
-    }
-
-    QString laidOut(printing::BandedForm &form)
-    {
-        QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(300 / 0.0254));
-        image.setDotsPerMeterY(qRound(300 / 0.0254));
-        return printing::layOutForm(form, &image, kPrintTime).textList().join(u'\n') + u'\n';
     }
 };
 
@@ -43,7 +33,7 @@ TEST_F(RegisterReportFormTest, TheRegisterFormGroupsByDaySumsValidLinesAndShowsD
         reports::TRapTransForm &form = *report.ReportForm();
         EXPECT_EQ(form.totals[0], money("486.20")); // the cancelled purchase of 41.00 is left out
         EXPECT_EQ(form.totals[1], money("5225.97"));
-        const QString text = laidOut(form);
+        const QString text = laidOutText(form);
         EXPECT_TRUE(text.contains(QStringLiteral("Poniedziałek")) && text.contains(QStringLiteral("Wtorek")));
         EXPECT_EQ(text.contains(QStringLiteral("Wpłaty do depozytu:")), deposits);
         if (!deposits)
@@ -64,7 +54,7 @@ TEST_F(RegisterReportFormTest, TurnoverFormsPrintZeroAsDashesAndSumTheValues)
         ASSERT_NE(report.ReportForm(), nullptr);
         EXPECT_EQ(report.ReportForm()->Sum(QStringLiteral("ZAKW")), money("486.20"));
         EXPECT_EQ(report.ReportForm()->Sum(QStringLiteral("KW")), money("350.50"));
-        const QString text = laidOut(*report.ReportForm());
+        const QString text = laidOutText(*report.ReportForm());
         EXPECT_TRUE(text.contains(QStringLiteral("--")));
         EXPECT_EQ(text, goldenText(QStringLiteral("daily-turnover-form.txt"), text));
     }
@@ -75,7 +65,7 @@ TEST_F(RegisterReportFormTest, TurnoverFormsPrintZeroAsDashesAndSumTheValues)
         report.BuildReport();
         ASSERT_NE(report.ReportForm(), nullptr);
         EXPECT_EQ(report.ReportForm()->Sum(QStringLiteral("SPRW")), money("5225.97"));
-        const QString text = laidOut(*report.ReportForm());
+        const QString text = laidOutText(*report.ReportForm());
         EXPECT_EQ(text, goldenText(QStringLiteral("turnover-summary-form.txt"), text));
     }
 }
