@@ -25,7 +25,7 @@ core::ReportRows *QueryTextReport::ReadRows(const QString &name)
     if (!m_query)
         throw std::logic_error("the report's query runs once");
     try {
-        m_data = m_query->DataSet();
+        m_data = std::move(m_query->DataSet());
     } catch (...) {
         m_query.reset(); // the helper commits its read transaction
         throw;

@@ -8,6 +8,8 @@
 #include "src/reports/TRaportKasowy.h"
 #include "src/reports/TRaportTransakcji.h"
 #include "src/reports/TurnoverReports.h"
+
+#include <stdexcept>
 #include "src/reports/TRaportZasilen.h"
 
 namespace wx::reports {
@@ -28,7 +30,9 @@ void notReady()
 // notice) when the key is missing.
 QString namedSql(const std::function<QString(const QString &)> &source, const QString &key)
 {
-    return source ? source(key) : QString();
+    if (!source)
+        throw std::logic_error("Brak zapytań nazwanych dla raportu " + key.toStdString());
+    return source(key);
 }
 
 } // namespace

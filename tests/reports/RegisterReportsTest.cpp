@@ -210,6 +210,24 @@ TEST_F(RegisterReportsTest, TurnoverAndRateReportsPrintAsTheirGoldenFiles)
     }
 }
 
+TEST_F(RegisterReportsTest, ACurrencyWithoutOpeningStockHasNoRateChangeAndARateOfZero)
+{
+    office.addCurrency(QStringLiteral("GBP"), 9);
+    const QDate day(2024, 3, 6);
+    openDay(day);
+    office.saveTransaction(day, 1, {{kSupply, QStringLiteral("GBP"), money("100"), money("500")}});
+    reports::TKursySrednie report(service, params);
+    report.SetParams(day);
+    report.BuildReport();
+    const QStringList lines = report.Lines().filter(QStringLiteral(" GBP "));
+    ASSERT_EQ(lines.size(), 1) << qPrintable(report.Lines().join(u'\n'));
+    // waluta | początkowy | zakupu | FIFO | zmiana | sprzedaży | marża | prowizja
+    const QStringList cells = lines.first().simplified().split(u' ');
+    ASSERT_EQ(cells.size(), 7) << qPrintable(lines.first()); // the change is empty
+    EXPECT_EQ(cells[1], QStringLiteral("0"));
+    EXPECT_EQ(cells[3], QStringLiteral("5"));
+}
+
 TEST_F(RegisterReportsTest, TurnoverReportsRefuseParametersThatAreNotAPeriod)
 {
     reports::TObrotyOkresowe turnover(service, params);
