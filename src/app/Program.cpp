@@ -201,13 +201,24 @@ bool Program::connectAndShow()
     shared.fiscalizer = m_fiscalizer.get();
     if (m_dm)
         shared.printDayRegister = DayRegisterPrinter(*m_hub, *m_params, &m_dm->RapKasowy());
+    shared.cashPrintouts = MakeCashPrintouts(*m_hub, *m_params);
     const std::function<void()> refreshCash = shared.refreshCashDisplay;
     RegisterWindowOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), std::move(shared));
     RegisterSystemToolsOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), m_dmMain->Settings().computerName,
                                refreshCash);
-    if (m_dm)
-        RegisterReportOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(),
-                              {&m_dm->RapKasowy(), [this] { return m_dm->IsSingleDesk(); }});
+    if (m_dm) {
+        ReportHooks reportHooks;
+        reportHooks.cashReportTable = &m_dm->RapKasowy();
+        reportHooks.isSingleDesk = [this] { return m_dm->IsSingleDesk(); };
+        reportHooks.pzkanTable = &m_dm->PZKAN();
+        reportHooks.downloadNbpTables = [this](const QDate &from, const QDate &to) {
+            m_nbpDownloader->DownloadNbpTables(from, to);
+            const trading::TNBPDownloadResult &result = m_nbpDownloader->LastNbpDownloadResult();
+            return result.Success ? QString() : result.ErrorMessage;
+        };
+        reportHooks.chooseExportFolder = [this] { return m_exportHandler->ChooseExportFolder(); };
+        RegisterReportOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), std::move(reportHooks));
+    }
     m_params->ApplySettings();
     m_mainWindow->show();
     m_exitCode = 0;

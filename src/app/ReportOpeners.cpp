@@ -1,6 +1,7 @@
 #include "src/app/ReportOpeners.h"
 
 #include "lib/base/OvMsgBox.h"
+#include "lib/base/TApplicationSupport.h"
 
 #include "src/core/connection/IDatabase.h"
 #include "src/core/hub/IStorageInterface.h"
@@ -45,14 +46,43 @@ QList<int> deskNumbers(core::IDatabase &database)
     return desks;
 }
 
-// The launchers with the named statements of the storage service.
+reports::PzkanServices pzkanServices(core::TAppCenter &hub, const ReportHooks &hooks)
+{
+    reports::PzkanServices services;
+    services.nbpImport = hub.NBPImport;
+    services.downloadNbpTables = hooks.downloadNbpTables;
+    services.table = hooks.pzkanTable;
+    services.configFile = ApplicationSupport().SupportFile(QStringLiteral("pzkan.cfg"));
+    return services;
+}
+
+reports::LauncherServices launcherServices(core::TAppCenter &hub)
+{
+    reports::LauncherServices services;
+    services.namedSql = [&hub](const QString &key) { return hub.Storage ? hub.Storage->GetSql(key) : QString(); };
+    services.hidePriceOn56 = hub.IniOptions().HidePriceOn56;
+    return services;
+}
+
+// Runs a document launcher over the hub's database; nothing without one.
+template <typename Run>
+void withLaunchers(core::TAppCenter &hub, core::TAppParams &params, Run run)
+{
+    if (!hub.Database)
+        return;
+    db::RowSet unusedCashTable; // the document printouts fill no cash report table
+    reports::ReportLaunchers launchers(*hub.Database, params, unusedCashTable, &core::RunWithInfo);
+    launchers.SetServices(launcherServices(hub));
+    run(launchers);
+}
+
+// The launchers with the hub's services (the named statements among them).
 std::unique_ptr<reports::ReportLaunchers> launchersFor(core::TAppCenter &hub, core::TAppParams &params,
                                                        db::RowSet &cashReportTable)
 {
     auto launchers =
         std::make_unique<reports::ReportLaunchers>(*hub.Database, params, cashReportTable, &core::RunWithInfo);
-    core::IStorageInterface *storage = hub.Storage;
-    launchers->SetNamedSql([storage](const QString &key) { return storage ? storage->GetSql(key) : QString(); });
+    launchers->SetServices(launcherServices(hub));
     return launchers;
 }
 
@@ -84,6 +114,26 @@ std::function<void(const QDate &)> DaySupplyRegisterPrinter(core::TAppCenter &hu
     };
 }
 
+cash::CashPrintouts MakeCashPrintouts(core::TAppCenter &hub, core::TAppParams &params)
+{
+    cash::CashPrintouts printouts;
+    printouts.kpKwDocument = [&hub, &params](qint64 id, bool preview) {
+        withLaunchers(hub, params, [&](reports::ReportLaunchers &launchers) { launchers.PrintKpKwDocument(preview, id); });
+    };
+    printouts.stocktaking = [&hub, &params](const QDate &date) {
+        withLaunchers(hub, params,
+                      [&](reports::ReportLaunchers &launchers) { launchers.PrintDayStocktaking(date); });
+    };
+    printouts.cashState = [&hub, &params](const QDate &date) {
+        withLaunchers(hub, params, [&](reports::ReportLaunchers &launchers) { launchers.PrintCashStateReport(date); });
+    };
+    printouts.currencyMovement = [&hub, &params](qint64 link, bool preview) {
+        withLaunchers(hub, params,
+                      [&](reports::ReportLaunchers &launchers) { launchers.PrintCurrencyMovement(preview, link); });
+    };
+    return printouts;
+}
+
 void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow, ReportHooks hooks)
 {
@@ -93,6 +143,7 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
         if (!hub.Database || !hub.Storage)
             return false;
         const auto launchers = launchersFor(hub, params, *hooks.cashReportTable);
+        launchers->SetPzkanServices(pzkanServices(hub, hooks), hooks.chooseExportFolder);
         reports::ReportSelectionContext context;
         context.launchers = launchers.get();
         context.years = accountingYears(*hub.Database);

@@ -3,10 +3,13 @@
 // reports and the average rates.
 
 #include "platform/db/RowSet.h"
+#include "src/cash/ui/CashWindowContext.h"
 
 #include <QDate>
+#include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace wx::core {
 class ActionOpeners;
@@ -24,6 +27,12 @@ struct ReportHooks {
     db::RowSet *cashReportTable = nullptr;
     // True when the database has one desk.
     std::function<bool()> isSingleDesk;
+    // The PZ-KAN report's table (not owned), the download of the NBP tables of a
+    // period and the export folder choice (nothing when the export ends there).
+    db::RowSet *pzkanTable = nullptr;
+    // The download returns why it failed, empty on success.
+    std::function<QString(const QDate &from, const QDate &to)> downloadNbpTables;
+    std::function<std::optional<QString>()> chooseExportFolder;
 };
 
 // The registers other windows print for a day: the transaction register of all
@@ -33,6 +42,8 @@ std::function<void(const QDate &)> DayRegisterPrinter(core::TAppCenter &hub, cor
                                                       db::RowSet *cashReportTable);
 std::function<void(const QDate &)> DaySupplyRegisterPrinter(core::TAppCenter &hub, core::TAppParams &params,
                                                             db::RowSet *cashReportTable);
+// The reports' printouts for the cash windows, over the hub's services.
+cash::CashPrintouts MakeCashPrintouts(core::TAppCenter &hub, core::TAppParams &params);
 
 void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow, ReportHooks hooks);

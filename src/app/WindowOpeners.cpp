@@ -86,7 +86,9 @@ bool openCashWindow(core::TAppCenter &hub, core::TAppParams &params, const Share
         ApplicationSupport().ExportFolder(),
         [&hub](int right) { return hub.AccessRights && hub.AccessRights->HasRight(right); },
         hub.IniOptions().ViewMode,
-        shared.refreshCashDisplay};
+        shared.refreshCashDisplay,
+        &QDate::currentDate,
+        shared.cashPrintouts};
     open(context);
     if (shared.refreshCashDisplay)
         shared.refreshCashDisplay();

@@ -2,6 +2,7 @@
 // The windows the main window's actions open, registered by action name. An
 // action whose window is not registered here stays disabled.
 
+#include "src/cash/ui/CashWindowContext.h"
 #include "src/trading/nbp/INbpDownloads.h"
 #include "src/trading/ui/TWyborWalutyForm.h"
 
@@ -40,6 +41,8 @@ struct SharedDataHooks {
     // The day's transaction register of the history's "Rejestr"; none: the
     // action stays disabled.
     std::function<void(const QDate &)> printDayRegister;
+    // The reports' printouts the cash windows offer.
+    cash::CashPrintouts cashPrintouts;
 };
 
 void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,

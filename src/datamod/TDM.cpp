@@ -1,6 +1,7 @@
 #include "src/datamod/TDM.h"
 
 #include "src/datamod/CashReportTable.h"
+#include "src/datamod/PzkanTable.h"
 
 #include "lib/base/MessageTypes.h"
 #include "lib/base/OvMsgBox.h"
@@ -75,6 +76,7 @@ TDM::TDM(core::TAppCenter &hub, core::IDatabase &database, core::TAppParams &par
                                         {QStringLiteral("Uwaga"), db::FieldType::String},
                                         {QStringLiteral("Aktywna"), db::FieldType::Boolean}}));
     m_rapKasowy = NewCashReportTable();
+    m_pzkan = NewPzkanTable();
     m_mdCashiers = db::RowSet(db::FieldList(
         {{QStringLiteral("IDKASJERA"), db::FieldType::Integer}, {QStringLiteral("NAZWA"), db::FieldType::String}}));
 

@@ -110,6 +110,8 @@ public:
     // The rows of the cash reports (CashReportTable.h); filled by the report
     // that runs and kept until the next one.
     db::RowSet &RapKasowy() { return m_rapKasowy; }
+    // The PZ-KAN report's rows (PzkanTable.h); filled by each run of the report.
+    db::RowSet &PZKAN() { return m_pzkan; }
 
     // Flag pictures and their "key=index" map.
     const QList<QImage> &imgFlags() const { return m_imgFlags; }
@@ -187,6 +189,7 @@ private:
     db::RowSet m_mdVat;
     db::RowSet m_mdCashiers;
     db::RowSet m_rapKasowy;
+    db::RowSet m_pzkan;
 
     EditorItem m_kwota;
     EditorItem m_kurs;

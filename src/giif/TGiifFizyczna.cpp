@@ -98,4 +98,11 @@ QString TGiifFizyczna::GetDescription() const
            + kCrLf + QStringLiteral("PESEL ") + Pesel + u' ' + DowIdNumer;
 }
 
+TGiifFizyczna NewNaturalPerson()
+{
+    TGiifFizyczna person;
+    person.KrajUrodzenia = person.Obywatelstwo = person.AdresKraj = person.FirmaKraj = kHomeCountry;
+    return person;
+}
+
 } // namespace wx::giif

@@ -48,4 +48,8 @@ private:
     QString givenNames() const;
 };
 
+// A person not entered yet, as the person forms start one: born, living and
+// with a firm in Poland, a Polish citizen.
+TGiifFizyczna NewNaturalPerson();
+
 } // namespace wx::giif

@@ -70,4 +70,12 @@ QString TGiifPrawna::GetDescription() const
     return NazwaPodmiotu + QStringLiteral("</b> NIP: <b>") + NIP + QStringLiteral("</b>");
 }
 
+TGiifPrawna NewLegalPerson()
+{
+    TGiifPrawna person;
+    person.KrajUrodzenia = person.Obywatelstwo = person.AdresKraj = QStringLiteral("PL");
+    person.DowId = QStringLiteral("DO");
+    return person;
+}
+
 } // namespace wx::giif

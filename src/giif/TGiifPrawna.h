@@ -41,4 +41,8 @@ private:
     static QStringList InitFieldMap();
 };
 
+// A firm not entered yet, as the person form starts one: in Poland, its
+// representative a Polish citizen born there, with an identity card ("DO").
+TGiifPrawna NewLegalPerson();
+
 } // namespace wx::giif

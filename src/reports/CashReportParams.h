@@ -22,6 +22,14 @@ void RunPreparing(const InfoRunner &info, const std::function<void()> &work);
 // is not a list of two valid dates in order raises std::invalid_argument with
 // `error`.
 std::optional<std::pair<QDate, QDate>> PeriodParams(const QVariant &params, const char *error);
+// The list of a report's parameters, of at least `count` elements; nothing for
+// Null; anything else raises std::invalid_argument with `error`.
+std::optional<QVariantList> ListParams(const QVariant &params, int count, const char *error);
+// The id of [id] (a document or a link number); nothing for Null; anything
+// else raises std::invalid_argument with `error`.
+std::optional<qint64> IdParam(const QVariant &params, const char *error);
+// A valid date among the parameters, else std::invalid_argument with `error`.
+QDate DateParam(const QVariant &value, const char *error);
 
 // "<forDay><d1>" for one day, else "<forPeriod><d1> - <d2>", in the short date
 // format.

@@ -30,6 +30,17 @@ core::TReportColumn *AddDateColumn(core::TTabularReport &report, core::ReportRow
     return column;
 }
 
+core::TReportColumn *AddRateColumn(core::TTabularReport &report, core::ReportRows *rows, const QString &field,
+                                   const QString &caption, int width, const QString &format)
+{
+    auto *column = report.AddFieldColumn(core::kReportFloat, rows, field);
+    column->Caption = caption;
+    column->Width = width;
+    column->DisplayFormat = format;
+    column->Alignment = column->CaptionAlignment = 1;
+    return column;
+}
+
 QString SummaryLine(const QString &label, Money figure)
 {
     return StrPadRight(label, 20, u' ') + StrPadLeft(FormatFloatDot(QStringLiteral("###,###,##0.00"), figure), 20, u' ');

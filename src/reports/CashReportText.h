@@ -24,6 +24,11 @@ core::TReportColumn *AddTextColumn(core::TTabularReport &report, core::ReportRow
 core::TReportColumn *AddDateColumn(core::TTabularReport &report, core::ReportRows *rows, const QString &field,
                                    const QString &caption, int alignment);
 
+// A column over a rate (a floating field), "." and "," whatever the regional
+// settings, right-aligned with its caption.
+core::TReportColumn *AddRateColumn(core::TTabularReport &report, core::ReportRows *rows, const QString &field,
+                                   const QString &caption, int width, const QString &format);
+
 // The label padded on the right to 20 and the figure "###,###,##0.00" (with
 // "." and ",") padded on the left to 20.
 QString SummaryLine(const QString &label, Money figure);

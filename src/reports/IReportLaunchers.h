@@ -47,6 +47,8 @@ public:
     virtual void PrintOperationStatistics(int statisticsType, bool preview, const QDate &d1, const QDate &d2) = 0;
     virtual void PrintAverageRatesReport(bool preview, const QDate &date) = 0;
     virtual void MakePzkanReport(int year, int quarter, bool preview, const QDate &startDate) = 0;
+    // The PZ-KAN report's XML file of the quarter, written to the export folder.
+    virtual void ExportPzkanReport(int year, int quarter, const QDate &startDate) = 0;
 };
 
 } // namespace wx::reports

@@ -1,18 +1,20 @@
 #pragma once
-// The launchers over the database and the settings: the cash report and the
-// summary cash report run through PrintTextReport (printer choice, title,
-// build, preview or print); the reports still to come say so. The launchers of
-// single documents that other windows call (KP/KW document, cash state,
-// currency movement) are here too and say the same until their reports exist.
+// The launchers over the database and the settings: each report runs through
+// PrintTextReport (printer choice, title, build, preview or print); the reports
+// still to come say so. The launchers of single documents that other windows
+// call (KP/KW document, cash state, currency movement) are here too.
 
 #include "platform/db/RowSet.h"
 #include "src/reports/CashReportParams.h"
 #include "src/reports/IReportLaunchers.h"
+#include "src/reports/PzkanReport.h"
 
+#include <QDateTime>
 #include <QVariantList>
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
 namespace wx::core {
 class IDatabase;
@@ -21,11 +23,21 @@ class TAppParams;
 
 namespace wx::reports {
 
+// What some reports take from the hub: the named statements ("sql.xml", the
+// storage service's GetSql) the registers and the settlements read their
+// queries from, and the client setting that hides prices of supplies and takings.
+struct LauncherServices {
+    std::function<QString(const QString &key)> namedSql;
+    bool hidePriceOn56 = false;
+};
+
 class ReportLaunchers : public IReportLaunchers {
 public:
     // `cashReportTable`: the shared table the cash reports fill (not owned).
     ReportLaunchers(core::IDatabase &database, core::TAppParams &params, db::RowSet &cashReportTable,
                     InfoRunner info = {});
+
+    void SetServices(LauncherServices services) { m_services = std::move(services); }
 
     void PrintCashReport(bool preview, const QDate &d1, const QDate &d2) override;
     void PrintSuppliesReport(bool preview, const QDate &d1, const QDate &d2, bool expensesOnly) override;
@@ -40,23 +52,37 @@ public:
     void PrintOperationStatistics(int statisticsType, bool preview, const QDate &d1, const QDate &d2) override;
     void PrintAverageRatesReport(bool preview, const QDate &date) override;
     void MakePzkanReport(int year, int quarter, bool preview, const QDate &startDate) override;
+    void ExportPzkanReport(int year, int quarter, const QDate &startDate) override;
 
-    // The named statements of "sql.xml" the registers read their queries from
-    // (the storage service's GetSql).
-    void SetNamedSql(std::function<QString(const QString &key)> namedSql) { m_namedSql = std::move(namedSql); }
+    // The PZ-KAN report's NBP tables and table, and the export folder choice
+    // (nothing when the export ends there).
+    using ExportFolderChoice = std::function<std::optional<QString>()>;
+    void SetPzkanServices(PzkanServices services, ExportFolderChoice chooseExportFolder);
 
     // Called by the document windows.
     void PrintKpKwDocument(bool preview, qint64 id);
     void PrintCashStateReport(const QDate &date);
+    // The cash state window's stocktaking of its day, previewed, without the
+    // NBP valuation.
+    void PrintDayStocktaking(const QDate &date);
     void PrintCurrencyMovement(bool preview, qint64 id);
 
 private:
+    // Either stocktaking report, valued at the NBP table the user accepts.
+    template <typename Report>
+    void printStocktaking(bool preview, const QDate &d1, const QDate &d2);
+
     core::IDatabase &m_database;
     core::TAppParams &m_params;
     db::RowSet &m_cashReportTable;
     InfoRunner m_info;
-    std::function<QString(const QString &key)> m_namedSql;
+    PzkanServices m_pzkan;
+    ExportFolderChoice m_chooseExportFolder;
+    LauncherServices m_services;
 };
+
+// The PZ-KAN XML file's name for the quarter: "PZKAN_<year>_<quarter>.xml".
+QString PzkanXmlFileName(int year, int quarter);
 
 // The titles the launchers give, for a day (d1 = d2) or a period.
 QString TransactionRegisterTitle(const TransactionRegisterRequest &request);
@@ -69,5 +95,12 @@ QString TurnoverTitle(const QDate &d1, const QDate &d2);
 QString AverageRatesTitle(const QDate &date);
 QString SettlementsTitle(const QDate &d1, const QDate &d2);
 QString StatisticsTitle(const QDate &d1, const QDate &d2);
+QString CashStateTitle(const QDate &date, const QDateTime &now);
+
+// The NBP table date a stocktaking report of d1..d2 is valued at (setting 94):
+// the newest table not after d2, after the questions when it is missing or old;
+// nothing when the user gives up. Invalid with setting 94 off.
+std::optional<QDate> StocktakingNbpDate(core::IDatabase &database, const core::TAppParams &params, const QDate &d1,
+                                        const QDate &d2);
 
 } // namespace wx::reports

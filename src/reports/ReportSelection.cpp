@@ -28,7 +28,9 @@ bool ReportKindAvailable(int kind)
 {
     return kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport)
         || kind == int(ReportKind::TransactionRegister) || kind == int(ReportKind::SupplyRegister)
-        || kind == int(ReportKind::TurnoverAndProfit) || kind == int(ReportKind::DailyTurnover);
+        || kind == int(ReportKind::TurnoverAndProfit) || kind == int(ReportKind::DailyTurnover)
+        || kind == int(ReportKind::Remanent) || kind == int(ReportKind::BankSettlements)
+        || kind == int(ReportKind::Statistics) || kind == int(ReportKind::Pzkan);
 }
 
 bool ReportKindNeedsManagerRight(int kind)
@@ -218,6 +220,12 @@ void RunReport(const ReportChoices &c, bool preview, IReportLaunchers &launchers
     case ReportKind::SupplyRegister: launchers.PrintSupplyRegister(c.noCommission, preview, d1, d2); return;
     case ReportKind::Statistics: launchers.PrintOperationStatistics(c.statisticsType, preview, d1, d2); return;
     }
+}
+
+void RunExport(const ReportChoices &c, IReportLaunchers &launchers)
+{
+    if (c.kind == int(ReportKind::Pzkan))
+        launchers.ExportPzkanReport(c.pzkanYear, c.pzkanQuarter, c.fromDate ? c.d3 : QDate());
 }
 
 } // namespace wx::reports

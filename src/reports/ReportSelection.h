@@ -100,5 +100,8 @@ RegisterFilter BuildRegisterFilter(const ReportChoices &choices);
 // that is not a number) go through the message seam.
 void RunReport(const ReportChoices &choices, bool preview, IReportLaunchers &launchers, const QList<int> &desks,
                int thisDesk);
+// "&Eksport": the PZ-KAN report writes its XML file; the other kinds have no
+// file and export nothing.
+void RunExport(const ReportChoices &choices, IReportLaunchers &launchers);
 
 } // namespace wx::reports

@@ -72,14 +72,9 @@ TdmTrans::TdmTrans(core::IDatabase &database, core::TAppParams &params, const QS
 {
     setObjectName(QStringLiteral("dmTrans"));
     removeCurrentTransactionFile();
-    const QString poland = QStringLiteral("PL");
-    const QString identityCard = QStringLiteral("DO");
-    m_natural = std::make_unique<giif::TGiifFizyczna>();
-    m_natural->KrajUrodzenia = m_natural->FirmaKraj = m_natural->Obywatelstwo = m_natural->AdresKraj = poland;
-    m_natural->DowId = identityCard;
-    m_legal = std::make_unique<giif::TGiifPrawna>();
-    m_legal->KrajUrodzenia = m_legal->Obywatelstwo = m_legal->AdresKraj = poland;
-    m_legal->DowId = identityCard;
+    m_natural = std::make_unique<giif::TGiifFizyczna>(giif::NewNaturalPerson());
+    m_natural->DowId = QStringLiteral("DO");
+    m_legal = std::make_unique<giif::TGiifPrawna>(giif::NewLegalPerson());
     m_naturalStore = std::make_unique<GiifPersonStore>(database, *m_natural);
     m_legalStore = std::make_unique<GiifPersonStore>(database, *m_legal);
     m_naturalPerson = m_naturalStore.get();

@@ -38,10 +38,16 @@
 #include "src/trading/ui/TPozTransForm.h"
 #include "src/trading/ui/TLastTransForm.h"
 #include "src/trading/ui/TTransakcjeForm.h"
+#include "src/giif/ui/TGiifFizycznaForm.h"
+#include "src/trading/ui/TOpcjeTransForm.h"
+#include "src/trading/ui/TTransListaForm.h"
+#include "src/trading/ui/TransHistoryGridModel.h"
+#include "support/OfficeDriver.h"
+#include "trading/ui/GiifPersonFilling.h"
 #include "support/DatabaseTest.h"
 #include "src/reports/ui/TKursySrForm.h"
 #include "src/reports/ui/TRaportyForm.h"
-#include "src/trading/ui/TTransListaForm.h"
+#include "src/cash/ui/TStanyKasy2Form.h"
 
 #include <QRadioButton>
 #include "support/ModalScript.h"
@@ -66,6 +72,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
 #include <QTimer>
@@ -143,7 +151,23 @@ private:
             reportsWindow->btnPreview->click();
             reportsWindow->SetKind(int(reports::ReportKind::SupplyRegister));
             reportsWindow->btnPreview->click();
+            // Then the stocktaking, the settlements and the statistics of the day.
+            for (const reports::ReportKind kind : {reports::ReportKind::Remanent, reports::ReportKind::BankSettlements,
+                                                   reports::ReportKind::Statistics}) {
+                reportsWindow->SetKind(int(kind));
+                reportsWindow->rbDay->setChecked(true);
+                reportsWindow->btnPreview->click();
+            }
+            // The PZ-KAN quarter: a fresh database holds no NBP table, so it asks
+            // to fetch one first; the question is dismissed.
+            reportsWindow->SetKind(int(reports::ReportKind::Pzkan));
+            reportsWindow->btnPreview->click();
             reportsWindow->done(QDialog::Rejected);
+        } else if (auto *cashState = qobject_cast<cash::TStanyKasy2Form *>(window)) {
+            // The cash state report and the day's stocktaking, previewed.
+            cashState->actRaportStanKasy()->trigger();
+            cashState->acRemanent()->trigger();
+            cashState->done(QDialog::Rejected);
         } else if (auto *history = qobject_cast<trading::TTransListaForm *>(window)) {
             // The day's register of the history, previewed.
             history->acRejestr()->trigger();
@@ -355,12 +379,20 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     // choice when no report printer is installed.
     const qsizetype reportsAt = windows.opened.indexOf(QStringLiteral("wx::reports::TRaportyForm"));
     ASSERT_GE(reportsAt, 0);
-    EXPECT_EQ(windows.opened.value(reportsAt + 1), cups.available() ? QStringLiteral("wx::printing::TPrintPreviewForm")
-                                                                    : QStringLiteral("wx::core::TPrinterSelectionForm"))
-        << qPrintable(windows.opened.join(' '));
+    const QString printWindow = cups.available() ? QStringLiteral("wx::printing::TPrintPreviewForm")
+                                                 : QStringLiteral("wx::core::TPrinterSelectionForm");
+    // The cash report, the two registers, the stocktaking, the settlements and
+    // the statistics.
+    for (int report = 1; report <= 6; ++report)
+        EXPECT_EQ(windows.opened.value(reportsAt + report), printWindow) << report << qPrintable(windows.opened.join(' '));
+    // The cash state window's cash state report and stocktaking.
+    const qsizetype cashStateAt = windows.opened.indexOf(QStringLiteral("wx::cash::TStanyKasy2Form"));
+    ASSERT_GE(cashStateAt, 0);
+    EXPECT_EQ(windows.opened.value(cashStateAt + 1), printWindow) << qPrintable(windows.opened.join(' '));
+    EXPECT_EQ(windows.opened.value(cashStateAt + 2), printWindow) << qPrintable(windows.opened.join(' '));
 
-    // The registers, the history's register and the average rates printed
-    // without a refusal: each went to its preview or the printer choice.
+    // The reports of "Raporty", the history's register and the average rates
+    // printed without a refusal: each went to its preview or the printer choice.
     const auto reportWindows = [&windows](qsizetype from) {
         qsizetype count = 0;
         while (windows.opened.value(from + count) == QStringLiteral("wx::printing::TPrintPreviewForm")
@@ -368,7 +400,7 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
             ++count;
         return count;
     };
-    EXPECT_EQ(reportWindows(reportsAt + 1), 3) << qPrintable(windows.opened.join(' '));
+    EXPECT_EQ(reportWindows(reportsAt + 1), 6) << qPrintable(windows.opened.join(' '));
     for (const char *window : {"wx::trading::TTransListaForm", "wx::reports::TKursySrForm"}) {
         const qsizetype at = windows.opened.indexOf(QLatin1StringView(window));
         ASSERT_GE(at, 0) << window;
@@ -392,6 +424,10 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     for (const MessageRequest &request : messages.requests())
         exportReported = exportReported || request.text.startsWith(QStringLiteral("Dane zostały zapisane w pliku"));
     EXPECT_TRUE(exportReported) << qPrintable(questions());
+    bool pzkanAsked = false;
+    for (const MessageRequest &request : messages.requests())
+        pzkanAsked = pzkanAsked || request.text.startsWith(QStringLiteral("Brak danych o kursach NBP !"));
+    EXPECT_TRUE(pzkanAsked) << qPrintable(questions());
     for (const MessageRequest &request : messages.requests())
         EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
     EXPECT_TRUE(params.Login().LoggedIn());
@@ -580,6 +616,67 @@ TEST_F(CompositionTest, SavedFiscalSettingsMakeTheHubCreateTheDriverTheyName)
     EXPECT_TRUE(appLog.texts().contains(
         QStringLiteral("Drukarka fiskalna Posnet: brak biblioteki PosnetLib w tej wersji programu")))
         << qPrintable(appLog.texts().join('\n'));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, TheTransactionHistoryRegistersASavedPurchaseForGiifWithItsPerson)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    setRatesAndSaveWithoutAsking();
+    // The voucher goes to a PDF file, so that no printer is asked for.
+    QTemporaryDir pdfFolder;
+    const QString pdf = pdfFolder.filePath(QStringLiteral("dowod.pdf"));
+    params.Param(core::param::kReceiptFactoryId).SetAsInteger(4);
+    params.Param(core::param::kDocumentPrinter).SetAsString(pdf);
+    ScopedPrinterList printers({pdf}, pdf);
+    saveOneLineWithF8(core::ActionId::ZakupDewiz);
+
+    ModalScript script;
+    script.on<trading::TTransListaForm>([](QWidget *window) {
+        auto *list = qobject_cast<trading::TTransListaForm *>(window);
+        ASSERT_EQ(list->Model()->rowCount(), 1);
+        list->Grid()->setCurrentIndex(list->Model()->index(0, 0));
+        EXPECT_FALSE(list->acDodajKlientaGiif()->isEnabled());
+        list->acOpcje()->trigger();
+    });
+    script.on<trading::TOpcjeTransForm>([](QWidget *window) {
+        auto *options = qobject_cast<trading::TOpcjeTransForm *>(window);
+        options->giifChoice(1)->setChecked(true);
+        options->ZmienClick();
+    });
+    script.on<trading::TTransListaForm>([](QWidget *window) {
+        auto *list = qobject_cast<trading::TTransListaForm *>(window);
+        ASSERT_TRUE(list->acDodajKlientaGiif()->isEnabled());
+        list->acDodajKlientaGiif()->trigger();
+    });
+    script.on<giif::TGiifFizycznaForm>([](QWidget *window) {
+        auto *personForm = qobject_cast<giif::TGiifFizycznaForm *>(window);
+        test::FillNaturalPerson(*personForm);
+        personForm->btnSave()->click();
+    });
+    script.on<trading::TTransListaForm>([](QWidget *window) {
+        auto *list = qobject_cast<trading::TTransListaForm *>(window);
+        EXPECT_EQ(list->Model()->index(0, trading::TransHistoryGridModel::colKlient).data().toString().trimmed(),
+                  QStringLiteral("Kowalski Jan"));
+        list->done(QDialog::Rejected);
+    });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::Transakcje);
+        return 0;
+    });
+
+    db::Attachment attachment = database.attach();
+    EXPECT_EQ(test::queryValue(attachment, QStringLiteral("select count(*) from TRANSAKCJA_KLIENT k join GIIF_FIZYCZNA f"
+                                                          " on f.ID = k.GIIF_ID where k.GIIF = 1 and f.NAZWISKO = 'Kowalski'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(test::queryValue(attachment, QStringLiteral("select count(*) from GIIF_REJESTR")).toInt(), 1);
+    for (const MessageRequest &request : messages.requests())
+        EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

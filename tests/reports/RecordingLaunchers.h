@@ -52,6 +52,10 @@ public:
     {
         add("pzkan", p, a, a, QStringLiteral("%1/%2").arg(y).arg(q));
     }
+    void ExportPzkanReport(int y, int q, const QDate &a) override
+    {
+        add("pzkan-xml", false, a, a, QStringLiteral("%1/%2").arg(y).arg(q));
+    }
 };
 
 } // namespace wx::test

@@ -54,6 +54,13 @@ TEST(RegisterFilter, BuildsTheConditionAndDescriptionFromCheckedValuesOnly)
     EXPECT_THROW(BuildRegisterFilter(choices), std::invalid_argument);
 }
 
+TEST(ReportKinds, TheStocktakingSettlementAndStatisticsReportsArePrinted)
+{
+    for (const ReportKind kind : {ReportKind::Remanent, ReportKind::BankSettlements, ReportKind::Statistics,
+                                  ReportKind::CashReport, ReportKind::SummaryCashReport})
+        EXPECT_TRUE(ReportKindAvailable(int(kind))) << int(kind);
+}
+
 TEST(ReportChoicesCheck, SaysTheFirstMissingChoice)
 {
     ReportChoices c;
@@ -149,6 +156,24 @@ TEST(ReportRun, EachKindStartsItsLauncher)
         RecordingLaunchers launchers;
         RunReport(choices, false, launchers, {1, 2}, 1);
         EXPECT_EQ(launchers.calls, QStringList{QString::fromUtf8(c.call)}) << c.call;
+    }
+}
+
+TEST(ReportRun, ExportWritesThePzkanFileFromItsStartDateAndNothingForOtherKinds)
+{
+    ReportChoices choices;
+    choices.pzkanYear = 2024;
+    choices.pzkanQuarter = 2;
+    choices.fromDate = true;
+    choices.d3 = QDate(2024, 5, 15);
+    for (int kind = 0; kind <= int(ReportKind::Statistics); ++kind) {
+        choices.kind = kind;
+        RecordingLaunchers launchers;
+        RunExport(choices, launchers);
+        EXPECT_EQ(launchers.calls, kind == int(ReportKind::Pzkan)
+                                       ? QStringList{QStringLiteral("pzkan-xml wydruk 2024-05-15 2024-05-15 2024/2")}
+                                       : QStringList())
+            << kind;
     }
 }
 

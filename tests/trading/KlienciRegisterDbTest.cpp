@@ -1,11 +1,13 @@
 // The customer register against a fresh database: name search as plain text,
 // a new customer, removing one that a transaction names, and a customer linked
-// to a GIIF person taking its name and tax id from the person.
+// to a GIIF person taking its name and tax id from the person; a person entered
+// for a customer is stored with it, or neither is.
 #include "CustomerTest.h"
 
 #include "src/giif/TGiifDb.h"
 #include "src/giif/TGiifFizyczna.h"
 #include "src/giif/TGiifPrawna.h"
+#include "src/trading/customers/CustomerPerson.h"
 #include "src/trading/customers/KlienciRegisterDb.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +105,33 @@ TEST_F(KlienciRegisterDbTest, ALinkedCustomerTakesNameAndTaxIdFromItsPerson)
     customers.Save(natural);
     EXPECT_EQ(customers.Read(kKowalski.id)->name, person.GetDescription());
     EXPECT_EQ(customers.Read(kKowalski.id)->vatId, person.NIP);
+}
+
+TEST_F(KlienciRegisterDbTest, APersonEnteredForACustomerIsStoredWithItOrNeitherIs)
+{
+    CustomerPerson firm = CustomerPerson::Empty(trading::kGiifLegal);
+    firm.Legal()->NazwaPodmiotu = QStringLiteral("Alfa");
+    firm.Legal()->NIP = QStringLiteral("5260001246");
+    KlientRecord customer = *customers.Read(kNowak.id);
+
+    // Another desk holds the customer's row: the failed save leaves no person behind.
+    db::Transaction holder = attachment.startTransaction();
+    attachment.prepare(holder, QStringLiteral("update KLIENCI set NAZWA = NAZWA where IDKLIENTA = :I"))
+        .set("I", kNowak.id)
+        .execute(holder);
+    EXPECT_ANY_THROW(customers.Save(customer, &firm));
+    holder.rollback();
+    EXPECT_EQ(firm.Id(), 0);
+    EXPECT_FALSE(customer.legalPersonId);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from GIIF_PRAWNA")).toLongLong(), 0);
+
+    customers.Save(customer, &firm);
+    ASSERT_GT(firm.Id(), 0);
+    const KlientRecord stored = *customers.Read(kNowak.id);
+    EXPECT_EQ(stored.legalPersonId, firm.Id());
+    EXPECT_EQ(stored.name, QStringLiteral("Alfa"));
+    EXPECT_EQ(stored.vatId, QStringLiteral("5260001246"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from GIIF_PRAWNA")).toLongLong(), 1);
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 // The transaction history's logic against a fresh database: cancelling and
 // deleting leave the books as the engine's recomputation would make them, the
-// rights and questions before either, the day's list, the option changes and
-// fiscalising afterwards.
+// rights and questions before either, the day's list, the option changes,
+// attaching a GIIF person and fiscalising afterwards.
 #include "TransTest.h"
 
 #include "lib/base/Exceptions.h"
 #include "lib/base/MessageTypes.h"
+#include "src/giif/TGiifFizyczna.h"
+#include "src/giif/TGiifPrawna.h"
 #include "src/trading/ITransactionFiscalizer.h"
+#include "src/trading/TdmTrans.h"
 #include "src/trading/history/TUpdateTransOptions.h"
 #include "src/trading/history/TransHistoryActions.h"
 #include "src/core/sql/LockRetry.h"
@@ -163,6 +166,74 @@ TEST_F(TransHistoryTest, ChangingTheCustomerStoresItsPlainNameAndTaxId)
     EXPECT_EQ(headerColumn("NAZWA", link).toString(), QStringLiteral("Nowak Piotr"));
     EXPECT_EQ(headerColumn("VATID", link).toString(), QStringLiteral("5261112222"));
     EXPECT_EQ(rowOf(link).storedName, QStringLiteral("Nowak Piotr"));
+}
+
+TEST_F(TransHistoryTest, AGiifPersonIsAttachedOnlyToARowOfItsKind)
+{
+    const qint64 link = sale();
+    TransHistoryActions history = actions();
+    int formsOpened = 0;
+    history.SetGiifPersonWindows({[&](giif::TGiifFizyczna &person) {
+                                      ++formsOpened;
+                                      person.Nazwisko = QStringLiteral("Kowalski");
+                                      person.Imie = QStringLiteral("Jan");
+                                      return true;
+                                  },
+                                  [&](giif::TGiifPrawna &person) {
+                                      ++formsOpened;
+                                      person.NazwaPodmiotu = QStringLiteral("Alfa");
+                                      person.NIP = QStringLiteral("5260001246");
+                                      return true;
+                                  },
+                                  {}, {}});
+    // Kind 0: nothing to attach, no form.
+    EXPECT_FALSE(history.AddGiifPerson(rowOf(link)));
+    EXPECT_EQ(formsOpened, 0);
+
+    exec(QStringLiteral("update TRANSAKCJA_KLIENT set GIIF = 2 where LINKID = %1").arg(link));
+    ASSERT_TRUE(history.AddGiifPerson(rowOf(link)));
+    const qint64 firm = value(QStringLiteral("select ID from GIIF_PRAWNA where NAZWAPODMIOTU = 'Alfa'")).toLongLong();
+    EXPECT_EQ(headerColumn("GIIF_ID", link).toLongLong(), firm);
+    EXPECT_EQ(headerColumn("NAZWA", link).toString(), QStringLiteral("Alfa"));
+    EXPECT_EQ(headerColumn("VATID", link).toString(), QStringLiteral("5260001246"));
+    EXPECT_EQ(rowOf(link).storedName, QStringLiteral("Alfa"));
+
+    // Another person later: still one register row for the transaction.
+    ASSERT_TRUE(history.AddGiifPerson(rowOf(link)));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GIIF_REJESTR where LINKID = :L"), {{"L", link}}), 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GIIF_PRAWNA")), 2);
+}
+
+TEST_F(TransHistoryTest, ALockConflictWhileAttachingAPersonWaitsAndTriesAgain)
+{
+    const qint64 link = sale();
+    exec(QStringLiteral("update TRANSAKCJA_KLIENT set GIIF = 1 where LINKID = %1").arg(link));
+    db::Transaction holder = attachment.startTransaction();
+    attachment.prepare(holder, QStringLiteral("update TRANSAKCJA_KLIENT set NAZWA = NAZWA where LINKID = :L"))
+        .set("L", link)
+        .execute(holder);
+    // The other desk lets go while the first wait runs.
+    int waits = 0;
+    const auto previous = core::SetDeadlockWaitHandler([&] {
+        if (++waits == 1)
+            holder.rollback();
+    });
+    TransHistoryActions history = actions();
+    history.SetGiifPersonWindows({[](giif::TGiifFizyczna &person) {
+                                      person.Nazwisko = QStringLiteral("Kowalski");
+                                      person.Imie = QStringLiteral("Jan");
+                                      return true;
+                                  },
+                                  {}, {}, {}});
+    const bool attached = history.AddGiifPerson(rowOf(link));
+    core::SetDeadlockWaitHandler(previous);
+    EXPECT_TRUE(attached);
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(scripted.count(), 0);
+    // The person of the rolled-back try is not left behind, and the stored one is attached.
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GIIF_FIZYCZNA")), 1);
+    EXPECT_EQ(headerColumn("GIIF_ID", link).toLongLong(),
+              value(QStringLiteral("select ID from GIIF_FIZYCZNA")).toLongLong());
 }
 
 TEST_F(TransHistoryTest, TheDayListsEachLineOnceAndSumsActiveTransactionsOnly)

@@ -18,6 +18,17 @@ class TAppParams;
 
 namespace wx::cash {
 
+// The printouts the reports give the cash windows; the program sets them. An
+// action whose printout is missing stays disabled.
+struct CashPrintouts {
+    std::function<void(qint64 documentId, bool preview)> kpKwDocument;
+    // The stocktaking report of the day, previewed.
+    std::function<void(const QDate &date)> stocktaking;
+    // The cash state report of the day, previewed.
+    std::function<void(const QDate &date)> cashState;
+    std::function<void(qint64 linkId, bool preview)> currencyMovement;
+};
+
 struct CashWindowContext {
     core::IDatabase &database;
     core::TAppParams &params;
@@ -33,6 +44,7 @@ struct CashWindowContext {
     std::function<void()> refreshCashDisplay;
     // The calendar date, which bounds the dates a document may take.
     std::function<QDate()> today = &QDate::currentDate;
+    CashPrintouts printouts;
 };
 
 // The tooltip of the printouts that come with the reports.

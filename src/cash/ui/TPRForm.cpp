@@ -1,6 +1,7 @@
 #include "src/cash/ui/TPRForm.h"
 
 #include "lib/base/ExceptionGuard.h"
+#include "lib/base/Exceptions.h"
 #include "lib/base/NumberFormat.h"
 #include "lib/base/OvMsgBox.h"
 #include "src/cash/AccountBooking.h"
@@ -86,8 +87,10 @@ TPRForm::TPRForm(const CashWindowContext &context, QWidget *parent)
     m_edSaldoKonta->setReadOnly(true);
     m_btnOK->setObjectName(QStringLiteral("btnOK"));
     m_btnSavePrint->setObjectName(QStringLiteral("btnSavePrint"));
-    m_btnSavePrint->setEnabled(false);
-    m_btnSavePrint->setToolTip(kPrintComesWithReports);
+    if (!m_context.printouts.kpKwDocument) {
+        m_btnSavePrint->setEnabled(false);
+        m_btnSavePrint->setToolTip(kPrintComesWithReports);
+    }
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
     auto *dateRow = new QHBoxLayout;
@@ -117,6 +120,8 @@ TPRForm::TPRForm(const CashWindowContext &context, QWidget *parent)
 
     m_btnOK->setDefault(true);
     connectGuarded(m_btnOK, &QPushButton::clicked, this, &TPRForm::btnOKClick, QStringLiteral("btnOK"));
+    connectGuarded(m_btnSavePrint, &QPushButton::clicked, this, &TPRForm::btnSavePrintClick,
+                   QStringLiteral("btnSavePrint"));
     connectGuarded(m_btnDay, &QPushButton::clicked, this, &TPRForm::btnDayClick, QStringLiteral("btnDay"));
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connectGuarded(m_edOperationDate, &QDateEdit::dateChanged, this, [this] { refreshHeading(); },
@@ -204,6 +209,16 @@ QWidget *TPRForm::fieldOf(CashDocumentFailure::Field field) const
 
 void TPRForm::btnOKClick()
 {
+    save(false);
+}
+
+void TPRForm::btnSavePrintClick()
+{
+    save(true);
+}
+
+void TPRForm::save(bool print)
+{
     const CashDocumentInput document = input();
     if (m_kind == data::kKwKind && document.date.isValid()) {
         // The check compares with the funds of the document's day: show them.
@@ -233,6 +248,17 @@ void TPRForm::btnOKClick()
         m_descriptions->Add(document.description);
     if (m_context.refreshCashDisplay)
         m_context.refreshCashDisplay();
+    if (print && m_context.printouts.kpKwDocument) {
+        // The document is stored: a failed print must not keep the window open
+        // for a second save.
+        try {
+            m_context.printouts.kpKwDocument(m_entry.Document().Id, false);
+        } catch (const SilentAbort &) {
+        } catch (const std::exception &error) {
+            ShowErrorMsg(QStringLiteral("Dokument został zapisany, ale nie został wydrukowany: %1")
+                             .arg(QString::fromUtf8(error.what())));
+        }
+    }
     accept();
 }
 

@@ -36,6 +36,8 @@ public:
 
     // "Zapisz": checks, saves, remembers the description and closes with OK.
     void btnOKClick();
+    // Saves like "Zapisz", then prints the stored document.
+    void btnSavePrintClick();
     // The work-day picker; its day becomes the document's date.
     void btnDayClick();
     // Double click on the available amount: copied into the amount.
@@ -64,6 +66,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void save(bool print);
     void refreshHeading();
     CashDocumentInput input() const;
     QWidget *fieldOf(CashDocumentFailure::Field field) const;

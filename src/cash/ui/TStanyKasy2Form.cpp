@@ -186,9 +186,13 @@ TStanyKasy2Form::TStanyKasy2Form(const CashWindowContext &context, QWidget *pare
     m_actRaportStanKasy = AddWindowAction(*this, QStringLiteral("actRaportStanKasy"), QStringLiteral("Stan kasy"));
     m_actPopupMenu = AddWindowAction(*this, QStringLiteral("actPopupMenu"), QStringLiteral("Menu"), {QKeySequence(Qt::Key_F10)});
     m_acExportJson = AddWindowAction(*this, QStringLiteral("acExportJson"), QStringLiteral("Eksport do JSON"));
-    for (QAction *print : {m_acKPKWWydruk, m_acRemanent, m_actRaportStanKasy}) {
-        print->setEnabled(false);
-        print->setToolTip(kPrintComesWithReports);
+    const CashPrintouts &printouts = m_context.printouts;
+    for (auto [print, available] : {std::pair{m_acKPKWWydruk, bool(printouts.kpKwDocument)},
+                                    std::pair{m_acRemanent, bool(printouts.stocktaking)},
+                                    std::pair{m_actRaportStanKasy, bool(printouts.cashState)}}) {
+        print->setEnabled(available);
+        if (!available)
+            print->setToolTip(kPrintComesWithReports);
     }
 
     m_popup = new QMenu(this);
@@ -218,6 +222,16 @@ TStanyKasy2Form::TStanyKasy2Form(const CashWindowContext &context, QWidget *pare
                    QStringLiteral("acUndoPLN"));
     connectGuarded(m_acExportJson, &QAction::triggered, this, &TStanyKasy2Form::ExportJsonExecute,
                    QStringLiteral("acExportJson"));
+    connectGuarded(m_acKPKWWydruk, &QAction::triggered, this, &TStanyKasy2Form::acKPKWWydrukExecute,
+                   QStringLiteral("acKPKWWydruk"));
+    connectGuarded(m_acRemanent, &QAction::triggered, this, [this] {
+        if (m_context.printouts.stocktaking)
+            m_context.printouts.stocktaking(Date());
+    }, QStringLiteral("acRemanent"));
+    connectGuarded(m_actRaportStanKasy, &QAction::triggered, this, [this] {
+        if (m_context.printouts.cashState)
+            m_context.printouts.cashState(Date());
+    }, QStringLiteral("actRaportStanKasy"));
     connectGuarded(m_actPopupMenu, &QAction::triggered, this,
                    [this] { m_popup->popup(mapToGlobal(QPoint(150, 100))); }, QStringLiteral("actPopupMenu"));
     connectGuarded(m_pages, &QTabWidget::currentChanged, this, &TStanyKasy2Form::pageChanged,
@@ -317,6 +331,16 @@ void TStanyKasy2Form::updateDocumentActions()
     m_acChangeText->setEnabled(documents && !readOnly);
     m_acUndoPLN->setEnabled(documents && !readOnly);
     m_acExportJson->setEnabled(documents);
+    if (m_context.printouts.kpKwDocument)
+        m_acKPKWWydruk->setEnabled(documents);
+}
+
+void TStanyKasy2Form::acKPKWWydrukExecute()
+{
+    const std::optional<int> row = focusedKasaRow();
+    if (!row || !m_context.printouts.kpKwDocument)
+        return;
+    m_context.printouts.kpKwDocument(m_kasa->rowSet().value(*row, QStringLiteral("ID")).toLongLong(), true);
 }
 
 void TStanyKasy2Form::stockRowChanged()

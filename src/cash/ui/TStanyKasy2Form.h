@@ -39,6 +39,8 @@ public:
     void NewDocument(std::int16_t kind);
     void acChangeTextExecute();
     void acUndoPLNExecute();
+    // Previews the focused cash document.
+    void acKPKWWydrukExecute();
     void ExportJsonExecute();
 
     QTabWidget *Pages() const { return m_pages; }

@@ -1,5 +1,7 @@
 #include "src/core/sql/LockRetry.h"
 
+#include "lib/base/AppLog.h"
+
 #include <QEventLoop>
 #include <QTimer>
 
@@ -38,6 +40,23 @@ void RunWithLockRetry(bool once, const RetryableOperation &operation)
         return;
     }
     RetryOnLockConflict(operation);
+}
+
+bool StoreWithLockRetry(const std::function<void()> &store, const QString &context)
+{
+    bool stored = false;
+    RetryOnLockConflict([&](bool &retry) {
+        try {
+            store();
+            stored = true;
+        } catch (const std::exception &e) {
+            if (!IsLockConflict(e))
+                throw;
+            LogException(nullptr, e, context);
+            retry = true;
+        }
+    });
+    return stored;
 }
 
 void ShowDeadlockWait()

@@ -21,6 +21,12 @@ void RetryOnLockConflict(const RetryableOperation &operation);
 // With `once` set: a single call and no wait; otherwise RetryOnLockConflict.
 void RunWithLockRetry(bool once, const RetryableOperation &operation);
 
+// Runs `store`, which must roll back its own work when it throws, through
+// RetryOnLockConflict: a lock conflict is logged under `context` and tried
+// again, any other error passes on. True once a try stored; false when every
+// try met a lock conflict.
+bool StoreWithLockRetry(const std::function<void()> &store, const QString &context);
+
 // Waits the waiting time through the installed handler: the program installs the
 // waiting window (InstallDeadlockWaitWindow), tests count the waits instead.
 // Without a handler the wait runs the event loop for the waiting time.

@@ -1,5 +1,6 @@
 #include "src/giif/ui/EditGiifPerson.h"
 
+#include "src/giif/ui/GiifSearchForm.h"
 #include "src/giif/ui/TGiifFizycznaForm.h"
 #include "src/giif/ui/TGiifPrawnaForm.h"
 
@@ -18,6 +19,18 @@ bool edit(core::IDatabase &database, Person &person, QWidget *parent)
     return true;
 }
 
+template <class SearchForm, class Person>
+bool find(core::IDatabase &database, Person &person, QWidget *parent)
+{
+    SearchForm search(database, parent);
+    if (search.exec() != QDialog::Accepted || !search.Chosen())
+        return false;
+    Person chosen;
+    chosen.LoadFromQuery(*search.Chosen());
+    person = chosen;
+    return true;
+}
+
 } // namespace
 
 bool EditGiifPerson(core::IDatabase &database, TGiifFizyczna &person, QWidget *parent)
@@ -28,6 +41,16 @@ bool EditGiifPerson(core::IDatabase &database, TGiifFizyczna &person, QWidget *p
 bool EditGiifPerson(core::IDatabase &database, TGiifPrawna &person, QWidget *parent)
 {
     return edit<TGiifPrawnaForm>(database, person, parent);
+}
+
+bool FindGiifPerson(core::IDatabase &database, TGiifFizyczna &person, QWidget *parent)
+{
+    return find<TGiifFizycznaSearchForm>(database, person, parent);
+}
+
+bool FindGiifPerson(core::IDatabase &database, TGiifPrawna &person, QWidget *parent)
+{
+    return find<TGiifPrawnaSearchForm>(database, person, parent);
 }
 
 } // namespace wx::giif

@@ -1,6 +1,6 @@
 #include "src/giif/ui/TGiifFizycznaForm.h"
 
-#include "src/giif/ui/GiifSearchForm.h"
+#include "src/giif/ui/EditGiifPerson.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,16 +11,9 @@
 
 namespace wx::giif {
 
-namespace {
-const QString kPoland = QStringLiteral("PL");
-}
-
-TGiifFizycznaFormAdapter::TGiifFizycznaFormAdapter(TGiifFizycznaForm &form) : m_form(form)
+TGiifFizycznaFormAdapter::TGiifFizycznaFormAdapter(TGiifFizycznaForm &form)
+    : m_form(form), m_subject(NewNaturalPerson())
 {
-    m_subject.KrajUrodzenia = kPoland;
-    m_subject.Obywatelstwo = kPoland;
-    m_subject.AdresKraj = kPoland;
-    m_subject.FirmaKraj = kPoland;
 }
 
 void TGiifFizycznaFormAdapter::LoadSubject(const TGiifFizyczna &subject)
@@ -117,12 +110,9 @@ void TGiifFizycznaForm::Save()
 
 void TGiifFizycznaForm::Search()
 {
-    TGiifFizycznaSearchForm search(database(), this);
-    if (search.exec() != QDialog::Accepted || !search.Chosen())
-        return;
     TGiifFizyczna chosen;
-    chosen.LoadFromQuery(*search.Chosen());
-    m_adapter.LoadSubject(chosen);
+    if (FindGiifPerson(database(), chosen, this))
+        m_adapter.LoadSubject(chosen);
 }
 
 } // namespace wx::giif

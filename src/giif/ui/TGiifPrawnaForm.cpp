@@ -1,6 +1,6 @@
 #include "src/giif/ui/TGiifPrawnaForm.h"
 
-#include "src/giif/ui/GiifSearchForm.h"
+#include "src/giif/ui/EditGiifPerson.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -8,16 +8,9 @@
 
 namespace wx::giif {
 
-namespace {
-const QString kPoland = QStringLiteral("PL");
-}
-
-TGiifPrawnaFormAdapter::TGiifPrawnaFormAdapter(TGiifPrawnaForm &form) : m_form(form)
+TGiifPrawnaFormAdapter::TGiifPrawnaFormAdapter(TGiifPrawnaForm &form)
+    : m_form(form), m_subject(NewLegalPerson())
 {
-    m_subject.AdresKraj = kPoland;
-    m_subject.KrajUrodzenia = kPoland;
-    m_subject.Obywatelstwo = kPoland;
-    m_subject.DowId = QStringLiteral("DO");
 }
 
 void TGiifPrawnaFormAdapter::LoadSubject(const TGiifPrawna &subject)
@@ -75,12 +68,9 @@ void TGiifPrawnaForm::Save()
 
 void TGiifPrawnaForm::Search()
 {
-    TGiifPrawnaSearchForm search(database(), this);
-    if (search.exec() != QDialog::Accepted || !search.Chosen())
-        return;
     TGiifPrawna chosen;
-    chosen.LoadFromQuery(*search.Chosen());
-    m_adapter.LoadSubject(chosen);
+    if (FindGiifPerson(database(), chosen, this))
+        m_adapter.LoadSubject(chosen);
 }
 
 } // namespace wx::giif

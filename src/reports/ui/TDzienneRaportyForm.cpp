@@ -29,13 +29,9 @@ TDzienneRaportyForm::TDzienneRaportyForm(IReportLaunchers &launchers, const QDat
     chkRaporty56 = new QCheckBox(QStringLiteral("Raport zasileń i odprowadzeń"), this);
     for (QCheckBox *box : {chkRemanDay, chkTransDay, chkCashDay, chkTylkoWydatki, chkRaporty56})
         layout->addWidget(box);
-    for (QCheckBox *box : {chkRemanDay}) {
-        box->setChecked(false);
-        box->setEnabled(false);
-        box->setToolTip(ReportNotReadyText());
-    }
     connect(chkCashDay, &QCheckBox::toggled, chkTylkoWydatki, &QWidget::setEnabled);
     // The user's last choice of the reports this version prints.
+    chkRemanDay->setChecked(ReadFormBool(*this, QStringLiteral("chkRemanDay"), false));
     chkCashDay->setChecked(ReadFormBool(*this, QStringLiteral("chkCashDay"), true));
     chkTylkoWydatki->setChecked(ReadFormBool(*this, QStringLiteral("chkTylkoWydatki"), false));
     chkTylkoWydatki->setEnabled(chkCashDay->isChecked());
@@ -54,6 +50,7 @@ TDzienneRaportyForm::TDzienneRaportyForm(IReportLaunchers &launchers, const QDat
 
 void TDzienneRaportyForm::done(int result)
 {
+    SaveFormValue(*this, QStringLiteral("chkRemanDay"), chkRemanDay->isChecked());
     SaveFormValue(*this, QStringLiteral("chkCashDay"), chkCashDay->isChecked());
     SaveFormValue(*this, QStringLiteral("chkTylkoWydatki"), chkTylkoWydatki->isChecked());
     SaveFormValue(*this, QStringLiteral("chkTransDay"), chkTransDay->isChecked());

@@ -183,7 +183,7 @@ TRaportyForm::TRaportyForm(ReportSelectionContext context, QWidget *parent)
     });
     connect(btnPrint, &QPushButton::clicked, this, [this] { Run(false); });
     connect(btnPreview, &QPushButton::clicked, this, [this] { Run(true); });
-    connect(btnExport, &QPushButton::clicked, this, [this] { Validate(); });
+    connect(btnExport, &QPushButton::clicked, this, [this] { Export(); });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
     quarterChanged();
@@ -283,10 +283,22 @@ bool TRaportyForm::Validate()
 
 void TRaportyForm::Run(bool preview)
 {
+    runGuarded([this, preview] {
+        RunReport(Choices(), preview, *m_context.launchers, m_context.desks, m_context.thisDesk);
+    });
+}
+
+void TRaportyForm::Export()
+{
+    runGuarded([this] { RunExport(Choices(), *m_context.launchers); });
+}
+
+void TRaportyForm::runGuarded(const std::function<void()> &run)
+{
     if (!Validate() || !m_context.launchers)
         return;
     try {
-        RunReport(Choices(), preview, *m_context.launchers, m_context.desks, m_context.thisDesk);
+        run();
     } catch (const SilentAbort &) { // the user was told already
     } catch (const std::exception &error) {
         // The window stays open for another try.

@@ -42,8 +42,10 @@ public:
 
     ReportChoices Choices() const;
     void SetKind(int kind);
-    // "&Podgląd" (true) or "&Wydruk" (false); "&Eksport" only checks.
+    // "&Podgląd" (true) or "&Wydruk" (false).
     void Run(bool preview);
+    // "&Eksport": checks, then writes the report's file where it has one.
+    void Export();
     bool Validate();
 
     QComboBox *cbxRodzajRaportu;
@@ -64,6 +66,7 @@ private:
     void refillCurrencies();
     void quarterChanged();
     void setPeriod(const std::pair<QDate, QDate> &period);
+    void runGuarded(const std::function<void()> &run);
 
     ReportSelectionContext m_context;
 };

@@ -1,9 +1,8 @@
 #include "src/trading/customers/KlienciRegisterDb.h"
 
-#include "src/giif/TGiifDb.h"
-#include "src/giif/TGiifFizyczna.h"
-#include "src/giif/TGiifPrawna.h"
+#include "src/core/sql/WriteScope.h"
 #include "src/trading/KlienciDb.h"
+#include "src/trading/customers/CustomerPerson.h"
 
 namespace wx::trading {
 
@@ -64,16 +63,10 @@ std::optional<KlientRecord> KlienciRegisterDb::Read(qint64 id)
 
 std::optional<std::pair<QString, QString>> KlienciRegisterDb::PersonData(const KlientRecord &customer)
 {
-    giif::TGiifDb persons(Database());
-    if (customer.naturalPersonId) {
-        if (const auto person = persons.GetFizyczna(*customer.naturalPersonId))
-            return std::pair{person->GetDescription(), person->NIP};
-    } else if (customer.legalPersonId) {
-        // The description of a legal person carries markup; the register keeps the plain name.
-        if (const auto person = persons.GetPrawna(*customer.legalPersonId))
-            return std::pair{person->NazwaPodmiotu, person->NIP};
-    }
-    return std::nullopt;
+    const CustomerPerson person = CustomerPerson::Linked(Database(), customer);
+    if (!person.IsHeld())
+        return std::nullopt;
+    return std::pair{person.CustomerName(), person.CustomerTaxId()};
 }
 
 std::optional<QString> KlienciRegisterDb::Refusal(const KlientRecord &customer)
@@ -87,32 +80,48 @@ std::optional<QString> KlienciRegisterDb::Refusal(const KlientRecord &customer)
     return std::nullopt;
 }
 
-void KlienciRegisterDb::Save(KlientRecord &customer)
+void KlienciRegisterDb::Save(KlientRecord &customer, CustomerPerson *entered)
 {
-    if (const auto person = PersonData(customer)) {
-        customer.name = person->first;
-        customer.vatId = person->second;
+    const bool storePerson = entered != nullptr && entered->IsHeld();
+    const CustomerPerson linked = storePerson ? CustomerPerson() : CustomerPerson::Linked(Database(), customer);
+    const CustomerPerson &person = storePerson ? *entered : linked;
+    const KlientRecord before = customer;
+    const qint64 personIdBefore = person.Id();
+    try {
+        core::WriteScope scope(Database(), {this});
+        if (storePerson)
+            entered->StoreFor(customer, Database(), scope.Transaction());
+        if (person.IsHeld()) {
+            customer.name = person.CustomerName();
+            customer.vatId = person.CustomerTaxId();
+        }
+        core::SqlParams params{{QStringLiteral("NAZWA"), customer.name},
+                               {QStringLiteral("VATID"), textOrNull(customer.vatId)},
+                               {QStringLiteral("BANK"), customer.kind},
+                               {QStringLiteral("AKTYWNY"), customer.active ? QStringLiteral("A") : QStringLiteral("N")},
+                               {QStringLiteral("GF_ID"), optionalId(customer.naturalPersonId)},
+                               {QStringLiteral("GP_ID"), optionalId(customer.legalPersonId)}};
+        if (customer.id == 0) {
+            customer.id = GenId(QStringLiteral("GEN_KLIENT"));
+            params.push_back({QStringLiteral("IDKLIENTA"), customer.id});
+            ExecSQL(scope.Transaction(),
+                    QStringLiteral("insert into KLIENCI (IDKLIENTA, NAZWA, VATID, BANK, AKTYWNY, GF_ID, GP_ID) "
+                                   "values (:IDKLIENTA, :NAZWA, :VATID, :BANK, :AKTYWNY, :GF_ID, :GP_ID)"),
+                    params);
+        } else {
+            params.push_back({QStringLiteral("IDKLIENTA"), customer.id});
+            ExecSQL(scope.Transaction(),
+                    QStringLiteral("update KLIENCI set NAZWA = :NAZWA, VATID = :VATID, BANK = :BANK, "
+                                   "AKTYWNY = :AKTYWNY, GF_ID = :GF_ID, GP_ID = :GP_ID where IDKLIENTA = :IDKLIENTA"),
+                    params);
+        }
+        scope.Commit();
+    } catch (...) {
+        customer = before;
+        if (storePerson)
+            entered->RestoreId(personIdBefore);
+        throw;
     }
-    const core::SqlParams values{{QStringLiteral("NAZWA"), customer.name},
-                                 {QStringLiteral("VATID"), textOrNull(customer.vatId)},
-                                 {QStringLiteral("BANK"), customer.kind},
-                                 {QStringLiteral("AKTYWNY"), customer.active ? QStringLiteral("A") : QStringLiteral("N")},
-                                 {QStringLiteral("GF_ID"), optionalId(customer.naturalPersonId)},
-                                 {QStringLiteral("GP_ID"), optionalId(customer.legalPersonId)}};
-    core::SqlParams params = values;
-    if (customer.id == 0) {
-        const qint64 id = GenId(QStringLiteral("GEN_KLIENT"));
-        params.push_back({QStringLiteral("IDKLIENTA"), id});
-        Execute(QStringLiteral("insert into KLIENCI (IDKLIENTA, NAZWA, VATID, BANK, AKTYWNY, GF_ID, GP_ID) "
-                               "values (:IDKLIENTA, :NAZWA, :VATID, :BANK, :AKTYWNY, :GF_ID, :GP_ID)"),
-                params);
-        customer.id = id;
-        return;
-    }
-    params.push_back({QStringLiteral("IDKLIENTA"), customer.id});
-    Execute(QStringLiteral("update KLIENCI set NAZWA = :NAZWA, VATID = :VATID, BANK = :BANK, AKTYWNY = :AKTYWNY, "
-                           "GF_ID = :GF_ID, GP_ID = :GP_ID where IDKLIENTA = :IDKLIENTA"),
-            params);
 }
 
 bool KlienciRegisterDb::Remove(qint64 id)

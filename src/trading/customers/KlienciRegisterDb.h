@@ -6,7 +6,9 @@
 //
 // A customer linked to a GIIF person (GF_ID a natural person, GP_ID a legal
 // one) takes its name and tax id from that person whenever it is saved: the
-// person's own data wins over anything typed for the customer.
+// person's own data wins over anything typed for the customer. A person entered
+// or changed in the customer dialog is saved with the customer, in one
+// transaction, and the customer linked to it.
 
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/trading/CustomerChoice.h"
@@ -14,6 +16,8 @@
 #include <optional>
 
 namespace wx::trading {
+
+class CustomerPerson;
 
 struct KlientRecord {
     qint64 id = 0; // 0 for a customer not stored yet
@@ -49,7 +53,10 @@ public:
 
     // Inserts (id 0, a new id from GEN_KLIENT left in the record) or updates,
     // committed. A linked customer's name and tax id are taken from its person.
-    void Save(KlientRecord &customer);
+    // With `entered` holding a person, that person is stored first and becomes
+    // the customer's link; a failure stores neither and leaves both records as
+    // they were.
+    void Save(KlientRecord &customer, CustomerPerson *entered = nullptr);
     // Deletes a customer no transaction names; sets any other inactive.
     // Returns true when the row was deleted.
     bool Remove(qint64 id);

@@ -51,7 +51,7 @@ void TExportHandler::WriteChangeFlag(const QString &path)
     writeFileAtomically(ChangeFlagPath(path), toCp1250(line));
 }
 
-std::optional<QString> TExportHandler::chooseExportFolder()
+std::optional<QString> TExportHandler::ChooseExportFolder()
 {
     if (m_params.Param(param::kExportAutoSave).GetAsBoolean()) {
         const QString folder = m_params.Param(param::kExportTargetFolder).GetAsString();
@@ -84,7 +84,7 @@ void TExportHandler::ExportDayTransactions(const QDate &date)
 {
     if (!m_database)
         throw std::logic_error("Brak interfejsu do bazy danych.");
-    const std::optional<QString> folder = chooseExportFolder();
+    const std::optional<QString> folder = ChooseExportFolder();
     if (!folder)
         return;
     const QString fileName =

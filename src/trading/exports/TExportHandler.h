@@ -56,9 +56,11 @@ public:
     QString RatesJsonPath() const;
     QString ChangeFlagPath(const QString &path) const;
 
+    // The export folder as the day export chooses it; nothing when the export
+    // ends here.
+    std::optional<QString> ChooseExportFolder();
+
 private:
-    // The day export's folder; nothing when the export ends here.
-    std::optional<QString> chooseExportFolder();
 
     TAppParams &m_params;
     QString m_checksumPrefix;

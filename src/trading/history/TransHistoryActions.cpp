@@ -5,7 +5,11 @@
 #include "src/core/connection/IDatabase.h"
 #include "src/core/hub/IReceiptManager.h"
 #include "src/core/sql/LockRetry.h"
+#include "src/giif/TGiifFizyczna.h"
+#include "src/giif/TGiifPrawna.h"
+#include "src/trading/GiifPersonStore.h"
 #include "src/trading/ITransactionFiscalizer.h"
+#include "src/trading/TdmTrans.h"
 #include "src/trading/receipts/FiscalLogRecording.h"
 #include "src/trading/receipts/TFiscalLogDb.h"
 
@@ -102,13 +106,43 @@ bool TransHistoryActions::Fiscalize(const TransHistoryRow &row)
 bool TransHistoryActions::ChangeCustomer(const TransHistoryRow &row,
                                          const std::function<std::optional<CustomerChoice>()> &chooseCustomer)
 {
-    if (ReadOnly() || !chooseCustomer)
+    if (ReadOnly())
+        return false;
+    if (row.giifKind == kGiifNatural)
+        return attachGiifPerson(row, giif::TGiifFizyczna(), m_giifWindows.findNatural, false);
+    if (row.giifKind == kGiifLegal)
+        return attachGiifPerson(row, giif::TGiifPrawna(), m_giifWindows.findLegal, false);
+    if (!chooseCustomer)
         return false;
     const std::optional<CustomerChoice> chosen = chooseCustomer();
     if (!chosen)
         return false;
     m_db.SetCustomer(row.linkId, *chosen);
     return true;
+}
+
+bool TransHistoryActions::AddGiifPerson(const TransHistoryRow &row)
+{
+    if (ReadOnly())
+        return false;
+    if (row.giifKind == kGiifNatural)
+        return attachGiifPerson(row, giif::NewNaturalPerson(), m_giifWindows.editNatural, true);
+    if (row.giifKind == kGiifLegal)
+        return attachGiifPerson(row, giif::NewLegalPerson(), m_giifWindows.editLegal, true);
+    return false;
+}
+
+template <class Person>
+bool TransHistoryActions::attachGiifPerson(const TransHistoryRow &row, Person person,
+                                           const std::function<bool(Person &)> &window, bool storePerson)
+{
+    if (!window || !window(person))
+        return false;
+    GiifPersonStore store(m_database, person);
+    // What the cashier entered is worth a few tries while another desk holds the row.
+    return core::StoreWithLockRetry(
+        [&] { m_db.AttachGiifPerson(row.linkId, row.giifKind, store, storePerson); },
+        QStringLiteral("AttachGiifPerson"));
 }
 
 } // namespace wx::trading

@@ -3,8 +3,10 @@
 // cancelling (right 1 and a question first), deleting a cancelled transaction
 // (right 2 and a question), printing a duplicate through the receipt layout of
 // the settings, fiscalising afterwards or printing a fiscal copy, changing the
-// register customer. Each returns true when the list must be read again.
-// Notices and questions go through the message seam.
+// customer (a register customer, or a stored GIIF person of the transaction's
+// GIIF kind) and attaching a new GIIF person. Each returns true when the list
+// must be read again. Notices and questions go through the message seam; the
+// GIIF person windows come from the window layer.
 
 #include "src/core/helpers/OperationChecks.h"
 #include "src/trading/CustomerChoice.h"
@@ -19,6 +21,11 @@
 namespace wx::core {
 class IReceiptManager;
 } // namespace wx::core
+
+namespace wx::giif {
+class TGiifFizyczna;
+class TGiifPrawna;
+} // namespace wx::giif
 
 namespace wx::trading {
 
@@ -36,6 +43,16 @@ public:
         QString supportFolder;
     };
 
+    // The GIIF person windows; each fills the person and returns true when the
+    // cashier confirmed. `edit…` is the person form on an empty person (its own
+    // search may bring a stored one), `find…` the search window.
+    struct GiifPersonWindows {
+        std::function<bool(giif::TGiifFizyczna &)> editNatural;
+        std::function<bool(giif::TGiifPrawna &)> editLegal;
+        std::function<bool(giif::TGiifFizyczna &)> findNatural;
+        std::function<bool(giif::TGiifPrawna &)> findLegal;
+    };
+
     TransHistoryActions(core::IDatabase &database, Services services);
 
     bool ReadOnly() const;
@@ -46,15 +63,27 @@ public:
     bool Delete(const TransHistoryRow &row);
     void Duplicate(const TransHistoryRow &row);
     bool Fiscalize(const TransHistoryRow &row);
-    // The chooser returns the customer taken, or nothing when cancelled.
+    // A row of GIIF kind 1 or 2 takes a stored person of that kind from the
+    // search window; any other row a register customer from the chooser, which
+    // returns the customer taken, or nothing when cancelled.
     bool ChangeCustomer(const TransHistoryRow &row,
                         const std::function<std::optional<CustomerChoice>()> &chooseCustomer);
+    // The person entered in the form of the row's GIIF kind is stored and made
+    // the transaction's customer; nothing for a row without a GIIF kind.
+    bool AddGiifPerson(const TransHistoryRow &row);
+    void SetGiifPersonWindows(GiifPersonWindows windows) { m_giifWindows = std::move(windows); }
 
     TransHistoryDb &Db() { return m_db; }
 
 private:
+    // The window fills the person, which then becomes the row's customer.
+    template <class Person>
+    bool attachGiifPerson(const TransHistoryRow &row, Person person, const std::function<bool(Person &)> &window,
+                          bool storePerson);
+
     core::IDatabase &m_database;
     Services m_services;
+    GiifPersonWindows m_giifWindows;
     TdmTransView m_view;
     TransHistoryDb m_db;
 };

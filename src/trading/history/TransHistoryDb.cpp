@@ -1,5 +1,10 @@
 #include "src/trading/history/TransHistoryDb.h"
 
+#include "src/core/sql/WriteScope.h"
+#include "src/trading/IGiifPersonStore.h"
+
+#include <QDateTime>
+
 namespace wx::trading {
 
 namespace {
@@ -27,6 +32,17 @@ const QString kDaySql = QStringLiteral(
 const QString kSetCustomer = QStringLiteral(
     "update TRANSAKCJA_KLIENT set IDKLIENTA = :IDKLIENTA, NAZWA = :NAZWA, VATID = :VATID where LINKID = :LINKID");
 
+const QString kAttachPerson = QStringLiteral(
+    "update TRANSAKCJA_KLIENT set IDKLIENTA = null, NAZWA = :NAZWA, VATID = :VATID, GIIF = :GIIF,"
+    " GIIF_ID = :GIIF_ID where LINKID = :LINKID");
+
+const QString kRegisterRows = QStringLiteral("select count(*) from GIIF_REJESTR where LINKID = :LINKID");
+
+QVariant textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
 } // namespace
 
 TransHistoryDb::TransHistoryDb(core::IDatabase &database) : TSqlDataHelper(database) {}
@@ -45,8 +61,30 @@ void TransHistoryDb::SetCustomer(qint64 linkId, const CustomerChoice &customer)
 {
     Execute(kSetCustomer, {{QStringLiteral("IDKLIENTA"), customer.id},
                            {QStringLiteral("NAZWA"), customer.name},
-                           {QStringLiteral("VATID"), customer.vatId.isEmpty() ? QVariant() : QVariant(customer.vatId)},
+                           {QStringLiteral("VATID"), textOrNull(customer.vatId)},
                            {QStringLiteral("LINKID"), linkId}});
+}
+
+void TransHistoryDb::AttachGiifPerson(qint64 linkId, int giifKind, IGiifPersonStore &person, bool storePerson)
+{
+    const qint64 idBefore = person.PersonId();
+    try {
+        core::WriteScope scope(Database(), {this});
+        if (storePerson)
+            person.SavePerson(scope.Transaction());
+        ExecSQL(scope.Transaction(), kAttachPerson,
+                {{QStringLiteral("NAZWA"), person.CustomerName()},
+                 {QStringLiteral("VATID"), textOrNull(person.CustomerTaxId())},
+                 {QStringLiteral("GIIF"), giifKind},
+                 {QStringLiteral("GIIF_ID"), person.PersonId()},
+                 {QStringLiteral("LINKID"), linkId}});
+        if (SelectValue(kRegisterRows, {{QStringLiteral("LINKID"), linkId}}).toLongLong() == 0)
+            person.InsertRegisterRow(scope.Transaction(), linkId, QDateTime::currentDateTime());
+        scope.Commit();
+    } catch (...) {
+        person.RestorePersonId(idBefore);
+        throw;
+    }
 }
 
 } // namespace wx::trading

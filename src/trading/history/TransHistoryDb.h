@@ -2,7 +2,8 @@
 // The purchases and sales of one day as the transaction history lists them,
 // one row per line with its transaction's customer, GIIF kind, status,
 // cashier and whether the fiscal log holds it; and the changes of a saved
-// transaction's customer. The date and every value travel as bound parameters.
+// transaction's customer or GIIF person. The date and every value travel as
+// bound parameters.
 
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/trading/CustomerChoice.h"
@@ -10,6 +11,8 @@
 #include <QDate>
 
 namespace wx::trading {
+
+class IGiifPersonStore;
 
 class TransHistoryDb : public core::TSqlDataHelper {
 public:
@@ -26,6 +29,14 @@ public:
     // The customer of a register customer (kind 0 in GIIF terms): id, the plain
     // name and the tax id, in one committed transaction.
     void SetCustomer(qint64 linkId, const CustomerChoice &customer);
+
+    // Makes the person the transaction's customer, in one committed
+    // transaction: the person itself first when `storePerson` (a new person gets
+    // its id), then GIIF (the person's kind), GIIF_ID, the plain name and tax id,
+    // no register customer; and the transaction's register row when it has none
+    // yet, which completes a registration left open at the save. A failure
+    // leaves the person's id as it was.
+    void AttachGiifPerson(qint64 linkId, int giifKind, IGiifPersonStore &person, bool storePerson);
 };
 
 } // namespace wx::trading

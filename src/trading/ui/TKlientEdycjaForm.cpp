@@ -3,6 +3,8 @@
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/OvMsgBox.h"
 #include "lib/widgets/CodePage1250Fields.h"
+#include "src/core/sql/LockRetry.h"
+#include "src/giif/ui/EditGiifPerson.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -45,9 +47,7 @@ TKlientEdycjaForm::TKlientEdycjaForm(KlienciRegisterDb &db, QWidget *parent)
     m_rbFizyczna->setObjectName(QStringLiteral("rbFizyczna"));
     m_rbPrawna->setObjectName(QStringLiteral("rbPrawna"));
     m_btnGotowe->setObjectName(QStringLiteral("btnGotowe"));
-    // The person forms are not part of this program yet.
-    m_btnDaneGiif->setEnabled(false);
-    m_btnDaneGiif->setToolTip(QStringLiteral("Czeka na formularze osób GIIF."));
+    m_btnDaneGiif->setObjectName(QStringLiteral("btnDaneGiif"));
 
     auto *kindBox = new QGroupBox(QStringLiteral("&Rodzaj klienta"), this);
     auto *kindLayout = new QVBoxLayout(kindBox);
@@ -83,6 +83,8 @@ TKlientEdycjaForm::TKlientEdycjaForm(KlienciRegisterDb &db, QWidget *parent)
                    QStringLiteral("GotoweClick"));
     connectGuarded(m_btnNieaktywny, &QPushButton::clicked, this, &TKlientEdycjaForm::NieaktywnyClick,
                    QStringLiteral("NieaktywnyClick"));
+    connectGuarded(m_btnDaneGiif, &QPushButton::clicked, this, &TKlientEdycjaForm::DaneGiifClick,
+                   QStringLiteral("DaneGiifClick"));
     connect(m_btnRezygnacja, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -94,40 +96,84 @@ QRadioButton *TKlientEdycjaForm::rbKind(int kind) const
 void TKlientEdycjaForm::Setup(bool isNew, const KlientRecord &customer)
 {
     m_customer = customer;
+    m_person = CustomerPerson::Linked(m_db.Database(), customer);
+    m_personEntered = false;
     setWindowTitle(isNew ? QStringLiteral("Dodaj nowego klienta") : QStringLiteral("Modyfikacja danych klienta"));
-    if (const auto person = m_db.PersonData(customer)) {
-        m_customer.name = person->first;
-        m_customer.vatId = person->second;
-    }
     m_memNazwa->setPlainText(m_customer.name);
     m_edVatId->setText(m_customer.vatId);
     m_cbAktywny->setChecked(m_customer.active);
     if (QRadioButton *kind = rbKind(m_customer.kind))
         kind->setChecked(true);
-    // A linked customer keeps its kind of person, and its name and tax id are the person's.
-    const bool linked = m_customer.IsLinked();
-    m_rbFizyczna->setVisible(!linked);
-    m_rbPrawna->setVisible(!linked);
     m_rbFizyczna->setChecked(m_customer.naturalPersonId.has_value());
     m_rbPrawna->setChecked(m_customer.legalPersonId.has_value());
-    m_memNazwa->setReadOnly(linked);
-    m_edVatId->setReadOnly(linked);
+    m_rbFizyczna->setVisible(true);
+    m_rbPrawna->setVisible(true);
+    m_memNazwa->setReadOnly(false);
+    m_edVatId->setReadOnly(false);
+    if (m_person.IsHeld())
+        showPerson();
+}
+
+void TKlientEdycjaForm::showPerson()
+{
+    // A customer with a person keeps its kind of person, and its name and tax id are the person's.
+    m_rbFizyczna->setChecked(m_person.Kind() == kGiifNatural);
+    m_rbPrawna->setChecked(m_person.Kind() == kGiifLegal);
+    m_rbFizyczna->setVisible(false);
+    m_rbPrawna->setVisible(false);
+    m_memNazwa->setPlainText(m_person.CustomerName());
+    m_edVatId->setText(m_person.CustomerTaxId());
+    m_memNazwa->setReadOnly(true);
+    m_edVatId->setReadOnly(true);
+}
+
+bool TKlientEdycjaForm::editPerson(CustomerPerson &person)
+{
+    if (giif::TGiifFizyczna *natural = person.Natural())
+        return giif::EditGiifPerson(m_db.Database(), *natural, this);
+    if (giif::TGiifPrawna *legal = person.Legal())
+        return giif::EditGiifPerson(m_db.Database(), *legal, this);
+    return false;
+}
+
+void TKlientEdycjaForm::DaneGiifClick()
+{
+    if (m_person.IsHeld()) {
+        if (!editPerson(m_person))
+            return;
+    } else {
+        const int kind = m_rbFizyczna->isChecked() ? kGiifNatural : m_rbPrawna->isChecked() ? kGiifLegal : kGiifNone;
+        if (kind == kGiifNone) {
+            ShowErrorMessageForm(this, QStringLiteral("Brak wyboru rodzaju nowego klienta."));
+            return;
+        }
+        CustomerPerson entered = CustomerPerson::Empty(kind);
+        if (!editPerson(entered))
+            return;
+        m_person = std::move(entered);
+    }
+    m_personEntered = true;
+    showPerson();
 }
 
 bool TKlientEdycjaForm::save()
 {
     EnsureFieldsFitCodePage1250(*this);
     KlientRecord edited = m_customer;
-    edited.name = m_memNazwa->toPlainText();
-    edited.vatId = m_edVatId->text().trimmed();
+    edited.name = m_person.IsHeld() ? m_person.CustomerName() : m_memNazwa->toPlainText();
+    edited.vatId = m_person.IsHeld() ? m_person.CustomerTaxId() : m_edVatId->text().trimmed();
     edited.active = m_cbAktywny->isChecked();
     edited.kind = m_kinds->checkedId() < 0 ? kOrdinaryCustomer : m_kinds->checkedId();
     if (const std::optional<QString> refusal = KlienciRegisterDb::Refusal(edited)) {
         ShowErrorMsg(*refusal);
         return false;
     }
-    m_db.Save(edited);
+    // Another desk may hold the row for a moment; the dialog stays open when it does not let go.
+    if (!core::StoreWithLockRetry([&] { m_db.Save(edited, m_personEntered ? &m_person : nullptr); },
+                                  QStringLiteral("TKlientEdycjaForm: Zapisz")))
+        return false;
     m_customer = edited;
+    m_personEntered = false;
     return true;
 }
 

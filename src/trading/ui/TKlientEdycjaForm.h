@@ -2,10 +2,13 @@
 // One customer of the register: name, tax id, active flag and kind. A customer
 // linked to a GIIF person shows the person's name and tax id read-only: they
 // come from the person whenever the customer is saved, so nothing typed here
-// could be kept. "Gotowe" and "Nieaktywny" save through the register's data
-// class; a refused name keeps the dialog open.
+// could be kept. "Dodaj lub zmień dane" opens the person form (of the chosen
+// kind for a customer without a person); what it takes is held and saved with
+// the customer by "Gotowe" or "Nieaktywny", the customer then linked to the
+// person; "Rezygnacja" keeps neither. A refused name keeps the dialog open.
 
 #include "lib/widgets/TDefDlgForm.h"
+#include "src/trading/customers/CustomerPerson.h"
 #include "src/trading/customers/KlienciRegisterDb.h"
 
 class QButtonGroup;
@@ -29,6 +32,7 @@ public:
 
     void GotoweClick();
     void NieaktywnyClick();
+    void DaneGiifClick();
 
     QPlainTextEdit *memNazwa() const { return m_memNazwa; }
     QLineEdit *edVatId() const { return m_edVatId; }
@@ -42,9 +46,15 @@ public:
 private:
     // The fields into the record; false (after the message) when refused.
     bool save();
+    // Opens the person form on the person; true on OK.
+    bool editPerson(CustomerPerson &person);
+    // The held person's name and tax id in the fields, which it then owns.
+    void showPerson();
 
     KlienciRegisterDb &m_db;
     KlientRecord m_customer;
+    CustomerPerson m_person;
+    bool m_personEntered = false;
     QPlainTextEdit *m_memNazwa;
     QLineEdit *m_edVatId;
     QCheckBox *m_cbAktywny;

@@ -6,6 +6,10 @@
 #include "lib/widgets/ActionButton.h"
 #include "lib/widgets/GridViewSetup.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/giif/TGiifFizyczna.h"
+#include "src/giif/TGiifPrawna.h"
+#include "src/giif/ui/EditGiifPerson.h"
+#include "src/trading/TdmTrans.h"
 #include "src/trading/ui/TKlienciForm.h"
 #include "src/trading/ui/TOpcjeTransForm.h"
 #include "src/trading/ui/TransHistoryGridModel.h"
@@ -24,7 +28,6 @@ namespace wx::trading {
 namespace {
 
 const QString kWaitsForReports = QStringLiteral("Wydruk rejestru transakcji jest niedostępny.");
-const QString kWaitsForGiif = QStringLiteral("Czeka na formularze osób GIIF.");
 
 } // namespace
 
@@ -55,8 +58,8 @@ TTransListaForm::TTransListaForm(Context context, QWidget *parent)
         makeAction(QStringLiteral("Fiskalizacja"), "acFiskalizacja", &TTransListaForm::FiskalizacjaExecute);
     m_acZmienKlienta =
         makeAction(QStringLiteral("Zmień klienta"), "acZmienKlienta", &TTransListaForm::ZmienKlientaExecute);
-    m_acDodajKlientaGiif = makeAction(QStringLiteral("Dodaj klienta Giif"), "acDodajKlientaGiif", nullptr);
-    m_acDodajKlientaGiif->setToolTip(kWaitsForGiif);
+    m_acDodajKlientaGiif = makeAction(QStringLiteral("Dodaj klienta Giif"), "acDodajKlientaGiif",
+                                      &TTransListaForm::DodajKlientaGiifExecute);
     m_acOpcje = makeAction(QStringLiteral("Opcje operacji"), "acOpcje", &TTransListaForm::OpcjeExecute);
     m_acOdswiez = makeAction(QStringLiteral("Odswież dane"), "acOdswiez", &TTransListaForm::reload);
     m_acOdswiez->setShortcut(QKeySequence(Qt::Key_F5));
@@ -84,6 +87,12 @@ TTransListaForm::TTransListaForm(Context context, QWidget *parent)
             return std::nullopt;
         return chooser.Choice();
     };
+    core::IDatabase &database = m_context.database;
+    m_actions.SetGiifPersonWindows(
+        {[this, &database](giif::TGiifFizyczna &person) { return giif::EditGiifPerson(database, person, this); },
+         [this, &database](giif::TGiifPrawna &person) { return giif::EditGiifPerson(database, person, this); },
+         [this, &database](giif::TGiifFizyczna &person) { return giif::FindGiifPerson(database, person, this); },
+         [this, &database](giif::TGiifPrawna &person) { return giif::FindGiifPerson(database, person, this); }});
     resize(1000, 600);
 }
 
@@ -144,10 +153,10 @@ void TTransListaForm::updateActions()
     m_acUsun->setEnabled(row && CanDelete(*row, readOnly, m_actions.HasRight(kRightDeleteTransaction)));
     m_acFiskalizacja->setEnabled(row.has_value());
     m_acOpcje->setEnabled(row && !readOnly);
-    // A GIIF person is changed through the GIIF person search.
-    const bool giifPerson = row && row->giifKind != 0;
-    m_acZmienKlienta->setEnabled(row && !readOnly && !giifPerson);
-    m_acZmienKlienta->setToolTip(giifPerson ? kWaitsForGiif : QString());
+    m_acZmienKlienta->setEnabled(row && !readOnly);
+    // A person is attached to a transaction registered for GIIF only.
+    m_acDodajKlientaGiif->setEnabled(row && !readOnly
+                                     && (row->giifKind == kGiifNatural || row->giifKind == kGiifLegal));
 }
 
 void TTransListaForm::onFocused(const std::function<bool(const TransHistoryRow &)> &action)
@@ -198,6 +207,11 @@ void TTransListaForm::FiskalizacjaExecute()
 void TTransListaForm::ZmienKlientaExecute()
 {
     onFocused([this](const TransHistoryRow &row) { return m_actions.ChangeCustomer(row, m_chooser); });
+}
+
+void TTransListaForm::DodajKlientaGiifExecute()
+{
+    onFocused([this](const TransHistoryRow &row) { return m_actions.AddGiifPerson(row); });
 }
 
 void TTransListaForm::OpcjeExecute()

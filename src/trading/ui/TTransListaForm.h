@@ -2,12 +2,12 @@
 // "Lista transakcji": the purchases and sales of one working day, and what the
 // cashier does with a saved transaction: cancel it, delete a cancelled one,
 // print a duplicate, fiscalise it afterwards or print a fiscal copy, change its
-// register customer or its options. The logic sits in TransHistoryActions;
-// the window shows the list and forwards.
+// customer or GIIF person, attach a new GIIF person, change its options. The
+// logic sits in TransHistoryActions; the window shows the list and forwards,
+// and hands the logic the GIIF person forms and search windows.
 //
 // "Rejestr" previews the day's transaction register through the printer the
-// opener installs. The GIIF person windows wait for the GIIF forms: their
-// action is shown disabled until then.
+// opener installs.
 
 #include "src/core/workdays/ui/TMDIForm.h"
 #include "src/trading/history/TransHistoryActions.h"
@@ -42,6 +42,7 @@ public:
     void RejestrExecute();
     void FiskalizacjaExecute();
     void ZmienKlientaExecute();
+    void DodajKlientaGiifExecute();
     void OpcjeExecute();
 
     TransHistoryGridModel *Model() const { return m_model; }

@@ -27,7 +27,8 @@ protected:
                 [this](int right) { return rights.contains(right); },
                 false,
                 [this] { ++cashDisplayRefreshes; },
-                [] { return kCashDay2; }};
+                [] { return kCashDay2; },
+                printouts};
     }
 
     FakeWorkDayCalendar calendar{{kCashDay1, kCashDay2}, kCashDay2};
@@ -35,6 +36,8 @@ protected:
     QTemporaryDir exportFolder;
     QSet<int> rights;
     int cashDisplayRefreshes = 0;
+    // The reports' printouts the windows get; none unless a test records them.
+    cash::CashPrintouts printouts;
     ScriptedMessages messages;
 };
 

@@ -53,6 +53,37 @@ TEST_F(TPRFormTest, EachKindHasItsHeadingAndOnlyAKwShowsTheAvailableFunds)
     EXPECT_EQ(form.btnSavePrint()->toolTip(), cash::kPrintComesWithReports);
 }
 
+TEST_F(TPRFormTest, SaveAndPrintStoresTheDocumentThenPrintsItByItsId)
+{
+    QList<std::pair<qint64, bool>> printed;
+    printouts.kpKwDocument = [&](qint64 id, bool preview) { printed.append({id, preview}); };
+    TPRForm form(context());
+    form.Prepare(data::kKpKind, kCashDay2);
+    ASSERT_TRUE(form.btnSavePrint()->isEnabled());
+    form.edOperationText()->setText(QStringLiteral("Wpłata własna"));
+    form.edAmount()->setText(QStringLiteral("20"));
+    form.btnSavePrint()->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed.first(), std::make_pair(qint64(form.Document().Id), false));
+    EXPECT_EQ(kasaColumn("KWOTA", form.Document().Id).value<Money>(), money("20"));
+}
+
+TEST_F(TPRFormTest, AFailedPrintStillClosesTheWindowOverTheStoredDocument)
+{
+    printouts.kpKwDocument = [](qint64, bool) { throw std::runtime_error("brak papieru"); };
+    TPRForm form(context());
+    form.Prepare(data::kKpKind, kCashDay2);
+    form.edOperationText()->setText(QStringLiteral("Wpłata"));
+    form.edAmount()->setText(QStringLiteral("5"));
+    messages.answer(1);
+    form.btnSavePrint()->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(documentCount(), 1);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Dokument został zapisany, ale nie został wydrukowany")));
+}
+
 TEST_F(TPRFormTest, ASavedDocumentClosesTheWindowAndItsDescriptionIsRemembered)
 {
     {

@@ -58,6 +58,31 @@ TEST_F(TStanyKasy2FormTest, ADayWithoutDocumentsLeavesTheDocumentActionsDisabled
         EXPECT_EQ(print->toolTip(), cash::kPrintComesWithReports);
 }
 
+TEST_F(TStanyKasy2FormTest, ThePrintoutsPreviewTheFocusedDocumentTheStocktakingAndTheCashStateOfTheDay)
+{
+    const auto document = addDocument(kCashDay2, data::kKwKind, money("10"));
+    QStringList calls;
+    printouts.kpKwDocument = [&](qint64 id, bool preview) {
+        calls << QStringLiteral("KP/KW %1 %2").arg(id).arg(preview ? u"podgląd" : u"wydruk");
+    };
+    printouts.stocktaking = [&](const QDate &date) { calls << QStringLiteral("remanent ") + date.toString(Qt::ISODate); };
+    printouts.cashState = [&](const QDate &date) { calls << QStringLiteral("stan ") + date.toString(Qt::ISODate); };
+    const auto form = open();
+    EXPECT_FALSE(form->acKPKWWydruk()->isEnabled()); // page 1
+    ASSERT_TRUE(form->actRaportStanKasy()->isEnabled());
+    form->actRaportStanKasy()->trigger();
+    form->acRemanent()->trigger();
+    form->Pages()->setCurrentIndex(2);
+    ASSERT_TRUE(form->acKPKWWydruk()->isEnabled());
+    form->gridKasa()->setCurrentIndex(form->Kasa()->index(0, 1));
+    form->acKPKWWydruk()->trigger();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("stan ") + kCashDay2.toString(Qt::ISODate),
+                                  QStringLiteral("remanent ") + kCashDay2.toString(Qt::ISODate),
+                                  QStringLiteral("KP/KW %1 podgląd").arg(document.Id)}));
+    for (QAction *print : {form->acKPKWWydruk(), form->acRemanent(), form->actRaportStanKasy()})
+        EXPECT_NE(print->toolTip(), cash::kPrintComesWithReports);
+}
+
 TEST_F(TStanyKasy2FormTest, DeletingNeedsRightTwoAndRefusesADocumentOfATransaction)
 {
     addDocument(kCashDay2, data::kKpKind, money("1000"));
@@ -179,7 +204,8 @@ TEST_F(TStanyKasy2FormTest, AReadOnlyDatabaseOrTheViewModeIssuesAndChangesNothin
     ReadOnlyDatabase readOnly(service);
     {
         TStanyKasy2Form form(cash::CashWindowContext{readOnly, params, calendar, workDays(), supportFolder.path(),
-                                                     exportFolder.path(), [](int) { return true; }, false, {}});
+                                                     exportFolder.path(), [](int) { return true; }, false, {},
+                                                     &QDate::currentDate, {}});
         form.Initialize();
         form.Pages()->setCurrentIndex(2);
         ASSERT_EQ(form.Kasa()->rowCount(), 1);

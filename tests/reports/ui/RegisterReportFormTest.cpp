@@ -36,8 +36,9 @@ TEST_F(RegisterReportFormTest, TheRegisterFormGroupsByDaySumsValidLinesAndShowsD
         const QString text = laidOutText(form);
         EXPECT_TRUE(text.contains(QStringLiteral("Poniedziałek")) && text.contains(QStringLiteral("Wtorek")));
         EXPECT_EQ(text.contains(QStringLiteral("Wpłaty do depozytu:")), deposits);
-        if (!deposits)
+        if (!deposits) {
             EXPECT_EQ(text, goldenText(QStringLiteral("register-form.txt"), text));
+        }
     }
     EXPECT_EQ(reports::PolishDayName(QDate(2024, 3, 10)), QStringLiteral("Niedziela"));
     EXPECT_EQ(reports::PolishDayName(QDate(2024, 3, 9)), QStringLiteral("Sobota"));

@@ -50,18 +50,18 @@ TEST(ReportSelectionWindow, ReportsStillToComeAreListedDisabledWithTheReason)
     auto *kinds = qobject_cast<QStandardItemModel *>(form.cbxRodzajRaportu->model());
     ASSERT_EQ(kinds->rowCount(), 10);
     for (int kind = 0; kind < kinds->rowCount(); ++kind) {
-        const bool available = kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport)
-            || kind == int(ReportKind::TransactionRegister) || kind == int(ReportKind::SupplyRegister)
-            || kind == int(ReportKind::TurnoverAndProfit) || kind == int(ReportKind::DailyTurnover);
+        // Each report is enabled where ReportKindAvailable says it is printed.
+        const bool available = ReportKindAvailable(kind);
         // Without the manager's right the profit figures stay closed.
         const bool managers = ReportKindNeedsManagerRight(kind);
         EXPECT_EQ(kinds->item(kind)->isEnabled(), available && !managers) << kind;
-        if (!available)
+        if (!available) {
             EXPECT_EQ(kinds->item(kind)->toolTip(), ReportNotReadyText()) << kind;
-        else if (managers)
+        } else if (managers) {
             EXPECT_EQ(kinds->item(kind)->toolTip(), QStringLiteral("Raport wymaga uprawnienia kierownika.")) << kind;
+        }
     }
-    EXPECT_EQ(form.cbxRodzajRaportu->currentIndex(), int(ReportKind::CashReport));
+    EXPECT_EQ(form.cbxRodzajRaportu->currentIndex(), int(ReportKind::Remanent));
     // The PZ-KAN quarter of a March day: the fourth of the year before.
     EXPECT_EQ(form.cbxRok->currentText(), QStringLiteral("2023"));
     EXPECT_EQ(form.cbxQuarter->currentIndex(), 3);
@@ -72,6 +72,7 @@ TEST(ReportSelectionWindow, TheChosenReportRunsForTheDayOrThePeriod)
     RecordingLaunchers launchers;
     TRaportyForm form(context(launchers));
     form.show();
+    form.SetKind(int(ReportKind::CashReport));
     form.rbDay->setChecked(true);
     form.btnPreview->click();
     form.SetKind(int(ReportKind::SummaryCashReport));
@@ -84,6 +85,51 @@ TEST(ReportSelectionWindow, TheChosenReportRunsForTheDayOrThePeriod)
     form.btnPrint->click();
     EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15"),
                                             QStringLiteral("skrócony wydruk 2024-03-01 2024-03-31 KP/KW")}));
+}
+
+TEST(ReportSelectionWindow, ThePzkanQuarterPrintsAndExportsFromItsStartDateOnceItLiesInTheQuarter)
+{
+    RecordingLaunchers launchers;
+    TRaportyForm form(context(launchers));
+    form.show();
+    form.SetKind(int(ReportKind::Pzkan));
+    EXPECT_TRUE(form.grpPzkan->isVisibleTo(&form));
+    EXPECT_FALSE(form.grpOkres->isVisibleTo(&form));
+    form.cbxRok->setCurrentIndex(0);
+    form.cbxQuarter->setCurrentIndex(1);
+    form.cbD3->setChecked(true);
+    form.edD3->setDate(QDate(2024, 7, 1));
+    ScriptedMessages messages;
+    form.btnExport->click();
+    EXPECT_TRUE(launchers.calls.isEmpty());
+    EXPECT_EQ(messages.last().text, QStringLiteral("Początek obliczania danych dla PZKAN musi być w wybranym kwartale !"));
+    form.edD3->setDate(QDate(2024, 5, 15));
+    form.btnPreview->click();
+    form.btnExport->click();
+    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("pzkan podgląd 2024-05-15 2024-05-15 2024/2"),
+                                            QStringLiteral("pzkan-xml wydruk 2024-05-15 2024-05-15 2024/2")}));
+}
+
+TEST(ReportSelectionWindow, TheStocktakingSettlementAndStatisticsReportsRunWithTheirChoices)
+{
+    RecordingLaunchers launchers;
+    TRaportyForm form(context(launchers));
+    form.show();
+    form.rbDay->setChecked(true);
+    form.SetKind(int(ReportKind::Remanent));
+    form.btnPreview->click();
+    form.cbRemanV2->setChecked(true);
+    form.btnPrint->click();
+    form.SetKind(int(ReportKind::BankSettlements));
+    form.cbNoCommission->setChecked(true);
+    form.btnPreview->click();
+    form.SetKind(int(ReportKind::Statistics));
+    form.cbxStatsType->setCurrentIndex(1);
+    form.btnPreview->click();
+    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("remanent podgląd 2024-03-15 2024-03-15"),
+                                            QStringLiteral("remanent2 wydruk 2024-03-15 2024-03-15"),
+                                            QStringLiteral("rozliczenia podgląd 2024-03-15 2024-03-15 ilości"),
+                                            QStringLiteral("statystyka podgląd 2024-03-15 2024-03-15 1")}));
 }
 
 TEST(ReportSelectionWindow, APeriodEndingBeforeItsStartIsRefusedAndTheWindowStays)
@@ -119,13 +165,11 @@ TEST(ReportSelectionWindow, TheRegisterKindShowsItsGroupsWithTheCurrenciesOfTheD
     EXPECT_TRUE(form.grpPzkan->isVisibleTo(&form));
 }
 
-TEST(DailyReportsWindow, RunsTheRegistersAndTheCashReportAndSaysWhyTheStocktakingWaits)
+TEST(DailyReportsWindow, RunsTheRegistersAndTheCashReport)
 {
     RecordingLaunchers launchers;
     TDzienneRaportyForm form(launchers, kToday, 3, nullptr);
     EXPECT_EQ(form.chkTransDay->text(), QStringLiteral("Raport transakcji z kasy nr 3"));
-    EXPECT_FALSE(form.chkRemanDay->isEnabled());
-    EXPECT_EQ(form.chkRemanDay->toolTip(), ReportNotReadyText());
     for (QCheckBox *box : {form.chkTransDay, form.chkRaporty56})
         EXPECT_TRUE(box->isEnabled() && box->isChecked());
     form.btnPreview->click();
@@ -140,6 +184,21 @@ TEST(DailyReportsWindow, RunsTheRegistersAndTheCashReportAndSaysWhyTheStocktakin
     form.chkCashDay->setChecked(false);
     EXPECT_FALSE(form.chkTylkoWydatki->isEnabled());
     EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("skrócony wydruk 2024-03-15 2024-03-15 KP/KW")}));
+}
+
+TEST(DailyReportsWindow, TheDailyStocktakingRunsFirstAndTheSuppliesLast)
+{
+    RecordingLaunchers launchers;
+    TDzienneRaportyForm form(launchers, kToday, 3, nullptr);
+    ASSERT_TRUE(form.chkRemanDay->isEnabled());
+    form.chkRemanDay->setChecked(true);
+    form.chkCashDay->setChecked(true);
+    form.chkTylkoWydatki->setChecked(false);
+    form.btnPreview->click();
+    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("remanent podgląd 2024-03-15 2024-03-15"),
+                                            QStringLiteral("rejestr podgląd 2024-03-15 2024-03-15 3"),
+                                            QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15"),
+                                            QStringLiteral("zasilenia podgląd 2024-03-15 2024-03-15")}));
 }
 
 TEST(AverageRatesWindow, ShowsTheRatesOfItsDayAndPrintsThemWhenAPrinterIsInstalled)
@@ -201,6 +260,7 @@ TEST(ReportSelectionWindow, AReportThatFailsIsToldAndTheWindowStaysOpen)
     ReportSelectionContext c = context(launchers);
     TRaportyForm form(c);
     form.show();
+    form.SetKind(int(ReportKind::CashReport));
     form.rbDay->setChecked(true);
     ScriptedMessages messages;
     messages.answer(1);

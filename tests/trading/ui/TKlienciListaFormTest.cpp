@@ -1,14 +1,19 @@
 // The customer register window and its edit dialog on the offscreen platform:
 // adding (and cancelling), a refused name that keeps the dialog open, removing
-// a customer a transaction names, the search, and a customer linked to a GIIF
-// person whose name and tax id cannot be typed over.
+// a customer a transaction names, the search, a customer linked to a GIIF
+// person whose name and tax id cannot be typed over, and a person entered or
+// changed in the dialog's person form, stored with the customer and linked.
 #include "trading/CustomerTest.h"
+#include "trading/ui/GiifPersonFilling.h"
 
 #include "src/giif/TGiifDb.h"
 #include "src/giif/TGiifPrawna.h"
+#include "src/giif/ui/TGiifFizycznaForm.h"
+#include "src/giif/ui/TGiifPrawnaForm.h"
 #include "src/trading/ui/KlienciGridModel.h"
 #include "src/trading/ui/TKlienciListaForm.h"
 #include "src/trading/ui/TKlientEdycjaForm.h"
+#include "support/ModalScript.h"
 #include "support/ModalWindows.h"
 #include "support/ScriptedMessages.h"
 
@@ -132,12 +137,104 @@ TEST_F(KlienciListaFormTest, ALinkedCustomerShowsItsPersonReadOnly)
         EXPECT_TRUE(editor.edVatId()->isReadOnly());
         EXPECT_TRUE(editor.rbFizyczna()->isHidden());
         EXPECT_TRUE(editor.rbPrawna()->isHidden());
-        EXPECT_FALSE(editor.btnDaneGiif()->isEnabled());
+        EXPECT_TRUE(editor.btnDaneGiif()->isEnabled());
         editor.rbKind(kPepCustomer)->setChecked(true);
         editor.btnGotowe()->click();
     });
     EXPECT_EQ(value(QStringLiteral("select NAZWA from KLIENCI where IDKLIENTA = 6")).toString(), firm.NazwaPodmiotu);
     EXPECT_EQ(value(QStringLiteral("select BANK from KLIENCI where IDKLIENTA = 6")).toInt(), kPepCustomer);
+}
+
+TEST_F(KlienciListaFormTest, APersonEnteredInTheDialogIsStoredWithTheCustomerAndLinked)
+{
+    const qint64 before = customerRows();
+    ModalScript script;
+    script.on<TKlientEdycjaForm>([&](QWidget *window) {
+        auto *editor = qobject_cast<TKlientEdycjaForm *>(window);
+        EXPECT_FALSE(editor->rbFizyczna()->isHidden());
+        scripted.answer(kMrCancel);
+        editor->btnDaneGiif()->click();
+        EXPECT_EQ(scripted.last().text, QStringLiteral("Brak wyboru rodzaju nowego klienta."));
+        editor->rbFizyczna()->setChecked(true);
+        editor->btnDaneGiif()->click();
+    });
+    script.on<giif::TGiifFizycznaForm>([](QWidget *window) {
+        auto *personForm = qobject_cast<giif::TGiifFizycznaForm *>(window);
+        FillNaturalPerson(*personForm);
+        personForm->btnSave()->click();
+    });
+    script.on<TKlientEdycjaForm>([](QWidget *window) {
+        auto *editor = qobject_cast<TKlientEdycjaForm *>(window);
+        EXPECT_TRUE(editor->memNazwa()->toPlainText().startsWith(QStringLiteral("Jan Kowalski")));
+        EXPECT_TRUE(editor->memNazwa()->isReadOnly());
+        EXPECT_TRUE(editor->rbFizyczna()->isHidden());
+        EXPECT_TRUE(editor->rbPrawna()->isHidden());
+        editor->btnGotowe()->click();
+    });
+    script.run([&] {
+        form->DodajClick();
+        return 0;
+    });
+    ASSERT_EQ(customerRows(), before + 1);
+    const qint64 personId = value(QStringLiteral("select ID from GIIF_FIZYCZNA where NAZWISKO = 'Kowalski'")).toLongLong();
+    const qint64 customerId =
+        value(QStringLiteral("select IDKLIENTA from KLIENCI where GF_ID = :P"), {{"P", personId}}).toLongLong();
+    ASSERT_GT(customerId, 0);
+    EXPECT_TRUE(value(QStringLiteral("select NAZWA from KLIENCI where IDKLIENTA = :I"), {{"I", customerId}})
+                    .toString()
+                    .startsWith(QStringLiteral("Jan Kowalski\r\n00-001 Warszawa, Długa 1")));
+
+    // Changed later through the same dialog: the stored person is updated, not copied.
+    focus(customerId);
+    ModalScript change;
+    change.on<TKlientEdycjaForm>(
+        [](QWidget *window) { qobject_cast<TKlientEdycjaForm *>(window)->btnDaneGiif()->click(); });
+    change.on<giif::TGiifFizycznaForm>([](QWidget *window) {
+        auto *personForm = qobject_cast<giif::TGiifFizycznaForm *>(window);
+        FillGiifField(*personForm, "edAdrM", QStringLiteral("Kraków"));
+        personForm->btnSave()->click();
+    });
+    change.on<TKlientEdycjaForm>(
+        [](QWidget *window) { qobject_cast<TKlientEdycjaForm *>(window)->btnGotowe()->click(); });
+    change.run([&] {
+        form->ZmienClick();
+        return 0;
+    });
+    EXPECT_EQ(value(QStringLiteral("select count(*) from GIIF_FIZYCZNA")).toLongLong(), 1);
+    EXPECT_EQ(value(QStringLiteral("select ADRES_MIEJSCE from GIIF_FIZYCZNA where ID = :P"), {{"P", personId}}).toString(),
+              QStringLiteral("Kraków"));
+    EXPECT_TRUE(value(QStringLiteral("select NAZWA from KLIENCI where IDKLIENTA = :I"), {{"I", customerId}})
+                    .toString()
+                    .contains(QStringLiteral("Kraków")));
+}
+
+TEST_F(KlienciListaFormTest, AFirmEnteredAndThenGivenUpLeavesNoRow)
+{
+    const qint64 before = customerRows();
+    ModalScript script;
+    script.on<TKlientEdycjaForm>([](QWidget *window) {
+        auto *editor = qobject_cast<TKlientEdycjaForm *>(window);
+        editor->rbPrawna()->setChecked(true);
+        editor->btnDaneGiif()->click();
+    });
+    script.on<giif::TGiifPrawnaForm>([](QWidget *window) {
+        auto *personForm = qobject_cast<giif::TGiifPrawnaForm *>(window);
+        FillFirm(*personForm, QStringLiteral("Alfa sp. z o.o."));
+        personForm->btnSave()->click();
+    });
+    script.on<TKlientEdycjaForm>([](QWidget *window) {
+        auto *editor = qobject_cast<TKlientEdycjaForm *>(window);
+        // A firm's plain name, never its marked-up description.
+        EXPECT_EQ(editor->memNazwa()->toPlainText(), QStringLiteral("Alfa sp. z o.o."));
+        EXPECT_EQ(editor->edVatId()->text(), QStringLiteral("5260001246"));
+        editor->reject();
+    });
+    script.run([&] {
+        form->DodajClick();
+        return 0;
+    });
+    EXPECT_EQ(customerRows(), before);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from GIIF_PRAWNA")).toLongLong(), 0);
 }
 
 } // namespace

@@ -95,11 +95,12 @@ TEST_F(TransHistoryWindowsTest, TheListShowsTheDayAndCancelsWithTheDeleteKey)
     ASSERT_TRUE(list.acRejestr()->isEnabled());
     list.acRejestr()->trigger();
     EXPECT_EQ(registers, QList<QDate>{kTransDay});
-    // Waiting pieces are shown disabled with what they wait for.
-    EXPECT_FALSE(list.acDodajKlientaGiif()->isEnabled());
     EXPECT_FALSE(list.acFiskalizacja()->isVisible());
 
     focus(sale);
+    // Not registered for GIIF: no person to attach.
+    EXPECT_FALSE(list.acDodajKlientaGiif()->isEnabled());
+    EXPECT_TRUE(list.acZmienKlienta()->isEnabled());
     EXPECT_TRUE(list.acAnuluj()->isEnabled());
     EXPECT_FALSE(list.acUsun()->isEnabled());
     list.acDuplikat()->trigger();
