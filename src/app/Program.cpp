@@ -199,6 +199,8 @@ bool Program::connectAndShow()
     shared.switchToNextCashier = [this] { return m_dm && m_dm->SwitchToNextCashier({}); };
     shared.nbpDownloads = m_nbpDownloader.get();
     shared.fiscalizer = m_fiscalizer.get();
+    if (m_dm)
+        shared.printDayRegister = DayRegisterPrinter(*m_hub, *m_params, &m_dm->RapKasowy());
     shared.cashPrintouts = MakeCashPrintouts(*m_hub, *m_params);
     const std::function<void()> refreshCash = shared.refreshCashDisplay;
     RegisterWindowOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), std::move(shared));

@@ -18,6 +18,8 @@
 #include "src/reports/ui/TKursySrForm.h"
 #include "src/reports/ui/TRaportyForm.h"
 
+#include <memory>
+
 namespace wx::app {
 
 namespace {
@@ -74,7 +76,43 @@ void withLaunchers(core::TAppCenter &hub, core::TAppParams &params, Run run)
     run(launchers);
 }
 
+// The launchers with the hub's services (the named statements among them).
+std::unique_ptr<reports::ReportLaunchers> launchersFor(core::TAppCenter &hub, core::TAppParams &params,
+                                                       db::RowSet &cashReportTable)
+{
+    auto launchers =
+        std::make_unique<reports::ReportLaunchers>(*hub.Database, params, cashReportTable, &core::RunWithInfo);
+    launchers->SetServices(launcherServices(hub));
+    return launchers;
+}
+
 } // namespace
+
+std::function<void(const QDate &)> DayRegisterPrinter(core::TAppCenter &hub, core::TAppParams &params,
+                                                      db::RowSet *cashReportTable)
+{
+    if (!cashReportTable)
+        return {};
+    return [&hub, &params, cashReportTable](const QDate &date) {
+        if (!hub.Database)
+            return;
+        reports::TransactionRegisterRequest request;
+        request.allDesks = true;
+        request.d1 = request.d2 = date;
+        launchersFor(hub, params, *cashReportTable)->PrintTransactionRegister(request);
+    };
+}
+
+std::function<void(const QDate &)> DaySupplyRegisterPrinter(core::TAppCenter &hub, core::TAppParams &params,
+                                                            db::RowSet *cashReportTable)
+{
+    if (!cashReportTable)
+        return {};
+    return [&hub, &params, cashReportTable](const QDate &date) {
+        if (hub.Database)
+            launchersFor(hub, params, *cashReportTable)->PrintSupplyRegister(false, true, date, date);
+    };
+}
 
 cash::CashPrintouts MakeCashPrintouts(core::TAppCenter &hub, core::TAppParams &params)
 {
@@ -104,11 +142,10 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
     openers.Register(core::ActionId::RK, [&hub, &params, mainWindow, hooks] {
         if (!hub.Database || !hub.Storage)
             return false;
-        reports::ReportLaunchers launchers(*hub.Database, params, *hooks.cashReportTable, &core::RunWithInfo);
-        launchers.SetServices(launcherServices(hub));
-        launchers.SetPzkanServices(pzkanServices(hub, hooks), hooks.chooseExportFolder);
+        const auto launchers = launchersFor(hub, params, *hooks.cashReportTable);
+        launchers->SetPzkanServices(pzkanServices(hub, hooks), hooks.chooseExportFolder);
         reports::ReportSelectionContext context;
-        context.launchers = &launchers;
+        context.launchers = launchers.get();
         context.years = accountingYears(*hub.Database);
         context.desks = deskNumbers(*hub.Database);
         context.singleDesk = hooks.isSingleDesk ? hooks.isSingleDesk() : context.desks.size() <= 1;
@@ -128,13 +165,12 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
     openers.Register(core::ActionId::RAPDZ, [&hub, &params, mainWindow, hooks] {
         if (!hub.Database)
             return false;
-        reports::ReportLaunchers launchers(*hub.Database, params, *hooks.cashReportTable, &core::RunWithInfo);
-        launchers.SetServices(launcherServices(hub));
-        reports::TDzienneRaportyForm form(launchers, params.Login().WorkDate(), params.Login().DeskNo(), mainWindow);
+        const auto launchers = launchersFor(hub, params, *hooks.cashReportTable);
+        reports::TDzienneRaportyForm form(*launchers, params.Login().WorkDate(), params.Login().DeskNo(), mainWindow);
         form.exec();
         return true;
     });
-    openers.Register(core::ActionId::KursySr, [&hub, &params, mainWindow] {
+    openers.Register(core::ActionId::KursySr, [&hub, &params, mainWindow, hooks] {
         if (!hub.Database)
             return false;
         if (!hub.AccessRights || !hub.AccessRights->HasRight(kManagerRight)) {
@@ -145,6 +181,8 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
         reports::TKursySrForm form([&database](const QDate &date) { return reports::LoadAverageRates(database, date); },
                                    params.Login().WorkDate().isValid() ? params.Login().WorkDate() : QDate::currentDate(),
                                    mainWindow);
+        const auto launchers = launchersFor(hub, params, *hooks.cashReportTable);
+        form.SetPrinter([&launchers](const QDate &date) { launchers->PrintAverageRatesReport(true, date); });
         form.exec();
         return true;
     });

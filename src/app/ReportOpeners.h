@@ -35,6 +35,13 @@ struct ReportHooks {
     std::function<std::optional<QString>()> chooseExportFolder;
 };
 
+// The registers other windows print for a day: the transaction register of all
+// desks and the register of currency supplies and takings, both previewed.
+// Empty without the database or the table.
+std::function<void(const QDate &)> DayRegisterPrinter(core::TAppCenter &hub, core::TAppParams &params,
+                                                      db::RowSet *cashReportTable);
+std::function<void(const QDate &)> DaySupplyRegisterPrinter(core::TAppCenter &hub, core::TAppParams &params,
+                                                            db::RowSet *cashReportTable);
 // The reports' printouts for the cash windows, over the hub's services.
 cash::CashPrintouts MakeCashPrintouts(core::TAppCenter &hub, core::TAppParams &params);
 

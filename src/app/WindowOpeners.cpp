@@ -216,6 +216,7 @@ void RegisterWindowOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
         services.fiscalizer = hub.FiscalPrinter() ? shared.fiscalizer : nullptr;
         services.supportFolder = ApplicationSupport().SupportFolder();
         trading::TTransListaForm form({*hub.Database, params, calendar, std::move(services)}, mainWindow);
+        form.SetRegisterPrinter(shared.printDayRegister);
         form.exec();
         if (shared.refreshCashDisplay)
             shared.refreshCashDisplay();

@@ -42,6 +42,9 @@ struct SharedDataHooks {
     trading::INbpDownloads *nbpDownloads = nullptr;
     // Sends saved transactions to the fiscal printer; none: the receipt layouts alone.
     trading::ITransactionFiscalizer *fiscalizer = nullptr;
+    // The day's transaction register of the history's "Rejestr"; none: the
+    // action stays disabled.
+    std::function<void(const QDate &)> printDayRegister;
     // The reports' printouts the cash windows offer.
     cash::CashPrintouts cashPrintouts;
 };

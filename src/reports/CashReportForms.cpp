@@ -1,12 +1,9 @@
 #include "src/reports/CashReportForms.h"
 
 #include "lib/base/NumberFormat.h"
-#include "src/printing/ReportLabelTexts.h"
 #include "src/printing/ReportRows.h"
 #include "src/printing/forms/FieldText.h"
-#include "src/printing/forms/FormDataField.h"
 #include "src/printing/forms/FormLabel.h"
-#include "src/printing/forms/FormSystemData.h"
 #include "src/reports/MoneyColumn.h"
 #include "src/reports/ReportFormParts.h"
 
@@ -36,7 +33,7 @@ QString amountText(Money value, bool zeroEmpty)
 // The running number of the row.
 void rowNumber(FormBand &detail, FormBox box)
 {
-    FormLabel *number = &label(detail, box, QString());
+    FormLabel *number = &FormCaption(detail, box, QString());
     detail.beforePrint = [number](printing::BandPrint &print) { number->caption = QString::number(print.row + 1); };
 }
 
@@ -45,11 +42,11 @@ void rowNumber(FormBand &detail, FormBox box)
 void amountColumns(const printing::BandedForm &form, FormBand &columns, FormBand &detail, FormBox rozchod,
                    FormBox przychod)
 {
-    label(columns, rozchod, QStringLiteral("Rozchody"), FormAlign::Right);
-    label(columns, przychod, QStringLiteral("Przychody"), FormAlign::Right);
-    computed(detail, rozchod, [&form] { return amountText(amountOf(form.rows, QStringLiteral("ROZCHOD")), true); },
+    FormCaption(columns, rozchod, QStringLiteral("Rozchody"), FormAlign::Right);
+    FormCaption(columns, przychod, QStringLiteral("Przychody"), FormAlign::Right);
+    FormComputed(detail, rozchod, [&form] { return amountText(amountOf(form.rows, QStringLiteral("ROZCHOD")), true); },
              FormAlign::Right);
-    computed(detail, przychod, [&form] { return amountText(amountOf(form.rows, QStringLiteral("PRZYCHOD")), true); },
+    FormComputed(detail, przychod, [&form] { return amountText(amountOf(form.rows, QStringLiteral("PRZYCHOD")), true); },
              FormAlign::Right);
 }
 
@@ -59,47 +56,41 @@ TRapKasForm::TRapKasForm(const core::TAppParams &params)
 {
     page.landscape = false;
     setFont(QStringLiteral("Courier New"), 7);
-    const qreal width = page.printedWidth() - page.margins.left - page.margins.right;
-    pageHeader(*this, params, width);
-    m_title = titleBand(*this, width);
+    const qreal width = FormPrintedWidth(*this);
+    AddHeaderAndTitle(params);
 
     // Lp. | Nr transakcji | Klient | Opis | Rozchody | Przychody
     const FormBox lp{0, 0, 8, 5}, number{8, 0, 24, 5}, klient{32, 0, 70, 5}, opis{102, 0, 40, 5};
     const FormBox rozchod{width - 48, 0, 24, 5}, przychod{width - 24, 0, 24, 5};
     FormBand &columns = addBand(BandKind::ColumnHeader, 6);
-    label(columns, lp, QStringLiteral("Lp."));
-    label(columns, number, QStringLiteral("Nr transakcji"));
-    label(columns, klient, QStringLiteral("Klient"));
-    label(columns, opis, QStringLiteral("Opis"));
+    FormCaption(columns, lp, QStringLiteral("Lp."));
+    FormCaption(columns, number, QStringLiteral("Nr transakcji"));
+    FormCaption(columns, klient, QStringLiteral("Klient"));
+    FormCaption(columns, opis, QStringLiteral("Opis"));
     columns.frame.bottom = true;
 
     FormBand &detail = addBand(BandKind::Detail, 5);
     rowNumber(detail, lp);
-    field(detail, number, QStringLiteral("NRTRANS"));
-    field(detail, klient, QStringLiteral("KLIENT"));
-    field(detail, opis, QStringLiteral("OPIS"));
+    FormField(detail, number, QStringLiteral("NRTRANS"));
+    FormField(detail, klient, QStringLiteral("KLIENT"));
+    FormField(detail, opis, QStringLiteral("OPIS"));
     amountColumns(*this, columns, detail, rozchod, przychod);
 
     FormBand &summary = addBand(BandKind::Summary, 40);
     summary.frame.top = true;
-    label(summary, {0, 1, 80, 5}, QStringLiteral("Podsumowanie PLN")).font.bold = true;
+    FormCaption(summary, {0, 1, 80, 5}, QStringLiteral("Podsumowanie PLN")).font.bold = true;
     const std::pair<const char *, Money TRapKasForm::*> lines[] = {
         {"Stan początkowy:", &TRapKasForm::opening}, {"Zakup dewiz:", &TRapKasForm::purchases},
         {"Sprzedaż dewiz:", &TRapKasForm::sales},    {"Inne przychody", &TRapKasForm::otherReceipts},
         {"Inne rozchody:", &TRapKasForm::otherPayments}, {"Stan końcowy:", &TRapKasForm::closing}};
     qreal top = 7;
     for (const auto &[caption, member] : lines) {
-        label(summary, {0, top, 50, 5}, QString::fromUtf8(caption));
-        computed(summary, {50, top, 30, 5}, [this, member = member] { return amountText(this->*member, false); },
+        FormCaption(summary, {0, top, 50, 5}, QString::fromUtf8(caption));
+        FormComputed(summary, {50, top, 30, 5}, [this, member = member] { return amountText(this->*member, false); },
                  FormAlign::Right);
         top += 5;
     }
-    pageFooter(*this, width);
-}
-
-void TRapKasForm::SetTitle(const QString &title)
-{
-    m_title->caption = title;
+    FormPageFooter(*this, width);
 }
 
 void TRapKasForm::SetDataSet(core::ReportRows *dataSet)
@@ -136,36 +127,30 @@ TRaportZasilenForm::TRaportZasilenForm(const core::TAppParams &params)
 {
     page.landscape = true;
     setFont(QStringLiteral("Arial"), 8);
-    const qreal width = page.printedWidth() - page.margins.left - page.margins.right;
-    pageHeader(*this, params, width);
-    m_title = titleBand(*this, width);
+    const qreal width = FormPrintedWidth(*this);
+    AddHeaderAndTitle(params);
 
     const FormBox lp{0, 0, 10, 5}, date{10, 0, 24, 5}, opis{34, 0, 120, 5}, number{154, 0, 44, 5};
     const FormBox rozchod{width - 60, 0, 30, 5}, przychod{width - 30, 0, 30, 5};
     FormBand &columns = addBand(BandKind::ColumnHeader, 6);
-    label(columns, lp, QStringLiteral("Lp."));
-    label(columns, date, QStringLiteral("Data"));
-    label(columns, opis, QStringLiteral("Opis transakcji"));
-    label(columns, number, QStringLiteral("Symbol transakcji"));
+    FormCaption(columns, lp, QStringLiteral("Lp."));
+    FormCaption(columns, date, QStringLiteral("Data"));
+    FormCaption(columns, opis, QStringLiteral("Opis transakcji"));
+    FormCaption(columns, number, QStringLiteral("Symbol transakcji"));
     columns.frame.bottom = true;
 
     FormBand &detail = addBand(BandKind::Detail, 5);
     rowNumber(detail, lp);
-    field(detail, date, QStringLiteral("DATA"), QStringLiteral("yyyy/mm/dd"));
-    field(detail, opis, QStringLiteral("OPIS"));
-    field(detail, number, QStringLiteral("NRTRANS"));
+    FormField(detail, date, QStringLiteral("DATA"), QStringLiteral("yyyy/mm/dd"));
+    FormField(detail, opis, QStringLiteral("OPIS"));
+    FormField(detail, number, QStringLiteral("NRTRANS"));
     amountColumns(*this, columns, detail, rozchod, przychod);
 
     FormBand &summary = addBand(BandKind::Summary, 7);
     summary.frame.top = true;
-    computed(summary, {rozchod.left, 1, rozchod.width, 5}, [this] { return amountText(payments, false); }, FormAlign::Right);
-    computed(summary, {przychod.left, 1, przychod.width, 5}, [this] { return amountText(receipts, false); }, FormAlign::Right);
-    pageFooter(*this, width);
-}
-
-void TRaportZasilenForm::SetTitle(const QString &title)
-{
-    m_title->caption = title;
+    FormComputed(summary, {rozchod.left, 1, rozchod.width, 5}, [this] { return amountText(payments, false); }, FormAlign::Right);
+    FormComputed(summary, {przychod.left, 1, przychod.width, 5}, [this] { return amountText(receipts, false); }, FormAlign::Right);
+    FormPageFooter(*this, width);
 }
 
 void TRaportZasilenForm::SetDataSet(core::ReportRows *dataSet)

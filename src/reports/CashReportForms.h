@@ -6,7 +6,7 @@
 // cash report's form leaves a 0 amount empty.
 
 #include "lib/base/Money.h"
-#include "src/printing/forms/BandedForm.h"
+#include "src/reports/ReportFormParts.h"
 
 namespace wx::core {
 class TAppParams;
@@ -19,11 +19,10 @@ class FormLabel;
 namespace wx::reports {
 
 // The cash report's form (portrait).
-class TRapKasForm : public printing::BandedForm {
+class TRapKasForm : public TitledReportForm {
 public:
     explicit TRapKasForm(const core::TAppParams &params);
 
-    void SetTitle(const QString &title);
     // The rows (not owned); the running totals start again from them.
     void SetDataSet(core::ReportRows *dataSet);
     // 1: the opening balance, 2: the closing balance; other indexes do nothing.
@@ -31,23 +30,16 @@ public:
 
     Money purchases, sales, otherReceipts, otherPayments;
     Money opening, closing;
-
-private:
-    printing::FormLabel *m_title = nullptr;
 };
 
 // The summary cash report's form (landscape).
-class TRaportZasilenForm : public printing::BandedForm {
+class TRaportZasilenForm : public TitledReportForm {
 public:
     explicit TRaportZasilenForm(const core::TAppParams &params);
 
-    void SetTitle(const QString &title);
     void SetDataSet(core::ReportRows *dataSet);
 
     Money receipts, payments;
-
-private:
-    printing::FormLabel *m_title = nullptr;
 };
 
 } // namespace wx::reports

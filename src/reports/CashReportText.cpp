@@ -5,6 +5,8 @@
 #include "src/printing/ReportColumn.h"
 #include "src/printing/TabularReport.h"
 
+#include <QRegularExpression>
+
 namespace wx::reports {
 
 core::TReportColumn *AddTextColumn(core::TTabularReport &report, core::ReportRows *rows, const QString &field,
@@ -42,6 +44,17 @@ core::TReportColumn *AddRateColumn(core::TTabularReport &report, core::ReportRow
 QString SummaryLine(const QString &label, Money figure)
 {
     return StrPadRight(label, 20, u' ') + StrPadLeft(FormatFloatDot(QStringLiteral("###,###,##0.00"), figure), 20, u' ');
+}
+
+QString CustomerOneLine(const QVariant &name)
+{
+    if (name.isNull())
+        return {};
+    QString text = name.toString();
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    return text.split(lineBreak).join(QStringLiteral(", "));
 }
 
 QStringList TabularLines(core::TTabularReport &report)

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace wx::core {
 class ReportRows;
@@ -31,6 +32,9 @@ core::TReportColumn *AddRateColumn(core::TTabularReport &report, core::ReportRow
 // The label padded on the right to 20 and the figure "###,###,##0.00" (with
 // "." and ",") padded on the left to 20.
 QString SummaryLine(const QString &label, Money figure);
+
+// A customer's lines joined by ", " (Null: empty).
+QString CustomerOneLine(const QVariant &name);
 
 // The report's text as lines, without the empty one after the last CR LF.
 QStringList TabularLines(core::TTabularReport &report);

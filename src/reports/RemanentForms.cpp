@@ -35,9 +35,9 @@ RemanentForm::RemanentForm(const core::TAppParams &params, QString summaryTitle,
 {
     page.landscape = true;
     setFont(QStringLiteral("Arial"), 7);
-    m_width = page.printedWidth() - page.margins.left - page.margins.right;
-    pageHeader(*this, params, m_width);
-    m_title = titleBand(*this, m_width);
+    m_width = FormPrintedWidth(*this);
+    FormPageHeader(*this, params, m_width);
+    m_title = FormTitleBand(*this, m_width);
 }
 
 RemanentForm::~RemanentForm() = default;
@@ -51,7 +51,7 @@ void RemanentForm::build(qreal detailHeight, qreal sumsHeight)
     m_summary->frame.top = true;
     addColumns(header, detail, *m_summary);
     addSummaries(sumsHeight + 3);
-    pageFooter(*this, m_width);
+    FormPageFooter(*this, m_width);
 }
 
 QString RemanentForm::rowAmount(const QString &field) const
@@ -82,8 +82,8 @@ void RemanentForm::addSummaries(qreal top)
         return [this, field] { return FormatAmountDot(Sum(QLatin1String(field))); };
     };
     const qreal plnLeft = kLabelWidth + kAmountWidth + 10;
-    label(band, {0, top, kLabelWidth + kAmountWidth, kLine}, m_summaryTitle).font.bold = true;
-    label(band, {plnLeft, top, kLabelWidth + kAmountWidth, kLine}, m_plnTitle).font.bold = true;
+    FormCaption(band, {0, top, kLabelWidth + kAmountWidth, kLine}, m_summaryTitle).font.bold = true;
+    FormCaption(band, {plnLeft, top, kLabelWidth + kAmountWidth, kLine}, m_plnTitle).font.bold = true;
     const std::pair<const char *, std::function<QString()>> currencies[] = {
         {"Wartość początkowa dewiz", sum("BOW")},
         {"Wartość zakupu dewiz:", sum("ZAKW")},
@@ -99,8 +99,8 @@ void RemanentForm::addSummaries(qreal top)
     };
     qreal y = top + kLine + 1;
     for (const auto &[caption, text] : currencies) {
-        label(band, {0, y, kLabelWidth, kLine}, QString::fromUtf8(caption));
-        computed(band, {kLabelWidth, y, kAmountWidth, kLine}, text, FormAlign::Right);
+        FormCaption(band, {0, y, kLabelWidth, kLine}, QString::fromUtf8(caption));
+        FormComputed(band, {kLabelWidth, y, kAmountWidth, kLine}, text, FormAlign::Right);
         y += kLine;
     }
     // An empty PLN query leaves the PLN figures blank.
@@ -119,15 +119,15 @@ void RemanentForm::addSummaries(qreal top)
     };
     qreal plnY = top + kLine + 1;
     for (const auto &[caption, text] : plnLines) {
-        label(band, {plnLeft, plnY, kLabelWidth, kLine}, QString::fromUtf8(caption));
-        computed(band, {plnLeft + kLabelWidth, plnY, kAmountWidth, kLine}, text, FormAlign::Right);
+        FormCaption(band, {plnLeft, plnY, kLabelWidth, kLine}, QString::fromUtf8(caption));
+        FormComputed(band, {plnLeft + kLabelWidth, plnY, kAmountWidth, kLine}, text, FormAlign::Right);
         plnY += kLine;
     }
     // The sections' column labels, at the top of the PLN summary.
     const qreal left = 2 * plnLeft;
-    label(band, {left, top, 20, kLine}, QStringLiteral("Waluta"));
-    label(band, {left + 20, top, 35, kLine}, QStringLiteral("Odprowadzenia"), FormAlign::Right);
-    label(band, {left + 55, top, 35, kLine}, QStringLiteral("Zasilenia"), FormAlign::Right);
+    FormCaption(band, {left, top, 20, kLine}, QStringLiteral("Waluta"));
+    FormCaption(band, {left + 20, top, 35, kLine}, QStringLiteral("Odprowadzenia"), FormAlign::Right);
+    FormCaption(band, {left + 55, top, 35, kLine}, QStringLiteral("Zasilenia"), FormAlign::Right);
     m_sectionTop = top + kLine + 1;
     band.height = std::max(y, plnY) + 1;
 }
@@ -138,14 +138,14 @@ void RemanentForm::addSection(const QString &heading, const QList<std::tuple<QSt
         return;
     FormBand &band = *m_summary;
     const qreal left = 2 * (kLabelWidth + kAmountWidth + 10);
-    label(band, {left, m_sectionTop, 90, kLine}, heading, FormAlign::Centre);
+    FormCaption(band, {left, m_sectionTop, 90, kLine}, heading, FormAlign::Centre);
     auto &frame = band.add<printing::FormShape>({left, m_sectionTop, 90, kLine});
     frame.shape = printing::FormShape::Shape::Frame;
     m_sectionTop += kLine;
     for (const auto &[currency, outflow, supply] : lines) {
-        label(band, {left, m_sectionTop, 20, kLine}, currency);
-        label(band, {left + 20, m_sectionTop, 35, kLine}, FormatAmountDot(outflow), FormAlign::Right);
-        label(band, {left + 55, m_sectionTop, 35, kLine}, FormatAmountDot(supply), FormAlign::Right);
+        FormCaption(band, {left, m_sectionTop, 20, kLine}, currency);
+        FormCaption(band, {left + 20, m_sectionTop, 35, kLine}, FormatAmountDot(outflow), FormAlign::Right);
+        FormCaption(band, {left + 55, m_sectionTop, 35, kLine}, FormatAmountDot(supply), FormAlign::Right);
         m_sectionTop += kLine;
     }
     band.height = std::max(band.height, m_sectionTop + 1);
@@ -221,15 +221,15 @@ void TRapRemanentForm::addColumns(FormBand &header, FormBand &detail, FormBand &
     };
     const qreal first = 15;
     const qreal step = (Width() - first) / std::size(columns);
-    label(header, {0, 0, first, kLine}, QStringLiteral("Waluta"));
-    field(detail, {0, 0, first, kLine}, QStringLiteral("WALUTA"));
+    FormCaption(header, {0, 0, first, kLine}, QStringLiteral("Waluta"));
+    FormField(detail, {0, 0, first, kLine}, QStringLiteral("WALUTA"));
     qreal x = first;
     for (const auto &c : columns) {
         const QString name = QLatin1String(c.field);
-        label(header, {x, 0, step, kLine}, QString::fromUtf8(c.caption), FormAlign::Right);
-        computed(detail, {x, 0, step, kLine}, [this, name] { return rowAmount(name); }, FormAlign::Right);
+        FormCaption(header, {x, 0, step, kLine}, QString::fromUtf8(c.caption), FormAlign::Right);
+        FormComputed(detail, {x, 0, step, kLine}, [this, name] { return rowAmount(name); }, FormAlign::Right);
         if (c.summed)
-            computed(sums, {x, 1, step, kLine}, [this, name] { return sumText(name); }, FormAlign::Right);
+            FormComputed(sums, {x, 1, step, kLine}, [this, name] { return sumText(name); }, FormAlign::Right);
         x += step;
     }
 }
@@ -260,23 +260,23 @@ void TRapRemanentV2Form::addColumns(FormBand &header, FormBand &detail, FormBand
     };
     const qreal first = 15;
     const qreal step = (Width() - first) / (std::size(columns) + 1);
-    label(header, {0, 0, first, kLine}, QStringLiteral("Waluta"));
-    field(detail, {0, 0, first, kLine}, QStringLiteral("WALUTA"));
+    FormCaption(header, {0, 0, first, kLine}, QStringLiteral("Waluta"));
+    FormField(detail, {0, 0, first, kLine}, QStringLiteral("WALUTA"));
     qreal x = first;
     for (const auto &c : columns) {
         const QString quantity = QLatin1String(c.quantityField), value = QLatin1String(c.valueField);
-        label(header, {x, 0, step, kLine}, QString::fromUtf8(c.quantityCaption), FormAlign::Right);
-        label(header, {x, kLine, step, kLine}, QString::fromUtf8(c.valueCaption), FormAlign::Right);
-        computed(detail, {x, 0, step, kLine}, [this, quantity] { return rowAmount(quantity); }, FormAlign::Right);
-        computed(detail, {x, kLine, step, kLine}, [this, value] { return rowAmount(value); }, FormAlign::Right);
+        FormCaption(header, {x, 0, step, kLine}, QString::fromUtf8(c.quantityCaption), FormAlign::Right);
+        FormCaption(header, {x, kLine, step, kLine}, QString::fromUtf8(c.valueCaption), FormAlign::Right);
+        FormComputed(detail, {x, 0, step, kLine}, [this, quantity] { return rowAmount(quantity); }, FormAlign::Right);
+        FormComputed(detail, {x, kLine, step, kLine}, [this, value] { return rowAmount(value); }, FormAlign::Right);
         if (c.quantitySum) {
             const QString name = QLatin1String(c.quantitySum);
-            computed(sums, {x, 1, step, kLine}, [this, name] { return sumText(name); }, FormAlign::Right);
+            FormComputed(sums, {x, 1, step, kLine}, [this, name] { return sumText(name); }, FormAlign::Right);
         }
-        computed(sums, {x, 1 + kLine, step, kLine}, [this, value] { return sumText(value); }, FormAlign::Right);
+        FormComputed(sums, {x, 1 + kLine, step, kLine}, [this, value] { return sumText(value); }, FormAlign::Right);
         if (c.extraSum) {
             const QString name = QLatin1String(c.extraSum);
-            computed(sums, {x, 1 + 2 * kLine, step, kLine}, [this, name] { return sumText(name); }, FormAlign::Right);
+            FormComputed(sums, {x, 1 + 2 * kLine, step, kLine}, [this, name] { return sumText(name); }, FormAlign::Right);
         }
         x += step;
     }
@@ -288,11 +288,11 @@ void TRapRemanentV2Form::addColumns(FormBand &header, FormBand &detail, FormBand
             return formatNumber(kMask, MoneyOf(rows->value(QLatin1String(a))) + MoneyOf(rows->value(QLatin1String(b))));
         };
     };
-    label(header, {x, 0, step, kLine}, QStringLiteral("Razem"), FormAlign::Right);
-    label(header, {x, kLine, step, kLine}, QStringLiteral("Razem w PLN"), FormAlign::Right);
-    computed(detail, {x, 0, step, kLine}, both("SALDO_KONT", "BZ"), FormAlign::Right);
-    computed(detail, {x, kLine, step, kLine}, both("SALDO_KONT_WART", "BZW"), FormAlign::Right);
-    computed(sums, {x, 1 + kLine, step, kLine},
+    FormCaption(header, {x, 0, step, kLine}, QStringLiteral("Razem"), FormAlign::Right);
+    FormCaption(header, {x, kLine, step, kLine}, QStringLiteral("Razem w PLN"), FormAlign::Right);
+    FormComputed(detail, {x, 0, step, kLine}, both("SALDO_KONT", "BZ"), FormAlign::Right);
+    FormComputed(detail, {x, kLine, step, kLine}, both("SALDO_KONT_WART", "BZW"), FormAlign::Right);
+    FormComputed(sums, {x, 1 + kLine, step, kLine},
              [this] { return formatNumber(kMask, Sum(QStringLiteral("BZW")) + Sum(QStringLiteral("SALDO_KONT_WART"))); },
              FormAlign::Right);
 }

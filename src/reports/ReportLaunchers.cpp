@@ -2,22 +2,26 @@
 
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/OvMsgBox.h"
-#include "src/core/settings/TAppParams.h"
-#include "src/printing/TextPrinting.h"
-#include "src/reports/CashReportParams.h"
-#include "src/reports/TRaportKasowy.h"
-#include "src/reports/TRaportZasilen.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/AppParamCodes.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/core/sql/ISqlDataHelper.h"
+#include "src/printing/TextPrinting.h"
+#include "src/reports/CashReportParams.h"
 #include "src/reports/TCurrencyMovementReport.h"
+#include "src/reports/TRaportKasowy.h"
 #include "src/reports/TRaportStatystyka.h"
+#include "src/reports/TRaportTransakcji.h"
+#include "src/reports/TRaportZasilen.h"
 #include "src/reports/TRemanent.h"
 #include "src/reports/TReportKPKW.h"
 #include "src/reports/TRozliczenia.h"
 #include "src/reports/TStanKasy.h"
+#include "src/reports/TurnoverReports.h"
 
 #include <QDir>
+
+#include <stdexcept>
 
 namespace wx::reports {
 
@@ -28,9 +32,13 @@ QVariant period(const QDate &d1, const QDate &d2)
     return QVariantList{d1, d2};
 }
 
-void notReady()
+// A report's query from the named statements; empty (after the storage's
+// notice) when the key is missing.
+QString namedSql(const LauncherServices &services, const QString &key)
 {
-    ShowInfoMsg(ReportNotReadyText());
+    if (!services.namedSql)
+        throw std::logic_error("Brak zapytań nazwanych dla raportu " + key.toStdString());
+    return services.namedSql(key);
 }
 
 bool askToGoOn(const QString &question)
@@ -54,6 +62,14 @@ QString TransactionRegisterTitle(const TransactionRegisterRequest &request)
     return title;
 }
 
+QVariantList TransactionRegisterParams(const TransactionRegisterRequest &request)
+{
+    const QString k1 = request.filter.trimmed().isEmpty() ? QStringLiteral("1=1") : request.filter;
+    const QString k2 = !request.allDesks && request.desk > 0 ? QStringLiteral("A.NRKASY=") + QString::number(request.desk)
+                                                             : QStringLiteral("1=1");
+    return {request.d1, request.d2, k1, k2};
+}
+
 QString SupplyRegisterTitle(const QDate &d1, const QDate &d2)
 {
     return PeriodTitle(QStringLiteral("Rejestr zasileń i odprowadzeń walut z dnia "),
@@ -69,6 +85,11 @@ QString BuySellReportTitle(const QDate &d1, const QDate &d2)
 QString TurnoverTitle(const QDate &d1, const QDate &d2)
 {
     return PeriodTitle(QStringLiteral("Obroty z dnia "), QStringLiteral("Obroty za okres "), d1, d2);
+}
+
+QString AverageRatesTitle(const QDate &date)
+{
+    return QStringLiteral("Kursy średnie w dniu ") + formatShortDate(date);
 }
 
 QString SettlementsTitle(const QDate &d1, const QDate &d2)
@@ -129,6 +150,48 @@ void ReportLaunchers::PrintSuppliesReport(bool preview, const QDate &d1, const Q
     core::PrintTextReport(m_params, report, QString(), period(d1, d2), false, false, preview);
 }
 
+void ReportLaunchers::PrintTransactionRegister(const TransactionRegisterRequest &request)
+{
+    const QString sql = namedSql(m_services, QStringLiteral("report-trans"));
+    if (sql.isEmpty())
+        return;
+    TRaportTransakcji report(m_database, m_params, sql, true);
+    report.SetShowDeposits(request.showDeposits);
+    report.SetSubtitle(request.subtitle);
+    report.SetBankAccountsMode(request.bankAccounts);
+    core::PrintTextReport(m_params, report, TransactionRegisterTitle(request), TransactionRegisterParams(request),
+                          false, false, request.preview);
+}
+
+void ReportLaunchers::PrintSupplyRegister(bool quantitiesOnly, bool preview, const QDate &d1, const QDate &d2)
+{
+    const QString sql = namedSql(m_services, QStringLiteral("report-trans56"));
+    if (sql.isEmpty())
+        return;
+    TRaportTransakcji report(m_database, m_params, sql, false);
+    report.SetQuantitiesOnly(quantitiesOnly);
+    core::PrintTextReport(m_params, report, SupplyRegisterTitle(d1, d2), QVariantList{d1, d2, QString(), QString()},
+                          false, false, preview);
+}
+
+void ReportLaunchers::PrintTurnoverSummaryReport(bool preview, const QDate &d1, const QDate &d2)
+{
+    TOkresSumarycznie report(m_database, m_params);
+    core::PrintTextReport(m_params, report, TurnoverTitle(d1, d2), period(d1, d2), false, false, preview);
+}
+
+void ReportLaunchers::PrintPeriodTurnoverReport(bool preview, const QDate &d1, const QDate &d2)
+{
+    TObrotyOkresowe report(m_database, m_params);
+    core::PrintTextReport(m_params, report, TurnoverTitle(d1, d2), period(d1, d2), false, false, preview);
+}
+
+void ReportLaunchers::PrintAverageRatesReport(bool preview, const QDate &date)
+{
+    TKursySrednie report(m_database, m_params);
+    core::PrintTextReport(m_params, report, AverageRatesTitle(date), date, false, false, preview);
+}
+
 void ReportLaunchers::PrintBuySellReport(bool preview, const QDate &d1, const QDate &d2)
 {
     printStocktaking<TRemanent>(preview, d1, d2);
@@ -150,13 +213,9 @@ void ReportLaunchers::printStocktaking(bool preview, const QDate &d1, const QDat
     core::PrintTextReport(m_params, report, BuySellReportTitle(d1, d2), period(d1, d2), false, false, preview);
 }
 
-void ReportLaunchers::PrintTurnoverSummaryReport(bool, const QDate &, const QDate &) { notReady(); }
-void ReportLaunchers::PrintTransactionRegister(const TransactionRegisterRequest &) { notReady(); }
-void ReportLaunchers::PrintPeriodTurnoverReport(bool, const QDate &, const QDate &) { notReady(); }
-
 void ReportLaunchers::PrintSettlementsReport(bool quantitiesOnly, bool preview, const QDate &d1, const QDate &d2)
 {
-    const QString sql = m_services.namedSql ? m_services.namedSql(QStringLiteral("report-rozliczen")) : QString();
+    const QString sql = namedSql(m_services, QStringLiteral("report-rozliczen"));
     if (sql.isEmpty())
         return; // the storage has said the key is missing
     TRozliczenia report(m_database, m_params, sql);
@@ -164,16 +223,12 @@ void ReportLaunchers::PrintSettlementsReport(bool quantitiesOnly, bool preview, 
     core::PrintTextReport(m_params, report, SettlementsTitle(d1, d2), period(d1, d2), false, false, preview);
 }
 
-void ReportLaunchers::PrintSupplyRegister(bool, bool, const QDate &, const QDate &) { notReady(); }
-
 void ReportLaunchers::PrintOperationStatistics(int statisticsType, bool preview, const QDate &d1, const QDate &d2)
 {
     TRaportStatystyka report(m_database, m_params);
     core::PrintTextReport(m_params, report, StatisticsTitle(d1, d2), QVariantList{d1, d2, statisticsType}, false,
                           false, preview);
 }
-
-void ReportLaunchers::PrintAverageRatesReport(bool, const QDate &) { notReady(); }
 
 QString PzkanXmlFileName(int year, int quarter)
 {

@@ -10,6 +10,7 @@
 #include "src/reports/PzkanReport.h"
 
 #include <QDateTime>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include <functional>
@@ -22,8 +23,9 @@ class TAppParams;
 
 namespace wx::reports {
 
-// What some reports take from the hub: the named statements ("sql.xml") and
-// the client setting that hides prices of supplies and takings.
+// What some reports take from the hub: the named statements ("sql.xml", the
+// storage service's GetSql) the registers and the settlements read their
+// queries from, and the client setting that hides prices of supplies and takings.
 struct LauncherServices {
     std::function<QString(const QString &key)> namedSql;
     bool hidePriceOn56 = false;
@@ -84,9 +86,13 @@ QString PzkanXmlFileName(int year, int quarter);
 
 // The titles the launchers give, for a day (d1 = d2) or a period.
 QString TransactionRegisterTitle(const TransactionRegisterRequest &request);
+// The register's parameters [d1, d2, k1, k2]: k1 the filter ("1=1" without
+// one), k2 "A.NRKASY=<desk>" for one desk above 0, else "1=1".
+QVariantList TransactionRegisterParams(const TransactionRegisterRequest &request);
 QString SupplyRegisterTitle(const QDate &d1, const QDate &d2);
 QString BuySellReportTitle(const QDate &d1, const QDate &d2);
 QString TurnoverTitle(const QDate &d1, const QDate &d2);
+QString AverageRatesTitle(const QDate &date);
 QString SettlementsTitle(const QDate &d1, const QDate &d2);
 QString StatisticsTitle(const QDate &d1, const QDate &d2);
 QString CashStateTitle(const QDate &date, const QDateTime &now);

@@ -43,18 +43,6 @@ QString kindWord(int kind)
     }
 }
 
-// The customer's lines on one line.
-QString customerText(const QVariant &name)
-{
-    if (name.isNull())
-        return {};
-    QString text = name.toString();
-    if (!text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    return text.split(lineBreak).join(QStringLiteral(", "));
-}
-
 std::unique_ptr<TSQLQueryHelper> periodQuery(core::IDatabase &database, const QString &sql, const QDate &d1,
                                              const QDate &d2)
 {
@@ -220,7 +208,7 @@ void TRaportKasowy::addTransactionRows(const db::RowSet &rows)
         const QString amount = FormatFloatDot(kAmountFormat, quantity);
         const QString detail = StrPadLeft(amount, 12, u' ') + u' ' + currency + QStringLiteral(" X ")
             + StrPadLeft(FormatFloatDot(QStringLiteral("##0.######"), field(Cena1).toDouble()), 10, u' ');
-        const QString customer = customerText(field(Nazwa));
+        const QString customer = CustomerOneLine(field(Nazwa));
         const QDate date = field(Data).toDate();
         if (date != day) {
             day = date;

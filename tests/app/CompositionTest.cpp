@@ -45,6 +45,7 @@
 #include "support/OfficeDriver.h"
 #include "trading/ui/GiifPersonFilling.h"
 #include "support/DatabaseTest.h"
+#include "src/reports/ui/TKursySrForm.h"
 #include "src/reports/ui/TRaportyForm.h"
 #include "src/cash/ui/TStanyKasy2Form.h"
 
@@ -144,6 +145,12 @@ private:
             reportsWindow->SetKind(int(reports::ReportKind::CashReport));
             reportsWindow->rbDay->setChecked(true);
             reportsWindow->btnPreview->click();
+            // Then the day's registers of all desks, from the shipped named queries.
+            reportsWindow->SetKind(int(reports::ReportKind::TransactionRegister));
+            reportsWindow->rbKW->setChecked(true);
+            reportsWindow->btnPreview->click();
+            reportsWindow->SetKind(int(reports::ReportKind::SupplyRegister));
+            reportsWindow->btnPreview->click();
             // Then the stocktaking, the settlements and the statistics of the day.
             for (const reports::ReportKind kind : {reports::ReportKind::Remanent, reports::ReportKind::BankSettlements,
                                                    reports::ReportKind::Statistics}) {
@@ -161,6 +168,13 @@ private:
             cashState->actRaportStanKasy()->trigger();
             cashState->acRemanent()->trigger();
             cashState->done(QDialog::Rejected);
+        } else if (auto *history = qobject_cast<trading::TTransListaForm *>(window)) {
+            // The day's register of the history, previewed.
+            history->acRejestr()->trigger();
+            history->done(QDialog::Rejected);
+        } else if (auto *averageRates = qobject_cast<reports::TKursySrForm *>(window)) {
+            averageRates->btnDrukuj->click();
+            averageRates->done(QDialog::Rejected);
         } else if (auto *menu = qobject_cast<QMenu *>(window)) {
             menu->close();
         } else if (auto *dialog = qobject_cast<QDialog *>(window)) {
@@ -369,14 +383,35 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     ASSERT_GE(reportsAt, 0);
     const QString printWindow = cups.available() ? QStringLiteral("wx::printing::TPrintPreviewForm")
                                                  : QStringLiteral("wx::core::TPrinterSelectionForm");
-    // The cash report, the stocktaking, the settlements and the statistics.
-    for (int report = 1; report <= 4; ++report)
+    // The cash report, the two registers, the stocktaking, the settlements and
+    // the statistics.
+    for (int report = 1; report <= 6; ++report)
         EXPECT_EQ(windows.opened.value(reportsAt + report), printWindow) << report << qPrintable(windows.opened.join(' '));
     // The cash state window's cash state report and stocktaking.
     const qsizetype cashStateAt = windows.opened.indexOf(QStringLiteral("wx::cash::TStanyKasy2Form"));
     ASSERT_GE(cashStateAt, 0);
     EXPECT_EQ(windows.opened.value(cashStateAt + 1), printWindow) << qPrintable(windows.opened.join(' '));
     EXPECT_EQ(windows.opened.value(cashStateAt + 2), printWindow) << qPrintable(windows.opened.join(' '));
+
+    // The reports of "Raporty", the history's register and the average rates
+    // printed without a refusal: each went to its preview or the printer choice.
+    const auto reportWindows = [&windows](qsizetype from) {
+        qsizetype count = 0;
+        while (windows.opened.value(from + count) == QStringLiteral("wx::printing::TPrintPreviewForm")
+               || windows.opened.value(from + count) == QStringLiteral("wx::core::TPrinterSelectionForm"))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(reportWindows(reportsAt + 1), 6) << qPrintable(windows.opened.join(' '));
+    for (const char *window : {"wx::trading::TTransListaForm", "wx::reports::TKursySrForm"}) {
+        const qsizetype at = windows.opened.indexOf(QLatin1StringView(window));
+        ASSERT_GE(at, 0) << window;
+        EXPECT_EQ(reportWindows(at + 1), 1) << window << ' ' << qPrintable(windows.opened.join(' '));
+    }
+    for (const MessageRequest &request : messages.requests())
+        EXPECT_FALSE(request.text.startsWith(QStringLiteral("Raport nie został wydrukowany"))
+                     || request.text.startsWith(QStringLiteral("Brak klucza w xml")))
+            << qPrintable(request.text);
 
     if (cups.available()) {
         EXPECT_TRUE(cups.waitForOutputContaining(" waluta Nazwa waluty ").contains(" EUR "));

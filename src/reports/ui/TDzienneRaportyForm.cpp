@@ -29,17 +29,14 @@ TDzienneRaportyForm::TDzienneRaportyForm(IReportLaunchers &launchers, const QDat
     chkRaporty56 = new QCheckBox(QStringLiteral("Raport zasileń i odprowadzeń"), this);
     for (QCheckBox *box : {chkRemanDay, chkTransDay, chkCashDay, chkTylkoWydatki, chkRaporty56})
         layout->addWidget(box);
-    for (QCheckBox *box : {chkTransDay, chkRaporty56}) {
-        box->setChecked(false);
-        box->setEnabled(false);
-        box->setToolTip(ReportNotReadyText());
-    }
     connect(chkCashDay, &QCheckBox::toggled, chkTylkoWydatki, &QWidget::setEnabled);
     // The user's last choice of the reports this version prints.
     chkRemanDay->setChecked(ReadFormBool(*this, QStringLiteral("chkRemanDay"), false));
     chkCashDay->setChecked(ReadFormBool(*this, QStringLiteral("chkCashDay"), true));
     chkTylkoWydatki->setChecked(ReadFormBool(*this, QStringLiteral("chkTylkoWydatki"), false));
     chkTylkoWydatki->setEnabled(chkCashDay->isChecked());
+    chkTransDay->setChecked(ReadFormBool(*this, QStringLiteral("chkTransDay"), true));
+    chkRaporty56->setChecked(ReadFormBool(*this, QStringLiteral("chkRaporty56"), true));
 
     auto *buttons = new QHBoxLayout;
     btnPrint = new QPushButton(QStringLiteral("&Wydruk"), this);
@@ -56,6 +53,8 @@ void TDzienneRaportyForm::done(int result)
     SaveFormValue(*this, QStringLiteral("chkRemanDay"), chkRemanDay->isChecked());
     SaveFormValue(*this, QStringLiteral("chkCashDay"), chkCashDay->isChecked());
     SaveFormValue(*this, QStringLiteral("chkTylkoWydatki"), chkTylkoWydatki->isChecked());
+    SaveFormValue(*this, QStringLiteral("chkTransDay"), chkTransDay->isChecked());
+    SaveFormValue(*this, QStringLiteral("chkRaporty56"), chkRaporty56->isChecked());
     QDialog::done(result);
 }
 

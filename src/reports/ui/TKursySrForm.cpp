@@ -1,6 +1,8 @@
 #include "src/reports/ui/TKursySrForm.h"
 
+#include "lib/base/Exceptions.h"
 #include "lib/base/NumberFormat.h"
+#include "lib/base/OvMsgBox.h"
 #include "platform/db/RowSetModel.h"
 #include "src/reports/AverageRatesData.h"
 #include "src/reports/IReportLaunchers.h"
@@ -63,6 +65,16 @@ TKursySrForm::TKursySrForm(Loader load, const QDate &date, QWidget *parent)
     btnDrukuj->setEnabled(false);
     btnDrukuj->setToolTip(ReportNotReadyText());
     layout->addWidget(btnDrukuj);
+    connect(btnDrukuj, &QPushButton::clicked, this, [this] {
+        if (!m_print)
+            return;
+        try {
+            m_print(m_date);
+        } catch (const SilentAbort &) { // the user was told already
+        } catch (const std::exception &error) {
+            ShowErrorMsg(QStringLiteral("Raport nie został wydrukowany: %1").arg(QString::fromUtf8(error.what())));
+        }
+    });
     Grid = new QTableView(this);
     m_model = new db::RowSetModel(this);
     m_model->setColumns({{QStringLiteral("WALUTA"), QStringLiteral("Waluta"),
@@ -81,6 +93,13 @@ TKursySrForm::TKursySrForm(Loader load, const QDate &date, QWidget *parent)
     layout->addWidget(Grid);
     resize(900, 400);
     Refresh();
+}
+
+void TKursySrForm::SetPrinter(std::function<void(const QDate &)> print)
+{
+    m_print = std::move(print);
+    btnDrukuj->setEnabled(bool(m_print));
+    btnDrukuj->setToolTip(m_print ? QString() : ReportNotReadyText());
 }
 
 void TKursySrForm::Refresh()

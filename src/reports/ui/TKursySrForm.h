@@ -1,7 +1,8 @@
 #pragma once
 // The average rates of a day: per currency the opening rate, the day's average
 // purchase and sale rates, the average stock rate, the margin and the
-// commissions. Its printout comes with the average rates report.
+// commissions. "Drukuj" previews the average rates report of the day through
+// the printer the opener installs.
 
 #include "platform/db/RowSet.h"
 
@@ -26,6 +27,8 @@ public:
     TKursySrForm(Loader load, const QDate &date, QWidget *parent = nullptr);
 
     void Refresh();
+    // The average rates report of a day; "Drukuj" stays disabled without it.
+    void SetPrinter(std::function<void(const QDate &)> print);
     db::RowSetModel &Model() { return *m_model; }
 
     QTableView *Grid;
@@ -34,6 +37,7 @@ public:
 private:
     Loader m_load;
     QDate m_date;
+    std::function<void(const QDate &)> m_print;
     db::RowSetModel *m_model;
 };
 

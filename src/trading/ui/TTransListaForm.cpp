@@ -27,7 +27,7 @@ namespace wx::trading {
 
 namespace {
 
-const QString kWaitsForReports = QStringLiteral("Czeka na wydruki raportów (rejestr transakcji dnia).");
+const QString kWaitsForReports = QStringLiteral("Wydruk rejestru transakcji jest niedostępny.");
 
 } // namespace
 
@@ -52,8 +52,8 @@ TTransListaForm::TTransListaForm(Context context, QWidget *parent)
     m_acAnuluj->setShortcut(QKeySequence(Qt::Key_Delete));
     m_acUsun = makeAction(QStringLiteral("Usuń"), "acUsun", &TTransListaForm::UsunExecute);
     m_acDuplikat = makeAction(QStringLiteral("Duplikat"), "acDuplikat", &TTransListaForm::DuplikatExecute);
-    m_acRejestr = makeAction(QStringLiteral("Rejestr"), "acRejestr", nullptr);
-    m_acRejestr->setToolTip(kWaitsForReports);
+    m_acRejestr = makeAction(QStringLiteral("Rejestr"), "acRejestr", &TTransListaForm::RejestrExecute);
+    SetRegisterPrinter({});
     m_acFiskalizacja =
         makeAction(QStringLiteral("Fiskalizacja"), "acFiskalizacja", &TTransListaForm::FiskalizacjaExecute);
     m_acZmienKlienta =
@@ -184,6 +184,19 @@ void TTransListaForm::DuplikatExecute()
         m_actions.Duplicate(row);
         return false;
     });
+}
+
+void TTransListaForm::SetRegisterPrinter(std::function<void(const QDate &)> print)
+{
+    m_printRegister = std::move(print);
+    m_acRejestr->setEnabled(bool(m_printRegister));
+    m_acRejestr->setToolTip(m_printRegister ? QString() : kWaitsForReports);
+}
+
+void TTransListaForm::RejestrExecute()
+{
+    if (m_printRegister)
+        m_printRegister(Date());
 }
 
 void TTransListaForm::FiskalizacjaExecute()

@@ -6,8 +6,8 @@
 // logic sits in TransHistoryActions; the window shows the list and forwards,
 // and hands the logic the GIIF person forms and search windows.
 //
-// The day's register printout waits for the report launchers: its action is
-// shown disabled until then.
+// "Rejestr" previews the day's transaction register through the printer the
+// opener installs.
 
 #include "src/core/workdays/ui/TMDIForm.h"
 #include "src/trading/history/TransHistoryActions.h"
@@ -39,6 +39,7 @@ public:
     void AnulujExecute();
     void UsunExecute();
     void DuplikatExecute();
+    void RejestrExecute();
     void FiskalizacjaExecute();
     void ZmienKlientaExecute();
     void DodajKlientaGiifExecute();
@@ -58,6 +59,8 @@ public:
     QAction *acOdswiez() const { return m_acOdswiez; }
 
     // The customer chooser of "Zmień klienta"; the register's chooser unless replaced.
+    // The day's transaction register of "Rejestr"; the action stays disabled without it.
+    void SetRegisterPrinter(std::function<void(const QDate &)> print);
     void SetCustomerChooser(std::function<std::optional<CustomerChoice>()> chooser) { m_chooser = std::move(chooser); }
 
 protected:
@@ -74,6 +77,7 @@ private:
     Context m_context;
     TransHistoryActions m_actions;
     std::function<std::optional<CustomerChoice>()> m_chooser;
+    std::function<void(const QDate &)> m_printRegister;
     QDate m_loadedDate;
     TransHistoryGridModel *m_model;
     QTableView *m_grid;

@@ -1,12 +1,9 @@
 #include "reports/CashReportsTest.h"
-#include "FormText.h"
 
-#include "src/printing/forms/FormLayout.h"
+#include "reports/ui/LaidOutForm.h"
 #include "src/reports/CashReportForms.h"
 #include "src/reports/TRaportKasowy.h"
 #include "src/reports/TRaportZasilen.h"
-
-#include <QImage>
 
 namespace wx::test {
 namespace {
@@ -20,8 +17,6 @@ protected:
         setting(core::param::kShowReportPrintTime, false);
         setting(core::param::kShowReportPrintedBy, true);
     }
-
-    static QString laidOut(printing::BandedForm &form) { return laidOutText(form); }
 };
 
 TEST_F(CashReportFormTest, TheCashReportFormShowsTheRowsTotalsAndLabelsAsItsGoldenFile)
@@ -37,7 +32,7 @@ TEST_F(CashReportFormTest, TheCashReportFormShowsTheRowsTotalsAndLabelsAsItsGold
     EXPECT_EQ(form.sales, money("5225.97"));
     EXPECT_EQ(form.otherReceipts, money("1000"));
     EXPECT_EQ(form.otherPayments, money("350.50"));
-    const QString text = laidOut(form);
+    const QString text = laidOutText(form);
     EXPECT_TRUE(text.contains(QStringLiteral("Wydrukował: Anna Nowak")));
     EXPECT_TRUE(text.contains(QStringLiteral("Wexlor ver ")));
     EXPECT_EQ(text, goldenText(QStringLiteral("cash-report-form.txt"), text));
@@ -52,7 +47,7 @@ TEST_F(CashReportFormTest, TheSummaryFormShowsTheSumsAndThePrintTimeWhenAsked)
     ASSERT_NE(report.ReportForm(), nullptr);
     EXPECT_EQ(report.ReportForm()->receipts, money("1225"));
     EXPECT_EQ(report.ReportForm()->payments, money("600"));
-    const QString text = laidOut(*report.ReportForm());
+    const QString text = laidOutText(*report.ReportForm());
     EXPECT_TRUE(text.contains(QStringLiteral("Czas wydruku: 20"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Raport kasowy z dnia 2024-03-04")));
     EXPECT_TRUE(text.contains(QStringLiteral("Strona:")));

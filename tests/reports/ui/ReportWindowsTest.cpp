@@ -52,9 +52,13 @@ TEST(ReportSelectionWindow, ReportsStillToComeAreListedDisabledWithTheReason)
     for (int kind = 0; kind < kinds->rowCount(); ++kind) {
         // Each report is enabled where ReportKindAvailable says it is printed.
         const bool available = ReportKindAvailable(kind);
-        EXPECT_EQ(kinds->item(kind)->isEnabled(), available) << kind;
+        // Without the manager's right the profit figures stay closed.
+        const bool managers = ReportKindNeedsManagerRight(kind);
+        EXPECT_EQ(kinds->item(kind)->isEnabled(), available && !managers) << kind;
         if (!available) {
             EXPECT_EQ(kinds->item(kind)->toolTip(), ReportNotReadyText()) << kind;
+        } else if (managers) {
+            EXPECT_EQ(kinds->item(kind)->toolTip(), QStringLiteral("Raport wymaga uprawnienia kierownika.")) << kind;
         }
     }
     EXPECT_EQ(form.cbxRodzajRaportu->currentIndex(), int(ReportKind::Remanent));
@@ -161,25 +165,28 @@ TEST(ReportSelectionWindow, TheRegisterKindShowsItsGroupsWithTheCurrenciesOfTheD
     EXPECT_TRUE(form.grpPzkan->isVisibleTo(&form));
 }
 
-TEST(DailyReportsWindow, RunsTheCashReportAndSaysWhyTheOthersWait)
+TEST(DailyReportsWindow, RunsTheRegistersAndTheCashReport)
 {
     RecordingLaunchers launchers;
     TDzienneRaportyForm form(launchers, kToday, 3, nullptr);
     EXPECT_EQ(form.chkTransDay->text(), QStringLiteral("Raport transakcji z kasy nr 3"));
-    for (QCheckBox *box : {form.chkTransDay, form.chkRaporty56}) {
-        EXPECT_FALSE(box->isEnabled());
-        EXPECT_EQ(box->toolTip(), ReportNotReadyText());
-    }
+    for (QCheckBox *box : {form.chkTransDay, form.chkRaporty56})
+        EXPECT_TRUE(box->isEnabled() && box->isChecked());
     form.btnPreview->click();
+    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("rejestr podgląd 2024-03-15 2024-03-15 3"),
+                                            QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15"),
+                                            QStringLiteral("zasilenia podgląd 2024-03-15 2024-03-15")}));
+    launchers.calls.clear();
+    form.chkTransDay->setChecked(false);
+    form.chkRaporty56->setChecked(false);
     form.chkTylkoWydatki->setChecked(true);
     form.btnPrint->click();
     form.chkCashDay->setChecked(false);
     EXPECT_FALSE(form.chkTylkoWydatki->isEnabled());
-    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15"),
-                                            QStringLiteral("skrócony wydruk 2024-03-15 2024-03-15 KP/KW")}));
+    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("skrócony wydruk 2024-03-15 2024-03-15 KP/KW")}));
 }
 
-TEST(DailyReportsWindow, TheDailyStocktakingRunsBeforeTheCashReport)
+TEST(DailyReportsWindow, TheDailyStocktakingRunsFirstAndTheSuppliesLast)
 {
     RecordingLaunchers launchers;
     TDzienneRaportyForm form(launchers, kToday, 3, nullptr);
@@ -189,10 +196,12 @@ TEST(DailyReportsWindow, TheDailyStocktakingRunsBeforeTheCashReport)
     form.chkTylkoWydatki->setChecked(false);
     form.btnPreview->click();
     EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("remanent podgląd 2024-03-15 2024-03-15"),
-                                            QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15")}));
+                                            QStringLiteral("rejestr podgląd 2024-03-15 2024-03-15 3"),
+                                            QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15"),
+                                            QStringLiteral("zasilenia podgląd 2024-03-15 2024-03-15")}));
 }
 
-TEST(AverageRatesWindow, ShowsTheRatesOfItsDayAndSaysWhyItCannotPrintYet)
+TEST(AverageRatesWindow, ShowsTheRatesOfItsDayAndPrintsThemWhenAPrinterIsInstalled)
 {
     PinnedRegionalSettings polish;
     QDate asked;
@@ -209,6 +218,11 @@ TEST(AverageRatesWindow, ShowsTheRatesOfItsDayAndSaysWhyItCannotPrintYet)
     EXPECT_EQ(form.Model().data(form.Model().index(0, 5)).toString(), QString());
     EXPECT_FALSE(form.btnDrukuj->isEnabled());
     EXPECT_EQ(form.btnDrukuj->toolTip(), ReportNotReadyText());
+    RecordingLaunchers launchers;
+    form.SetPrinter([&launchers](const QDate &date) { launchers.PrintAverageRatesReport(true, date); });
+    ASSERT_TRUE(form.btnDrukuj->isEnabled());
+    form.btnDrukuj->click();
+    EXPECT_EQ(launchers.calls, QStringList{QStringLiteral("średnie podgląd 2024-03-15 2024-03-15")});
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "reports/StockReportsTest.h"
-#include "FormText.h"
+#include "reports/ui/LaidOutForm.h"
 
 #include "printing/ScopedPrinterList.h"
 #include "src/reports/ReportLaunchers.h"
@@ -22,8 +22,6 @@ protected:
         setting(core::param::kShowReportPrintTime, false);
         setting(core::param::kShowReportPrintedBy, true);
     }
-
-    static QString laidOut(printing::BandedForm &form) { return laidOutText(form); }
 };
 
 TEST_F(StockReportFormTest, BothStocktakingFormsShowTheirRowsSummariesAndSectionsAsTheirGoldenFiles)
@@ -37,7 +35,7 @@ TEST_F(StockReportFormTest, BothStocktakingFormsShowTheirRowsSummariesAndSection
         report->BuildReport();
         ASSERT_NE(report->ReportForm(), nullptr);
         EXPECT_TRUE(report->Lines().isEmpty());
-        const QString text = laidOut(*report->ReportForm());
+        const QString text = laidOutText(*report->ReportForm());
         const QString golden = v2 ? QStringLiteral("remanent-v2-form.txt") : QStringLiteral("remanent-form.txt");
         EXPECT_EQ(text, goldenText(golden, text)) << golden.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Wpłaty/wypłaty bankowe (do PZKAN)")));
@@ -70,7 +68,7 @@ TEST_F(StockReportFormTest, TheFormsClosingValueIsTheEnginesAndOutsideBankRowsOf
             EXPECT_EQ(form.NonBank()[0].supply, money("30"));
         } else {
             EXPECT_TRUE(form.NonBank().empty());
-            EXPECT_FALSE(laidOut(const_cast<reports::RemanentForm &>(form)).contains(QStringLiteral("bankowe (do PZKAN)")));
+            EXPECT_FALSE(laidOutText(const_cast<reports::RemanentForm &>(form)).contains(QStringLiteral("bankowe (do PZKAN)")));
         }
     }
 }

@@ -86,9 +86,15 @@ TEST_F(TransHistoryWindowsTest, TheListShowsTheDayAndCancelsWithTheDeleteKey)
     EXPECT_EQ(cell(sale, TransHistoryGridModel::colSprzedaz), QStringLiteral(" 40,00 "));
     EXPECT_TRUE(list.lbFooter()->text().contains(QStringLiteral("WS = 170,00")));
 
-    // Waiting pieces are shown disabled with what they wait for.
+    // Without a register printer "Rejestr" says why it is disabled; with one it
+    // prints the list's day.
     EXPECT_FALSE(list.acRejestr()->isEnabled());
     EXPECT_FALSE(list.acRejestr()->toolTip().isEmpty());
+    QList<QDate> registers;
+    list.SetRegisterPrinter([&registers](const QDate &date) { registers << date; });
+    ASSERT_TRUE(list.acRejestr()->isEnabled());
+    list.acRejestr()->trigger();
+    EXPECT_EQ(registers, QList<QDate>{kTransDay});
     EXPECT_FALSE(list.acFiskalizacja()->isVisible());
 
     focus(sale);

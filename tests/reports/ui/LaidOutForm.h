@@ -1,10 +1,9 @@
 #pragma once
-// The texts a report form places on its pages, laid out for a 300 dpi device
-// at the reports' fixed print time: what the form tests compare with golden files.
+// The texts of a report form laid out at 300 dpi at the fixed print time, one
+// line per text, for golden comparisons.
 
 #include "reports/CashReportsTest.h"
 
-#include "src/printing/forms/BandedForm.h"
 #include "src/printing/forms/FormLayout.h"
 
 #include <QImage>
