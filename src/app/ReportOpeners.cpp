@@ -103,14 +103,12 @@ std::function<void(const QDate &)> DayRegisterPrinter(core::TAppCenter &hub, cor
     };
 }
 
-std::function<void(const QDate &)> DaySupplyRegisterPrinter(core::TAppCenter &hub, core::TAppParams &params,
-                                                            db::RowSet *cashReportTable)
+std::function<void(const QDate &)> DaySupplyRegisterPrinter(core::TAppCenter &hub, core::TAppParams &params)
 {
-    if (!cashReportTable)
-        return {};
-    return [&hub, &params, cashReportTable](const QDate &date) {
-        if (hub.Database)
-            launchersFor(hub, params, *cashReportTable)->PrintSupplyRegister(false, true, date, date);
+    return [&hub, &params](const QDate &date) {
+        withLaunchers(hub, params, [&](reports::ReportLaunchers &launchers) {
+            launchers.PrintSupplyRegister(false, true, date, date);
+        });
     };
 }
 

@@ -40,8 +40,7 @@ struct ReportHooks {
 // Empty without the database or the table.
 std::function<void(const QDate &)> DayRegisterPrinter(core::TAppCenter &hub, core::TAppParams &params,
                                                       db::RowSet *cashReportTable);
-std::function<void(const QDate &)> DaySupplyRegisterPrinter(core::TAppCenter &hub, core::TAppParams &params,
-                                                            db::RowSet *cashReportTable);
+std::function<void(const QDate &)> DaySupplyRegisterPrinter(core::TAppCenter &hub, core::TAppParams &params);
 // The reports' printouts for the cash windows, over the hub's services.
 cash::CashPrintouts MakeCashPrintouts(core::TAppCenter &hub, core::TAppParams &params);
 

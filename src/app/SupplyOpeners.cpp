@@ -1,5 +1,7 @@
 #include "src/app/SupplyOpeners.h"
 
+#include "src/app/ReportOpeners.h"
+
 #include "lib/base/TApplicationSupport.h"
 #include "src/bank/ui/TTransLista56Form.h"
 #include "src/bank/ui/TWplataDewizForm.h"
@@ -25,14 +27,11 @@ bank::SupplyWindowHooks supplyHooks(core::TAppCenter &hub, core::TAppParams &par
 {
     core::IDatabase &database = *hub.Database;
     bank::SupplyWindowHooks hooks;
-    hooks.printMovement = [&database, &params](bool preview, qint64 linkId) {
-        db::RowSet unused;
-        reports::ReportLaunchers(database, params, unused).PrintCurrencyMovement(preview, linkId);
+    // Through the report launchers with the hub's named SQL, as every report.
+    hooks.printMovement = [printout = MakeCashPrintouts(hub, params).currencyMovement](bool preview, qint64 linkId) {
+        printout(linkId, preview);
     };
-    hooks.printRegister = [&database, &params](const QDate &day) {
-        db::RowSet unused;
-        reports::ReportLaunchers(database, params, unused).PrintSupplyRegister(false, true, day, day);
-    };
+    hooks.printRegister = DaySupplyRegisterPrinter(hub, params);
     hooks.chooseCustomer = [&database, &params, owner](bool banksOnly) -> std::optional<trading::CustomerChoice> {
         trading::TKlienciForm chooser(database, params, owner);
         if (banksOnly)

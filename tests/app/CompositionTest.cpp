@@ -41,6 +41,7 @@
 #include "src/giif/ui/TGiifFizycznaForm.h"
 #include "src/trading/ui/TOpcjeTransForm.h"
 #include "src/trading/ui/TTransListaForm.h"
+#include "src/bank/ui/TTransLista56Form.h"
 #include "src/trading/ui/TransHistoryGridModel.h"
 #include "support/OfficeDriver.h"
 #include "trading/ui/GiifPersonFilling.h"
@@ -172,6 +173,10 @@ private:
             // The day's register of the history, previewed.
             history->acRejestr()->trigger();
             history->done(QDialog::Rejected);
+        } else if (auto *supplies = qobject_cast<bank::TTransLista56Form *>(window)) {
+            // The day's register of supplies and outflows, previewed.
+            supplies->findChild<QAction *>(QStringLiteral("acRejestr"))->trigger();
+            supplies->done(QDialog::Rejected);
         } else if (auto *averageRates = qobject_cast<reports::TKursySrForm *>(window)) {
             averageRates->btnDrukuj->click();
             averageRates->done(QDialog::Rejected);
@@ -403,7 +408,7 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
         return count;
     };
     EXPECT_EQ(reportWindows(reportsAt + 1), 6) << qPrintable(windows.opened.join(' '));
-    for (const char *window : {"wx::trading::TTransListaForm", "wx::reports::TKursySrForm"}) {
+    for (const char *window : {"wx::trading::TTransListaForm", "wx::reports::TKursySrForm", "wx::bank::TTransLista56Form"}) {
         const qsizetype at = windows.opened.indexOf(QLatin1StringView(window));
         ASSERT_GE(at, 0) << window;
         EXPECT_EQ(reportWindows(at + 1), 1) << window << ' ' << qPrintable(windows.opened.join(' '));
