@@ -7,6 +7,7 @@
 // and of five years to one year (target at most 1.1: the work does not grow
 // with the history).
 
+#include "CurrencyOffice.h"
 #include "OfficeHistory.h"
 #include "support/OfficeDriver.h"
 
@@ -27,14 +28,9 @@ constexpr int kTransactionsOfTheDay = 2000;
 
 // Every calendar day before kDay has eight transactions with their headers and
 // a fiscal log row for every other one; kDay has its 2,000.
-struct Office {
+struct Office : wx::bench::CurrencyOffice {
     explicit Office(int years)
     {
-        attachment = database.attach();
-        wx::test::LedgerModel model;
-        wx::test::OfficeDriver office(attachment, model);
-        for (const char *code : {"PLN", "USD", "EUR"})
-            office.addCurrency(QString::fromLatin1(code), 0);
         wx::test::runCommitted(attachment, QStringLiteral(
             "insert into KASJERZY (IDKASJERA, LOGIN, NAZWA, HASLO, USUNIETY) values (1, 'jan', 'Jan', null, 0)"));
         const QDate first = kDay.addYears(-years);
@@ -70,9 +66,6 @@ end)")
         wx::test::runCommitted(attachment, QStringLiteral(
             "insert into KLIENCI (IDKLIENTA, NAZWA, BANK, AKTYWNY) values (0, 'OKAZICIEL', 0, 'A')"));
     }
-
-    wx::test::TestDatabase database;
-    db::Attachment attachment;
 };
 
 void HistoryOpen(benchmark::State &state)
