@@ -112,16 +112,10 @@ void BareQueries(benchmark::State &state)
 
 } // namespace
 
-// Both databases are built before the first measurement, so that neither run
-// pays for the other's building in the file system's caches.
 BENCHMARK(CashStateOpen)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BareQueries)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 int main(int argc, char **argv)
 {
-    wx::bench::officeOfYears<Office>(1);
-    wx::bench::officeOfYears<Office>(5);
-    return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
-        wx::bench::printHistoryRatios(times, "cash state data", "CashStateOpen", "BareQueries");
-    });
+    return wx::bench::runHistoryBenchmarks<Office>(argc, argv, "cash state data", "CashStateOpen", "BareQueries");
 }

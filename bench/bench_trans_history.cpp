@@ -8,6 +8,7 @@
 // with the history).
 
 #include "CurrencyOffice.h"
+#include "BareQueries.h"
 #include "OfficeHistory.h"
 #include "support/OfficeDriver.h"
 
@@ -86,31 +87,16 @@ void BareQuery(benchmark::State &state)
 {
     Office &o = wx::bench::officeOfYears<Office>(int(state.range(0)));
     db::Attachment attachment = o.database.attach();
-    for (auto _ : state) {
-        db::Transaction tx = attachment.startTransaction(db::TransactionOptions::forReading());
-        db::Statement statement = attachment.prepare(tx, wx::trading::TransHistoryDb::DaySql());
-        statement.set(QStringLiteral("DATA"), kDay);
-        db::ResultSet rows = statement.open(tx);
-        while (rows.next())
-            for (int i = 0; i < rows.fieldCount(); ++i)
-                benchmark::DoNotOptimize(rows.value(i));
-        rows.close();
-        tx.commit();
-    }
+    for (auto _ : state)
+        wx::bench::fetchAll(attachment, wx::trading::TransHistoryDb::DaySql(), {{"DATA", kDay}});
 }
 
 } // namespace
 
-// Both databases are built before the first measurement, so that neither run
-// pays for the other's building in the file system's caches.
 BENCHMARK(HistoryOpen)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BareQuery)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 int main(int argc, char **argv)
 {
-    wx::bench::officeOfYears<Office>(1);
-    wx::bench::officeOfYears<Office>(5);
-    return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
-        wx::bench::printHistoryRatios(times, "transaction history", "HistoryOpen", "BareQuery");
-    });
+    return wx::bench::runHistoryBenchmarks<Office>(argc, argv, "transaction history", "HistoryOpen", "BareQuery");
 }
