@@ -37,4 +37,16 @@ inline void printHistoryRatios(const RatioReporter &times, const std::string &wh
                   << " processor (target <= 1.1)\n";
 }
 
+// Builds the offices of one and five years before the first measurement, so
+// that neither run pays for the other's building in the file system's caches,
+// then runs the benchmarks and prints their two ratios.
+template <typename Office>
+int runHistoryBenchmarks(int argc, char **argv, const std::string &what, const std::string &measured,
+                         const std::string &bare)
+{
+    officeOfYears<Office>(1);
+    officeOfYears<Office>(5);
+    return runBenchmarks(argc, argv, [&](const RatioReporter &times) { printHistoryRatios(times, what, measured, bare); });
+}
+
 } // namespace wx::bench

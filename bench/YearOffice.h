@@ -3,8 +3,7 @@
 // currency supplies and takings on one desk) and 5,000 cash documents, built
 // once on first use and kept for the run, for the benchmarks of the reports.
 
-#include "support/OfficeDriver.h"
-#include "support/TestDatabase.h"
+#include "CurrencyOffice.h"
 
 #include <QDate>
 
@@ -15,14 +14,9 @@ inline const QDate kLast(2024, 12, 31);
 constexpr int kLines = 100000;
 constexpr int kDocuments = 5000;
 
-struct YearOffice {
+struct YearOffice : wx::bench::CurrencyOffice {
     YearOffice()
     {
-        attachment = database.attach();
-        wx::test::LedgerModel model;
-        wx::test::OfficeDriver office(attachment, model);
-        for (const char *code : {"PLN", "USD", "EUR"})
-            office.addCurrency(QString::fromLatin1(code), 0);
         const int days = int(kFirst.daysTo(kLast)) + 1;
         wx::test::runCommitted(attachment, QStringLiteral(R"(
 execute block as
@@ -61,9 +55,6 @@ end)")
                                                    .arg(kLines / days + 1)
                                                    .arg(kDocuments / days + 1));
     }
-
-    wx::test::TestDatabase database;
-    db::Attachment attachment;
 };
 
 inline YearOffice &office()

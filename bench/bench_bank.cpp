@@ -7,6 +7,8 @@
 //   transactions; BareStocktakingApply: the procedure called straight.
 // The program prints both ratios (target at most 1.3).
 
+#include "CurrencyOffice.h"
+#include "TransactionYear.h"
 #include "BenchmarkRatios.h"
 #include "support/OfficeDriver.h"
 
@@ -29,14 +31,9 @@ constexpr int kAccount = 1;
 constexpr int kYear = 2024;
 const QDate kToday(2024, 12, 31);
 
-struct Office {
+struct Office : wx::bench::CurrencyOffice {
     Office()
     {
-        attachment = database.attach();
-        wx::test::LedgerModel model;
-        wx::test::OfficeDriver office(attachment, model);
-        for (const char *code : {"PLN", "USD", "EUR"})
-            office.addCurrency(QString::fromLatin1(code), 0);
         wx::test::runCommitted(attachment, QStringLiteral(R"(
 execute block as
 declare i integer;
@@ -51,37 +48,11 @@ begin
     i = i + 1;
   end
 end)"));
-        wx::test::runCommitted(attachment, QStringLiteral(R"(
-execute block as
-declare d date;
-declare i integer;
-begin
-  d = '2024-01-02';
-  while (d <= '2024-12-31') do
-  begin
-    insert into DNI (DATA, NRKASY, STAN) values (:d, 1, 2);
-    i = 1;
-    while (i <= 275) do
-    begin
-      insert into TRANSAKCJE (DATA, NRKASY, NRTRANS, LP, RODZAJ, WALUTA, CENA1, ILOSC, WARTOSC, STATUS,
-                              NRKASJERA, TRID, BANK, NRKASY2)
-        values (:d, 1, :i, 1, 1 + mod(:i, 2), iif(mod(:i, 3) = 0, 'USD', 'EUR'), 4.1, 100, 410, 1, 1,
-                next value for GEN_TRID, 0, 1);
-      i = i + 1;
-    end
-    d = dateadd(1 day to d);
-  end
-  insert into REMAN (ROK, WALUTA, NRKASY, ILOSC, WARTOSC) values (2024, 'PLN', 0, 1000000, 1000000);
-  insert into REMAN (ROK, WALUTA, NRKASY, ILOSC, WARTOSC) values (2024, 'USD', 0, 100000, 410000);
-  insert into REMAN (ROK, WALUTA, NRKASY, ILOSC, WARTOSC) values (2024, 'EUR', 0, 100000, 430000);
-end)"));
+        wx::bench::addTransactionYear(attachment, QStringLiteral("1 + mod(:i, 2)"), QStringLiteral("0"));
         // The first rebuild writes the withdrawals' prices; the measured ones find them right.
         wx::core::AttachedDatabase service(database.attach());
         wx::bank::TBankAccountUpdate(service).Recalculate(kAccount);
     }
-
-    wx::test::TestDatabase database;
-    db::Attachment attachment;
 };
 
 Office &office()

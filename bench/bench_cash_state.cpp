@@ -9,6 +9,7 @@
 // and of five years to one year (target at most 1.1: the work does not grow
 // with the history).
 
+#include "CurrencyOffice.h"
 #include "OfficeHistory.h"
 #include "BareQueries.h"
 #include "BenchmarkRatios.h"
@@ -32,14 +33,9 @@ constexpr int kDocumentsOfTheDay = 2000;
 // A working day per calendar day over the years before kDay, each with 20 cash
 // documents and eight currency operations, then kDay with its 2,000 documents
 // and deposits and withdrawals with settlements.
-struct Office {
+struct Office : wx::bench::CurrencyOffice {
     explicit Office(int years)
     {
-        attachment = database.attach();
-        wx::test::LedgerModel model;
-        wx::test::OfficeDriver office(attachment, model);
-        for (const char *code : {"PLN", "USD", "EUR"})
-            office.addCurrency(QString::fromLatin1(code), 0);
         const QDate first = kDay.addYears(-years);
         wx::test::runCommitted(attachment, QStringLiteral(R"(
 execute block as
@@ -77,9 +73,6 @@ end)")
             "select next value for GEN_ROZLICZENIA_ID, TRID, DATA, WALUTA, 50, 4.2, 210 from TRANSAKCJE "
             "where RODZAJ = 6"));
     }
-
-    wx::test::TestDatabase database;
-    db::Attachment attachment;
 };
 
 void CashStateOpen(benchmark::State &state)
@@ -119,16 +112,10 @@ void BareQueries(benchmark::State &state)
 
 } // namespace
 
-// Both databases are built before the first measurement, so that neither run
-// pays for the other's building in the file system's caches.
 BENCHMARK(CashStateOpen)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BareQueries)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 int main(int argc, char **argv)
 {
-    wx::bench::officeOfYears<Office>(1);
-    wx::bench::officeOfYears<Office>(5);
-    return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
-        wx::bench::printHistoryRatios(times, "cash state data", "CashStateOpen", "BareQueries");
-    });
+    return wx::bench::runHistoryBenchmarks<Office>(argc, argv, "cash state data", "CashStateOpen", "BareQueries");
 }

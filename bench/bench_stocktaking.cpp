@@ -5,6 +5,8 @@
 //   layer, every value fetched.
 // The program prints the ratio of the two (target at most 1.5).
 
+#include "CurrencyOffice.h"
+#include "TransactionYear.h"
 #include "BareQueries.h"
 #include "BenchmarkRatios.h"
 #include "support/OfficeDriver.h"
@@ -27,44 +29,14 @@ namespace db = wx::db;
 const QDate kFirst(2024, 1, 2);
 const QDate kLast(2024, 12, 31);
 
-struct Office {
+struct Office : wx::bench::CurrencyOffice {
     Office()
     {
-        attachment = database.attach();
-        wx::test::LedgerModel model;
-        wx::test::OfficeDriver office(attachment, model);
-        for (const char *code : {"PLN", "USD", "EUR"})
-            office.addCurrency(QString::fromLatin1(code), 0);
-        wx::test::runCommitted(attachment, QStringLiteral(R"(
-execute block as
-declare d date;
-declare i integer;
-begin
-  d = '2024-01-02';
-  while (d <= '2024-12-31') do
-  begin
-    insert into DNI (DATA, NRKASY, STAN) values (:d, 1, 2);
-    i = 1;
-    while (i <= 275) do
-    begin
-      insert into TRANSAKCJE (DATA, NRKASY, NRTRANS, LP, RODZAJ, WALUTA, CENA1, ILOSC, WARTOSC, STATUS,
-                              NRKASJERA, TRID, BANK, NRKASY2)
-        values (:d, 1, :i, 1, decode(mod(:i, 10), 0, 5, 1, 6, 2 - mod(:i, 2)), iif(mod(:i, 3) = 0, 'USD', 'EUR'),
-                4.1, 100, 410, 1, 1, next value for GEN_TRID, mod(:i, 20) / 10, 1);
-      i = i + 1;
-    end
-    d = dateadd(1 day to d);
-  end
-  insert into REMAN (ROK, WALUTA, NRKASY, ILOSC, WARTOSC) values (2024, 'PLN', 0, 1000000, 1000000);
-  insert into REMAN (ROK, WALUTA, NRKASY, ILOSC, WARTOSC) values (2024, 'USD', 0, 100000, 410000);
-  insert into REMAN (ROK, WALUTA, NRKASY, ILOSC, WARTOSC) values (2024, 'EUR', 0, 100000, 430000);
-end)"));
+        wx::bench::addTransactionYear(attachment, QStringLiteral("decode(mod(:i, 10), 0, 5, 1, 6, 2 - mod(:i, 2))"),
+                                      QStringLiteral("mod(:i, 20) / 10"));
         wx::test::runCommitted(attachment, QStringLiteral("execute procedure N_AKTUALIZUJ_OKRES(:A, :B, 'PLN')"),
                                {{"A", QDate(2024, 1, 1)}, {"B", kLast}});
     }
-
-    wx::test::TestDatabase database;
-    db::Attachment attachment;
 };
 
 Office &office()

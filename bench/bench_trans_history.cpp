@@ -7,6 +7,8 @@
 // and of five years to one year (target at most 1.1: the work does not grow
 // with the history).
 
+#include "CurrencyOffice.h"
+#include "BareQueries.h"
 #include "OfficeHistory.h"
 #include "support/OfficeDriver.h"
 
@@ -27,14 +29,9 @@ constexpr int kTransactionsOfTheDay = 2000;
 
 // Every calendar day before kDay has eight transactions with their headers and
 // a fiscal log row for every other one; kDay has its 2,000.
-struct Office {
+struct Office : wx::bench::CurrencyOffice {
     explicit Office(int years)
     {
-        attachment = database.attach();
-        wx::test::LedgerModel model;
-        wx::test::OfficeDriver office(attachment, model);
-        for (const char *code : {"PLN", "USD", "EUR"})
-            office.addCurrency(QString::fromLatin1(code), 0);
         wx::test::runCommitted(attachment, QStringLiteral(
             "insert into KASJERZY (IDKASJERA, LOGIN, NAZWA, HASLO, USUNIETY) values (1, 'jan', 'Jan', null, 0)"));
         const QDate first = kDay.addYears(-years);
@@ -70,9 +67,6 @@ end)")
         wx::test::runCommitted(attachment, QStringLiteral(
             "insert into KLIENCI (IDKLIENTA, NAZWA, BANK, AKTYWNY) values (0, 'OKAZICIEL', 0, 'A')"));
     }
-
-    wx::test::TestDatabase database;
-    db::Attachment attachment;
 };
 
 void HistoryOpen(benchmark::State &state)
@@ -93,31 +87,16 @@ void BareQuery(benchmark::State &state)
 {
     Office &o = wx::bench::officeOfYears<Office>(int(state.range(0)));
     db::Attachment attachment = o.database.attach();
-    for (auto _ : state) {
-        db::Transaction tx = attachment.startTransaction(db::TransactionOptions::forReading());
-        db::Statement statement = attachment.prepare(tx, wx::trading::TransHistoryDb::DaySql());
-        statement.set(QStringLiteral("DATA"), kDay);
-        db::ResultSet rows = statement.open(tx);
-        while (rows.next())
-            for (int i = 0; i < rows.fieldCount(); ++i)
-                benchmark::DoNotOptimize(rows.value(i));
-        rows.close();
-        tx.commit();
-    }
+    for (auto _ : state)
+        wx::bench::fetchAll(attachment, wx::trading::TransHistoryDb::DaySql(), {{"DATA", kDay}});
 }
 
 } // namespace
 
-// Both databases are built before the first measurement, so that neither run
-// pays for the other's building in the file system's caches.
 BENCHMARK(HistoryOpen)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BareQuery)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 int main(int argc, char **argv)
 {
-    wx::bench::officeOfYears<Office>(1);
-    wx::bench::officeOfYears<Office>(5);
-    return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
-        wx::bench::printHistoryRatios(times, "transaction history", "HistoryOpen", "BareQuery");
-    });
+    return wx::bench::runHistoryBenchmarks<Office>(argc, argv, "transaction history", "HistoryOpen", "BareQuery");
 }

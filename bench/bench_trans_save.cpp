@@ -5,6 +5,7 @@
 //   the data-access layer in one write transaction.
 // The program prints the ratio of the two (target at most 1.3).
 
+#include "CurrencyOffice.h"
 #include "BenchmarkRatios.h"
 #include "support/OfficeDriver.h"
 
@@ -35,23 +36,17 @@ const Money kSellQuantity = Money::fromUnits(5);
 
 // A database with the working day, desk 1 open, the bearer, plenty of PLN in
 // the desk and of EUR in stock.
-struct Office {
+struct Office : wx::bench::CurrencyOffice {
     Office()
     {
-        attachment = database.attach();
         wx::test::LedgerModel model;
         wx::test::OfficeDriver office(attachment, model);
-        for (const char *code : {"PLN", "USD", "EUR"})
-            office.addCurrency(QString::fromLatin1(code), 0);
         office.openDay(kDay);
         office.openDeskDay(kDay, 1);
         wx::test::runCommitted(attachment, QStringLiteral("insert into KLIENCI (IDKLIENTA, NAZWA, BANK) values (0, 'OKAZICIEL', 0)"));
         office.saveCashDocument(kDay, 1, 1, Money::fromUnits(100000000), kDay);
         office.saveTransaction(kDay, 1, {{wx::test::kPurchase, kEur, Money::fromUnits(1000000), Money::fromUnits(4300000)}});
     }
-
-    wx::test::TestDatabase database;
-    db::Attachment attachment;
 };
 
 void TdmTransSave(benchmark::State &state)

@@ -4,7 +4,7 @@
 // both. Afterwards every settlement, document and operation is stored once,
 // every account equals its rebuild from the stored operations, and the
 // office's funds and the desk rows equal the engine's full recomputation.
-#include "bank/ServerDesks.h"
+#include "support/ServerDesks.h"
 
 #include "src/bank/BankOperationStore.h"
 #include "src/bank/TBankAccountUpdate.h"
@@ -50,17 +50,8 @@ bool isRetryable(const std::exception &e)
 template <typename Step>
 void untilStored(Step step)
 {
-    for (int i = 0; i < kTries; ++i) {
-        try {
-            if (step())
-                return;
-        } catch (const std::exception &e) {
-            if (!isRetryable(e))
-                throw;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + i));
-    }
-    throw std::runtime_error("a write met conflicts every time");
+    if (!RetryUntilDone(kTries, step, isRetryable))
+        throw std::runtime_error("a write met conflicts every time");
 }
 
 void runDesk(const ServerTestDatabase &database, int desk, DeskOutcome &outcome,
@@ -119,10 +110,7 @@ TEST_F(BankConcurrencyTest, TwoDesksSettlingAtOnceLoseAndDoubleNothing)
     OfficeDriver office(setup, model);
     OpenDayWithAccounts(office, setup, kDay, kDesks, 0);
 
-    std::vector<DeskOutcome> outcomes(kDesks);
-    RunDesksAtOnce(kDesks, [&](int desk, const std::function<void()> &startTogether) {
-        runDesk(*database, desk, outcomes[size_t(desk - 1)], startTogether);
-    });
+    const std::vector<DeskOutcome> outcomes = OutcomesOfDesksAtOnce<DeskOutcome>(*database, kDesks, runDesk);
     for (const DeskOutcome &outcome : outcomes) {
         ASSERT_EQ(outcome.failure, std::string());
         EXPECT_EQ(outcome.settlements, kRounds);
@@ -143,17 +131,7 @@ TEST_F(BankConcurrencyTest, TwoDesksSettlingAtOnceLoseAndDoubleNothing)
     core::AttachedDatabase check(database->attach());
     const Books booked = readBooks(setup);
     EXPECT_DOUBLE_EQ(bank::TBankAccountUpdate(check).Recalculate(kUsd).price, storedPrice);
-    office.inTransaction([&](db::Transaction &tx) {
-        db::ProcedureCall cash = setup.procedure(QStringLiteral("N_AKTUALIZUJ_KASE_OKRES"));
-        cash.set(QStringLiteral("DATA1"), QDate(2024, 1, 1)).set(QStringLiteral("DATA2"), QDate(2024, 12, 31));
-        cash.execute(tx);
-        db::ProcedureCall rows = setup.procedure(QStringLiteral("N_KASY_PRZELICZ_OKRES"));
-        rows.set(QStringLiteral("DATA1"), QDate(2024, 1, 1))
-            .set(QStringLiteral("DATA2"), QDate(2024, 12, 31))
-            .set(QStringLiteral("WALUTA"), QVariant())
-            .set(QStringLiteral("LOKALNA"), QStringLiteral("PLN"));
-        rows.execute(tx);
-    });
+    RecomputeFundsAndDeskRows(office, setup, kDay);
     EXPECT_TRUE(booksEqual(readBooks(setup), booked));
 }
 

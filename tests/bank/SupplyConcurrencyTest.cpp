@@ -4,7 +4,7 @@
 // Afterwards every operation is stored once with its bank side, the accounts
 // hold exactly what was moved, and the stocks, funds and desk rows equal the
 // engine's full recomputation.
-#include "bank/ServerDesks.h"
+#include "support/ServerDesks.h"
 
 #include "src/bank/supplies/SupplyStore.h"
 
@@ -32,21 +32,16 @@ struct DeskOutcome {
 template <typename Save>
 void untilSaved(Save save)
 {
-    for (int i = 0; i < kTries; ++i) {
-        try {
-            const bank::SupplySaved saved = save();
-            if (saved.outcome == bank::SupplySaved::Outcome::Saved)
-                return;
-            if (saved.outcome == bank::SupplySaved::Outcome::Refused)
-                throw std::runtime_error(saved.failure->message.toStdString());
-        } catch (const std::exception &e) {
-            // Two desks numbering account operations at once meet on the key.
-            if (!QString::fromUtf8(e.what()).contains(QStringLiteral("PRIMARY")))
-                throw;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + i));
-    }
-    throw std::runtime_error("a save met conflicts every time");
+    const auto stored = [&save] {
+        const bank::SupplySaved saved = save();
+        if (saved.outcome == bank::SupplySaved::Outcome::Refused)
+            throw std::runtime_error(saved.failure->message.toStdString());
+        return saved.outcome == bank::SupplySaved::Outcome::Saved;
+    };
+    // Two desks numbering account operations at once meet on the key.
+    const auto onKey = [](const std::exception &e) { return QString::fromUtf8(e.what()).contains(QStringLiteral("PRIMARY")); };
+    if (!RetryUntilDone(kTries, stored, onKey))
+        throw std::runtime_error("a save met conflicts every time");
 }
 
 // Desk 1 works with cashier settlement on, desk 2 with it off.
@@ -93,10 +88,7 @@ TEST_F(SupplyConcurrencyTest, TwoDesksEnteringSuppliesAtOnceLoseAndDoubleNothing
     OfficeDriver office(setup, model);
     OpenDayWithAccounts(office, setup, kDay, kDesks, 10000);
 
-    std::vector<DeskOutcome> outcomes(kDesks);
-    RunDesksAtOnce(kDesks, [&](int desk, const std::function<void()> &startTogether) {
-        runDesk(*database, desk, outcomes[size_t(desk - 1)], startTogether);
-    });
+    const std::vector<DeskOutcome> outcomes = OutcomesOfDesksAtOnce<DeskOutcome>(*database, kDesks, runDesk);
     for (const DeskOutcome &outcome : outcomes) {
         ASSERT_EQ(outcome.failure, std::string());
         EXPECT_EQ(outcome.supplies, kRounds);

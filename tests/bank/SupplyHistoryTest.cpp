@@ -63,11 +63,7 @@ TEST_F(SupplyHistoryTest, CancelSwitchesOffTheBankSideAndDeleteRemovesIt)
 {
     const int usd = addAccount("USD", "300", 3.9);
     const int pln = addAccount("PLN", "2000", 1);
-    TWplataDewiz input = supply("100", 3.9);
-    input.currencySource = 1;
-    input.accountId = usd;
-    input.payment = 2;
-    input.plnAccountId = pln;
+    TWplataDewiz input = supplyThroughAccounts("100", 3.9, 1, usd, pln);
     const bank::SupplySaved saved = store.SaveSupply(input);
     ASSERT_EQ(saved.outcome, Outcome::Saved);
     ASSERT_EQ(balance(usd), money("200"));

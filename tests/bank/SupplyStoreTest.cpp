@@ -180,11 +180,7 @@ TEST_F(SupplyStoreTest, CurrencyTakenFromTheAccountIsCheckedAgainstItsBalance)
 {
     const int usd = addAccount("USD", "150", 3.9);
     const int pln = addAccount("PLN", "1000", 1);
-    TWplataDewiz input = supply("150", 3.9);
-    input.currencySource = 1;
-    input.accountId = usd;
-    input.payment = 2;
-    input.plnAccountId = pln;
+    TWplataDewiz input = supplyThroughAccounts("150", 3.9, 1, usd, pln);
     const SupplySaved saved = store.SaveSupply(input);
     ASSERT_EQ(saved.outcome, Outcome::Saved);
     EXPECT_EQ(balance(usd), Money());
@@ -217,11 +213,7 @@ TEST_F(SupplyStoreTest, CurrencyLeftOnTheAccountIsTheAccountsAndNeverTheTills)
 {
     const int usd = addAccount("USD");
     const int pln = addAccount("PLN", "1000", 1);
-    TWplataDewiz input = supply("100", 4.2);
-    input.currencySource = 2;
-    input.accountId = usd;
-    input.payment = 2;
-    input.plnAccountId = pln;
+    TWplataDewiz input = supplyThroughAccounts("100", 4.2, 2, usd, pln);
     const SupplySaved saved = store.SaveSupply(input);
     ASSERT_EQ(saved.outcome, Outcome::Saved);
     EXPECT_EQ(saved.linkId, 0) << "no line of the office's stock";

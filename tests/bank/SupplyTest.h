@@ -41,6 +41,17 @@ protected:
         input.description = QStringLiteral("Zakup w banku");
         return input;
     }
+    // A supply with its currency from `account` as `source` says, paid from `plnAccount`.
+    TWplataDewiz supplyThroughAccounts(const char *amount, double rate, std::uint8_t source, int account,
+                                       int plnAccount)
+    {
+        TWplataDewiz input = supply(amount, rate);
+        input.currencySource = source;
+        input.accountId = account;
+        input.payment = 2;
+        input.plnAccountId = plnAccount;
+        return input;
+    }
 
     // The stocks, funds and desk rows equal what the engine rebuilds from the
     // stored rows, and every account equals its rebuild from its operations.

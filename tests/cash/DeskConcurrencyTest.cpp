@@ -6,18 +6,12 @@
 #include "src/cash/CashDocumentEntry.h"
 #include "src/cash/ICashierReconsilationTools.h"
 #include "src/cash/TransferStore.h"
-#include "src/core/connection/AttachedDatabase.h"
-#include "src/core/settings/AppParamCodes.h"
-#include "src/core/settings/TAppParams.h"
 #include "src/core/sql/LockRetry.h"
-#include "support/DatabaseTest.h"
-#include "support/OfficeDriver.h"
+#include "support/ServerDesks.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
+#include <set>
 
 using namespace wx;
 using namespace wx::test;
@@ -41,35 +35,18 @@ struct DeskOutcome {
 template <typename Step>
 bool untilNoConflict(Step step)
 {
-    for (int i = 0; i < kTries; ++i) {
-        try {
-            if (step())
-                return true;
-        } catch (const std::exception &e) {
-            if (!core::IsLockConflict(e))
-                throw;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + i));
-    }
-    return false;
+    return RetryUntilDone(kTries, step, [](const std::exception &e) { return core::IsLockConflict(e); });
 }
 
-void runDesk(const ServerTestDatabase &database, int desk, DeskOutcome &outcome, std::atomic<int> &ready)
+void runDesk(const ServerTestDatabase &database, int desk, DeskOutcome &outcome,
+             const std::function<void()> &startTogether)
 {
     try {
-        core::AttachedDatabase service(database.attach());
-        QTemporaryDir appDir;
-        core::TAppParams params(appDir.path());
-        params.Login().SetDeskNo(desk);
-        params.Login().SetCashierId(desk);
-        params.Login().SetWorkDate(kDay);
-        params.Param(core::param::kCashierSettlementEnabled).SetAsBoolean(true);
-        cash::CashDocumentEntry entry(service, params, [](const QDate &) { return true; });
-        cash::TransferStore transfers(service);
-        const auto tools = cash::CreateCashierReconsilationTools(service);
-        ++ready;
-        while (ready < kDesks)
-            std::this_thread::yield();
+        DeskSession session(database, desk, kDay, true);
+        cash::CashDocumentEntry entry(session.service, session.params, [](const QDate &) { return true; });
+        cash::TransferStore transfers(session.service);
+        const auto tools = cash::CreateCashierReconsilationTools(session.service);
+        startTogether();
         for (int round = 0; round < kRounds; ++round) {
             const auto document = [&](std::int16_t kind, const char *amount) {
                 cash::CashDocumentInput input{kind, kDay, QStringLiteral("Dokument"), Money::parse(QString::fromLatin1(amount))};
@@ -123,23 +100,11 @@ TEST_F(DeskConcurrencyTest, DesksWorkingAtOnceLeaveTheBooksAsTheEngineRecomputes
     db::Attachment setup = database->attach();
     LedgerModel model;
     OfficeDriver office(setup, model);
-    office.addCurrency(QStringLiteral("PLN"), 0);
-    office.addCurrency(QStringLiteral("USD"), 1);
-    office.openDay(kDay);
-    for (int desk = 1; desk <= kDesks; ++desk) {
-        office.openDeskDay(kDay, desk);
+    OpenDayForDesks(office, kDay, kDesks);
+    for (int desk = 1; desk <= kDesks; ++desk)
         office.saveCashDocument(kDay, desk, 1, Money::fromUnits(300), kDay);
-    }
 
-    std::vector<DeskOutcome> outcomes(kDesks);
-    std::atomic<int> ready = 0;
-    {
-        std::vector<std::thread> threads;
-        for (int desk = 1; desk <= kDesks; ++desk)
-            threads.emplace_back(runDesk, std::cref(*database), desk, std::ref(outcomes[size_t(desk - 1)]), std::ref(ready));
-        for (std::thread &thread : threads)
-            thread.join();
-    }
+    const std::vector<DeskOutcome> outcomes = OutcomesOfDesksAtOnce<DeskOutcome>(*database, kDesks, runDesk);
     std::set<qint64> transferIds;
     int refusedKw = 0;
     for (const DeskOutcome &outcome : outcomes) {
@@ -160,17 +125,7 @@ TEST_F(DeskConcurrencyTest, DesksWorkingAtOnceLeaveTheBooksAsTheEngineRecomputes
                   .value<Money>());
 
     const Books booked = readBooks(setup);
-    office.inTransaction([&](db::Transaction &tx) {
-        db::ProcedureCall cash = setup.procedure(QStringLiteral("N_AKTUALIZUJ_KASE_OKRES"));
-        cash.set(QStringLiteral("DATA1"), QDate(2024, 1, 1)).set(QStringLiteral("DATA2"), QDate(2024, 12, 31));
-        cash.execute(tx);
-        db::ProcedureCall rows = setup.procedure(QStringLiteral("N_KASY_PRZELICZ_OKRES"));
-        rows.set(QStringLiteral("DATA1"), QDate(2024, 1, 1))
-            .set(QStringLiteral("DATA2"), QDate(2024, 12, 31))
-            .set(QStringLiteral("WALUTA"), QVariant())
-            .set(QStringLiteral("LOKALNA"), QStringLiteral("PLN"));
-        rows.execute(tx);
-    });
+    RecomputeFundsAndDeskRows(office, setup, kDay);
     EXPECT_TRUE(booksEqual(readBooks(setup), booked));
 }
 

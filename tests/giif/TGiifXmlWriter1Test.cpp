@@ -5,6 +5,7 @@
 #include "src/giif/TGiifFizyczna.h"
 #include "src/giif/TGiifPrawna.h"
 #include "support/PinnedRegionalSettings.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,12 +20,6 @@ QByteArray golden(const char *name)
 {
     QFile file(QStringLiteral(WX_SOURCE_DIR "/tests/giif/golden/") + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing golden file)");
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 Money amount(const char *text) { return *Money::parse(QString::fromLatin1(text)); }
@@ -98,7 +93,7 @@ TEST_F(TGiifXmlWriter1Test, NaturalPersonsPurchaseMatchesTheGoldenFile)
 
     const QStringList paths = writer.WriteAll(folder.path());
     ASSERT_EQ(paths, QStringList{QDir(folder.path()).filePath(QStringLiteral("IO123_4711.xml"))});
-    EXPECT_EQ(fileBytes(paths.first()), golden("natural-purchase.xml"));
+    EXPECT_EQ(wx::test::readFile(paths.first()), golden("natural-purchase.xml"));
 }
 
 TEST_F(TGiifXmlWriter1Test, LegalPersonsSeveralLinesGetAFileEach)
@@ -113,8 +108,8 @@ TEST_F(TGiifXmlWriter1Test, LegalPersonsSeveralLinesGetAFileEach)
     ASSERT_EQ(paths.size(), 2);
     EXPECT_TRUE(paths.at(0).endsWith(QStringLiteral("/giif/nowy/IO123_4711_1.xml")));
     EXPECT_TRUE(paths.at(1).endsWith(QStringLiteral("/giif/nowy/IO123_4711_2.xml")));
-    EXPECT_EQ(fileBytes(paths.at(0)), golden("legal-sale-line1.xml"));
-    EXPECT_EQ(fileBytes(paths.at(1)), golden("legal-purchase-line2.xml"));
+    EXPECT_EQ(wx::test::readFile(paths.at(0)), golden("legal-sale-line1.xml"));
+    EXPECT_EQ(wx::test::readFile(paths.at(1)), golden("legal-purchase-line2.xml"));
 }
 
 TEST_F(TGiifXmlWriter1Test, AFirmOfTheNaturalPersonIsWrittenOnlyWithItsName)

@@ -6,6 +6,7 @@
 #include "printing/ScriptedReportWindows.h"
 #include "src/printing/PrinterModelNames.h"
 #include "src/printing/TZREscapes.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,12 +21,7 @@ namespace p = wx::core::param;
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(path);
-    file.write(content);
-}
+using wx::test::writeFile;
 
 TEST(PrinterModelNames, EachNameStandsForTheModelOfItsIndex)
 {

@@ -4,6 +4,7 @@
 #include "printing/forms/FormFixture.h"
 
 #include "src/printing/forms/FormOutput.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -13,12 +14,6 @@ using namespace wx;
 using namespace wx::printing;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The sizes of the pages in points, as their media boxes say.
 QList<QSizeF> pageSizes(const QByteArray &pdf)
@@ -49,7 +44,7 @@ TEST_F(FormPdfTest, NarrowVoucherPagesKeepTheirSize)
 
     form.Print({path, QStringLiteral("Dowód"), 1});
 
-    const QByteArray pdf = readAll(path);
+    const QByteArray pdf = wx::test::readFile(path);
     ASSERT_TRUE(pdf.startsWith("%PDF")) << "no PDF at " << path.toStdString();
     const QList<QSizeF> sizes = pageSizes(pdf);
     ASSERT_EQ(sizes.size(), layOut().pages.size());
@@ -67,7 +62,7 @@ TEST_F(FormPdfTest, LandscapeSwapsTheSides)
 
     form.Print({path, QStringLiteral("Raport"), 1});
 
-    const QList<QSizeF> sizes = pageSizes(readAll(path));
+    const QList<QSizeF> sizes = pageSizes(wx::test::readFile(path));
     ASSERT_EQ(sizes.size(), 1);
     EXPECT_NEAR(sizes.first().width(), 297 / 25.4 * 72, 0.5);
     EXPECT_NEAR(sizes.first().height(), 210 / 25.4 * 72, 0.5);

@@ -12,6 +12,7 @@
 #include "support/PinnedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@
 
 using namespace wx::trading;
 using wx::test::BoardGolden;
-using wx::test::FileBytes;
+using wx::test::readFile;
 using wx::test::SampleBoardRows;
 using wx::test::WaitForFile;
 
@@ -125,7 +126,7 @@ TEST_F(BoardDelivery, NauticaWritesItsFileThenTheSerialLine)
     const TTablicaNautica board(path(QStringLiteral("nautica.ini")), path(QStringLiteral("support/")));
     board.Send(SampleBoardRows(), QDate(2024, 3, 5));
     const QByteArray golden = BoardGolden(QStringLiteral("nautica.txt"));
-    EXPECT_EQ(FileBytes(board.FilePath()), golden);
+    EXPECT_EQ(readFile(board.FilePath()), golden);
     EXPECT_EQ(terminal.read(golden.size()), golden);
     EXPECT_EQ(m_messages.count(), 0);
 }
@@ -137,7 +138,7 @@ TEST_F(BoardDelivery, NauticaWithoutAPortRunsItsProgramAndWaitsForIt)
     const TTablicaNautica board(path(QStringLiteral("nautica.ini")), path(QStringLiteral("support/")));
     board.Send(SampleBoardRows(), QDate(2024, 3, 5));
     // Waited for: the copy is there when Send returns.
-    EXPECT_EQ(FileBytes(path(QStringLiteral("delivered.txt"))), BoardGolden(QStringLiteral("nautica.txt")));
+    EXPECT_EQ(readFile(path(QStringLiteral("delivered.txt"))), BoardGolden(QStringLiteral("nautica.txt")));
     EXPECT_EQ(m_messages.count(), 0);
 }
 
@@ -146,7 +147,7 @@ TEST_F(BoardDelivery, NauticaWithNeitherPortNorProgramOnlyWritesTheFileAndTheLog
     writeIni(QStringLiteral("nautica.ini"), "[Nautica]\r\nPort=nie\r\nSkrypt=/nie/ma/skryptu\r\n");
     const TTablicaNautica board(path(QStringLiteral("nautica.ini")), path(QStringLiteral("support/")));
     board.Send(SampleBoardRows(), QDate(2024, 3, 5));
-    EXPECT_EQ(FileBytes(board.FilePath()), BoardGolden(QStringLiteral("nautica.txt")));
+    EXPECT_EQ(readFile(board.FilePath()), BoardGolden(QStringLiteral("nautica.txt")));
     EXPECT_TRUE(logged(QStringLiteral("Nie wiem jak wysłać dane do tablicy Nautica (brak skryptu i portu)")));
     EXPECT_EQ(m_messages.count(), 0);
 }
@@ -157,9 +158,9 @@ TEST_F(BoardDelivery, HadesWritesKursyTxtBesideItsProgramAndStartsIt)
     writeIni(QStringLiteral("hades.ini"),
              "[Hades]\r\nSkrypt=" + script.toUtf8() + "\r\nWiersze=7\r\nFormat=##0.0000\r\nPusty=****** ******\r\n");
     WriteHadesRates(SampleBoardRows(), path(QStringLiteral("hades.ini")));
-    EXPECT_EQ(FileBytes(path(QStringLiteral("kursy.txt"))), BoardGolden(QStringLiteral("hades-format.txt")));
+    EXPECT_EQ(readFile(path(QStringLiteral("kursy.txt"))), BoardGolden(QStringLiteral("hades-format.txt")));
     ASSERT_TRUE(WaitForFile(path(QStringLiteral("delivered.txt"))));
-    EXPECT_EQ(FileBytes(path(QStringLiteral("delivered.txt"))), BoardGolden(QStringLiteral("hades-format.txt")));
+    EXPECT_EQ(readFile(path(QStringLiteral("delivered.txt"))), BoardGolden(QStringLiteral("hades-format.txt")));
     EXPECT_EQ(m_messages.count(), 0);
 }
 
@@ -195,7 +196,7 @@ TEST_F(BoardDelivery, TheTextBoardFileIsCreatedAnewAndAFolderThatCannotBeWritten
     const QString file = path(QStringLiteral("dane/kursy.txt"));
     EXPECT_TRUE(SendToTextFile(SampleBoardRows(), file));
     EXPECT_TRUE(SendToTextFile(SampleBoardRows().mid(0, 1), file));
-    EXPECT_EQ(FileBytes(file), QByteArray("EUR,4.312500,4.352500\r\n"));
+    EXPECT_EQ(readFile(file), QByteArray("EUR,4.312500,4.352500\r\n"));
     EXPECT_EQ(TextBoardFilePath(QString(), QStringLiteral("/home/kantor/.local/share/wexlor10/data/")),
               QStringLiteral("/home/kantor/.local/share/wexlor10/data/kursy.txt"));
     EXPECT_EQ(TextBoardFilePath(QStringLiteral("/srv/kursy.txt"), QStringLiteral("/dane/")), QStringLiteral("/srv/kursy.txt"));

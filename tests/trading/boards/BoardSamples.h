@@ -31,14 +31,6 @@ inline QByteArray BoardGolden(const QString &name)
     return file.readAll();
 }
 
-inline QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 // Waits, generously, for a file that a program started apart writes.
 inline bool WaitForFile(const QString &path)
 {
