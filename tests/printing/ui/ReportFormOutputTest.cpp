@@ -7,6 +7,7 @@
 #include "src/printing/forms/BandedForm.h"
 #include "src/printing/forms/FormLabel.h"
 
+#include "printing/CupsTestQueue.h"
 #include "printing/ScopedPrinterList.h"
 #include "support/HangLimit.h"
 #include "support/ModalWindows.h"
@@ -120,11 +121,12 @@ TEST_F(ReportFormOutputTest, PreviewsPrintButtonPrintsWithTheSettingsWithoutAski
 // queue under its title, not the paper.
 TEST_F(ReportFormOutputTest, PrintSendsTheJobToTheNamedQueue)
 {
-    const QString server = qEnvironmentVariable("WX_CUPS_SERVER");
-    const QString queue = qEnvironmentVariable("WX_CUPS_QUEUE");
-    if (server.isEmpty() || queue.isEmpty())
+    // Held while the job goes in: the raw-queue tests of other test programs
+    // count the queue's jobs and must not see this one.
+    CupsTestQueue cups;
+    if (!cups.available())
         GTEST_SKIP() << "no private CUPS scheduler (WX_CUPS_SERVER) in this run";
-    core::SetCupsServer(server);
+    const QString &queue = cups.queue;
     ScopedPrinterList printers({queue}, queue);
     const QString title = QStringLiteral("Dowód %1").arg(QCoreApplication::applicationPid());
 
@@ -132,7 +134,6 @@ TEST_F(ReportFormOutputTest, PrintSendsTheJobToTheNamedQueue)
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return jobTitles(queue).contains(title); }, test::kHangLimitMs))
         << jobTitles(queue).join(u", ").toStdString();
-    core::SetCupsServer(QString());
 }
 
 } // namespace
