@@ -26,6 +26,8 @@ const QVariant &RowSet::value(int row, const QString &field) const
 QVariant RowSet::converted(int field, const QVariant &value) const
 {
     const FieldInfo &info = m_fields->at(field);
+    if (isFieldValue(value, info.type)) // no conversion, and no name for a message
+        return value;
     return toFieldValue(value, info.type, QStringLiteral("field %1").arg(info.name));
 }
 

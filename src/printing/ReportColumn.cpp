@@ -59,8 +59,9 @@ QString AlignText(const QString &text, int alignment, int width)
     case 1:
         return StrPadLeft(text, width, u' ');
     case 2: {
-        const int left = (width - int(text.size())) / 2;
-        return StrOfChar(u' ', left) + text + StrOfChar(u' ', width - int(text.size()) - left);
+        QString centred(width, u' ');
+        std::copy(text.cbegin(), text.cend(), centred.begin() + (width - int(text.size())) / 2);
+        return centred;
     }
     default:
         return StrPadRight(text, width, u' ');
@@ -80,8 +81,9 @@ QString TReportColumn::formatValue(const QVariant &value, const QString &format,
     if (ValueType == kReportBoolean)
         return value.toBool() ? QStringLiteral("tak") : QStringLiteral("nie");
     if (ValueType == kReportDate) {
-        const QDateTime when = value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
-        return formatDateTime(format, when);
+        if (value.typeId() == QMetaType::QDate)
+            return formatDayStart(format, value.toDate());
+        return formatDateTime(format, value.toDateTime());
     }
     if (IsReportNumber(value)) {
         numeric = true;
@@ -245,9 +247,14 @@ void TDataFieldColumn::GetText(QString &text)
         text.clear();
         return;
     }
-    Value = field.typeId() == QMetaType::QString
-        ? QVariant(field.toString().replace(QStringLiteral("\r\n"), QStringLiteral(" ")))
-        : field;
+    if (field.typeId() == QMetaType::QString) {
+        QString shown = field.toString();
+        if (shown.contains(u'\r'))
+            shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        Value = shown;
+    } else {
+        Value = field;
+    }
     TReportColumn::GetText(text);
 }
 

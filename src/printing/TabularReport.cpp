@@ -98,17 +98,22 @@ bool TTabularReport::HasSummaries() const
 QString TTabularReport::GetRecordLine(int n)
 {
     QString line;
+    appendRecordLine(line, n);
+    return line;
+}
+
+void TTabularReport::appendRecordLine(QString &line, int n)
+{
+    QString cell;
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         TReportColumn *column = m_columns[i].second.get();
         if (column->LineNo != n)
             continue;
-        QString cell;
         column->GetCellText(cell);
         line += cell;
         if (i + 1 < m_columns.size())
             line += Separator;
     }
-    return line;
 }
 
 QString TTabularReport::GetCaptionLines() const
@@ -195,8 +200,14 @@ void TTabularReport::BuildText(QString &text)
             LoadFieldValues();
             if (OnBeforeRecord)
                 OnBeforeRecord(*this);
-            for (int n = 1; n <= LinesPerRecord; ++n)
-                addLine(Separator + GetRecordLine(n) + Separator);
+            for (int n = 1; n <= LinesPerRecord; ++n) {
+                // Straight into the text: a year's lines make no copies on the way.
+                text += margin;
+                text += Separator;
+                appendRecordLine(text, n);
+                text += Separator;
+                text += kCrLf;
+            }
             if (OnAfterRecord)
                 OnAfterRecord(*this);
             AccumulateSummaries();

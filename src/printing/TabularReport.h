@@ -74,6 +74,7 @@ public:
 
 private:
     struct PagePen;
+    void appendRecordLine(QString &line, int n);
     void drawPageHeader(PagePen &pen);
     void drawPageHead(PagePen &pen);
     void drawRow(PagePen &pen, const std::function<void(TReportColumn &, int &x)> &drawCell);
