@@ -121,6 +121,25 @@ void TReportColumn::GetCellText(QString &text)
     text = fitToWidth(text, m_lastTextNumeric);
 }
 
+void TReportColumn::AppendCellText(QString &line)
+{
+    QString text;
+    GetText(text);
+    const qsizetype size = text.size();
+    if (m_lastTextNumeric && size > Width) {
+        line += StrOfChar(u'#', Width);
+    } else if (size >= Width) {
+        line += Width < 0 ? QStringView(text) : QStringView(text).left(Width);
+    } else {
+        // Blanks straight into the line, as AlignText places them.
+        const qsizetype blanks = Width - size;
+        const qsizetype before = Alignment == 1 ? blanks : Alignment == 2 ? blanks / 2 : 0;
+        line.resize(line.size() + before, u' ');
+        line += text;
+        line.resize(line.size() + blanks - before, u' ');
+    }
+}
+
 void TReportColumn::GetSummaryText(int, QString &text)
 {
     m_lastSummaryNumeric = false;
