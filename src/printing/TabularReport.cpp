@@ -221,7 +221,7 @@ public:
     }
     void end() override
     {
-        if (m_line.contains(kCrLf))
+        if (m_line.contains(u'\r') && m_line.contains(kCrLf))
             m_lines += m_line.split(kCrLf);
         else
             m_lines.append(std::move(m_line));
