@@ -4,17 +4,34 @@ namespace wx {
 
 namespace {
 
-QString number(int value, int width)
+// The value with at least `width` digits, zeros in front.
+void appendNumber(QString &out, int value, int width)
 {
-    return QString::number(value).rightJustified(width, QChar('0'));
+    if (value < 0) {
+        out += QString::number(value).rightJustified(width, QChar('0'));
+        return;
+    }
+    char digits[16];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int i = count; i < width; ++i)
+        out += QChar('0');
+    while (count > 0)
+        out += QChar(digits[--count]);
 }
 
-// Formats `date` and `time` (either may be invalid when the format does not ask
+// Formats `date` and the time `timeOf()` gives, asked only when the format
+// writes a part of the time (either may be invalid when the format does not ask
 // for its part; an absent part reads as zero).
-QString format(const QString &fmt, const QDate &date, const QTime &time, const RegionalSettings &settings,
+template <typename TimeOf>
+QString format(const QString &fmt, const QDate &date, const TimeOf &timeOf, const RegionalSettings &settings,
                int depth = 0)
 {
     QString out;
+    out.reserve(fmt.size() + 8);
     QChar lastLetter; // the last format letter seen, upper-cased
     const qsizetype n = fmt.size();
     qsizetype i = 0;
@@ -47,33 +64,36 @@ QString format(const QString &fmt, const QDate &date, const QTime &time, const R
 
         switch (token.unicode()) {
         case 'Y':
-            out += count <= 2 ? number(date.year() % 100, 2) : number(date.year(), 4);
+            if (count <= 2)
+                appendNumber(out, date.year() % 100, 2);
+            else
+                appendNumber(out, date.year(), 4);
             break;
         case 'M':
             if (count <= 2)
-                out += number(date.month(), int(count));
+                appendNumber(out, date.month(), int(count));
             else
                 out += (count == 3 ? settings.shortMonthNames : settings.longMonthNames)[date.month() - 1];
             break;
         case 'D':
             if (count <= 2)
-                out += number(date.day(), int(count));
+                appendNumber(out, date.day(), int(count));
             else if (count <= 4)
                 out += (count == 3 ? settings.shortDayNames : settings.longDayNames)[date.dayOfWeek() % 7];
             else if (depth == 0)
-                out += format(settings.shortDateFormat, date, time, settings, depth + 1);
+                out += format(settings.shortDateFormat, date, timeOf, settings, depth + 1);
             break;
         case 'H':
-            out += number(time.hour(), count >= 2 ? 2 : 1);
+            appendNumber(out, timeOf().hour(), count >= 2 ? 2 : 1);
             break;
         case 'N':
-            out += number(time.minute(), count >= 2 ? 2 : 1);
+            appendNumber(out, timeOf().minute(), count >= 2 ? 2 : 1);
             break;
         case 'S':
-            out += number(time.second(), count >= 2 ? 2 : 1);
+            appendNumber(out, timeOf().second(), count >= 2 ? 2 : 1);
             break;
         case 'Z':
-            out += number(time.msec(), count >= 3 ? 3 : 1);
+            appendNumber(out, timeOf().msec(), count >= 3 ? 3 : 1);
             break;
         default:
             out += fmt.mid(i, count);
@@ -90,21 +110,30 @@ QString formatDateTime(const QString &fmt, const QDateTime &value, const Regiona
 {
     if (!value.isValid())
         return {};
-    return format(fmt, value.date(), value.time(), settings);
+    const QTime time = value.time();
+    return format(fmt, value.date(), [&time] { return time; }, settings);
 }
 
 QString formatDateTime(const QString &fmt, const QDate &value, const RegionalSettings &settings)
 {
     if (!value.isValid())
         return {};
-    return format(fmt, value, QTime(0, 0), settings);
+    return format(fmt, value, [] { return QTime(0, 0); }, settings);
+}
+
+QString formatDayStart(const QString &fmt, const QDate &value, const RegionalSettings &settings)
+{
+    // Beyond the calendar's years the date-time's own range decides.
+    if (!value.isValid() || value.year() < 1 || value.year() > 9999)
+        return formatDateTime(fmt, value.startOfDay(), settings);
+    return format(fmt, value, [&value] { return value.startOfDay().time(); }, settings);
 }
 
 QString formatDateTime(const QString &fmt, const QTime &value, const RegionalSettings &settings)
 {
     if (!value.isValid())
         return {};
-    return format(fmt, QDate(1899, 12, 30), value, settings);
+    return format(fmt, QDate(1899, 12, 30), [&value] { return value; }, settings);
 }
 
 QString formatShortDate(const QDate &date, const RegionalSettings &settings)

@@ -29,6 +29,10 @@ QString formatDateTime(const QString &format, const QDate &value,
                        const RegionalSettings &settings = RegionalSettings::current());
 QString formatDateTime(const QString &format, const QTime &value,
                        const RegionalSettings &settings = RegionalSettings::current());
+// The date at the start of its day in local time, as formatDateTime gives
+// value.startOfDay(); the start is worked out only when the format shows the time.
+QString formatDayStart(const QString &format, const QDate &value,
+                       const RegionalSettings &settings = RegionalSettings::current());
 
 // The date in the short date format, the time in the long time format; an invalid
 // value gives empty text.

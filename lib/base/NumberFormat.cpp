@@ -1,6 +1,7 @@
 #include "lib/base/NumberFormat.h"
 
-#include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
 
 #include <charconv>
 #include <cmath>
@@ -94,21 +95,22 @@ void roundTo(DecimalDigits &d, int decimals)
     stripLeadingZeros(d.whole);
 }
 
-// One section of a mask, read into what is written in order.
+// One section of a mask, read into what is written in order. The literals are
+// views into the mask, which outlives the section.
 struct Section {
     struct Item {
         enum Kind { IntegerDigit, FractionDigit, Point, Literal } kind;
         QChar placeholder; // '0' or '#' for digits
-        QString text;      // for literals
+        QStringView text;  // for literals
     };
-    std::vector<Item> items;
+    QVarLengthArray<Item, 32> items;
     int integerPlaces = 0;
     int decimalPlaces = 0;
     bool grouping = false;
     bool hasPoint = false;
 };
 
-Section parseSection(const QString &mask)
+Section parseSection(QStringView mask)
 {
     Section s;
     const qsizetype n = mask.size();
@@ -117,7 +119,7 @@ Section parseSection(const QString &mask)
         if (c == QChar('"') || c == QChar('\'')) {
             const qsizetype close = mask.indexOf(c, i + 1);
             const qsizetype end = close < 0 ? n : close;
-            s.items.push_back({Section::Item::Literal, {}, mask.mid(i + 1, end - i - 1)});
+            s.items.push_back({Section::Item::Literal, {}, mask.sliced(i + 1, end - i - 1)});
             i = end;
         } else if (c == QChar('0') || c == QChar('#')) {
             if (s.hasPoint) {
@@ -134,31 +136,47 @@ Section parseSection(const QString &mask)
         } else if (c == QChar(',')) {
             s.grouping = true;
         } else {
-            s.items.push_back({Section::Item::Literal, {}, QString(c)});
+            s.items.push_back({Section::Item::Literal, {}, mask.sliced(i, 1)});
         }
     }
     return s;
 }
 
-// The mask's sections split at ";" outside quotes.
-QStringList splitSections(const QString &mask)
-{
-    QStringList sections(1);
-    QChar quote;
-    for (QChar c : mask) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QChar('"') || c == QChar('\'')) {
-            quote = c;
-        } else if (c == QChar(';')) {
-            sections.append(QString());
-            continue;
+// The mask's sections split at ";" outside quotes (the quotes kept in them),
+// read without copying the mask.
+class MaskSections {
+public:
+    explicit MaskSections(QStringView mask)
+    {
+        qsizetype start = 0;
+        QChar quote;
+        for (qsizetype i = 0; i < mask.size(); ++i) {
+            const QChar c = mask[i];
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == QChar('"') || c == QChar('\'')) {
+                quote = c;
+            } else if (c == QChar(';')) {
+                if (m_count < kKept)
+                    m_sections[m_count] = mask.sliced(start, i - start);
+                ++m_count;
+                start = i + 1;
+            }
         }
-        sections.last() += c;
+        if (m_count < kKept)
+            m_sections[m_count] = mask.sliced(start);
+        ++m_count;
     }
-    return sections;
-}
+    int count() const { return m_count; }
+    // Only the sections for positive, negative and zero values are ever read.
+    QStringView at(int index) const { return m_sections[index]; }
+
+private:
+    static constexpr int kKept = 3;
+    QStringView m_sections[kKept];
+    int m_count = 0;
+};
 
 class SectionWriter {
 public:
@@ -181,8 +199,11 @@ public:
         }
     }
 
-    QString write()
+    QString write(bool minus)
     {
+        m_out.reserve(m_section.items.size() + 2 * m_integerLength + 2);
+        if (minus)
+            m_out += QChar('-');
         int integerPlace = 0;
         int decimalPlace = 0;
         for (const auto &item : m_section.items) {
@@ -258,17 +279,16 @@ QString writePlain(DecimalDigits value, NumberSeparators separators)
 
 QString format(const QString &mask, DecimalDigits value, NumberSeparators separators)
 {
-    const QStringList sections = splitSections(mask);
+    const MaskSections sections(mask);
     const int wanted = value.isZero() ? 2 : value.negative ? 1 : 0;
-    const int used = wanted < sections.size() && !sections[wanted].isEmpty() ? wanted : 0;
-    if (sections[used].isEmpty())
+    const int used = wanted < sections.count() && !sections.at(wanted).isEmpty() ? wanted : 0;
+    if (sections.at(used).isEmpty())
         return writePlain(value, separators);
 
-    const Section section = parseSection(sections[used]);
+    const Section section = parseSection(sections.at(used));
     roundTo(value, section.decimalPlaces);
     const bool minus = used == 0 && value.negative && !value.isZero();
-    const QString text = SectionWriter(section, value, separators).write();
-    return minus ? QChar('-') + text : text;
+    return SectionWriter(section, value, separators).write(minus);
 }
 
 } // namespace

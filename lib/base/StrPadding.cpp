@@ -1,5 +1,7 @@
 #include "lib/base/StrPadding.h"
 
+#include <algorithm>
+
 namespace wx {
 
 QString StrOfChar(QChar c, int count)
@@ -11,14 +13,22 @@ QString StrPadRight(const QString &text, int width, QChar c)
 {
     if (text.size() > width)
         return text.left(qMax(width, 0));
-    return text + StrOfChar(c, width - int(text.size()));
+    if (text.size() == width)
+        return text;
+    QString padded(width, c);
+    std::copy(text.cbegin(), text.cend(), padded.begin());
+    return padded;
 }
 
 QString StrPadLeft(const QString &text, int width, QChar c)
 {
     if (text.size() > width)
         return text.left(qMax(width, 0));
-    return StrOfChar(c, width - int(text.size())) + text;
+    if (text.size() == width)
+        return text;
+    QString padded(width, c);
+    std::copy(text.cbegin(), text.cend(), padded.begin() + (width - text.size()));
+    return padded;
 }
 
 QString StrCenter(const QString &text, int width, QChar c)

@@ -88,6 +88,11 @@ Row ResultSet::row() const
     return Row(statement.fields(), statement.cursorRow());
 }
 
+void ResultSet::appendValues(QList<QVariant> &values) const
+{
+    currentRow().appendCursorRow(values);
+}
+
 QList<Row> ResultSet::fetchAll()
 {
     QList<Row> rows;

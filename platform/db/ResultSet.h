@@ -43,6 +43,9 @@ public:
     // By name, case-insensitively; DbError for an unknown name.
     QVariant value(const QString &name) const;
     Row row() const;
+    // Appends the current row's values in field order (a table of many rows
+    // stores them without a list per row).
+    void appendValues(QList<QVariant> &values) const;
 
     // The remaining rows.
     QList<Row> fetchAll();

@@ -28,12 +28,16 @@ public:
     // Adds a field at the end; existing rows get Null in it.
     void addField(FieldInfo field);
 
-    int rowCount() const { return int(m_rows.size()); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
-    const QVariant &value(int row, int field) const { return m_rows.at(row).at(field); }
+    int rowCount() const { return m_rowCount; }
+    bool isEmpty() const { return m_rowCount == 0; }
+    const QVariant &value(int row, int field) const
+    {
+        Q_ASSERT(field >= 0 && field < fieldCount());
+        return m_values.at(qsizetype(row) * fieldCount() + field);
+    }
     // DbError for an unknown field name.
     const QVariant &value(int row, const QString &field) const;
-    Row row(int row) const { return Row(m_fields, m_rows.at(row)); }
+    Row row(int row) const;
 
     // Appends a row of the given values in field order (missing ones Null) and
     // returns its index.
@@ -42,7 +46,7 @@ public:
     void setValue(int row, const QString &field, const QVariant &value);
     void removeRow(int row);
     // Removes the rows, keeps the fields.
-    void clearRows() { m_rows.clear(); }
+    void clearRows();
     // Removes rows and fields.
     void clear();
 
@@ -61,7 +65,10 @@ private:
     QVariant converted(int field, const QVariant &value) const;
 
     std::shared_ptr<FieldList> m_fields = std::make_shared<FieldList>();
-    QList<QList<QVariant>> m_rows;
+    // The rows one after another, fieldCount() values each: a year of rows
+    // without an allocation per row.
+    QList<QVariant> m_values;
+    int m_rowCount = 0;
 };
 
 } // namespace wx::db

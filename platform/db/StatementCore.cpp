@@ -156,9 +156,16 @@ QList<QVariant> StatementCore::cursorRow() const
 {
     QList<QVariant> row;
     row.reserve(qsizetype(m_outFields.size()));
-    for (int i = 0; i < int(m_outFields.size()); ++i)
-        row << cursorValue(i);
+    appendCursorRow(row);
     return row;
+}
+
+void StatementCore::appendCursorRow(QList<QVariant> &values) const
+{
+    const BlobContext blobs{m_attachment->handle(),
+                            m_cursorTransaction && m_cursorTransaction->isActive() ? m_cursorTransaction->handle() : nullptr};
+    for (const auto &field : m_outFields)
+        values.append(readValue(field, m_outBuffer.data(), blobs));
 }
 
 } // namespace wx::db::fb

@@ -43,6 +43,8 @@ public:
     bool isCursorOpen(quint64 generation) const { return m_cursor && generation == m_generation; }
     QVariant cursorValue(int index) const;
     QList<QVariant> cursorRow() const;
+    // The current row's values appended in field order.
+    void appendCursorRow(QList<QVariant> &values) const;
 
 private:
     void encodeParameters(TransactionCore &transaction);

@@ -295,4 +295,22 @@ QVariant toFieldValue(const QVariant &value, FieldType type, const QString &what
     return {};
 }
 
+bool isFieldValue(const QVariant &value, FieldType type)
+{
+    switch (type) {
+    case FieldType::Integer: return value.metaType().id() == QMetaType::Int;
+    case FieldType::BigInt: return value.metaType().id() == QMetaType::LongLong;
+    case FieldType::Money: return isMoney(value);
+    case FieldType::Double: return value.metaType().id() == QMetaType::Double;
+    case FieldType::Date: return value.metaType().id() == QMetaType::QDate;
+    case FieldType::Time: return value.metaType().id() == QMetaType::QTime;
+    case FieldType::DateTime: return false; // a stored date-time is taken to local time
+    case FieldType::String:
+    case FieldType::Text: return value.metaType().id() == QMetaType::QString;
+    case FieldType::Binary: return value.metaType().id() == QMetaType::QByteArray;
+    case FieldType::Boolean: return value.metaType().id() == QMetaType::Bool;
+    }
+    return false;
+}
+
 } // namespace wx::db

@@ -41,5 +41,8 @@ bool toBool(const QVariant &value, const QString &what);
 // The value converted to the QVariant type of a field kind (see FieldInfo.h);
 // Null stays Null.
 QVariant toFieldValue(const QVariant &value, FieldType type, const QString &what);
+// Whether the value already is of the type a field of that kind holds, so that
+// toFieldValue would give it back unchanged.
+bool isFieldValue(const QVariant &value, FieldType type);
 
 } // namespace wx::db

@@ -26,7 +26,7 @@ QString FormatDayDocNumber(int number, const QDate &date)
 QString FormatDayDocNumber2(int transactionNumber, int itemNumber, int deskNumber, const QDate &date)
 {
     Q_UNUSED(itemNumber);
-    return QStringLiteral("%1/%2-%3").arg(yymmdd(date)).arg(deskNumber).arg(transactionNumber);
+    return yymmdd(date) + u'/' + QString::number(deskNumber) + u'-' + QString::number(transactionNumber);
 }
 
 } // namespace wx::core

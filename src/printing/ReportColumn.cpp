@@ -59,8 +59,9 @@ QString AlignText(const QString &text, int alignment, int width)
     case 1:
         return StrPadLeft(text, width, u' ');
     case 2: {
-        const int left = (width - int(text.size())) / 2;
-        return StrOfChar(u' ', left) + text + StrOfChar(u' ', width - int(text.size()) - left);
+        QString centred(width, u' ');
+        std::copy(text.cbegin(), text.cend(), centred.begin() + (width - int(text.size())) / 2);
+        return centred;
     }
     default:
         return StrPadRight(text, width, u' ');
@@ -80,8 +81,9 @@ QString TReportColumn::formatValue(const QVariant &value, const QString &format,
     if (ValueType == kReportBoolean)
         return value.toBool() ? QStringLiteral("tak") : QStringLiteral("nie");
     if (ValueType == kReportDate) {
-        const QDateTime when = value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
-        return formatDateTime(format, when);
+        if (value.typeId() == QMetaType::QDate)
+            return formatDayStart(format, value.toDate());
+        return formatDateTime(format, value.toDateTime());
     }
     if (IsReportNumber(value)) {
         numeric = true;
@@ -117,6 +119,25 @@ void TReportColumn::GetCellText(QString &text)
 {
     GetText(text);
     text = fitToWidth(text, m_lastTextNumeric);
+}
+
+void TReportColumn::AppendCellText(QString &line)
+{
+    QString text;
+    GetText(text);
+    const qsizetype size = text.size();
+    if (m_lastTextNumeric && size > Width) {
+        line += StrOfChar(u'#', Width);
+    } else if (size >= Width) {
+        line += Width < 0 ? QStringView(text) : QStringView(text).left(Width);
+    } else {
+        // Blanks straight into the line, as AlignText places them.
+        const qsizetype blanks = Width - size;
+        const qsizetype before = Alignment == 1 ? blanks : Alignment == 2 ? blanks / 2 : 0;
+        line.resize(line.size() + before, u' ');
+        line += text;
+        line.resize(line.size() + blanks - before, u' ');
+    }
 }
 
 void TReportColumn::GetSummaryText(int, QString &text)
@@ -245,9 +266,14 @@ void TDataFieldColumn::GetText(QString &text)
         text.clear();
         return;
     }
-    Value = field.typeId() == QMetaType::QString
-        ? QVariant(field.toString().replace(QStringLiteral("\r\n"), QStringLiteral(" ")))
-        : field;
+    if (field.typeId() == QMetaType::QString) {
+        QString shown = field.toString();
+        if (shown.contains(u'\r'))
+            shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        Value = shown;
+    } else {
+        Value = field;
+    }
     TReportColumn::GetText(text);
 }
 

@@ -65,7 +65,10 @@ public:
 
     void Accumulate();
     virtual void GetText(QString &text);
-    virtual void GetCellText(QString &text);
+    // The text padded and cut to the width.
+    void GetCellText(QString &text);
+    // The same cell appended to the line.
+    void AppendCellText(QString &line);
     virtual void GetSummaryText(int index, QString &text);
     virtual void GetSummaryCellText(int index, QString &text);
     QString GetCaptionLine(int n) const;

@@ -7,9 +7,23 @@ RowSetRows::RowSetRows(db::RowSet rows, QString name)
 {
 }
 
+int RowSetRows::indexOf(const QString &field) const
+{
+    // The callers' names mostly share their text with the one remembered.
+    for (const FoundField &found : m_found)
+        if (found.name.constData() == field.constData() && found.name.size() == field.size())
+            return found.index;
+    for (const FoundField &found : m_found)
+        if (found.name == field)
+            return found.index;
+    const int index = m_rows.fieldIndex(field);
+    m_found.append({field, index});
+    return index;
+}
+
 QVariant RowSetRows::value(const QString &field) const
 {
-    const int index = m_rows.fieldIndex(field);
+    const int index = indexOf(field);
     if (index < 0 || atEnd())
         return {};
     return m_rows.value(m_at, index);
@@ -17,7 +31,7 @@ QVariant RowSetRows::value(const QString &field) const
 
 ReportFieldLayout RowSetRows::layout(const QString &field) const
 {
-    const int index = m_rows.fieldIndex(field);
+    const int index = indexOf(field);
     if (index < 0)
         return {};
     const db::FieldInfo &info = m_rows.fields().at(index);

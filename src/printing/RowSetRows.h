@@ -19,15 +19,25 @@ public:
     void first() override { m_at = 0; }
     void next() override { ++m_at; }
     bool atEnd() const override { return m_at >= m_rows.rowCount(); }
-    bool hasField(const QString &field) const override { return m_rows.fieldIndex(field) >= 0; }
+    bool hasField(const QString &field) const override { return indexOf(field) >= 0; }
     // Null past the last row and for an unknown field.
     QVariant value(const QString &field) const override;
     ReportFieldLayout layout(const QString &field) const override;
 
 private:
+    // The field's index, -1 for none. A report asks for the same few names on
+    // every row; the table's fields never change here, so each spelling is
+    // looked up once.
+    int indexOf(const QString &field) const;
+
+    struct FoundField {
+        QString name;
+        int index;
+    };
     db::RowSet m_rows;
     QString m_name;
     int m_at = 0;
+    mutable QList<FoundField> m_found;
 };
 
 } // namespace wx::core

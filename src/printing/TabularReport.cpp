@@ -98,17 +98,20 @@ bool TTabularReport::HasSummaries() const
 QString TTabularReport::GetRecordLine(int n)
 {
     QString line;
+    appendRecordLine(line, n);
+    return line;
+}
+
+void TTabularReport::appendRecordLine(QString &line, int n)
+{
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         TReportColumn *column = m_columns[i].second.get();
         if (column->LineNo != n)
             continue;
-        QString cell;
-        column->GetCellText(cell);
-        line += cell;
+        column->AppendCellText(line);
         if (i + 1 < m_columns.size())
             line += Separator;
     }
-    return line;
 }
 
 QString TTabularReport::GetCaptionLines() const
@@ -161,13 +164,99 @@ void TTabularReport::AccumulateSummaries()
         entry.second->Accumulate();
 }
 
+// Where the built lines go: the margin, then what the builder appends, then
+// the line's end.
+class TTabularReport::LineOutput {
+public:
+    explicit LineOutput(QString margin)
+        : m_margin(std::move(margin))
+    {
+    }
+    virtual ~LineOutput() = default;
+    LineOutput(const LineOutput &) = delete;
+    LineOutput &operator=(const LineOutput &) = delete;
+
+    // The line to append to, its margin written; `width` is what is likely to come.
+    virtual QString &begin(qsizetype width) = 0;
+    virtual void end() = 0;
+
+protected:
+    const QString m_margin;
+};
+
+namespace {
+
+// One text, CR LF after each line.
+class TextOutput : public TTabularReport::LineOutput {
+public:
+    TextOutput(QString &text, QString margin)
+        : LineOutput(std::move(margin)), m_text(text)
+    {
+    }
+    QString &begin(qsizetype) override
+    {
+        m_text += m_margin;
+        return m_text;
+    }
+    void end() override { m_text += kCrLf; }
+
+private:
+    QString &m_text;
+};
+
+// The same text as lines: each line on its own, split where a line holds CR LF
+// itself, just as the text would be split at each CR LF.
+class ListOutput : public TTabularReport::LineOutput {
+public:
+    ListOutput(QStringList &lines, QString margin)
+        : LineOutput(std::move(margin)), m_lines(lines)
+    {
+    }
+    QString &begin(qsizetype width) override
+    {
+        m_line = QString();
+        m_line.reserve(m_margin.size() + width);
+        m_line += m_margin;
+        return m_line;
+    }
+    void end() override
+    {
+        if (m_line.contains(u'\r') && m_line.contains(kCrLf))
+            m_lines += m_line.split(kCrLf);
+        else
+            m_lines.append(std::move(m_line));
+    }
+
+private:
+    QStringList &m_lines;
+    QString m_line;
+};
+
+} // namespace
+
 void TTabularReport::BuildText(QString &text)
 {
+    TextOutput output(text, StrOfChar(u' ', int(std::lround(LeftMargin))));
+    build(output);
+}
+
+QStringList TTabularReport::BuildLines()
+{
+    QStringList lines;
+    ListOutput output(lines, StrOfChar(u' ', int(std::lround(LeftMargin))));
+    build(output);
+    return lines;
+}
+
+void TTabularReport::build(LineOutput &output)
+{
     ControlsDisabled disabled(DataSet);
-    const QString margin = StrOfChar(u' ', int(std::lround(LeftMargin)));
     const int width = LineWidth();
-    const QString rule = margin + StrOfChar(u'-', width) + kCrLf;
-    auto addLine = [&](const QString &content) { text += margin + content + kCrLf; };
+    const QString rule = StrOfChar(u'-', width);
+    auto addLine = [&](const QString &content) {
+        output.begin(content.size()) += content;
+        output.end();
+    };
 
     const int headerPairs = int(std::max(HeaderLeft.size(), HeaderRight.size()));
     for (int i = 0; i < headerPairs; ++i) {
@@ -183,27 +272,34 @@ void TTabularReport::BuildText(QString &text)
     for (const QString &line : HeaderCenter)
         addLine(AlignText(ExpandReportMacros(line), 2, width));
     if (CaptionLines > 0) {
-        text += rule;
-        text += margin + GetCaptionLines();
+        addLine(rule);
+        // The margin goes in front of the first caption line only.
+        addLine(GetCaptionLines().chopped(kCrLf.size()));
     }
-    text += rule;
+    addLine(rule);
 
     if (DataSet) {
         DataSet->first();
         ResetNumericSummaries();
+        const qsizetype recordWidth = width + 2 * Separator.size();
         while (!DataSet->atEnd()) {
             LoadFieldValues();
             if (OnBeforeRecord)
                 OnBeforeRecord(*this);
-            for (int n = 1; n <= LinesPerRecord; ++n)
-                addLine(Separator + GetRecordLine(n) + Separator);
+            for (int n = 1; n <= LinesPerRecord; ++n) {
+                QString &line = output.begin(recordWidth);
+                line += Separator;
+                appendRecordLine(line, n);
+                line += Separator;
+                output.end();
+            }
             if (OnAfterRecord)
                 OnAfterRecord(*this);
             AccumulateSummaries();
             DataSet->next();
         }
     }
-    text += rule;
+    addLine(rule);
     if (HasSummaries())
         addLine(GetSummaryLine());
     for (const QString &line : Footer)

@@ -50,6 +50,9 @@ public:
     // numbers) at its start, so a second output prints like the first.
     virtual void Reset();
     void BuildText(QString &text);
+    // The lines of BuildText's text, as that text split at each CR LF would give
+    // them (without the empty piece after the last one).
+    QStringList BuildLines();
 
     QString ExpandReportMacros(const QString &text) const;
     QString FormatMacro(const QString &name, const QString &macroFormat, const QString &value) const;
@@ -72,8 +75,12 @@ public:
     int CmToPixelsX(double cm) const;
     int CmToPixelsY(double cm) const;
 
+    class LineOutput;
+
 private:
+    void build(LineOutput &output);
     struct PagePen;
+    void appendRecordLine(QString &line, int n);
     void drawPageHeader(PagePen &pen);
     void drawPageHead(PagePen &pen);
     void drawRow(PagePen &pen, const std::function<void(TReportColumn &, int &x)> &drawCell);

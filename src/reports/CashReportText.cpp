@@ -59,13 +59,8 @@ QString CustomerOneLine(const QVariant &name)
 
 QStringList TabularLines(core::TTabularReport &report)
 {
-    QString text;
     report.Reset();
-    report.BuildText(text);
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return report.BuildLines();
 }
 
 } // namespace wx::reports

@@ -20,7 +20,7 @@ Money MoneyOf(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return {};
-    if (value.canConvert<Money>() && value.metaType() == QMetaType::fromType<Money>())
+    if (value.metaType() == QMetaType::fromType<Money>())
         return value.value<Money>();
     return Money::parse(value.toString()).value_or(Money());
 }
