@@ -260,7 +260,7 @@ void TDataFieldColumn::LoadValue()
 
 void TDataFieldColumn::GetText(QString &text)
 {
-    const QVariant field = DataSet->value(FieldName);
+    const QVariant &field = DataSet->valueRef(FieldName);
     if (!field.isValid() || field.isNull()) {
         Value = QVariant();
         text.clear();

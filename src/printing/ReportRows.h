@@ -24,10 +24,20 @@ public:
     virtual bool hasField(const QString &field) const = 0;
     // An invalid variant for a null field.
     virtual QVariant value(const QString &field) const = 0;
+    // The same value without a copy where the rows hold it; the reference
+    // holds until the next read or move.
+    virtual const QVariant &valueRef(const QString &field) const
+    {
+        m_read = value(field);
+        return m_read;
+    }
     virtual ReportFieldLayout layout(const QString &field) const = 0;
     // Bound views stop repainting while the report walks the rows.
     virtual void disableControls() {}
     virtual void enableControls() {}
+
+private:
+    mutable QVariant m_read;
 };
 
 } // namespace wx::core

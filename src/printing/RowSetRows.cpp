@@ -23,9 +23,15 @@ int RowSetRows::indexOf(const QString &field) const
 
 QVariant RowSetRows::value(const QString &field) const
 {
+    return valueRef(field);
+}
+
+const QVariant &RowSetRows::valueRef(const QString &field) const
+{
+    static const QVariant null;
     const int index = indexOf(field);
     if (index < 0 || atEnd())
-        return {};
+        return null;
     return m_rows.value(m_at, index);
 }
 

@@ -22,6 +22,7 @@ public:
     bool hasField(const QString &field) const override { return indexOf(field) >= 0; }
     // Null past the last row and for an unknown field.
     QVariant value(const QString &field) const override;
+    const QVariant &valueRef(const QString &field) const override;
     ReportFieldLayout layout(const QString &field) const override;
 
 private:

@@ -151,6 +151,15 @@ void TTabularReport::LoadFieldValues()
             field->LoadValue();
 }
 
+bool TTabularReport::fieldValuesLoadedByPrinting() const
+{
+    if (HooksReadColumnValues || OnBeforeRecord)
+        return false;
+    return std::all_of(m_columns.begin(), m_columns.end(), [this](const auto &entry) {
+        return entry.second->LineNo >= 1 && entry.second->LineNo <= LinesPerRecord;
+    });
+}
+
 void TTabularReport::ResetNumericSummaries()
 {
     for (auto &entry : m_columns)
@@ -282,8 +291,10 @@ void TTabularReport::build(LineOutput &output)
         DataSet->first();
         ResetNumericSummaries();
         const qsizetype recordWidth = width + 2 * Separator.size();
+        const bool loadValues = !fieldValuesLoadedByPrinting();
         while (!DataSet->atEnd()) {
-            LoadFieldValues();
+            if (loadValues)
+                LoadFieldValues();
             if (OnBeforeRecord)
                 OnBeforeRecord(*this);
             for (int n = 1; n <= LinesPerRecord; ++n) {

@@ -38,6 +38,10 @@ public:
     std::function<void(const QString &name, QString &value)> OnMacro;
     std::function<void()> OnReset;
     int LinesPerRecord = 1;
+    // Field columns' Values are loaded before each record for hooks that read
+    // them; a report whose hooks read only the rows turns this off, and with no
+    // OnBeforeRecord each printed field column sets its Value as it prints.
+    bool HooksReadColumnValues = true;
 
     TReportColumn *AddColumn(std::int16_t valueType);
     TDataFieldColumn *AddFieldColumn(std::int16_t valueType, ReportRows *dataSet, const QString &fieldName);
@@ -79,6 +83,9 @@ public:
 
 private:
     void build(LineOutput &output);
+    // Whether the record lines would overwrite every value LoadFieldValues loads
+    // before anything can read it.
+    bool fieldValuesLoadedByPrinting() const;
     struct PagePen;
     void appendRecordLine(QString &line, int n);
     void drawPageHeader(PagePen &pen);

@@ -34,7 +34,7 @@ MoneyColumn::MoneyColumn(core::ReportRows *dataSet, const QString &fieldName, co
 
 void MoneyColumn::GetText(QString &text)
 {
-    const QVariant field = DataSet->value(FieldName);
+    const QVariant &field = DataSet->valueRef(FieldName);
     Value = QVariant(); // the engine's floating sums stay out of it
     text = field.isValid() && !field.isNull() ? fitted(FormatFloatDot(DisplayFormat, MoneyOf(field)), Width) : QString();
 }
@@ -51,7 +51,7 @@ void MoneyColumn::ResetRunningValues()
 
 void MoneyColumn::AddCurrent()
 {
-    m_total += MoneyOf(DataSet->value(FieldName));
+    m_total += MoneyOf(DataSet->valueRef(FieldName));
 }
 
 MoneyColumn *AddMoneyColumn(core::TTabularReport &report, core::ReportRows *dataSet, const QString &fieldName,

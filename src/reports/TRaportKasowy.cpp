@@ -291,6 +291,7 @@ void TRaportKasowy::BuildReport()
     m_tabular = std::make_unique<core::TTabularReport>(m_rows.get());
     m_tabular->OnMacro = [this](const QString &name, QString &value) { LocalDecodeMacros(name, value); };
     m_tabular->OnAfterRecord = [](core::TTabularReport &report) { AccumulateMoneyColumns(report); };
+    m_tabular->HooksReadColumnValues = false; // every hook reads the rows
     if (m_params.Param(core::param::kLegacyPrintouts).GetAsBoolean())
         buildLegacyLayout(*m_tabular);
     else
@@ -341,6 +342,7 @@ QString TRaportKasowy::depositTable()
 {
     core::RowSetRows rows(Deposits(), QStringLiteral("Deposits"));
     core::TTabularReport table(&rows);
+    table.HooksReadColumnValues = false; // the hooks below read the rows
     AddDateColumn(table, &rows, QStringLiteral("DATA"), QStringLiteral("Data"), 2);
     auto *number = table.AddColumn(core::kReportString);
     number->Caption = QStringLiteral("Nr");

@@ -111,6 +111,7 @@ void TRaportTransakcji::BuildReport()
     core::TTabularReport &report = NewTabular(m_rows);
     report.OnMacro = [this](const QString &name, QString &value) { LocalDecodeMacros(name, value); };
     report.OnAfterRecord = [this](core::TTabularReport &) { SumAfterDetail(); };
+    report.HooksReadColumnValues = false; // every hook reads the rows
     report.OnReset = [this] { LocalResetTotals(); };
     core::ReportRows *rows = m_rows;
     AddDateColumn(report, rows, QStringLiteral("DATA"), QStringLiteral("data"), 2);
