@@ -31,7 +31,7 @@ bool isNumber(KursyGridModel::Column column)
 
 } // namespace
 
-KursyGridModel::KursyGridModel(TKursySource &source, QList<ColumnSpec> columns, QObject *parent)
+KursyGridModel::KursyGridModel(TKursySource &source, QList<ColumnLayout> columns, QObject *parent)
     : QAbstractTableModel(parent), m_source(source), m_columns(std::move(columns))
 {
 }

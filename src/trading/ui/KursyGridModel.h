@@ -39,12 +39,12 @@ public:
         Dpe,
         Kasjer,
     };
-    struct ColumnSpec {
+    struct ColumnLayout {
         Column column;
         QString caption;
     };
 
-    KursyGridModel(TKursySource &source, QList<ColumnSpec> columns, QObject *parent = nullptr);
+    KursyGridModel(TKursySource &source, QList<ColumnLayout> columns, QObject *parent = nullptr);
 
     // Shows the source's rows again (after it opened another day).
     void Reload();
@@ -68,7 +68,7 @@ private:
     QString displayText(int row, Column column) const;
 
     TKursySource &m_source;
-    QList<ColumnSpec> m_columns;
+    QList<ColumnLayout> m_columns;
 };
 
 } // namespace wx::trading

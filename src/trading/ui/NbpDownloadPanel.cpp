@@ -14,13 +14,13 @@ namespace wx::trading {
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonEntry {
     NbpDownloadButton button;
     const char *name;
     const char *caption;
 };
 
-const ButtonSpec kButtons[] = {
+const ButtonEntry kButtons[] = {
     {NbpDownloadButton::CurrentTable, "btnCurrentTable", "Pobierz aktualną tabelę"},
     {NbpDownloadButton::TodaysTable, "btnTodaysTable", "Pobierz dzisiejszą tabelę"},
     {NbpDownloadButton::CurrentMonth, "btnCurrentMonth", "Pobierz aktualny miesiąc"},
@@ -49,13 +49,13 @@ NbpDownloadPanel::NbpDownloadPanel(const QString &fromCaption, const QString &to
 {
     auto *layout = new QGridLayout(this);
     int row = 0;
-    for (const ButtonSpec &spec : kButtons) {
-        auto *button = new QPushButton(QString::fromUtf8(spec.caption), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        m_buttons.insert(spec.button, button);
-        const NbpDownloadButton which = spec.button;
+    for (const ButtonEntry &entry : kButtons) {
+        auto *button = new QPushButton(QString::fromUtf8(entry.caption), this);
+        button->setObjectName(QString::fromLatin1(entry.name));
+        m_buttons.insert(entry.button, button);
+        const NbpDownloadButton which = entry.button;
         connectGuarded(button, &QPushButton::clicked, this, [this, which] { Download(which); },
-                       QString::fromLatin1(spec.name));
+                       QString::fromLatin1(entry.name));
         layout->addWidget(button, row++, 0, 1, 2);
     }
     layout->addWidget(new QLabel(fromCaption, this), row, 0);

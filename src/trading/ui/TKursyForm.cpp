@@ -31,7 +31,7 @@ using Column = KursyGridModel::Column;
 const QString kHeaderKey = QStringLiteral("Header");
 const QString kTitle = QStringLiteral("Tabela kursów z dnia %1");
 
-QList<BandedHeaderView::Band> bandsOf(const QList<KursyGridModel::ColumnSpec> &columns)
+QList<BandedHeaderView::Band> bandsOf(const QList<KursyGridModel::ColumnLayout> &columns)
 {
     // Band captions over runs of the banded view's columns.
     const QList<std::pair<QString, QList<Column>>> bands = {
@@ -50,7 +50,7 @@ QList<BandedHeaderView::Band> bandsOf(const QList<KursyGridModel::ColumnSpec> &c
     return result;
 }
 
-const QList<KursyGridModel::ColumnSpec> kBandedColumns = {
+const QList<KursyGridModel::ColumnLayout> kBandedColumns = {
     {Column::Waluta, QStringLiteral("Waluta")},     {Column::Nazwa, QStringLiteral("Nazwa waluty")},
     {Column::Kursz, QStringLiteral("Kupno")},       {Column::Kurss, QStringLiteral("Sprzedaż")},
     {Column::MarzaBan, QStringLiteral("Marża %")},  {Column::Kurszb, QStringLiteral("Kupno")},
@@ -59,7 +59,7 @@ const QList<KursyGridModel::ColumnSpec> kBandedColumns = {
 };
 
 // The wholesale columns follow "Sprzedaż" and "Marża %".
-const QList<KursyGridModel::ColumnSpec> kPlainColumns = {
+const QList<KursyGridModel::ColumnLayout> kPlainColumns = {
     {Column::Gold, QStringLiteral("Rodzaj")},
     {Column::Waluta, QStringLiteral("Waluta")},
     {Column::Nazwa, QStringLiteral("Nazwa waluty")},
@@ -160,7 +160,7 @@ void TKursyForm::SetNbpDownloads(INbpDownloads *downloads)
 void TKursyForm::buildGrid()
 {
     m_grid->setObjectName(QStringLiteral("gdKursy"));
-    const QList<KursyGridModel::ColumnSpec> &columns = m_banded ? kBandedColumns : kPlainColumns;
+    const QList<KursyGridModel::ColumnLayout> &columns = m_banded ? kBandedColumns : kPlainColumns;
     m_model = new KursyGridModel(m_source, columns, this);
     if (m_banded) {
         auto *header = new BandedHeaderView(m_grid);
