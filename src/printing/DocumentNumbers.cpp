@@ -2,6 +2,8 @@
 
 #include "lib/base/DateTimeFormat.h"
 
+#include <QStringBuilder>
+
 namespace wx::core {
 
 namespace {
@@ -26,7 +28,7 @@ QString FormatDayDocNumber(int number, const QDate &date)
 QString FormatDayDocNumber2(int transactionNumber, int itemNumber, int deskNumber, const QDate &date)
 {
     Q_UNUSED(itemNumber);
-    return yymmdd(date) + u'/' + QString::number(deskNumber) + u'-' + QString::number(transactionNumber);
+    return yymmdd(date) % u'/' % QString::number(deskNumber) % u'-' % QString::number(transactionNumber);
 }
 
 } // namespace wx::core

@@ -19,6 +19,9 @@ public:
     virtual QString name() const = 0;
     virtual bool isOpen() const = 0;
     virtual void first() = 0;
+    // Whether first() can go back over rows already passed; rows read once
+    // from an open cursor cannot.
+    virtual bool canRewind() const { return true; }
     virtual void next() = 0;
     virtual bool atEnd() const = 0;
     virtual bool hasField(const QString &field) const = 0;

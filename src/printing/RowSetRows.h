@@ -4,6 +4,7 @@
 // rows (the copy shares them until either side changes).
 
 #include "platform/db/RowSet.h"
+#include "src/printing/ReportFieldLookup.h"
 #include "src/printing/ReportRows.h"
 
 namespace wx::core {
@@ -26,19 +27,13 @@ public:
     ReportFieldLayout layout(const QString &field) const override;
 
 private:
-    // The field's index, -1 for none. A report asks for the same few names on
-    // every row; the table's fields never change here, so each spelling is
-    // looked up once.
+    // The field's index, -1 for none.
     int indexOf(const QString &field) const;
 
-    struct FoundField {
-        QString name;
-        int index;
-    };
     db::RowSet m_rows;
     QString m_name;
     int m_at = 0;
-    mutable QList<FoundField> m_found;
+    ReportFieldLookup m_lookup;
 };
 
 } // namespace wx::core

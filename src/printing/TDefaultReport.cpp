@@ -9,6 +9,7 @@
 #include "src/printing/ReportCanvas.h"
 #include "src/printing/RequirePrinter.h"
 #include "src/printing/TZREscapes.h"
+#include "src/printing/ReportRows.h"
 #include "src/printing/TabularReport.h"
 #include "src/printing/TextPrinting.h"
 
@@ -128,7 +129,8 @@ void TDefaultReport::PrintOnWindowsPrinter(IPrintProgress &progress)
     const std::unique_ptr<core::ReportCanvas> canvas = reportWindowServices().OpenPrinterCanvas(page);
     if (!canvas)
         return;
-    if (!Tabular) {
+    // Rows read once from a cursor are gone: their text is drawn instead.
+    if (!Tabular || (Tabular->DataSet && !Tabular->DataSet->canRewind())) {
         DrawLines(*canvas, progress);
         return;
     }

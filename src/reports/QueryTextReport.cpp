@@ -2,6 +2,7 @@
 
 #include "lib/base/AppDefaults.h"
 #include "src/printing/ReportHeader.h"
+#include "src/printing/ResultSetRows.h"
 #include "src/printing/RowSetRows.h"
 #include "src/printing/TabularReport.h"
 #include "src/reports/CashReportText.h"
@@ -35,6 +36,14 @@ core::ReportRows *QueryTextReport::ReadRows(const QString &name)
     return m_rows.get();
 }
 
+core::ReportRows *QueryTextReport::StreamRows(const QString &name)
+{
+    if (!m_query)
+        throw std::logic_error("the report's query runs once");
+    m_rows = std::make_unique<core::ResultSetRows>(m_query->OpenCursor(), name);
+    return m_rows.get();
+}
+
 core::TTabularReport &QueryTextReport::NewTabular(core::ReportRows *rows)
 {
     m_tabular = std::make_unique<core::TTabularReport>(rows);
@@ -50,6 +59,7 @@ void QueryTextReport::FinishText(core::TTabularReport &report, const QStringList
     report.HeaderCenter << QString() << Title() << subtitle;
     Tabular = &report;
     Lines() = TabularLines(report);
+    m_query.reset(); // the rows are read: the read transaction ends
 }
 
 } // namespace wx::reports

@@ -15,7 +15,6 @@
 namespace wx::core {
 class IDatabase;
 class ReportRows;
-class RowSetRows;
 class TTabularReport;
 } // namespace wx::core
 
@@ -35,6 +34,10 @@ protected:
     // Runs the query and keeps its rows; the read transaction is committed
     // afterwards, also on an error.
     core::ReportRows *ReadRows(const QString &name);
+    // Runs the query and walks its rows as they come, for a text that reads
+    // them once; the read transaction is committed when the text is finished
+    // (FinishText) or the report goes.
+    core::ReportRows *StreamRows(const QString &name);
     core::TTabularReport &NewTabular(core::ReportRows *rows);
     // The frame around the columns (the subtitle's lines under the title),
     // then the text into Lines().
@@ -46,7 +49,7 @@ private:
     std::function<QDateTime()> m_clock;
     std::unique_ptr<TSQLQueryHelper> m_query;
     db::RowSet m_data;
-    std::unique_ptr<core::RowSetRows> m_rows;
+    std::unique_ptr<core::ReportRows> m_rows;
     std::unique_ptr<core::TTabularReport> m_tabular;
 };
 

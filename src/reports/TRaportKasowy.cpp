@@ -17,6 +17,7 @@
 #include "src/reports/MoneyColumn.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 namespace wx::reports {
 
@@ -31,6 +32,7 @@ const QString kDocumentsSql =
     QStringLiteral("select kasa.* from kasa where kasa.status=1 and kasa.data between :d1 and :d2 "
                    "order by kasa.data, kasa.nrtrans, kasa.nrkasy, kasa.rodzaj");
 const QString kAmountFormat = QStringLiteral("###,###,##0.00");
+const QString kPriceFormat = QStringLiteral("##0.######");
 
 QString kindWord(int kind)
 {
@@ -116,7 +118,8 @@ void TRaportKasowy::SetParams(const QVariant &params)
     m_subtitle = PeriodTitle(QStringLiteral("Wpłaty i wypłaty dewiz z dnia "),
                              QStringLiteral("Wpłaty i wypłaty dewiz za okres "), d1, d2);
 
-    m_transactions->Open();
+    // A period's transaction lines go straight from the cursor into the table.
+    db::ResultSet transactions = m_transactions->OpenCursor();
     m_deposits->Open();
     m_balance->Open();
     m_documents->Open();
@@ -133,17 +136,23 @@ void TRaportKasowy::SetParams(const QVariant &params)
         ROZ = MoneyOf(balance.value(0, QStringLiteral("ROZ")));
     }
 
-    RunPreparing(m_info, [this] {
+    RunPreparing(m_info, [this, &transactions] {
         m_counter = 0;
-        if (m_params.Param(core::param::kCashReportCashFirst).GetAsBoolean()) {
-            addCashDocumentRows(m_documents->DataSet());
-            addTransactionRows(m_transactions->DataSet());
-        } else {
-            addTransactionRows(m_transactions->DataSet());
-            addCashDocumentRows(m_documents->DataSet());
+        try {
+            if (m_params.Param(core::param::kCashReportCashFirst).GetAsBoolean()) {
+                addCashDocumentRows(m_documents->DataSet());
+                addTransactionRows(transactions);
+            } else {
+                addTransactionRows(transactions);
+                addCashDocumentRows(m_documents->DataSet());
+            }
+        } catch (...) {
+            m_table.clearRows(); // no report of part of the period
+            throw;
         }
         datamod::SortByIndex(m_table);
     });
+    m_transactions.reset(); // its rows are read: the read transaction ends
 }
 
 namespace {
@@ -176,38 +185,47 @@ private:
     QList<QVariant> m_values;
 };
 
-// The indexes of a query's fields, found once per query.
-struct SourceFields {
-    SourceFields(const db::RowSet &rows, std::initializer_list<const char *> names)
+// The indexes of a query's fields, found once per query; a field the query
+// lacks reads as null.
+class SourceFields {
+public:
+    SourceFields(const db::FieldList &fields, std::initializer_list<const char *> names)
     {
         for (const char *name : names)
-            at.append(rows.fieldIndex(QLatin1String(name)));
+            m_at.append(fields.indexOf(QLatin1String(name)));
     }
     QVariant value(const db::RowSet &rows, int row, int field) const
     {
-        return at[field] < 0 ? QVariant() : rows.value(row, at[field]);
+        return m_at[field] < 0 ? QVariant() : rows.value(row, m_at[field]);
     }
-    QList<int> at;
+    QVariant value(const db::ResultSet &rows, int field) const
+    {
+        return m_at[field] < 0 ? QVariant() : rows.value(m_at[field]);
+    }
+
+private:
+    QList<int> m_at;
 };
 
 } // namespace
 
-void TRaportKasowy::addTransactionRows(const db::RowSet &rows)
+void TRaportKasowy::addTransactionRows(db::ResultSet &rows)
 {
     enum { Rodzaj, Waluta, Ilosc, Cena1, Nazwa, Data, NrTrans, Lp, NrKasy2, NrKasy, Wartosc };
-    const SourceFields source(rows, {"RODZAJ", "WALUTA", "ILOSC", "CENA1", "NAZWA", "DATA", "NRTRANS", "LP", "NRKASY2",
+    const SourceFields source(rows.fields(), {"RODZAJ", "WALUTA", "ILOSC", "CENA1", "NAZWA", "DATA", "NRTRANS", "LP", "NRKASY2",
                                      "NRKASY", "WARTOSC"});
     CashReportRow out(m_table);
     QDate day;
     QVariant dayStart; // rows come by date: one local midnight per day
-    for (int row = 0; row < rows.rowCount(); ++row) {
-        const auto field = [&](int index) { return source.value(rows, row, index); };
+    while (rows.next()) {
+        const auto field = [&](int index) { return source.value(rows, index); };
         const int kind = field(Rodzaj).toInt();
         const QString currency = field(Waluta).toString();
         const Money quantity = MoneyOf(field(Ilosc));
         const QString amount = FormatFloatDot(kAmountFormat, quantity);
-        const QString detail = StrPadLeft(amount, 12, u' ') + u' ' + currency + QStringLiteral(" X ")
-            + StrPadLeft(FormatFloatDot(QStringLiteral("##0.######"), field(Cena1).toDouble()), 10, u' ');
+        const QVariant price = field(Cena1);
+        const QString detail = StrPadLeft(amount, 12, u' ') % u' ' % currency % u" X "
+            % StrPadLeft(FormatFloatDot(kPriceFormat, price.toDouble()), 10, u' ');
         const QString customer = CustomerOneLine(field(Nazwa));
         const QDate date = field(Data).toDate();
         if (date != day) {
@@ -219,16 +237,16 @@ void TRaportKasowy::addTransactionRows(const db::RowSet &rows)
         out.set(CashReportRow::NrKasy, field(NrKasy))
             .set(CashReportRow::Index, m_counter++)
             .set(CashReportRow::Data, dayStart)
-            .set(CashReportRow::Klient, StrPadRight(customer, 100 - int(detail.size()), u' ') + detail)
+            .set(CashReportRow::Klient, QString(StrPadRight(customer, 100 - int(detail.size()), u' ') % detail))
             .set(CashReportRow::Waluta, currency)
-            .set(CashReportRow::Cena1, field(Cena1))
+            .set(CashReportRow::Cena1, price)
             .set(CashReportRow::Ilosc, QVariant::fromValue(quantity))
-            .set(CashReportRow::Opis, kindWord(kind) + amount + u' ' + currency);
+            .set(CashReportRow::Opis, QString(kindWord(kind) % amount % u' ' % currency));
         const QVariant value = QVariant::fromValue(MoneyOf(field(Wartosc)));
         if (kind == 1)
-            out.set(CashReportRow::NrTrans, QStringLiteral("Z/") + number).set(CashReportRow::Rozchod, value);
+            out.set(CashReportRow::NrTrans, QString(u"Z/" % number)).set(CashReportRow::Rozchod, value);
         else if (kind == 2)
-            out.set(CashReportRow::NrTrans, QStringLiteral("S/") + number).set(CashReportRow::Przychod, value);
+            out.set(CashReportRow::NrTrans, QString(u"S/" % number)).set(CashReportRow::Przychod, value);
         out.appendTo(m_table);
     }
 }
@@ -236,7 +254,7 @@ void TRaportKasowy::addTransactionRows(const db::RowSet &rows)
 void TRaportKasowy::addCashDocumentRows(const db::RowSet &rows)
 {
     enum { Data, Rodzaj, Opis, NrTrans, Kwota };
-    const SourceFields source(rows, {"DATA", "RODZAJ", "OPIS", "NRTRANS", "KWOTA"});
+    const SourceFields source(rows.fields(), {"DATA", "RODZAJ", "OPIS", "NRTRANS", "KWOTA"});
     CashReportRow out(m_table);
     for (int row = 0; row < rows.rowCount(); ++row) {
         const auto field = [&](int index) { return source.value(rows, row, index); };

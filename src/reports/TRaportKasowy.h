@@ -10,6 +10,7 @@
 // Run by PrintTextReport with [d1, d2]; the report sets its own title.
 
 #include "lib/base/Money.h"
+#include "platform/db/ResultSet.h"
 #include "platform/db/RowSet.h"
 #include "src/printing/TDefaultReport.h"
 #include "src/reports/CashReportParams.h"
@@ -63,7 +64,7 @@ public:
     Money BO, BZ, ZAK, SPR, PRZ, ROZ, ROZLICZ;
 
 private:
-    void addTransactionRows(const db::RowSet &rows);
+    void addTransactionRows(db::ResultSet &rows);
     void addCashDocumentRows(const db::RowSet &rows);
     void buildLegacyLayout(core::TTabularReport &report);
     void buildLayout(core::TTabularReport &report);

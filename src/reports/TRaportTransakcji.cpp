@@ -101,19 +101,25 @@ void TRaportTransakcji::SumAfterDetail()
 
 void TRaportTransakcji::BuildReport()
 {
-    m_rows = ReadRows(QStringLiteral("FQuery1"));
-    if (m_form) {
-        m_form->SetTitle(Title());
-        m_form->SetDataSet(m_rows);
-        m_form->SetValue(0, m_showDeposits);
+    if (!m_form) {
+        buildText(StreamRows(QStringLiteral("FQuery1")));
         return;
     }
+    m_rows = ReadRows(QStringLiteral("FQuery1"));
+    m_form->SetTitle(Title());
+    m_form->SetDataSet(m_rows);
+    m_form->SetValue(0, m_showDeposits);
+}
+
+void TRaportTransakcji::buildText(core::ReportRows *rows)
+{
+    // A year's register is long: its text is built as the rows come, none kept.
+    m_rows = rows;
     core::TTabularReport &report = NewTabular(m_rows);
     report.OnMacro = [this](const QString &name, QString &value) { LocalDecodeMacros(name, value); };
     report.OnAfterRecord = [this](core::TTabularReport &) { SumAfterDetail(); };
     report.HooksReadColumnValues = false; // every hook reads the rows
     report.OnReset = [this] { LocalResetTotals(); };
-    core::ReportRows *rows = m_rows;
     AddDateColumn(report, rows, QStringLiteral("DATA"), QStringLiteral("data"), 2);
     AddTextColumn(report, rows, QStringLiteral("NRKASY"), QStringLiteral("Nr|kasy"), TextMode() ? 4 : 5, 2);
     AddTextColumn(report, rows, QStringLiteral("NRTRANS_TEXT"), QStringLiteral("Nr|trans."), 8, 2);

@@ -47,6 +47,8 @@ public:
     Money depositsIn, depositsOut;             // quantities of kinds 3, 4
 
 private:
+    void buildText(core::ReportRows *rows);
+
     QString m_sql;
     bool m_tradeRegister;
     bool m_quantitiesOnly = false;

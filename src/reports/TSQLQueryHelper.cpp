@@ -37,7 +37,7 @@ void TSQLQueryHelper::SetParam(const QString &name, const QVariant &value)
     m_params.append({name, value});
 }
 
-void TSQLQueryHelper::Open()
+db::ResultSet TSQLQueryHelper::execute()
 {
     if (!m_transaction.isActive())
         m_transaction.start();
@@ -45,10 +45,22 @@ void TSQLQueryHelper::Open()
     for (const auto &[name, value] : m_params)
         if (query.hasParameter(name))
             query.set(name, value);
-    db::ResultSet rows = query.open(m_transaction);
+    return query.open(m_transaction);
+}
+
+void TSQLQueryHelper::Open()
+{
+    db::ResultSet rows = execute();
     m_rows = db::RowSet();
     m_rows.load(rows);
     m_open = true;
+}
+
+db::ResultSet TSQLQueryHelper::OpenCursor()
+{
+    m_open = false;
+    m_rows = db::RowSet();
+    return execute();
 }
 
 db::RowSet &TSQLQueryHelper::DataSet()

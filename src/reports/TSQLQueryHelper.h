@@ -3,6 +3,7 @@
 // parameters, open it, read its rows. The transaction is committed when the
 // helper goes.
 
+#include "platform/db/ResultSet.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/Transaction.h"
 #include "src/core/sql/ISqlDataHelper.h"
@@ -27,11 +28,17 @@ public:
     void SetParam(const QString &name, const QVariant &value);
     // Runs the query and reads all its rows.
     void Open();
+    // Runs the query and leaves its rows on the open cursor, for a caller that
+    // reads a long result once in order without keeping it. The cursor reads
+    // in the helper's transaction: keep the helper until the rows are read.
+    db::ResultSet OpenCursor();
     bool IsOpen() const { return m_open; }
     // The rows, read first when the query is not open.
     db::RowSet &DataSet();
 
 private:
+    db::ResultSet execute();
+
     core::IDatabase &m_database;
     db::Transaction m_transaction;
     QString m_sql;

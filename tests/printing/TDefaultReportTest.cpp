@@ -257,6 +257,32 @@ TEST_F(ReportTest, AReportWithATableLetsItPrintWithinTheMarginsEveryTimeAlike)
     EXPECT_EQ(windows.pages[0].orientation, PageOrientation::Landscape);
 }
 
+// Rows that were read once from a cursor cannot be walked again.
+class RowsReadOnce : public core::RowsInMemory {
+public:
+    bool canRewind() const override { return false; }
+};
+
+TEST_F(ReportTest, ATableOverRowsReadOnceDrawsItsTextInstead)
+{
+    ScopedPrinterList printers{{QStringLiteral("Biuro HP")}, QStringLiteral("Biuro HP")};
+    windows.pageHeight = 100 + 3 * 9 + 100;
+    params.Param(core::param::kGraphicReportPrinting).SetAsBoolean(true);
+    struct ReadOnceReport : TDefaultReport {
+        explicit ReadOnceReport(const core::TAppParams &params) : TDefaultReport(params)
+        {
+            Tabular = &table;
+            Lines() = QStringList{"a", "b"};
+        }
+        RowsReadOnce rows;
+        core::TTabularReport table{&rows};
+    } printed(params);
+    printed.SetPrinterName(QStringLiteral("Biuro HP"));
+    printed.SetTitle(QStringLiteral("Rejestr"));
+    printed.Print();
+    EXPECT_EQ(windows.drawn, (QStringList{"begin \"Rejestr\"", "text 100,100 a", "text 100,109 b", "end"}));
+}
+
 class FormRecorder : public IReportForm {
 public:
     explicit FormRecorder(QStringList &calls) : m_calls(calls) {}

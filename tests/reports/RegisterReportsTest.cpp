@@ -77,6 +77,20 @@ TEST_F(RegisterReportsTest, OnlyValidLinesCountInTheTotalsAndEachDeskHasItsOwn)
     EXPECT_EQ(supplies.purchases, Money());
 }
 
+TEST_F(RegisterReportsTest, AQueryThatFailsWhileItsRowsAreReadLeavesNoText)
+{
+    // The second row divides by zero: the text is built as the rows come, and
+    // none of it may stay behind.
+    reports::TRaportTransakcji report(
+        service, params,
+        QStringLiteral("select current_date as DATA, 1 / N as NRKASY from (select 1 as N from rdb$database "
+                       "union all select 0 from rdb$database)"),
+        true);
+    report.SetParams(QVariantList{kReportDay1, kReportDay1, QString(), QString()});
+    EXPECT_THROW(report.BuildReport(), std::exception);
+    EXPECT_TRUE(report.Lines().isEmpty());
+}
+
 TEST_F(RegisterReportsTest, QuantitiesOnlyDropsThePriceAndValueColumns)
 {
     int widths[2] = {};

@@ -1,0 +1,60 @@
+// A query's rows walked straight from its cursor, once.
+
+#include "src/printing/ResultSetRows.h"
+
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "support/DatabaseTest.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace wx;
+using namespace wx::core;
+
+namespace {
+
+class ResultSetRowsTest : public test::DatabaseTest {};
+
+TEST_F(ResultSetRowsTest, WalksTheRowsOnceAndCannotGoBack)
+{
+    db::Transaction tx = attachment.startTransaction(db::TransactionOptions::forReading());
+    db::Statement query = attachment.prepare(
+        tx, QStringLiteral("select 'USD' as WALUTA, cast(12.5 as numeric(18,4)) as KWOTA from rdb$database union all "
+                           "select 'EUR', null from rdb$database"));
+    ResultSetRows rows(query.open(tx), QStringLiteral("Lines"));
+
+    EXPECT_TRUE(rows.canRewind());
+    rows.first(); // still on the first row
+    QStringList walked;
+    for (rows.first(); !rows.atEnd(); rows.next()) {
+        const QVariant amount = rows.value(QStringLiteral("kwota"));
+        walked << rows.value(QStringLiteral("WALUTA")).toString() + u'='
+                + (amount.isValid() ? amount.value<Money>().toString(2) : QStringLiteral("Null"));
+    }
+    EXPECT_EQ(walked, (QStringList{"USD=12.50", "EUR=Null"})) << "fields by any letter case";
+    EXPECT_FALSE(rows.value(QStringLiteral("WALUTA")).isValid()) << "past the last row";
+    rows.next();
+    EXPECT_TRUE(rows.atEnd());
+    EXPECT_FALSE(rows.canRewind());
+    EXPECT_THROW(rows.first(), std::logic_error);
+
+    EXPECT_FALSE(rows.hasField(QStringLiteral("NIE_MA")));
+    EXPECT_EQ(rows.name(), u"Lines");
+    EXPECT_EQ(rows.layout(QStringLiteral("KWOTA")).alignment, 1) << "numbers to the right";
+    EXPECT_EQ(rows.layout(QStringLiteral("WALUTA")).displayWidth, 3);
+    tx.commit();
+}
+
+TEST_F(ResultSetRowsTest, AnEmptyResultIsAtItsEndAtOnce)
+{
+    db::Transaction tx = attachment.startTransaction(db::TransactionOptions::forReading());
+    db::Statement query = attachment.prepare(tx, QStringLiteral("select 1 as N from rdb$database where 1 = 0"));
+    ResultSetRows rows(query.open(tx));
+    EXPECT_TRUE(rows.atEnd());
+    EXPECT_FALSE(rows.value(QStringLiteral("N")).isValid());
+    tx.commit();
+}
+
+} // namespace
