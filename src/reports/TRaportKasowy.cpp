@@ -349,14 +349,11 @@ void TRaportKasowy::buildLayout(core::TTabularReport &report)
     report.HeaderCenter << QString() << Title();
     if (!Deposits().isEmpty()) {
         report.Footer << QString() << m_subtitle;
-        report.Footer << depositTable().split(QStringLiteral("\r\n"));
-        if (report.Footer.last().isEmpty())
-            report.Footer.removeLast();
-        report.Footer << QString();
+        report.Footer << depositTable() << QString();
     }
 }
 
-QString TRaportKasowy::depositTable()
+QStringList TRaportKasowy::depositTable()
 {
     core::RowSetRows rows(Deposits(), QStringLiteral("Deposits"));
     core::TTabularReport table(&rows);
@@ -390,9 +387,7 @@ QString TRaportKasowy::depositTable()
         text = FormatFloatDot(QStringLiteral("#0.00####"), rows.value(QStringLiteral("CENA1")).toDouble());
     };
     AddMoneyColumn(table, &rows, QStringLiteral("WARTOSC"), QStringLiteral("Wartość"), 15, kAmountFormat, false);
-    QString text;
-    table.BuildText(text);
-    return text;
+    return table.BuildLines();
 }
 
 } // namespace wx::reports

@@ -68,7 +68,7 @@ private:
     void addCashDocumentRows(const db::RowSet &rows);
     void buildLegacyLayout(core::TTabularReport &report);
     void buildLayout(core::TTabularReport &report);
-    QString depositTable();
+    QStringList depositTable();
 
     core::IDatabase &m_database;
     const core::TAppParams &m_params;
