@@ -4,7 +4,8 @@
 //   for all desks from the shipped named query;
 // - BareQuery: the same statement run straight through the data-access layer,
 //   every value fetched.
-// The program prints the ratio of the two (target at most 1.5).
+// The program prints the ratio of the two (target at most 1.5), in wall time
+// and in the processor time of the whole process.
 
 #include "BareQueries.h"
 #include "BenchmarkRatios.h"
@@ -65,8 +66,10 @@ void BareQuery(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(Register)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The register reads its rows on a thread of its own: the processor time is the
+// whole process's.
+BENCHMARK(Register)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 int main(int argc, char **argv)
 {

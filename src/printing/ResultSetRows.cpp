@@ -4,10 +4,74 @@
 
 namespace wx::core {
 
+namespace {
+
+constexpr int kRowsPerBlock = 256;
+// How far the reading may run ahead of the report.
+constexpr std::size_t kBlocksAhead = 8;
+
+} // namespace
+
 ResultSetRows::ResultSetRows(db::ResultSet rows, QString name)
-    : m_rows(std::move(rows)), m_name(std::move(name))
+    : m_rows(std::move(rows)), m_fields(m_rows.fields()), m_fieldCount(m_fields.count()), m_name(std::move(name))
 {
-    readRow();
+    m_reader = std::thread([this] { readAhead(); });
+    try {
+        readRow();
+    } catch (...) {
+        stopReading();
+        throw;
+    }
+}
+
+ResultSetRows::~ResultSetRows()
+{
+    stopReading();
+}
+
+void ResultSetRows::stopReading()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_changed.notify_all();
+    if (m_reader.joinable())
+        m_reader.join();
+}
+
+void ResultSetRows::readAhead()
+{
+    try {
+        for (;;) {
+            Block block;
+            block.values.reserve(qsizetype(kRowsPerBlock) * m_fieldCount);
+            while (block.rows < kRowsPerBlock && m_rows.next()) {
+                m_rows.appendValues(block.values);
+                ++block.rows;
+            }
+            block.last = block.rows < kRowsPerBlock;
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return m_stop || m_ready.size() < kBlocksAhead; });
+            if (m_stop)
+                return;
+            const bool last = block.last;
+            m_ready.push_back(std::move(block));
+            lock.unlock();
+            m_changed.notify_all();
+            if (last)
+                return;
+        }
+    } catch (...) {
+        Block failed;
+        failed.last = true;
+        failed.error = std::current_exception();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_ready.push_back(std::move(failed));
+        }
+        m_changed.notify_all();
+    }
 }
 
 void ResultSetRows::first()
@@ -26,16 +90,31 @@ void ResultSetRows::next()
 
 void ResultSetRows::readRow()
 {
-    m_current.clear(); // keeps its room for the next row
-    if (m_rows.next())
-        m_rows.appendValues(m_current);
-    else
+    if (++m_row < m_block.rows)
+        return;
+    if (m_block.last) {
+        m_atEnd = true;
+        return;
+    }
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_ready.empty(); });
+        m_block = std::move(m_ready.front());
+        m_ready.pop_front();
+    }
+    m_changed.notify_all();
+    m_row = 0;
+    if (m_block.error) {
+        m_atEnd = true;
+        std::rethrow_exception(m_block.error);
+    }
+    if (m_block.rows == 0)
         m_atEnd = true;
 }
 
 int ResultSetRows::indexOf(const QString &field) const
 {
-    return m_lookup.indexOf(m_rows.fields(), field);
+    return m_lookup.indexOf(m_fields, field);
 }
 
 QVariant ResultSetRows::value(const QString &field) const
@@ -49,13 +128,13 @@ const QVariant &ResultSetRows::valueRef(const QString &field) const
     const int index = indexOf(field);
     if (index < 0 || m_atEnd)
         return null;
-    return m_current.at(index);
+    return m_block.values.at(qsizetype(m_row) * m_fieldCount + index);
 }
 
 ReportFieldLayout ResultSetRows::layout(const QString &field) const
 {
     const int index = indexOf(field);
-    return index < 0 ? ReportFieldLayout{} : DefaultFieldLayout(m_rows.fields().at(index));
+    return index < 0 ? ReportFieldLayout{} : DefaultFieldLayout(m_fields.at(index));
 }
 
 } // namespace wx::core

@@ -1,9 +1,14 @@
 #pragma once
 // A query's rows straight from its open cursor, read once in order: a long
 // text report walks them as they come instead of keeping them all. The first
-// row is read here; first() stays on it until the rows move on, and going back
-// after that is a std::logic_error. The cursor reads in its query's
-// transaction, which must stay open until the walk is done.
+// row is there when the object is made; first() stays on it until the rows
+// move on, and going back after that is a std::logic_error.
+//
+// The cursor is read on a thread of its own, a few blocks of rows ahead of the
+// report, so that the engine's reading and the report's formatting overlap.
+// Nothing else may use the cursor meanwhile; its transaction must stay open
+// until the walk is done or the object goes. An error of the reading comes out
+// of the move that reaches it.
 
 #include "platform/db/ResultSet.h"
 #include "src/printing/ReportFieldLookup.h"
@@ -11,11 +16,20 @@
 
 #include <QList>
 
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+
 namespace wx::core {
 
 class ResultSetRows : public ReportRows {
 public:
     explicit ResultSetRows(db::ResultSet rows, QString name = {});
+    ~ResultSetRows() override;
+    ResultSetRows(const ResultSetRows &) = delete;
+    ResultSetRows &operator=(const ResultSetRows &) = delete;
 
     QString name() const override { return m_name; }
     bool isOpen() const override { return true; }
@@ -30,15 +44,35 @@ public:
     ReportFieldLayout layout(const QString &field) const override;
 
 private:
+    // Rows in field order, as the reading thread hands them over.
+    struct Block {
+        QList<QVariant> values;
+        int rows = 0;
+        bool last = false;
+        std::exception_ptr error;
+    };
+
     int indexOf(const QString &field) const;
     void readRow();
+    void readAhead();
+    void stopReading();
 
-    db::ResultSet m_rows;
+    db::ResultSet m_rows; // the reading thread's while it runs
+    const db::FieldList m_fields;
+    const int m_fieldCount;
     QString m_name;
-    QList<QVariant> m_current; // the current row's values in field order
     bool m_moved = false;
     bool m_atEnd = false;
     ReportFieldLookup m_lookup;
+
+    Block m_block; // the block of the current row
+    int m_row = -1;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Block> m_ready;
+    bool m_stop = false;
+    std::thread m_reader;
 };
 
 } // namespace wx::core

@@ -57,4 +57,18 @@ TEST_F(ResultSetRowsTest, AnEmptyResultIsAtItsEndAtOnce)
     tx.commit();
 }
 
+TEST_F(ResultSetRowsTest, LeavingALongResultEarlyStopsItsReading)
+{
+    db::Transaction tx = attachment.startTransaction(db::TransactionOptions::forReading());
+    db::Statement query = attachment.prepare(
+        tx, QStringLiteral("with recursive n (i) as (select 1 from rdb$database union all select i + 1 from n where i < 1000) "
+                           "select a.i * 1000 + b.i as N from n a cross join n b"));
+    {
+        ResultSetRows rows(query.open(tx));
+        for (int i = 1; i <= 3; ++i, rows.next())
+            EXPECT_GT(rows.value(QStringLiteral("N")).toInt(), 0);
+    } // gone with most of its million rows unread, while they are still being read
+    EXPECT_NO_THROW(tx.commit());
+}
+
 } // namespace
