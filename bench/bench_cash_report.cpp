@@ -4,7 +4,8 @@
 //   table) and its text, as the launcher runs it;
 // - BareQueries: the same four statements run straight through the
 //   data-access layer, every value fetched.
-// The program prints the ratio of the two (target at most 1.5).
+// The program prints the ratio of the two (target at most 1.5), in wall time
+// and in the processor time of the whole process.
 
 #include "BareQueries.h"
 #include "BenchmarkRatios.h"
@@ -100,10 +101,12 @@ void BareQueries(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(CashReport)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(HelperQueries)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(CashReportRows)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BareQueries)->Unit(benchmark::kMillisecond)->Iterations(5);
+// The report reads its transaction lines on a thread of its own: the processor
+// time is the whole process's.
+BENCHMARK(CashReport)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+BENCHMARK(HelperQueries)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+BENCHMARK(CashReportRows)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+BENCHMARK(BareQueries)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 int main(int argc, char **argv)
 {

@@ -9,6 +9,7 @@
 #include "src/datamod/CashReportTable.h"
 #include "src/printing/DocumentNumbers.h"
 #include "src/printing/ReportHeader.h"
+#include "src/printing/ResultSetRows.h"
 #include "src/printing/RowSetRows.h"
 #include "src/printing/TabularReport.h"
 #include "src/reports/CashReportForms.h"
@@ -118,11 +119,12 @@ void TRaportKasowy::SetParams(const QVariant &params)
     m_subtitle = PeriodTitle(QStringLiteral("Wpłaty i wypłaty dewiz z dnia "),
                              QStringLiteral("Wpłaty i wypłaty dewiz za okres "), d1, d2);
 
-    // A period's transaction lines go straight from the cursor into the table.
-    db::ResultSet transactions = m_transactions->OpenCursor();
     m_deposits->Open();
     m_balance->Open();
     m_documents->Open();
+    // A period's transaction lines go straight from the cursor into the table;
+    // nothing else reads the database while they come.
+    core::ResultSetRows transactions(m_transactions->OpenCursor());
 
     m_table.clearRows();
     LocalResetTotals();
@@ -198,10 +200,6 @@ public:
     {
         return m_at[field] < 0 ? QVariant() : rows.value(row, m_at[field]);
     }
-    QVariant value(const db::ResultSet &rows, int field) const
-    {
-        return m_at[field] < 0 ? QVariant() : rows.value(m_at[field]);
-    }
 
 private:
     QList<int> m_at;
@@ -209,16 +207,18 @@ private:
 
 } // namespace
 
-void TRaportKasowy::addTransactionRows(db::ResultSet &rows)
+void TRaportKasowy::addTransactionRows(core::ReportRows &rows)
 {
     enum { Rodzaj, Waluta, Ilosc, Cena1, Nazwa, Data, NrTrans, Lp, NrKasy2, NrKasy, Wartosc };
-    const SourceFields source(rows.fields(), {"RODZAJ", "WALUTA", "ILOSC", "CENA1", "NAZWA", "DATA", "NRTRANS", "LP", "NRKASY2",
-                                     "NRKASY", "WARTOSC"});
+    const QString names[] = {QStringLiteral("RODZAJ"), QStringLiteral("WALUTA"), QStringLiteral("ILOSC"),
+                             QStringLiteral("CENA1"), QStringLiteral("NAZWA"), QStringLiteral("DATA"),
+                             QStringLiteral("NRTRANS"), QStringLiteral("LP"), QStringLiteral("NRKASY2"),
+                             QStringLiteral("NRKASY"), QStringLiteral("WARTOSC")};
     CashReportRow out(m_table);
     QDate day;
     QVariant dayStart; // rows come by date: one local midnight per day
-    while (rows.next()) {
-        const auto field = [&](int index) { return source.value(rows, index); };
+    for (rows.first(); !rows.atEnd(); rows.next()) {
+        const auto field = [&](int index) -> const QVariant & { return rows.valueRef(names[index]); };
         const int kind = field(Rodzaj).toInt();
         const QString currency = field(Waluta).toString();
         const Money quantity = MoneyOf(field(Ilosc));

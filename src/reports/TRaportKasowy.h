@@ -10,7 +10,6 @@
 // Run by PrintTextReport with [d1, d2]; the report sets its own title.
 
 #include "lib/base/Money.h"
-#include "platform/db/ResultSet.h"
 #include "platform/db/RowSet.h"
 #include "src/printing/TDefaultReport.h"
 #include "src/reports/CashReportParams.h"
@@ -24,6 +23,7 @@
 
 namespace wx::core {
 class IDatabase;
+class ReportRows;
 class RowSetRows;
 class TTabularReport;
 } // namespace wx::core
@@ -64,7 +64,7 @@ public:
     Money BO, BZ, ZAK, SPR, PRZ, ROZ, ROZLICZ;
 
 private:
-    void addTransactionRows(db::ResultSet &rows);
+    void addTransactionRows(core::ReportRows &rows);
     void addCashDocumentRows(const db::RowSet &rows);
     void buildLegacyLayout(core::TTabularReport &report);
     void buildLayout(core::TTabularReport &report);
