@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <iterator>
 
 namespace wx::core {
 
@@ -37,9 +38,24 @@ bool isIntegral(const QVariant &value)
     return IsReportNumber(value) && value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float;
 }
 
-bool isNullOrEmpty(const QVariant &value)
+const QString &stringOf(const QVariant &value)
 {
-    return !value.isValid() || value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+    return *static_cast<const QString *>(value.constData());
+}
+
+// As QString::number gives it, straight into the text.
+void appendInteger(QString &out, qlonglong value)
+{
+    char16_t digits[24];
+    qsizetype at = std::size(digits);
+    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : value;
+    do {
+        digits[--at] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        digits[--at] = u'-';
+    out.append(reinterpret_cast<const QChar *>(digits + at), qsizetype(std::size(digits)) - at);
 }
 
 QVariant sumOf(const QVariant &a, const QVariant &b)
@@ -73,27 +89,63 @@ TReportColumn::TReportColumn(std::int16_t valueType)
 {
 }
 
-QString TReportColumn::formatValue(const QVariant &value, const QString &format, bool &numeric) const
+bool TReportColumn::appendValue(const QVariant &value, const QString &format, QString &out)
 {
-    numeric = false;
-    if (isNullOrEmpty(value))
-        return {};
-    if (ValueType == kReportBoolean)
-        return value.toBool() ? QStringLiteral("tak") : QStringLiteral("nie");
+    if (!value.isValid() || value.isNull())
+        return false;
+    const int type = value.typeId();
+    if (type == QMetaType::QString) {
+        const QString &text = stringOf(value);
+        if (text.isEmpty())
+            return false;
+        if (ValueType != kReportBoolean && ValueType != kReportDate) {
+            out += text;
+            return false;
+        }
+    }
+    if (ValueType == kReportBoolean) {
+        out += value.toBool() ? QStringView(u"tak") : QStringView(u"nie");
+        return false;
+    }
     if (ValueType == kReportDate) {
-        if (value.typeId() == QMetaType::QDate)
-            return formatDayStart(format, value.toDate());
-        return formatDateTime(format, value.toDateTime());
+        if (type == QMetaType::QDate)
+            appendDate(value.toDate(), format, out);
+        else
+            out += formatDateTime(format, value.toDateTime());
+        return false;
     }
     if (IsReportNumber(value)) {
-        numeric = true;
         if (isIntegral(value) && format.isEmpty())
-            return QString::number(value.toLongLong());
-        return FormatFloatDot(format, value.toDouble());
+            appendInteger(out, value.toLongLong());
+        else
+            out += FormatFloatDot(format, value.toDouble());
+        return true;
     }
-    if (value.typeId() == QMetaType::QString)
-        return value.toString();
-    return QStringLiteral("???");
+    out += QStringView(u"???");
+    return false;
+}
+
+void TReportColumn::appendDate(const QDate &date, const QString &format, QString &out)
+{
+    if (!m_keepDateTexts) {
+        out += formatDayStart(format, date);
+        return;
+    }
+    // A day's records share the date: its text is worked out once.
+    if (!m_hasDateText || date != m_lastDate || format != m_lastDateFormat) {
+        m_lastDateText = formatDayStart(format, date);
+        m_lastDate = date;
+        m_lastDateFormat = format;
+        m_hasDateText = true;
+    }
+    out += m_lastDateText;
+}
+
+void TReportColumn::KeepDateTexts(bool keep)
+{
+    m_keepDateTexts = keep;
+    m_hasDateText = false;
+    m_lastDateText.clear();
 }
 
 QString TReportColumn::fitToWidth(const QString &text, bool numeric) const
@@ -103,16 +155,23 @@ QString TReportColumn::fitToWidth(const QString &text, bool numeric) const
     return AlignText(text, Alignment, Width).left(Width);
 }
 
-void TReportColumn::GetText(QString &text)
+bool TReportColumn::appendText(QString &out)
 {
-    m_lastTextNumeric = false;
     if (OnGetText) {
+        QString text;
         OnGetText(text);
-        return;
+        out += text;
+        return false;
     }
     if (OnGetValue)
         OnGetValue(Value);
-    text = formatValue(Value, DisplayFormat, m_lastTextNumeric);
+    return appendValue(Value, DisplayFormat, out);
+}
+
+void TReportColumn::GetText(QString &text)
+{
+    text.clear();
+    m_lastTextNumeric = appendText(text);
 }
 
 void TReportColumn::GetCellText(QString &text)
@@ -123,20 +182,26 @@ void TReportColumn::GetCellText(QString &text)
 
 void TReportColumn::AppendCellText(QString &line)
 {
-    QString text;
-    GetText(text);
-    const qsizetype size = text.size();
-    if (m_lastTextNumeric && size > Width) {
-        line += StrOfChar(u'#', Width);
+    // The text goes straight into the line and is padded or cut there.
+    const qsizetype start = line.size();
+    const bool numeric = appendText(line);
+    const qsizetype size = line.size() - start;
+    if (numeric && size > Width) {
+        line.truncate(start);
+        line.resize(start + std::max(Width, 0), u'#');
     } else if (size >= Width) {
-        line += Width < 0 ? QStringView(text) : QStringView(text).left(Width);
+        if (Width >= 0)
+            line.truncate(start + Width);
     } else {
-        // Blanks straight into the line, as AlignText places them.
+        // Blanks as AlignText places them.
         const qsizetype blanks = Width - size;
         const qsizetype before = Alignment == 1 ? blanks : Alignment == 2 ? blanks / 2 : 0;
-        line.resize(line.size() + before, u' ');
-        line += text;
-        line.resize(line.size() + blanks - before, u' ');
+        line.resize(start + Width, u' ');
+        if (before > 0) {
+            QChar *cell = line.data() + start;
+            std::copy_backward(cell, cell + size, cell + before + size);
+            std::fill(cell, cell + before, u' ');
+        }
     }
 }
 
@@ -151,7 +216,8 @@ void TReportColumn::GetSummaryText(int, QString &text)
         text = Summary.toString();
         return;
     default:
-        text = formatValue(Summary, SummaryFormat, m_lastSummaryNumeric);
+        text.clear();
+        m_lastSummaryNumeric = appendValue(Summary, SummaryFormat, text);
     }
 }
 
@@ -258,23 +324,21 @@ void TDataFieldColumn::LoadValue()
     Value = DataSet->value(FieldName);
 }
 
-void TDataFieldColumn::GetText(QString &text)
+bool TDataFieldColumn::appendText(QString &out)
 {
     const QVariant &field = DataSet->valueRef(FieldName);
     if (!field.isValid() || field.isNull()) {
         Value = QVariant();
-        text.clear();
-        return;
+        return false;
     }
-    if (field.typeId() == QMetaType::QString) {
-        QString shown = field.toString();
-        if (shown.contains(u'\r'))
-            shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    if (field.typeId() == QMetaType::QString && stringOf(field).contains(u'\r')) {
+        QString shown = stringOf(field);
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         Value = shown;
     } else {
         Value = field;
     }
-    TReportColumn::GetText(text);
+    return TReportColumn::appendText(out);
 }
 
 TAutoIncColumn::TAutoIncColumn()
@@ -283,10 +347,11 @@ TAutoIncColumn::TAutoIncColumn()
     Value = QVariant(qlonglong(1));
 }
 
-void TAutoIncColumn::GetText(QString &text)
+bool TAutoIncColumn::appendText(QString &out)
 {
-    TReportColumn::GetText(text);
+    const bool numeric = TReportColumn::appendText(out);
     Value = QVariant(Value.toLongLong() + 1);
+    return numeric;
 }
 
 void TAutoIncColumn::ResetRunningValues()

@@ -2,6 +2,7 @@
 // The columns of a tabular report: a cell of text per record, caption lines and
 // a running summary.
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -64,7 +65,8 @@ public:
     int LineNo = 1;
 
     void Accumulate();
-    virtual void GetText(QString &text);
+    // The unpadded text of the current record (the same as appendText appends).
+    void GetText(QString &text);
     // The text padded and cut to the width.
     void GetCellText(QString &text);
     // The same cell appended to the line.
@@ -78,16 +80,30 @@ public:
     // Every running value back to its start: sums and counts to 0, minimum and
     // maximum to none. A text summary is the report's own and stays.
     virtual void ResetRunningValues();
+    // While a report builds its text the regional settings hold still, so a
+    // date column may keep a date's text for the next record of the same day.
+    void KeepDateTexts(bool keep);
 
 protected:
-    // The value as text by the column's type; `numeric` tells whether it was a number.
-    QString formatValue(const QVariant &value, const QString &format, bool &numeric) const;
+    // Appends the current record's text, unpadded, to `out`; tells whether it
+    // was a number. Every cell's text comes from here.
+    virtual bool appendText(QString &out);
+    // Appends a value's text by the column's type; tells whether it was a number.
+    bool appendValue(const QVariant &value, const QString &format, QString &out);
     // Padded and cut to the width; a number that does not fit is all "#".
     QString fitToWidth(const QString &text, bool numeric) const;
 
 private:
+    void appendDate(const QDate &date, const QString &format, QString &out);
+
     bool m_lastTextNumeric = false;
     bool m_lastSummaryNumeric = false;
+    // The last date's text, while KeepDateTexts is on.
+    bool m_keepDateTexts = false;
+    bool m_hasDateText = false;
+    QDate m_lastDate;
+    QString m_lastDateFormat;
+    QString m_lastDateText;
 };
 
 class TDataFieldColumn : public TReportColumn {
@@ -97,14 +113,18 @@ public:
     QString FieldName;
     bool FieldExists;
     void LoadValue();
-    void GetText(QString &text) override;
+
+protected:
+    bool appendText(QString &out) override;
 };
 
 class TAutoIncColumn : public TReportColumn {
 public:
     TAutoIncColumn();
-    void GetText(QString &text) override;
     void ResetRunningValues() override;
+
+protected:
+    bool appendText(QString &out) override;
 };
 
 } // namespace wx::core

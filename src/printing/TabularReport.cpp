@@ -37,6 +37,28 @@ private:
     ReportRows *m_rows;
 };
 
+// The columns keep a date's text for the next record while one text is built
+// and drop it when the pass ends, however it ends.
+class DateTextsKept {
+public:
+    explicit DateTextsKept(std::vector<TReportColumn *> columns)
+        : m_columns(std::move(columns))
+    {
+        for (TReportColumn *column : m_columns)
+            column->KeepDateTexts(true);
+    }
+    ~DateTextsKept()
+    {
+        for (TReportColumn *column : m_columns)
+            column->KeepDateTexts(false);
+    }
+    DateTextsKept(const DateTextsKept &) = delete;
+    DateTextsKept &operator=(const DateTextsKept &) = delete;
+
+private:
+    std::vector<TReportColumn *> m_columns;
+};
+
 } // namespace
 
 TTabularReport::TTabularReport(ReportRows *dataSet, ReportCanvas *printer)
@@ -260,6 +282,10 @@ QStringList TTabularReport::BuildLines()
 void TTabularReport::build(LineOutput &output)
 {
     ControlsDisabled disabled(DataSet);
+    std::vector<TReportColumn *> columns;
+    for (const auto &entry : m_columns)
+        columns.push_back(entry.second.get());
+    DateTextsKept datesKept(std::move(columns));
     const int width = LineWidth();
     const QString rule = StrOfChar(u'-', width);
     auto addLine = [&](const QString &content) {

@@ -9,9 +9,12 @@ namespace wx::reports {
 namespace {
 
 // A number wider than its column is all "#": a cut number would read as another.
-QString fitted(const QString &text, int width)
+void appendFitted(QString &out, const QString &text, int width)
 {
-    return text.size() > width ? StrOfChar(u'#', width) : text;
+    if (text.size() > width)
+        out += StrOfChar(u'#', width);
+    else
+        out += text;
 }
 
 } // namespace
@@ -32,16 +35,21 @@ MoneyColumn::MoneyColumn(core::ReportRows *dataSet, const QString &fieldName, co
     SummaryFormat = format;
 }
 
-void MoneyColumn::GetText(QString &text)
+bool MoneyColumn::appendText(QString &out)
 {
     const QVariant &field = DataSet->valueRef(FieldName);
-    Value = QVariant(); // the engine's floating sums stay out of it
-    text = field.isValid() && !field.isNull() ? fitted(FormatFloatDot(DisplayFormat, MoneyOf(field)), Width) : QString();
+    if (Value.isValid())
+        Value = QVariant(); // the engine's floating sums stay out of it
+    if (field.isValid() && !field.isNull())
+        appendFitted(out, FormatFloatDot(DisplayFormat, MoneyOf(field)), Width);
+    return false;
 }
 
 void MoneyColumn::GetSummaryText(int, QString &text)
 {
-    text = SummaryKind == core::kSummaryNone ? QString() : fitted(FormatFloatDot(SummaryFormat, m_total), Width);
+    text.clear();
+    if (SummaryKind != core::kSummaryNone)
+        appendFitted(text, FormatFloatDot(SummaryFormat, m_total), Width);
 }
 
 void MoneyColumn::ResetRunningValues()
