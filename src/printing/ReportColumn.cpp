@@ -127,7 +127,7 @@ bool TReportColumn::appendValue(const QVariant &value, const QString &format, QS
 
 void TReportColumn::appendDate(const QDate &date, const QString &format, QString &out)
 {
-    if (!m_keepDateTexts) {
+    if (!m_buildingText) {
         out += formatDayStart(format, date);
         return;
     }
@@ -141,9 +141,17 @@ void TReportColumn::appendDate(const QDate &date, const QString &format, QString
     out += m_lastDateText;
 }
 
-void TReportColumn::KeepDateTexts(bool keep)
+void TReportColumn::BeginText(bool hooksReadValues)
 {
-    m_keepDateTexts = keep;
+    m_buildingText = true;
+    m_hooksReadValues = hooksReadValues;
+    m_hasDateText = false;
+}
+
+void TReportColumn::EndText()
+{
+    m_buildingText = false;
+    m_hooksReadValues = true;
     m_hasDateText = false;
     m_lastDateText.clear();
 }
@@ -180,7 +188,7 @@ void TReportColumn::GetCellText(QString &text)
     text = fitToWidth(text, m_lastTextNumeric);
 }
 
-void TReportColumn::AppendCellText(QString &line)
+void TReportColumn::AppendCellText(QString &line, QStringView after)
 {
     // The text goes straight into the line and is padded or cut there.
     const qsizetype start = line.size();
@@ -189,19 +197,22 @@ void TReportColumn::AppendCellText(QString &line)
     if (numeric && size > Width) {
         line.truncate(start);
         line.resize(start + std::max(Width, 0), u'#');
+        line += after;
     } else if (size >= Width) {
         if (Width >= 0)
             line.truncate(start + Width);
+        line += after;
     } else {
-        // Blanks as AlignText places them.
+        // Blanks as AlignText places them, and the separator, in one step.
         const qsizetype blanks = Width - size;
         const qsizetype before = Alignment == 1 ? blanks : Alignment == 2 ? blanks / 2 : 0;
-        line.resize(start + Width, u' ');
+        line.resize(start + Width + after.size(), u' ');
+        QChar *cell = line.data() + start;
         if (before > 0) {
-            QChar *cell = line.data() + start;
             std::copy_backward(cell, cell + size, cell + before + size);
             std::fill(cell, cell + before, u' ');
         }
+        std::copy(after.begin(), after.end(), cell + Width);
     }
 }
 
@@ -324,14 +335,24 @@ void TDataFieldColumn::LoadValue()
     Value = DataSet->value(FieldName);
 }
 
+bool TDataFieldColumn::valueRead() const
+{
+    return !valuesUnreadByHooks() || OnGetText || OnGetValue
+        || (SummaryKind != kSummaryNone && SummaryKind != kSummaryText);
+}
+
 bool TDataFieldColumn::appendText(QString &out)
 {
     const QVariant &field = DataSet->valueRef(FieldName);
-    if (!field.isValid() || field.isNull()) {
+    const bool null = !field.isValid() || field.isNull();
+    const bool multiline = !null && field.typeId() == QMetaType::QString && stringOf(field).contains(u'\r');
+    if (!multiline && !valueRead())
+        return !null && appendValue(field, DisplayFormat, out);
+    if (null) {
         Value = QVariant();
         return false;
     }
-    if (field.typeId() == QMetaType::QString && stringOf(field).contains(u'\r')) {
+    if (multiline) {
         QString shown = stringOf(field);
         shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         Value = shown;

@@ -69,8 +69,8 @@ public:
     void GetText(QString &text);
     // The text padded and cut to the width.
     void GetCellText(QString &text);
-    // The same cell appended to the line.
-    void AppendCellText(QString &line);
+    // The same cell appended to the line, `after` (a separator) behind it.
+    void AppendCellText(QString &line, QStringView after = {});
     virtual void GetSummaryText(int index, QString &text);
     virtual void GetSummaryCellText(int index, QString &text);
     QString GetCaptionLine(int n) const;
@@ -81,10 +81,15 @@ public:
     // maximum to none. A text summary is the report's own and stays.
     virtual void ResetRunningValues();
     // While a report builds its text the regional settings hold still, so a
-    // date column may keep a date's text for the next record of the same day.
-    void KeepDateTexts(bool keep);
+    // date column may keep a date's text for the next record of the same day;
+    // where no hook of the report reads the columns' Values, a field column
+    // stores its Value only for its own summary and hooks.
+    void BeginText(bool hooksReadValues);
+    void EndText();
 
 protected:
+    // Whether the report is building its text and no hook of it reads Values.
+    bool valuesUnreadByHooks() const { return m_buildingText && !m_hooksReadValues; }
     // Appends the current record's text, unpadded, to `out`; tells whether it
     // was a number. Every cell's text comes from here.
     virtual bool appendText(QString &out);
@@ -98,8 +103,9 @@ private:
 
     bool m_lastTextNumeric = false;
     bool m_lastSummaryNumeric = false;
-    // The last date's text, while KeepDateTexts is on.
-    bool m_keepDateTexts = false;
+    bool m_buildingText = false;
+    bool m_hooksReadValues = true;
+    // The last date's text, while a report builds its text.
     bool m_hasDateText = false;
     QDate m_lastDate;
     QString m_lastDateFormat;
@@ -116,6 +122,9 @@ public:
 
 protected:
     bool appendText(QString &out) override;
+
+private:
+    bool valueRead() const;
 };
 
 class TAutoIncColumn : public TReportColumn {

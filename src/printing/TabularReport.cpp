@@ -37,23 +37,22 @@ private:
     ReportRows *m_rows;
 };
 
-// The columns keep a date's text for the next record while one text is built
-// and drop it when the pass ends, however it ends.
-class DateTextsKept {
+// The columns know a text is being built until the pass ends, however it ends.
+class BuildingText {
 public:
-    explicit DateTextsKept(std::vector<TReportColumn *> columns)
+    BuildingText(std::vector<TReportColumn *> columns, bool hooksReadValues)
         : m_columns(std::move(columns))
     {
         for (TReportColumn *column : m_columns)
-            column->KeepDateTexts(true);
+            column->BeginText(hooksReadValues);
     }
-    ~DateTextsKept()
+    ~BuildingText()
     {
         for (TReportColumn *column : m_columns)
-            column->KeepDateTexts(false);
+            column->EndText();
     }
-    DateTextsKept(const DateTextsKept &) = delete;
-    DateTextsKept &operator=(const DateTextsKept &) = delete;
+    BuildingText(const BuildingText &) = delete;
+    BuildingText &operator=(const BuildingText &) = delete;
 
 private:
     std::vector<TReportColumn *> m_columns;
@@ -130,9 +129,7 @@ void TTabularReport::appendRecordLine(QString &line, int n)
         TReportColumn *column = m_columns[i].second.get();
         if (column->LineNo != n)
             continue;
-        column->AppendCellText(line);
-        if (i + 1 < m_columns.size())
-            line += Separator;
+        column->AppendCellText(line, i + 1 < m_columns.size() ? QStringView(Separator) : QStringView());
     }
 }
 
@@ -285,7 +282,7 @@ void TTabularReport::build(LineOutput &output)
     std::vector<TReportColumn *> columns;
     for (const auto &entry : m_columns)
         columns.push_back(entry.second.get());
-    DateTextsKept datesKept(std::move(columns));
+    BuildingText building(std::move(columns), HooksReadColumnValues);
     const int width = LineWidth();
     const QString rule = StrOfChar(u'-', width);
     auto addLine = [&](const QString &content) {

@@ -39,8 +39,9 @@ public:
     std::function<void()> OnReset;
     int LinesPerRecord = 1;
     // Field columns' Values are loaded before each record for hooks that read
-    // them; a report whose hooks read only the rows turns this off, and with no
-    // OnBeforeRecord each printed field column sets its Value as it prints.
+    // them; a report whose hooks read only the rows turns this off. Then a
+    // field column stores only the Value its own summary or hooks read, and
+    // with no OnBeforeRecord it stores that Value as it prints.
     bool HooksReadColumnValues = true;
 
     TReportColumn *AddColumn(std::int16_t valueType);
