@@ -108,10 +108,7 @@ bool TReportColumn::appendValue(const QVariant &value, const QString &format, QS
         return false;
     }
     if (ValueType == kReportDate) {
-        if (type == QMetaType::QDate)
-            appendDate(value.toDate(), format, out);
-        else
-            out += formatDateTime(format, value.toDateTime());
+        appendDate(value, format, out);
         return false;
     }
     if (IsReportNumber(value)) {
@@ -125,16 +122,31 @@ bool TReportColumn::appendValue(const QVariant &value, const QString &format, QS
     return false;
 }
 
-void TReportColumn::appendDate(const QDate &date, const QString &format, QString &out)
+void TReportColumn::appendDate(const QVariant &value, const QString &format, QString &out)
 {
+    const bool day = value.typeId() == QMetaType::QDate;
     if (!m_buildingText) {
-        out += formatDayStart(format, date);
+        out += day ? formatDayStart(format, value.toDate()) : formatDateTime(format, value.toDateTime());
         return;
     }
-    // A day's records share the date: its text is worked out once.
-    if (!m_hasDateText || date != m_lastDate || format != m_lastDateFormat) {
-        m_lastDateText = formatDayStart(format, date);
+    // A day's records share the date: its text is worked out once. A date-time
+    // is written from its date and time alone, so they are the key.
+    QDate date;
+    QTime time;
+    QDateTime dateTime;
+    if (day) {
+        date = value.toDate();
+    } else {
+        dateTime = value.toDateTime();
+        date = dateTime.date();
+        time = dateTime.time();
+    }
+    if (!m_hasDateText || day != m_lastWasDay || date != m_lastDate || time != m_lastTime
+        || format != m_lastDateFormat) {
+        m_lastDateText = day ? formatDayStart(format, date) : formatDateTime(format, dateTime);
+        m_lastWasDay = day;
         m_lastDate = date;
+        m_lastTime = time;
         m_lastDateFormat = format;
         m_hasDateText = true;
     }

@@ -3,6 +3,7 @@
 // a running summary.
 
 #include <QDate>
+#include <QTime>
 #include <QString>
 #include <QVariant>
 
@@ -99,15 +100,17 @@ protected:
     QString fitToWidth(const QString &text, bool numeric) const;
 
 private:
-    void appendDate(const QDate &date, const QString &format, QString &out);
+    void appendDate(const QVariant &value, const QString &format, QString &out);
 
     bool m_lastTextNumeric = false;
     bool m_lastSummaryNumeric = false;
     bool m_buildingText = false;
     bool m_hooksReadValues = true;
-    // The last date's text, while a report builds its text.
+    // The last date's or date-time's text, while a report builds its text.
     bool m_hasDateText = false;
+    bool m_lastWasDay = false;
     QDate m_lastDate;
+    QTime m_lastTime;
     QString m_lastDateFormat;
     QString m_lastDateText;
 };

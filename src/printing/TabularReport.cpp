@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace wx::core {
@@ -37,12 +38,17 @@ private:
     ReportRows *m_rows;
 };
 
-// The columns know a text is being built until the pass ends, however it ends.
+// The report's pass number and its columns tell a text is being built until
+// the pass ends, however it ends.
 class BuildingText {
 public:
-    BuildingText(std::vector<TReportColumn *> columns, bool hooksReadValues)
+    BuildingText(std::vector<TReportColumn *> columns, bool hooksReadValues, std::uint64_t &passNumber)
         : m_columns(std::move(columns))
+        , m_passNumber(passNumber)
+        , m_previousPass(passNumber)
     {
+        static std::atomic<std::uint64_t> passes{0};
+        m_passNumber = ++passes;
         for (TReportColumn *column : m_columns)
             column->BeginText(hooksReadValues);
     }
@@ -50,12 +56,15 @@ public:
     {
         for (TReportColumn *column : m_columns)
             column->EndText();
+        m_passNumber = m_previousPass;
     }
     BuildingText(const BuildingText &) = delete;
     BuildingText &operator=(const BuildingText &) = delete;
 
 private:
     std::vector<TReportColumn *> m_columns;
+    std::uint64_t &m_passNumber;
+    const std::uint64_t m_previousPass;
 };
 
 } // namespace
@@ -282,7 +291,7 @@ void TTabularReport::build(LineOutput &output)
     std::vector<TReportColumn *> columns;
     for (const auto &entry : m_columns)
         columns.push_back(entry.second.get());
-    BuildingText building(std::move(columns), HooksReadColumnValues);
+    BuildingText building(std::move(columns), HooksReadColumnValues, m_passNumber);
     const int width = LineWidth();
     const QString rule = StrOfChar(u'-', width);
     auto addLine = [&](const QString &content) {

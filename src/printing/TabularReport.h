@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -71,6 +72,9 @@ public:
     void ResetNumericSummaries();
     void AccumulateSummaries();
     int PageNumber() const;
+    // A number of its own for each text being built, 0 outside a build: what a
+    // record hook works out from the columns holds until the number changes.
+    std::uint64_t PassNumber() const { return m_passNumber; }
 
     // The same table drawn on the canvas, page by page; nothing without one. The
     // summary and every footer line go to a new page when they do not fit.
@@ -95,6 +99,7 @@ private:
     void breakPageFor(PagePen &pen, int height);
 
     std::vector<std::pair<QString, std::unique_ptr<TReportColumn>>> m_columns;
+    std::uint64_t m_passNumber = 0;
 };
 
 // Every column's PixelWidth: its share of the page width inside the right margin.

@@ -4,6 +4,8 @@
 #include "lib/base/StrPadding.h"
 #include "src/printing/ReportRows.h"
 
+#include <vector>
+
 namespace wx::reports {
 
 namespace {
@@ -76,9 +78,24 @@ MoneyColumn *AddMoneyColumn(core::TTabularReport &report, core::ReportRows *data
 
 void AccumulateMoneyColumns(core::TTabularReport &report)
 {
-    for (int i = 0; i < report.ColumnCount(); ++i)
-        if (auto *column = dynamic_cast<MoneyColumn *>(report.Column(i)))
-            column->AddCurrent();
+    // A text's records share their columns: the money columns are looked up
+    // once per text, and on every call outside one.
+    thread_local struct {
+        std::uint64_t pass = 0;
+        int columnCount = -1;
+        std::vector<MoneyColumn *> columns;
+    } found;
+    const std::uint64_t pass = report.PassNumber();
+    if (pass == 0 || pass != found.pass || report.ColumnCount() != found.columnCount) {
+        found.columns.clear();
+        for (int i = 0; i < report.ColumnCount(); ++i)
+            if (auto *column = dynamic_cast<MoneyColumn *>(report.Column(i)))
+                found.columns.push_back(column);
+        found.pass = pass;
+        found.columnCount = report.ColumnCount();
+    }
+    for (MoneyColumn *column : found.columns)
+        column->AddCurrent();
 }
 
 } // namespace wx::reports
