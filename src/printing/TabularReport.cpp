@@ -172,11 +172,19 @@ QString TTabularReport::GetSummaryLine()
     return line;
 }
 
+std::vector<TDataFieldColumn *> TTabularReport::fieldColumns() const
+{
+    std::vector<TDataFieldColumn *> fields;
+    for (const auto &entry : m_columns)
+        if (auto *field = dynamic_cast<TDataFieldColumn *>(entry.second.get()))
+            fields.push_back(field);
+    return fields;
+}
+
 void TTabularReport::LoadFieldValues()
 {
-    for (auto &entry : m_columns)
-        if (auto *field = dynamic_cast<TDataFieldColumn *>(entry.second.get()))
-            field->LoadValue();
+    for (TDataFieldColumn *field : fieldColumns())
+        field->LoadValue();
 }
 
 bool TTabularReport::fieldValuesLoadedByPrinting() const
@@ -324,9 +332,18 @@ void TTabularReport::build(LineOutput &output)
         ResetNumericSummaries();
         const qsizetype recordWidth = width + 2 * Separator.size();
         const bool loadValues = !fieldValuesLoadedByPrinting();
+        // The field columns are found once, again only if a hook adds columns.
+        std::vector<TDataFieldColumn *> fields;
+        std::size_t columnsSeen = 0;
         while (!DataSet->atEnd()) {
-            if (loadValues)
-                LoadFieldValues();
+            if (loadValues) {
+                if (columnsSeen != m_columns.size()) {
+                    fields = fieldColumns();
+                    columnsSeen = m_columns.size();
+                }
+                for (TDataFieldColumn *field : fields)
+                    field->LoadValue();
+            }
             if (OnBeforeRecord)
                 OnBeforeRecord(*this);
             for (int n = 1; n <= LinesPerRecord; ++n) {

@@ -91,6 +91,7 @@ private:
     // Whether the record lines would overwrite every value LoadFieldValues loads
     // before anything can read it.
     bool fieldValuesLoadedByPrinting() const;
+    std::vector<TDataFieldColumn *> fieldColumns() const;
     struct PagePen;
     void appendRecordLine(QString &line, int n);
     void drawPageHeader(PagePen &pen);
