@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <iterator>
 
 namespace wx::core {
 
@@ -37,9 +38,24 @@ bool isIntegral(const QVariant &value)
     return IsReportNumber(value) && value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float;
 }
 
-bool isNullOrEmpty(const QVariant &value)
+const QString &stringOf(const QVariant &value)
 {
-    return !value.isValid() || value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+    return *static_cast<const QString *>(value.constData());
+}
+
+// As QString::number gives it, straight into the text.
+void appendInteger(QString &out, qlonglong value)
+{
+    char16_t digits[24];
+    qsizetype at = std::size(digits);
+    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : value;
+    do {
+        digits[--at] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        digits[--at] = u'-';
+    out.append(reinterpret_cast<const QChar *>(digits + at), qsizetype(std::size(digits)) - at);
 }
 
 QVariant sumOf(const QVariant &a, const QVariant &b)
@@ -73,27 +89,83 @@ TReportColumn::TReportColumn(std::int16_t valueType)
 {
 }
 
-QString TReportColumn::formatValue(const QVariant &value, const QString &format, bool &numeric) const
+bool TReportColumn::appendValue(const QVariant &value, const QString &format, QString &out)
 {
-    numeric = false;
-    if (isNullOrEmpty(value))
-        return {};
-    if (ValueType == kReportBoolean)
-        return value.toBool() ? QStringLiteral("tak") : QStringLiteral("nie");
+    if (!value.isValid() || value.isNull())
+        return false;
+    const int type = value.typeId();
+    if (type == QMetaType::QString) {
+        const QString &text = stringOf(value);
+        if (text.isEmpty())
+            return false;
+        if (ValueType != kReportBoolean && ValueType != kReportDate) {
+            out += text;
+            return false;
+        }
+    }
+    if (ValueType == kReportBoolean) {
+        out += value.toBool() ? QStringView(u"tak") : QStringView(u"nie");
+        return false;
+    }
     if (ValueType == kReportDate) {
-        if (value.typeId() == QMetaType::QDate)
-            return formatDayStart(format, value.toDate());
-        return formatDateTime(format, value.toDateTime());
+        appendDate(value, format, out);
+        return false;
     }
     if (IsReportNumber(value)) {
-        numeric = true;
         if (isIntegral(value) && format.isEmpty())
-            return QString::number(value.toLongLong());
-        return FormatFloatDot(format, value.toDouble());
+            appendInteger(out, value.toLongLong());
+        else
+            out += FormatFloatDot(format, value.toDouble());
+        return true;
     }
-    if (value.typeId() == QMetaType::QString)
-        return value.toString();
-    return QStringLiteral("???");
+    out += QStringView(u"???");
+    return false;
+}
+
+void TReportColumn::appendDate(const QVariant &value, const QString &format, QString &out)
+{
+    const bool day = value.typeId() == QMetaType::QDate;
+    if (!m_buildingText) {
+        out += day ? formatDayStart(format, value.toDate()) : formatDateTime(format, value.toDateTime());
+        return;
+    }
+    // A day's records share the date: its text is worked out once. A date-time
+    // is written from its date and time alone, so they are the key.
+    QDate date;
+    QTime time;
+    QDateTime dateTime;
+    if (day) {
+        date = value.toDate();
+    } else {
+        dateTime = value.toDateTime();
+        date = dateTime.date();
+        time = dateTime.time();
+    }
+    if (!m_hasDateText || day != m_lastWasDay || date != m_lastDate || time != m_lastTime
+        || format != m_lastDateFormat) {
+        m_lastDateText = day ? formatDayStart(format, date) : formatDateTime(format, dateTime);
+        m_lastWasDay = day;
+        m_lastDate = date;
+        m_lastTime = time;
+        m_lastDateFormat = format;
+        m_hasDateText = true;
+    }
+    out += m_lastDateText;
+}
+
+void TReportColumn::BeginText(bool hooksReadValues)
+{
+    m_buildingText = true;
+    m_hooksReadValues = hooksReadValues;
+    m_hasDateText = false;
+}
+
+void TReportColumn::EndText()
+{
+    m_buildingText = false;
+    m_hooksReadValues = true;
+    m_hasDateText = false;
+    m_lastDateText.clear();
 }
 
 QString TReportColumn::fitToWidth(const QString &text, bool numeric) const
@@ -103,16 +175,23 @@ QString TReportColumn::fitToWidth(const QString &text, bool numeric) const
     return AlignText(text, Alignment, Width).left(Width);
 }
 
-void TReportColumn::GetText(QString &text)
+bool TReportColumn::appendText(QString &out)
 {
-    m_lastTextNumeric = false;
     if (OnGetText) {
+        QString text;
         OnGetText(text);
-        return;
+        out += text;
+        return false;
     }
     if (OnGetValue)
         OnGetValue(Value);
-    text = formatValue(Value, DisplayFormat, m_lastTextNumeric);
+    return appendValue(Value, DisplayFormat, out);
+}
+
+void TReportColumn::GetText(QString &text)
+{
+    text.clear();
+    m_lastTextNumeric = appendText(text);
 }
 
 void TReportColumn::GetCellText(QString &text)
@@ -121,22 +200,31 @@ void TReportColumn::GetCellText(QString &text)
     text = fitToWidth(text, m_lastTextNumeric);
 }
 
-void TReportColumn::AppendCellText(QString &line)
+void TReportColumn::AppendCellText(QString &line, QStringView after)
 {
-    QString text;
-    GetText(text);
-    const qsizetype size = text.size();
-    if (m_lastTextNumeric && size > Width) {
-        line += StrOfChar(u'#', Width);
+    // The text goes straight into the line and is padded or cut there.
+    const qsizetype start = line.size();
+    const bool numeric = appendText(line);
+    const qsizetype size = line.size() - start;
+    if (numeric && size > Width) {
+        line.truncate(start);
+        line.resize(start + std::max(Width, 0), u'#');
+        line += after;
     } else if (size >= Width) {
-        line += Width < 0 ? QStringView(text) : QStringView(text).left(Width);
+        if (Width >= 0)
+            line.truncate(start + Width);
+        line += after;
     } else {
-        // Blanks straight into the line, as AlignText places them.
+        // Blanks as AlignText places them, and the separator, in one step.
         const qsizetype blanks = Width - size;
         const qsizetype before = Alignment == 1 ? blanks : Alignment == 2 ? blanks / 2 : 0;
-        line.resize(line.size() + before, u' ');
-        line += text;
-        line.resize(line.size() + blanks - before, u' ');
+        line.resize(start + Width + after.size(), u' ');
+        QChar *cell = line.data() + start;
+        if (before > 0) {
+            std::copy_backward(cell, cell + size, cell + before + size);
+            std::fill(cell, cell + before, u' ');
+        }
+        std::copy(after.begin(), after.end(), cell + Width);
     }
 }
 
@@ -151,7 +239,8 @@ void TReportColumn::GetSummaryText(int, QString &text)
         text = Summary.toString();
         return;
     default:
-        text = formatValue(Summary, SummaryFormat, m_lastSummaryNumeric);
+        text.clear();
+        m_lastSummaryNumeric = appendValue(Summary, SummaryFormat, text);
     }
 }
 
@@ -258,23 +347,31 @@ void TDataFieldColumn::LoadValue()
     Value = DataSet->value(FieldName);
 }
 
-void TDataFieldColumn::GetText(QString &text)
+bool TDataFieldColumn::valueRead() const
+{
+    return !valuesUnreadByHooks() || OnGetText || OnGetValue
+        || (SummaryKind != kSummaryNone && SummaryKind != kSummaryText);
+}
+
+bool TDataFieldColumn::appendText(QString &out)
 {
     const QVariant &field = DataSet->valueRef(FieldName);
-    if (!field.isValid() || field.isNull()) {
+    const bool null = !field.isValid() || field.isNull();
+    const bool multiline = !null && field.typeId() == QMetaType::QString && stringOf(field).contains(u'\r');
+    if (!multiline && !valueRead())
+        return !null && appendValue(field, DisplayFormat, out);
+    if (null) {
         Value = QVariant();
-        text.clear();
-        return;
+        return false;
     }
-    if (field.typeId() == QMetaType::QString) {
-        QString shown = field.toString();
-        if (shown.contains(u'\r'))
-            shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    if (multiline) {
+        QString shown = stringOf(field);
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         Value = shown;
     } else {
         Value = field;
     }
-    TReportColumn::GetText(text);
+    return TReportColumn::appendText(out);
 }
 
 TAutoIncColumn::TAutoIncColumn()
@@ -283,10 +380,11 @@ TAutoIncColumn::TAutoIncColumn()
     Value = QVariant(qlonglong(1));
 }
 
-void TAutoIncColumn::GetText(QString &text)
+bool TAutoIncColumn::appendText(QString &out)
 {
-    TReportColumn::GetText(text);
+    const bool numeric = TReportColumn::appendText(out);
     Value = QVariant(Value.toLongLong() + 1);
+    return numeric;
 }
 
 void TAutoIncColumn::ResetRunningValues()

@@ -2,6 +2,8 @@
 // The columns of a tabular report: a cell of text per record, caption lines and
 // a running summary.
 
+#include <QDate>
+#include <QTime>
 #include <QString>
 #include <QVariant>
 
@@ -64,11 +66,12 @@ public:
     int LineNo = 1;
 
     void Accumulate();
-    virtual void GetText(QString &text);
+    // The unpadded text of the current record (the same as appendText appends).
+    void GetText(QString &text);
     // The text padded and cut to the width.
     void GetCellText(QString &text);
-    // The same cell appended to the line.
-    void AppendCellText(QString &line);
+    // The same cell appended to the line, `after` (a separator) behind it.
+    void AppendCellText(QString &line, QStringView after = {});
     virtual void GetSummaryText(int index, QString &text);
     virtual void GetSummaryCellText(int index, QString &text);
     QString GetCaptionLine(int n) const;
@@ -78,16 +81,38 @@ public:
     // Every running value back to its start: sums and counts to 0, minimum and
     // maximum to none. A text summary is the report's own and stays.
     virtual void ResetRunningValues();
+    // While a report builds its text the regional settings hold still, so a
+    // date column may keep a date's text for the next record of the same day;
+    // where no hook of the report reads the columns' Values, a field column
+    // stores its Value only for its own summary and hooks.
+    void BeginText(bool hooksReadValues);
+    void EndText();
 
 protected:
-    // The value as text by the column's type; `numeric` tells whether it was a number.
-    QString formatValue(const QVariant &value, const QString &format, bool &numeric) const;
+    // Whether the report is building its text and no hook of it reads Values.
+    bool valuesUnreadByHooks() const { return m_buildingText && !m_hooksReadValues; }
+    // Appends the current record's text, unpadded, to `out`; tells whether it
+    // was a number. Every cell's text comes from here.
+    virtual bool appendText(QString &out);
+    // Appends a value's text by the column's type; tells whether it was a number.
+    bool appendValue(const QVariant &value, const QString &format, QString &out);
     // Padded and cut to the width; a number that does not fit is all "#".
     QString fitToWidth(const QString &text, bool numeric) const;
 
 private:
+    void appendDate(const QVariant &value, const QString &format, QString &out);
+
     bool m_lastTextNumeric = false;
     bool m_lastSummaryNumeric = false;
+    bool m_buildingText = false;
+    bool m_hooksReadValues = true;
+    // The last date's or date-time's text, while a report builds its text.
+    bool m_hasDateText = false;
+    bool m_lastWasDay = false;
+    QDate m_lastDate;
+    QTime m_lastTime;
+    QString m_lastDateFormat;
+    QString m_lastDateText;
 };
 
 class TDataFieldColumn : public TReportColumn {
@@ -97,14 +122,21 @@ public:
     QString FieldName;
     bool FieldExists;
     void LoadValue();
-    void GetText(QString &text) override;
+
+protected:
+    bool appendText(QString &out) override;
+
+private:
+    bool valueRead() const;
 };
 
 class TAutoIncColumn : public TReportColumn {
 public:
     TAutoIncColumn();
-    void GetText(QString &text) override;
     void ResetRunningValues() override;
+
+protected:
+    bool appendText(QString &out) override;
 };
 
 } // namespace wx::core

@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace wx::core {
@@ -35,6 +36,35 @@ public:
 
 private:
     ReportRows *m_rows;
+};
+
+// The report's pass number and its columns tell a text is being built until
+// the pass ends, however it ends.
+class BuildingText {
+public:
+    BuildingText(std::vector<TReportColumn *> columns, bool hooksReadValues, std::uint64_t &passNumber)
+        : m_columns(std::move(columns))
+        , m_passNumber(passNumber)
+        , m_previousPass(passNumber)
+    {
+        static std::atomic<std::uint64_t> passes{0};
+        m_passNumber = ++passes;
+        for (TReportColumn *column : m_columns)
+            column->BeginText(hooksReadValues);
+    }
+    ~BuildingText()
+    {
+        for (TReportColumn *column : m_columns)
+            column->EndText();
+        m_passNumber = m_previousPass;
+    }
+    BuildingText(const BuildingText &) = delete;
+    BuildingText &operator=(const BuildingText &) = delete;
+
+private:
+    std::vector<TReportColumn *> m_columns;
+    std::uint64_t &m_passNumber;
+    const std::uint64_t m_previousPass;
 };
 
 } // namespace
@@ -108,9 +138,7 @@ void TTabularReport::appendRecordLine(QString &line, int n)
         TReportColumn *column = m_columns[i].second.get();
         if (column->LineNo != n)
             continue;
-        column->AppendCellText(line);
-        if (i + 1 < m_columns.size())
-            line += Separator;
+        column->AppendCellText(line, i + 1 < m_columns.size() ? QStringView(Separator) : QStringView());
     }
 }
 
@@ -144,11 +172,19 @@ QString TTabularReport::GetSummaryLine()
     return line;
 }
 
+std::vector<TDataFieldColumn *> TTabularReport::fieldColumns() const
+{
+    std::vector<TDataFieldColumn *> fields;
+    for (const auto &entry : m_columns)
+        if (auto *field = dynamic_cast<TDataFieldColumn *>(entry.second.get()))
+            fields.push_back(field);
+    return fields;
+}
+
 void TTabularReport::LoadFieldValues()
 {
-    for (auto &entry : m_columns)
-        if (auto *field = dynamic_cast<TDataFieldColumn *>(entry.second.get()))
-            field->LoadValue();
+    for (TDataFieldColumn *field : fieldColumns())
+        field->LoadValue();
 }
 
 bool TTabularReport::fieldValuesLoadedByPrinting() const
@@ -260,6 +296,10 @@ QStringList TTabularReport::BuildLines()
 void TTabularReport::build(LineOutput &output)
 {
     ControlsDisabled disabled(DataSet);
+    std::vector<TReportColumn *> columns;
+    for (const auto &entry : m_columns)
+        columns.push_back(entry.second.get());
+    BuildingText building(std::move(columns), HooksReadColumnValues, m_passNumber);
     const int width = LineWidth();
     const QString rule = StrOfChar(u'-', width);
     auto addLine = [&](const QString &content) {
@@ -292,9 +332,18 @@ void TTabularReport::build(LineOutput &output)
         ResetNumericSummaries();
         const qsizetype recordWidth = width + 2 * Separator.size();
         const bool loadValues = !fieldValuesLoadedByPrinting();
+        // The field columns are found once, again only if a hook adds columns.
+        std::vector<TDataFieldColumn *> fields;
+        std::size_t columnsSeen = 0;
         while (!DataSet->atEnd()) {
-            if (loadValues)
-                LoadFieldValues();
+            if (loadValues) {
+                if (columnsSeen != m_columns.size()) {
+                    fields = fieldColumns();
+                    columnsSeen = m_columns.size();
+                }
+                for (TDataFieldColumn *field : fields)
+                    field->LoadValue();
+            }
             if (OnBeforeRecord)
                 OnBeforeRecord(*this);
             for (int n = 1; n <= LinesPerRecord; ++n) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -39,8 +40,9 @@ public:
     std::function<void()> OnReset;
     int LinesPerRecord = 1;
     // Field columns' Values are loaded before each record for hooks that read
-    // them; a report whose hooks read only the rows turns this off, and with no
-    // OnBeforeRecord each printed field column sets its Value as it prints.
+    // them; a report whose hooks read only the rows turns this off. Then a
+    // field column stores only the Value its own summary or hooks read, and
+    // with no OnBeforeRecord it stores that Value as it prints.
     bool HooksReadColumnValues = true;
 
     TReportColumn *AddColumn(std::int16_t valueType);
@@ -70,6 +72,9 @@ public:
     void ResetNumericSummaries();
     void AccumulateSummaries();
     int PageNumber() const;
+    // A number of its own for each text being built, 0 outside a build: what a
+    // record hook works out from the columns holds until the number changes.
+    std::uint64_t PassNumber() const { return m_passNumber; }
 
     // The same table drawn on the canvas, page by page; nothing without one. The
     // summary and every footer line go to a new page when they do not fit.
@@ -86,6 +91,7 @@ private:
     // Whether the record lines would overwrite every value LoadFieldValues loads
     // before anything can read it.
     bool fieldValuesLoadedByPrinting() const;
+    std::vector<TDataFieldColumn *> fieldColumns() const;
     struct PagePen;
     void appendRecordLine(QString &line, int n);
     void drawPageHeader(PagePen &pen);
@@ -94,6 +100,7 @@ private:
     void breakPageFor(PagePen &pen, int height);
 
     std::vector<std::pair<QString, std::unique_ptr<TReportColumn>>> m_columns;
+    std::uint64_t m_passNumber = 0;
 };
 
 // Every column's PixelWidth: its share of the page width inside the right margin.

@@ -4,14 +4,19 @@
 #include "lib/base/StrPadding.h"
 #include "src/printing/ReportRows.h"
 
+#include <vector>
+
 namespace wx::reports {
 
 namespace {
 
 // A number wider than its column is all "#": a cut number would read as another.
-QString fitted(const QString &text, int width)
+void appendFitted(QString &out, const QString &text, int width)
 {
-    return text.size() > width ? StrOfChar(u'#', width) : text;
+    if (text.size() > width)
+        out += StrOfChar(u'#', width);
+    else
+        out += text;
 }
 
 } // namespace
@@ -32,16 +37,21 @@ MoneyColumn::MoneyColumn(core::ReportRows *dataSet, const QString &fieldName, co
     SummaryFormat = format;
 }
 
-void MoneyColumn::GetText(QString &text)
+bool MoneyColumn::appendText(QString &out)
 {
     const QVariant &field = DataSet->valueRef(FieldName);
-    Value = QVariant(); // the engine's floating sums stay out of it
-    text = field.isValid() && !field.isNull() ? fitted(FormatFloatDot(DisplayFormat, MoneyOf(field)), Width) : QString();
+    if (Value.isValid())
+        Value = QVariant(); // the engine's floating sums stay out of it
+    if (field.isValid() && !field.isNull())
+        appendFitted(out, FormatFloatDot(DisplayFormat, MoneyOf(field)), Width);
+    return false;
 }
 
 void MoneyColumn::GetSummaryText(int, QString &text)
 {
-    text = SummaryKind == core::kSummaryNone ? QString() : fitted(FormatFloatDot(SummaryFormat, m_total), Width);
+    text.clear();
+    if (SummaryKind != core::kSummaryNone)
+        appendFitted(text, FormatFloatDot(SummaryFormat, m_total), Width);
 }
 
 void MoneyColumn::ResetRunningValues()
@@ -68,9 +78,24 @@ MoneyColumn *AddMoneyColumn(core::TTabularReport &report, core::ReportRows *data
 
 void AccumulateMoneyColumns(core::TTabularReport &report)
 {
-    for (int i = 0; i < report.ColumnCount(); ++i)
-        if (auto *column = dynamic_cast<MoneyColumn *>(report.Column(i)))
-            column->AddCurrent();
+    // A text's records share their columns: the money columns are looked up
+    // once per text, and on every call outside one.
+    thread_local struct {
+        std::uint64_t pass = 0;
+        int columnCount = -1;
+        std::vector<MoneyColumn *> columns;
+    } found;
+    const std::uint64_t pass = report.PassNumber();
+    if (pass == 0 || pass != found.pass || report.ColumnCount() != found.columnCount) {
+        found.columns.clear();
+        for (int i = 0; i < report.ColumnCount(); ++i)
+            if (auto *column = dynamic_cast<MoneyColumn *>(report.Column(i)))
+                found.columns.push_back(column);
+        found.pass = pass;
+        found.columnCount = report.ColumnCount();
+    }
+    for (MoneyColumn *column : found.columns)
+        column->AddCurrent();
 }
 
 } // namespace wx::reports

@@ -15,11 +15,13 @@ class MoneyColumn : public core::TDataFieldColumn {
 public:
     MoneyColumn(core::ReportRows *dataSet, const QString &fieldName, const QString &format);
 
-    void GetText(QString &text) override;
     void GetSummaryText(int index, QString &text) override;
     void ResetRunningValues() override;
     void AddCurrent();
     Money Total() const { return m_total; }
+
+protected:
+    bool appendText(QString &out) override;
 
 private:
     Money m_total;

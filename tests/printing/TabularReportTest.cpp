@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace wx::core;
 
 namespace {
@@ -43,6 +45,19 @@ TEST(ReportColumnCell, PadsAndCutsByTheColumn)
         {kReportBoolean, true, "", 0, "tak       "},
         {kReportBoolean, false, "", 2, "   nie    "},
         {kReportString, QVariant(), "", 0, "          "},
+        {kReportString, QString(), "", 1, "          "},
+        {kReportString, QStringLiteral("ab"), "", 1, "        ab"},
+        {kReportString, QStringLiteral("abc"), "", 2, "   abc    "},
+        {kReportString, QStringLiteral("abcdefg"), "", 1, "   abcdefg"},
+        {kReportString, QStringLiteral("abcdefghij"), "", 2, "abcdefghij"},
+        {kReportInteger, -42, "", 1, "       -42"},
+        {kReportInteger, qlonglong(-7), "", 2, "    -7    "},
+        {kReportInteger, qlonglong(-123456789), "", 0, "-123456789"},
+        {kReportInteger, qlonglong(-1234567890), "", 0, "##########"},
+        {kReportInteger, 0, "", 0, "0         "},
+        {kReportInteger, 42, "0.0", 1, "      42.0"},
+        {kReportDate, QDate(2026, 3, 1), "yyyy/mm/dd", 0, "2026-03-01"},
+        {kReportString, QTime(1, 2), "", 0, "???       "},
     };
     for (const auto &c : cases) {
         TReportColumn column(c.type);
@@ -52,7 +67,77 @@ TEST(ReportColumnCell, PadsAndCutsByTheColumn)
         QString text;
         column.GetCellText(text);
         EXPECT_EQ(text, QLatin1String(c.expected)) << c.expected;
+        // The same cell written into a line, behind what it already holds.
+        QString line = QStringLiteral("ab");
+        column.AppendCellText(line, u" |");
+        EXPECT_EQ(line, QStringLiteral("ab") + QLatin1String(c.expected) + QStringLiteral(" |")) << c.expected;
     }
+}
+
+TEST(ReportColumnCell, AnIntegerIsWrittenInFullWhateverItsSize)
+{
+    TReportColumn column(kReportInteger);
+    column.Width = 20;
+    for (const qlonglong value : {std::numeric_limits<qlonglong>::min(), std::numeric_limits<qlonglong>::max()}) {
+        column.Value = value;
+        QString line;
+        column.AppendCellText(line);
+        EXPECT_EQ(line.trimmed(), QString::number(value));
+    }
+}
+
+TEST_F(TabularReportText, HooksThatReadOnlyTheRowsGiveTheSameTextAndSums)
+{
+    report.HooksReadColumnValues = false;
+    EXPECT_EQ(text(), golden("tabular-report.txt"));
+    report.Reset();
+    EXPECT_EQ(text(), golden("tabular-report.txt"));
+}
+
+// A date column over a day's records, dates and date-times mixed.
+class DateColumnText : public ::testing::Test {
+protected:
+    PinnedRegionalSettings polish;
+    RowsInMemory rows;
+    TTabularReport report{&rows};
+
+    void SetUp() override
+    {
+        rows.fields = {{"DATA", {QStringLiteral("Data"), 0, 16}}};
+        const QDate day(2026, 3, 1);
+        for (const QVariant &value : {QVariant(day), QVariant(day), QVariant(QDateTime(day, QTime(13, 45))),
+                                      QVariant(QDateTime(day, QTime(9, 5))), QVariant(QDateTime(day, QTime(9, 5))),
+                                      QVariant(day.addDays(1)), QVariant(day)})
+            rows.rows.append({{"DATA", value}});
+        report.AddFieldColumn(kReportDate, &rows, QStringLiteral("DATA"))->DisplayFormat =
+            QStringLiteral("yyyy/mm/dd hh:nn");
+        report.CaptionLines = 0;
+        report.HooksReadColumnValues = false;
+    }
+
+    QStringList records()
+    {
+        report.Reset();
+        QStringList lines = report.BuildLines();
+        return lines.mid(1, rows.rows.size());
+    }
+};
+
+TEST_F(DateColumnText, EachRecordShowsItsOwnDateAndTime)
+{
+    EXPECT_EQ(records(), QStringList({QStringLiteral(" 2026-03-01 00:00 "), QStringLiteral(" 2026-03-01 00:00 "),
+                                      QStringLiteral(" 2026-03-01 13:45 "), QStringLiteral(" 2026-03-01 09:05 "),
+                                      QStringLiteral(" 2026-03-01 09:05 "), QStringLiteral(" 2026-03-02 00:00 "),
+                                      QStringLiteral(" 2026-03-01 00:00 ")}));
+}
+
+TEST_F(DateColumnText, AnotherTextFollowsTheRegionalSettingsOfItsTime)
+{
+    records();
+    wx::RegionalSettings dotted = wx::RegionalSettings::polish();
+    dotted.dateSeparator = u'.';
+    PinnedRegionalSettings pinned(dotted);
+    EXPECT_EQ(records().first(), QStringLiteral(" 2026.03.01 00:00 "));
 }
 
 } // namespace
