@@ -500,6 +500,16 @@ std::vector<double> doubleSpread()
     }
     values.push_back(std::nextafter(0.125, 1.0));
     values.push_back(std::nextafter(2.675, 0.0));
+    values.push_back(0.1 + 0.2);
+    // Powers of ten and their neighbours, where the count of digits changes.
+    for (int exponent = -12; exponent <= 17; ++exponent) {
+        const double power = std::pow(10.0, exponent);
+        values.push_back(power);
+        values.push_back(std::nextafter(power, 0.0));
+        values.push_back(std::nextafter(power, 1e300));
+        values.push_back(power * 9.99999999999999);
+        values.push_back(power * 9.999999999999995);
+    }
     const std::size_t positives = values.size();
     for (std::size_t i = 0; i < positives; ++i)
         values.push_back(-values[i]);
@@ -547,8 +557,9 @@ TEST(NumberFormat, DoublesMatchTheReferenceForEveryMask)
                 const QString expected = reference::referenceFormat(mask, value, separators);
                 const QString actual = formatNumber(mask, value, separators);
                 if (actual != expected && ++mismatches <= 5)
-                    ADD_FAILURE() << "mask \"" << maskText << "\" value " << QString::number(value, 'g', 17).toStdString()
-                                  << ": " << actual.toStdString() << " instead of " << expected.toStdString();
+                    ADD_FAILURE() << "mask \"" << maskText << "\" value "
+                                  << QString::number(value, 'g', 17).toStdString() << ": " << actual.toStdString()
+                                  << " instead of " << expected.toStdString();
             }
             EXPECT_EQ(mismatches, 0) << maskText;
         }
