@@ -206,6 +206,8 @@ const char *const kDateFormats[] = {
     "mmmm", "mmm", "d/m/yy", "hh:mm", "HH:MM:SS", "h:m:s z", "zzz", "hh mm dd mm", "yyyyy", "y", "yyy",
     "dddddd", "'lit'\"x\"", "\"unclosed yyyy", "'", "", "c", "am/pm", "[x] q", "mm:ss", "Mm dD",
     "nn hhm", "hhmmss", "hh\"h\"nn 'mm'", "yyyy/mm/dd hh:nn:ss.zzz",
+    // Longer than any short text kept on the stack.
+    "dddd dddd, d mmmm mmmm yyyy yyyy/mm/dd hh:nn:ss.zzz 'a literal that goes on and on' ddddd",
 };
 
 std::vector<QDate> dateSpread()
@@ -226,7 +228,9 @@ std::vector<RegionalSettings> settingsSpread()
     other.shortDateFormat = "dd/mm/yyyy hh:nn";
     other.dateSeparator = '.';
     other.timeSeparator = QChar(u'\u2236');
-    return {RegionalSettings::polish(), other};
+    RegionalSettings selfNaming = RegionalSettings::polish();
+    selfNaming.shortDateFormat = "ddddd yy/mm/dd";
+    return {RegionalSettings::polish(), other, selfNaming};
 }
 
 } // namespace
