@@ -62,10 +62,11 @@ const QString &maskOf(int index)
     return masks[index];
 }
 
-void FormatDouble(benchmark::State &state)
+// One mask over the values in turn.
+template <typename Value>
+void formatValues(benchmark::State &state, const std::vector<Value> &values)
 {
     const QString &mask = maskOf(int(state.range(0)));
-    const std::vector<double> values = doubleValues();
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(wx::FormatFloatDot(mask, values[i++ & (kValues - 1)]));
@@ -73,15 +74,14 @@ void FormatDouble(benchmark::State &state)
     state.SetLabel(mask.toStdString());
 }
 
+void FormatDouble(benchmark::State &state)
+{
+    formatValues(state, doubleValues());
+}
+
 void FormatMoney(benchmark::State &state)
 {
-    const QString &mask = maskOf(int(state.range(0)));
-    const std::vector<wx::Money> values = moneyValues();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(wx::FormatFloatDot(mask, values[i++ & (kValues - 1)]));
-    }
-    state.SetLabel(mask.toStdString());
+    formatValues(state, moneyValues());
 }
 
 // The days of two years, as a year's register walks them.

@@ -1,8 +1,9 @@
 #include "lib/base/DateTimeFormat.h"
 
+#include "lib/base/RecentlyParsed.h"
+
 #include <QVarLengthArray>
 
-#include <array>
 #include <cstring>
 #include <memory>
 
@@ -116,37 +117,6 @@ private:
         }
     }
 };
-
-bool sameText(const QString &a, const QString &b)
-{
-    return a.size() == b.size()
-        && std::memcmp(a.constData(), b.constData(), std::size_t(a.size()) * sizeof(QChar)) == 0;
-}
-
-// The program formats with a handful of constant formats, so the last few read
-// are kept, per thread, and found again by their text.
-const ParsedFormat &parsedFormat(const QString &format)
-{
-    constexpr int kKept = 8;
-    thread_local std::array<ParsedFormat, kKept> kept;
-    thread_local int used = 0;
-    thread_local int next = 0;
-    thread_local int last = -1;
-    if (last >= 0 && sameText(kept[std::size_t(last)].text, format))
-        return kept[std::size_t(last)];
-    for (int i = 0; i < used; ++i) {
-        if (sameText(kept[std::size_t(i)].text, format)) {
-            last = i;
-            return kept[std::size_t(i)];
-        }
-    }
-    last = next;
-    next = (next + 1) % kKept;
-    used = qMax(used, last + 1);
-    ParsedFormat &entry = kept[std::size_t(last)];
-    entry.parse(format);
-    return entry;
-}
 
 // The date and the time a format writes, each worked out when first asked
 // (either may be invalid when the format does not ask for its part; an absent
@@ -329,7 +299,7 @@ template <typename DateOf, typename TimeOf>
 QString format(const QString &fmt, Moment<DateOf, TimeOf> &moment, const RegionalSettings &settings)
 {
     Text out;
-    write(out, parsedFormat(fmt), moment, settings);
+    write(out, recentlyParsed<ParsedFormat>(fmt), moment, settings);
     return out.toString();
 }
 

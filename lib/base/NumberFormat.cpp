@@ -1,5 +1,7 @@
 #include "lib/base/NumberFormat.h"
 
+#include "lib/base/RecentlyParsed.h"
+
 #include <QStringView>
 #include <QVarLengthArray>
 
@@ -263,37 +265,6 @@ struct ParsedMask {
     }
 };
 
-bool sameText(const QString &a, const QString &b)
-{
-    return a.size() == b.size()
-        && std::memcmp(a.constData(), b.constData(), std::size_t(a.size()) * sizeof(QChar)) == 0;
-}
-
-// The program formats with a handful of constant masks, so the last few read
-// are kept, per thread, and found again by their text.
-const ParsedMask &parsedMask(const QString &mask)
-{
-    constexpr int kKept = 8;
-    thread_local std::array<ParsedMask, kKept> kept;
-    thread_local int used = 0;
-    thread_local int next = 0;
-    thread_local int last = -1;
-    if (last >= 0 && sameText(kept[std::size_t(last)].text, mask))
-        return kept[std::size_t(last)];
-    for (int i = 0; i < used; ++i) {
-        if (sameText(kept[std::size_t(i)].text, mask)) {
-            last = i;
-            return kept[std::size_t(i)];
-        }
-    }
-    last = next;
-    next = (next + 1) % kKept;
-    used = qMax(used, last + 1);
-    ParsedMask &entry = kept[std::size_t(last)];
-    entry.parse(mask);
-    return entry;
-}
-
 class SectionWriter {
 public:
     SectionWriter(const Section &section, const QString &maskText, const DecimalDigits &value,
@@ -438,7 +409,7 @@ QString writePlain(const DecimalDigits &value, NumberSeparators separators)
 
 QString format(const QString &mask, DecimalDigits value, NumberSeparators separators)
 {
-    const ParsedMask &parsed = parsedMask(mask);
+    const ParsedMask &parsed = recentlyParsed<ParsedMask>(mask);
     const int wanted = value.isZero() ? 2 : value.negative ? 1 : 0;
     const int used = wanted < parsed.sectionCount && !parsed.sections[std::size_t(wanted)].empty ? wanted : 0;
     const Section &section = parsed.sections[std::size_t(used)];

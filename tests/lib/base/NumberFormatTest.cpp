@@ -546,43 +546,49 @@ const NumberSeparators kSeparatorKinds[] = {
 
 } // namespace
 
-TEST(NumberFormat, DoublesMatchTheReferenceForEveryMask)
+namespace {
+
+std::string described(double value)
 {
-    const std::vector<double> values = doubleSpread();
+    return QString::number(value, 'g', 17).toStdString();
+}
+
+std::string described(Money value)
+{
+    return std::to_string(value.scaled()) + " ten-thousandths";
+}
+
+// Every value under every mask and kind of separators formats as the reference
+// does; the first few differences of each mask are shown.
+template <typename Value>
+void expectReferenceResults(const std::vector<Value> &values)
+{
     for (const char *maskText : kMasks) {
         const QString mask = QString::fromUtf8(maskText);
         for (const NumberSeparators &separators : kSeparatorKinds) {
             int mismatches = 0;
-            for (const double value : values) {
+            for (const Value value : values) {
                 const QString expected = reference::referenceFormat(mask, value, separators);
                 const QString actual = formatNumber(mask, value, separators);
                 if (actual != expected && ++mismatches <= 5)
-                    ADD_FAILURE() << "mask \"" << maskText << "\" value "
-                                  << QString::number(value, 'g', 17).toStdString() << ": " << actual.toStdString()
-                                  << " instead of " << expected.toStdString();
+                    ADD_FAILURE() << "mask \"" << maskText << "\" value " << described(value) << ": "
+                                  << actual.toStdString() << " instead of " << expected.toStdString();
             }
             EXPECT_EQ(mismatches, 0) << maskText;
         }
     }
 }
 
+} // namespace
+
+TEST(NumberFormat, DoublesMatchTheReferenceForEveryMask)
+{
+    expectReferenceResults(doubleSpread());
+}
+
 TEST(NumberFormat, MoneyMatchesTheReferenceForEveryMask)
 {
-    const std::vector<Money> values = moneySpread();
-    for (const char *maskText : kMasks) {
-        const QString mask = QString::fromUtf8(maskText);
-        for (const NumberSeparators &separators : kSeparatorKinds) {
-            int mismatches = 0;
-            for (const Money value : values) {
-                const QString expected = reference::referenceFormat(mask, value, separators);
-                const QString actual = formatNumber(mask, value, separators);
-                if (actual != expected && ++mismatches <= 5)
-                    ADD_FAILURE() << "mask \"" << maskText << "\" value " << value.scaled() << ": "
-                                  << actual.toStdString() << " instead of " << expected.toStdString();
-            }
-            EXPECT_EQ(mismatches, 0) << maskText;
-        }
-    }
+    expectReferenceResults(moneySpread());
 }
 
 TEST(NumberFormat, MasksAlikeInTextButNotInMemoryFormatAlike)
