@@ -85,7 +85,7 @@ bool shortDigitsOf(double magnitude, DecimalDigits &d)
     std::uint64_t bits;
     std::memcpy(&bits, &magnitude, sizeof bits);
     const int binaryExponent = int((bits >> 52) & 0x7ff) - 1023;
-    int decimalExponent = (binaryExponent * 78913) >> 18;
+    const int decimalExponent = (binaryExponent * 78913) >> 18;
     int places = 14 - decimalExponent;
     if (places > 22)
         return false;

@@ -206,6 +206,8 @@ const char *const kDateFormats[] = {
     "mmmm", "mmm", "d/m/yy", "hh:mm", "HH:MM:SS", "h:m:s z", "zzz", "hh mm dd mm", "yyyyy", "y", "yyy",
     "dddddd", "'lit'\"x\"", "\"unclosed yyyy", "'", "", "c", "am/pm", "[x] q", "mm:ss", "Mm dD",
     "nn hhm", "hhmmss", "hh\"h\"nn 'mm'", "yyyy/mm/dd hh:nn:ss.zzz",
+    // Letters that upper-case into format letters.
+    "ſſs ıy éÉ ā",
     // Longer than any short text kept on the stack.
     "dddd dddd, d mmmm mmmm yyyy yyyy/mm/dd hh:nn:ss.zzz 'a literal that goes on and on' ddddd",
 };
