@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace wx {
@@ -118,6 +119,26 @@ private:
     }
 };
 
+// The year, month and day of a date. Consecutive calls mostly ask for one
+// day, so the last answer is kept.
+void partsOf(const QDate &date, int &year, int &month, int &day)
+{
+    struct Parts {
+        qint64 julianDay = std::numeric_limits<qint64>::min();
+        int year = 0;
+        int month = 0;
+        int day = 0;
+    };
+    thread_local Parts last;
+    if (date.toJulianDay() != last.julianDay) {
+        date.getDate(&last.year, &last.month, &last.day);
+        last.julianDay = date.toJulianDay();
+    }
+    year = last.year;
+    month = last.month;
+    day = last.day;
+}
+
 // The date and the time a format writes, each worked out when first asked
 // (either may be invalid when the format does not ask for its part; an absent
 // part reads as zero).
@@ -140,7 +161,7 @@ public:
     {
         if (!m_hasDate) {
             m_date = m_dateOf();
-            m_date.getDate(&m_year, &m_month, &m_day);
+            partsOf(m_date, m_year, m_month, m_day);
             m_hasDate = true;
         }
         return m_date;
@@ -200,6 +221,14 @@ public:
     // The value with at least `width` digits, zeros in front.
     void appendNumber(int value, int width)
     {
+        if (value >= 0 && value < 100 && width <= 2) { // days, months, hours and the like
+            char16_t *out = room(2);
+            if (value >= 10 || width == 2)
+                *out++ = char16_t(u'0' + value / 10);
+            *out++ = char16_t(u'0' + value % 10);
+            m_size = out - m_data;
+            return;
+        }
         if (value < 0) {
             append(QString::number(value).rightJustified(width, QChar('0')));
             return;
@@ -332,7 +361,7 @@ QString formatDayStart(const QString &fmt, const QDate &value, const RegionalSet
     int month = 0;
     int day = 0;
     if (value.isValid())
-        value.getDate(&year, &month, &day);
+        partsOf(value, year, month, day);
     // Beyond the calendar's years the date-time's own range decides.
     if (!value.isValid() || year < 1 || year > 9999)
         return formatDateTime(fmt, value.startOfDay(), settings);
