@@ -82,8 +82,9 @@ QString TGiifFizyczna::givenNames() const
 
 QString TGiifFizyczna::GetHtmlLabel() const
 {
-    return QStringLiteral("GIIF: <b>") + givenNames() + u' ' + Nazwisko + QStringLiteral("</b> (") + KrajUrodzenia
-           + u')';
+    // Typed names go into rich text: "&" or "<" in them must show as such.
+    return QStringLiteral("GIIF: <b>") + (givenNames() + u' ' + Nazwisko).toHtmlEscaped() + QStringLiteral("</b> (")
+           + KrajUrodzenia.toHtmlEscaped() + u')';
 }
 
 QString TGiifFizyczna::GetDescription() const

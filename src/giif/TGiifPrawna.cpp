@@ -62,7 +62,9 @@ TGiifPodmiot::PropertySlot TGiifPrawna::FindProperty(const QString &name)
 
 QString TGiifPrawna::GetHtmlLabel() const
 {
-    return QStringLiteral("GIIF: <b>") + NazwaPodmiotu + QStringLiteral("</b> NIP: <b>") + NIP + QStringLiteral("</b>");
+    // Typed names go into rich text: "&" or "<" in them must show as such.
+    return QStringLiteral("GIIF: <b>") + NazwaPodmiotu.toHtmlEscaped() + QStringLiteral("</b> NIP: <b>")
+           + NIP.toHtmlEscaped() + QStringLiteral("</b>");
 }
 
 QString TGiifPrawna::GetDescription() const

@@ -159,6 +159,9 @@ TEST(TGiifPodmiotTest, NaturalPersonTexts)
               "Jan Maria Kowalski\r\n00-950 Warszawa, Marszałkowska 1\r\nPESEL 44051401359 ABC123456");
     person.DrugieImie.clear();
     EXPECT_EQ(person.GetHtmlLabel(), "GIIF: <b>Jan Kowalski</b> (PL)");
+    person.Nazwisko = "Kowalski <b>&</b>";
+    EXPECT_EQ(person.GetHtmlLabel(), "GIIF: <b>Jan Kowalski &lt;b&gt;&amp;&lt;/b&gt;</b> (PL)") << "shown as typed";
+    person.Nazwisko = "Kowalski";
 
     person.DaneFirmy = true;
     person.Firma = "Kantor sp. z o.o.";
@@ -179,6 +182,8 @@ TEST(TGiifPodmiotTest, LegalPersonTexts)
     firm.NIP = "5260250274";
     EXPECT_EQ(firm.GetHtmlLabel(), "GIIF: <b>Kantor SA</b> NIP: <b>5260250274</b>");
     EXPECT_EQ(firm.GetDescription(), "Kantor SA</b> NIP: <b>5260250274</b>");
+    firm.NazwaPodmiotu = "A&B <i>SA</i>";
+    EXPECT_EQ(firm.GetHtmlLabel(), "GIIF: <b>A&amp;B &lt;i&gt;SA&lt;/i&gt;</b> NIP: <b>5260250274</b>") << "shown as typed";
 }
 
 } // namespace
