@@ -6,6 +6,7 @@
 #include "lib/widgets/BandedHeaderView.h"
 #include "lib/widgets/GridViewSetup.h"
 #include "lib/base/RegionalSettings.h"
+#include "src/trading/boards/BoardPlaces.h"
 #include "src/trading/ui/TKursyForm.h"
 #include "src/trading/ui/KursyGridModel.h"
 #include "support/ScopedRegionalSettings.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -237,8 +239,15 @@ TEST_F(KursyFormTest, AnEarlierDayShowsItsOwnCurrenciesAndF8SendsThatDaysJson)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tabela kursów z dnia 2024-03-04"));
     EXPECT_EQ(model().rowCount(), 5);
     EXPECT_EQ(text("GBP", Column::Kurss), QStringLiteral("5,11 "));
+    ScriptedMessages messages;
     form->acDisplay()->trigger();
     EXPECT_EQ(exports.codes, (QStringList{"USD", "EUR", "HUF", "GBP", "XAU"}));
+    // Without a board the working day's rates went to the text board file, and the cashier is told where.
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Information);
+    const QString file = BoardPlaces::Standard(params).textBoardFile;
+    EXPECT_EQ(messages.last().text, "Kursy walut (EUR, XAU, USD) zapisano w pliku tablicy:\n" + file);
+    EXPECT_TRUE(QFileInfo::exists(file));
 }
 
 TEST_F(KursyFormTest, InAReadOnlyDatabaseNothingIsEditedAndF8IsOff)
