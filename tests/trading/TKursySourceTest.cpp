@@ -153,6 +153,39 @@ TEST_F(RateSourceTest, TheRateShownAlreadyIsNotPostedAgain)
     EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "USD"), QStringLiteral("3.950001"));
 }
 
+TEST_F(RateSourceTest, ABuyRateAboveTheSellRateOfItsPairIsTold)
+{
+    // USD: banknotes 3.95 / 4.05, no coin or wholesale sell rate; HUF sells at 0.
+    struct Case {
+        const char *code;
+        const char *field;
+        double typed;
+        bool buyAboveSell;
+    };
+    const Case cases[] = {
+        {"USD", "KURSZ", 3950, true},    // 3,950 typed without its comma
+        {"USD", "KURSZ", 4.0500001, false}, // rounds to the sell rate: no negative margin
+        {"USD", "KURSZ", 4.06, true},
+        {"USD", "KURSZ", 3.96, false},
+        {"USD", "KURSS", 3.94, true},    // the sell rate typed below the buy rate
+        {"USD", "KURSS", 395, false},
+        {"USD", "KURSZB", 9, false},     // no coin sell rate quoted
+        {"USD", "KURSZ_HURT", 9, false},
+        {"HUF", "KURSZ", 5, false},      // no sell rate quoted
+        {"USD", "KURSZ", 1e13, false},   // refused by its column anyway
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(source.BuyAboveSell(rowOf(c.code), QString::fromLatin1(c.field), c.typed), c.buyAboveSell)
+            << c.code << " " << c.field << " " << c.typed;
+
+    // A pair already stored upside down: retyping the shown rate asks nothing, changing it does.
+    exec("update KURSY set KURSZ = 4.5 where DATA = '2024-03-05' and WALUTA = 'USD'");
+    source.OpenRates(kRatesWorkDay);
+    EXPECT_FALSE(source.BuyAboveSell(rowOf("USD"), QStringLiteral("KURSZ"), 4.5));
+    EXPECT_TRUE(source.BuyAboveSell(rowOf("USD"), QStringLiteral("KURSZ"), 4.4));
+    EXPECT_FALSE(source.BuyAboveSell(rowOf("USD"), QStringLiteral("KURSZ"), 4.0));
+}
+
 TEST_F(RateSourceTest, ARateTheColumnCannotHoldIsRefusedWhole)
 {
     struct Case {

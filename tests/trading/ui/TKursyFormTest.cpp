@@ -156,7 +156,12 @@ TEST_F(KursyFormTest, ARateTypedIntoTheGridIsStoredAndF8PostsTheOneBeingTyped)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), QStringLiteral("4,3"));
 
+    // 4,30 is above the sell rate 4,05: F8's post asks first, and the cashier means it.
+    ScriptedMessages messages;
+    messages.answer(kMrYes);
     form->acDisplay()->trigger();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Kurs kupna jest wyższy od kursu sprzedaży. Zapisać?"));
 
     EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "USD"), QStringLiteral("4.300000"));
     EXPECT_EQ(stored("NRKASJERAZ", kRatesWorkDay, "USD"), QStringLiteral("3"));
@@ -223,6 +228,37 @@ TEST_F(KursyFormTest, ARateTooLargeForItsColumnIsRefusedWithAMessageNotCut)
     EXPECT_EQ(messages.last().text, QStringLiteral("Kurs musi być liczbą nieujemną mniejszą niż 1 000 000 000 000."));
     EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "USD"), QStringLiteral("3.950000"));
     EXPECT_EQ(text("USD", Column::Kursz), QStringLiteral("3,95 "));
+}
+
+TEST_F(KursyFormTest, ABuyRateAboveTheSellRateIsStoredOnlyWhenTheCashierConfirmsIt)
+{
+    const QString question = QStringLiteral("Kurs kupna jest wyższy od kursu sprzedaży. Zapisać?");
+    open();
+    ScriptedMessages messages;
+    // "3950" for 3,950: refused by the cashier, the stored rate stays.
+    messages.answer(kMrNo);
+    pressEnter(typeInto(cell("USD", Column::Kursz), QStringLiteral("3950")));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, question);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Confirmation);
+    EXPECT_EQ(messages.last().buttons, MsgDlgButtons(MsgDlgBtn::Yes | MsgDlgBtn::No));
+    EXPECT_EQ(messages.last().defaultResult, kMrNo);
+    EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "USD"), QStringLiteral("3.950000"));
+    EXPECT_EQ(stored("NRKASJERAZ", kRatesWorkDay, "USD"), QString());
+    EXPECT_EQ(text("USD", Column::Kursz), QStringLiteral("3,95 "));
+
+    // A rate within the margin asks nothing.
+    pressEnter(typeInto(cell("USD", Column::Kursz), QStringLiteral("3,96")));
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "USD"), QStringLiteral("3.960000"));
+
+    // Confirmed, the negative margin is stored as typed.
+    messages.answer(kMrYes);
+    pressEnter(typeInto(cell("USD", Column::Kurss), QStringLiteral("3,9")));
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.last().text, question);
+    EXPECT_EQ(stored("KURSS", kRatesWorkDay, "USD"), QStringLiteral("3.900000"));
+    EXPECT_TRUE(text("USD", Column::MarzaBan).startsWith(QStringLiteral("-1,53"))) << qPrintable(text("USD", Column::MarzaBan));
 }
 
 TEST_F(KursyFormTest, TextThatIsNotANumberIsRefused)
