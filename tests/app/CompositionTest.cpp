@@ -17,6 +17,7 @@
 #include "src/trading/exports/DayTransactionsExport.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/settings/TIniOptions.h"
 #include "src/core/mainwindow/ui/TCashValueForm.h"
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/connection/TDatabaseInfo.h"
@@ -724,6 +725,53 @@ TEST_F(CompositionTest, AStartThatFailsAfterTheDatabaseChoiceIsShownAndEndsWithC
     EXPECT_TRUE(messages.last().text.contains(QStringLiteral("Nie wolno dodawać klientów")))
         << qPrintable(messages.last().text);
     EXPECT_TRUE(guarded.isEmpty());
+}
+
+// The client settings fix this workstation's desk; the program's one instance of
+// them is put back when the test ends.
+class FixedDeskTest : public CompositionTest {
+protected:
+    void SetUp() override
+    {
+        CompositionTest::SetUp();
+        settingsFile = folders.support().ClientFile(QStringLiteral("client-settings.ini"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile).path()));
+        QFile file(settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[customer]\nUseTerminalNo=1\n");
+    }
+    void TearDown() override
+    {
+        core::IniOptions() = m_saved;
+        CompositionTest::TearDown();
+    }
+
+    QString settingsFile;
+
+private:
+    core::TIniOptions m_saved = core::IniOptions();
+};
+
+TEST_F(FixedDeskTest, AnUnregisteredDeskEndsTheStartWithHowToRegisterIt)
+{
+    addSampleData();
+    EXPECT_FALSE(program.Start());
+    ASSERT_EQ(messages.count(), 1) << qPrintable(questions());
+    const QString told = messages.last().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Brak kasy o numerze 1\n\n"))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(settingsFile))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("W bazie nie ma jeszcze żadnej kasy."))) << qPrintable(told);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(FixedDeskTest, ARegisteredDeskWorksUnderItsNumberAndTheMainWindowShowsIt)
+{
+    addStatement(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA-ZAPLECZE', 1, 0)"));
+    WindowDriver windows;
+    ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    EXPECT_EQ(program.Params()->Login().DeskNo(), 1);
+    EXPECT_EQ(program.MainWindow()->lbKasaView()->text(), QStringLiteral("1"));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
 } // namespace
