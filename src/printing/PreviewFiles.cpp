@@ -1,16 +1,30 @@
 #include "src/printing/PreviewFiles.h"
 
+#include "lib/base/CodePage1250.h"
 #include "lib/base/InputFile.h"
 #include "lib/base/OvMsgBox.h"
+#include "lib/base/TextFileReading.h"
 
 #include <QSaveFile>
+#include <QStringList>
 
 namespace wx::printing {
 
+QByteArray PreviewFileBytes(const QString &text)
+{
+    QString lines;
+    for (const QString &line : splitTextLines(text))
+        lines += line + QStringLiteral("\r\n");
+    if (charactersOutsideCp1250(lines).isEmpty())
+        return toCp1250(lines);
+    return QByteArray("\xEF\xBB\xBF") + lines.toUtf8();
+}
+
 bool SavePreviewText(const QString &path, const QString &text)
 {
+    const QByteArray bytes = PreviewFileBytes(text);
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     ErrorBox(QStringLiteral("Nie mogę zapisać pliku ") + path);
     return false;
@@ -23,7 +37,7 @@ std::optional<QString> LoadPreviewText(const QString &path)
         ErrorBox(file.problem);
         return std::nullopt;
     }
-    return QString::fromUtf8(file.bytes);
+    return splitTextLines(decodeTextFile(file.bytes)).join(u'\n');
 }
 
 } // namespace wx::printing
