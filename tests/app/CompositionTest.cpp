@@ -39,7 +39,9 @@
 #include "src/trading/ui/TPozTransForm.h"
 #include "src/trading/ui/TLastTransForm.h"
 #include "src/trading/ui/TTransakcjeForm.h"
+#include "src/app/GiifOpeners.h"
 #include "src/giif/ui/TGiifFizycznaForm.h"
+#include "src/giif/ui/TGiifRejestrForm.h"
 #include "src/trading/ui/TOpcjeTransForm.h"
 #include "src/trading/ui/TTransListaForm.h"
 #include "src/bank/ui/TTransLista56Form.h"
@@ -627,7 +629,7 @@ TEST_F(CompositionTest, SavedFiscalSettingsMakeTheHubCreateTheDriverTheyName)
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
-TEST_F(CompositionTest, TheTransactionHistoryRegistersASavedPurchaseForGiifWithItsPerson)
+TEST_F(CompositionTest, TheTransactionHistoryRegistersASavedPurchaseForGiifAndTheRegisterExportsIt)
 {
     {
         WindowDriver windows;
@@ -685,6 +687,46 @@ TEST_F(CompositionTest, TheTransactionHistoryRegistersASavedPurchaseForGiifWithI
     EXPECT_EQ(test::queryValue(attachment, QStringLiteral("select count(*) from GIIF_REJESTR")).toInt(), 1);
     for (const MessageRequest &request : messages.requests())
         EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
+
+    // The register exports it: not before the institution's identifier is set
+    // (this cashier may not set it), then into the GIIF folder, saying where.
+    // The institution's NIP was set in the settings.
+    params.Param(core::param::kAmlInstitutionData).SetAsString(QStringLiteral("5260001246"));
+    ASSERT_TRUE(params.SaveByCode(core::param::kAmlInstitutionData));
+    const auto exportFromRegister = [&] {
+        ModalScript exporting;
+        exporting.on<giif::TGiifRejestrForm>([](QWidget *window) {
+            auto *form = qobject_cast<giif::TGiifRejestrForm *>(window);
+            ASSERT_EQ(form->grdRejestr()->model()->rowCount(), 1);
+            EXPECT_TRUE(form->btnExport()->isEnabled());
+            form->cbOpenFolder()->setChecked(false);
+            form->btnExport()->click();
+            form->reject();
+        });
+        exporting.run([&] {
+            program.Openers().Open(core::ActionId::RejestrGiif);
+            return 0;
+        });
+        return messages.requests().empty() ? MessageRequest() : messages.requests().back();
+    };
+    const QDir giifFolder(app::GiifExportFolder());
+    const MessageRequest asked = exportFromRegister();
+    EXPECT_TRUE(asked.text.startsWith(QStringLiteral("Nie podano identyfikatora instytucji obowiązanej")))
+        << qPrintable(asked.text);
+    EXPECT_TRUE(giifFolder.entryList(QDir::Files).isEmpty());
+
+    params.Param(core::param::kAmlInstitutionId).SetAsString(QStringLiteral("IO1"));
+    ASSERT_TRUE(params.SaveByCode(core::param::kAmlInstitutionId));
+    const MessageRequest told = exportFromRegister();
+    const QStringList files = giifFolder.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << qPrintable(told.text);
+    EXPECT_TRUE(files.first().startsWith(QStringLiteral("IO1_")));
+    EXPECT_EQ(told.type, MsgDlgType::Information);
+    EXPECT_TRUE(told.text.contains(QDir::toNativeSeparators(giifFolder.path()))) << qPrintable(told.text);
+    EXPECT_TRUE(told.text.contains(files.first())) << qPrintable(told.text);
+    EXPECT_EQ(QFile::permissions(giifFolder.filePath(files.first()))
+                  & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ReadOwner),
+              QFileDevice::ReadOwner);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
