@@ -78,6 +78,7 @@
 #include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -548,7 +549,15 @@ TEST_F(CompositionTest, TheCashierSettlementOpensWhenSetting68IsOn)
     params.ApplySettings();
     QAction *settlement = mainWindow.FindAction(core::ActionId::RozlKasjera);
     ASSERT_TRUE(settlement->isEnabled());
-    settlement->trigger();
+    // Its button is there at once, without a restart.
+    mainWindow.MenuPages()->setCurrentIndex(0);
+    QToolButton *button = nullptr;
+    for (QToolButton *candidate : mainWindow.PageButtons(0))
+        if (candidate->defaultAction() == settlement)
+            button = candidate;
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, kPatienceMs));
+    button->click();
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, kPatienceMs));
     EXPECT_TRUE(windows.opened.contains(QStringLiteral("wx::cash::TRozliczeniaKasjeraForm")))
