@@ -506,6 +506,34 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsInTheLayoutOfTheSettings)
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
+TEST_F(CompositionTest, APurchaseSavedWithF8OnAPausedPrinterIsStoredAndTheCashierIsToldNothingPrinted)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    setRatesAndSaveWithoutAsking();
+    params.Param(core::param::kUseWindowsPrinter).SetAsBoolean(true);
+    CupsTestQueue cups;
+    if (!cups.available() || cups.pausedQueue.isEmpty())
+        GTEST_SKIP() << "no test CUPS scheduler with a paused queue";
+    params.Param(core::param::kDocumentPrinter).SetAsString(cups.pausedQueue);
+    ScopedPrinterList printers({cups.queue, cups.pausedQueue}, cups.queue);
+    const int jobs = cups.pausedJobCount();
+
+    saveOneLineWithF8(core::ActionId::ZakupDewiz);
+
+    bool told = false;
+    for (const MessageRequest &request : messages.requests())
+        told = told || (request.type == MsgDlgType::Warning && request.text.contains(QStringLiteral("Drukarka wstrzymana")));
+    EXPECT_TRUE(told) << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
+    EXPECT_EQ(cups.pausedJobCount(), jobs);
+    core::AttachedDatabase stored(database.attach());
+    EXPECT_EQ(stored.GetSqlHelper().SelectValue(QStringLiteral("select count(*) from TRANSAKCJE")).toInt(), 1);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
 TEST_F(CompositionTest, APurchaseSavedWithF8PrintsTheGraphicVoucherOfLayouts4And5)
 {
     {

@@ -4,6 +4,7 @@
 #include "src/printing/RawPrintJob.h"
 
 #include "CupsTestQueue.h"
+#include "SilentScheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,24 @@ TEST_F(RawPrintJobTest, MissingQueueIsReportedApart)
     }
 }
 
+TEST_F(RawPrintJobTest, APausedQueueIsToldAndGetsNoJob)
+{
+    if (cups.pausedQueue.isEmpty())
+        GTEST_SKIP() << "no paused queue (WX_CUPS_PAUSED_QUEUE) in this run";
+    const int jobs = cups.pausedJobCount();
+    try {
+        RawPrintJob job(cups.pausedQueue, QStringLiteral("Dowód zakupu"));
+        job.Write("ZAKUP\r\n");
+        job.Finish();
+        FAIL() << "a job went into a paused queue as if it printed";
+    } catch (const PrinterPausedError &e) {
+        const QString text = QString::fromUtf8(e.what());
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Drukarka wstrzymana"))) << e.what();
+        EXPECT_TRUE(text.contains(cups.pausedQueue)) << e.what();
+    }
+    EXPECT_EQ(cups.pausedJobCount(), jobs);
+}
+
 } // namespace
 
 namespace {
@@ -70,6 +89,30 @@ TEST(RawPrintJobNoServer, UnreachableSchedulerIsAPrintFailure)
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("127.0.0.1"))) << e.what();
     }
     SetCupsServer(QString());
+}
+
+} // namespace
+
+namespace {
+
+// A scheduler that takes the connection and never answers costs one exchange's
+// limit and is a print failure that says so.
+TEST(RawPrintJobNoServer, ASchedulerThatNeverAnswersIsAPrintFailureAfterTheLimit)
+{
+    SilentScheduler scheduler;
+    SetCupsServer(scheduler.address());
+    SetCupsExchangeLimit(500);
+    try {
+        RawPrintJob job(QStringLiteral("Kasa"), QStringLiteral("Dowód zakupu"));
+        ADD_FAILURE() << "a job on a silent scheduler was created";
+    } catch (const PrinterNotFoundError &e) {
+        ADD_FAILURE() << "reported as a missing queue: " << e.what();
+    } catch (const RawPrintError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("nie odpowiedział"))) << e.what();
+    }
+    SetCupsExchangeLimit(kDefaultCupsExchangeLimitMs);
+    SetCupsServer(QString());
+    EXPECT_GE(scheduler.connections(), 1);
 }
 
 } // namespace
