@@ -34,6 +34,7 @@
 #include "lib/fiscal/TFiscalIniOptions.h"
 #include "src/trading/ui/TKursyForm.h"
 #include "printing/CupsTestQueue.h"
+#include "src/core/helpers/ui/ProcessWaitForm.h"
 #include "src/printing/ReportWindowServices.h"
 #include "src/trading/ui/TPozTransForm.h"
 #include "src/trading/ui/TLastTransForm.h"
@@ -180,6 +181,8 @@ private:
         } else if (auto *averageRates = qobject_cast<reports::TKursySrForm *>(window)) {
             averageRates->btnDrukuj->click();
             averageRates->done(QDialog::Rejected);
+        } else if (qobject_cast<core::ProcessWaitForm *>(window)) {
+            // An outside program at work (a backup, a download): the user waits.
         } else if (auto *menu = qobject_cast<QMenu *>(window)) {
             menu->close();
         } else if (auto *dialog = qobject_cast<QDialog *>(window)) {
@@ -459,6 +462,14 @@ TEST_F(CompositionTest, TheDatabaseIsCopiedOnRequestAndAtClosing)
     messages.answer(kMrYes);
     mainWindow.FindAction(core::ActionId::Backup)->trigger();
     EXPECT_EQ(copies(), 1) << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
+    // The copy ends with the name of the file written, which only its owner may read.
+    const QStringList written = QDir(backups.path()).entryList({QStringLiteral("wexlor_2019_*.fbk")}, QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Information);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Kopia bazy danych została zapisana w pliku:\r\n") + QDir(backups.path()).filePath(written.front()));
+    EXPECT_EQ(QFile::permissions(QDir(backups.path()).filePath(written.front())),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     // The program works on over the connection opened again.
     EXPECT_TRUE(program.Openers().Open(core::ActionId::Stanowiska));
     EXPECT_TRUE(QTest::qWaitFor([&] { return windows.opened.contains(QStringLiteral("wx::tools::TTerminaleForm")); },
