@@ -75,43 +75,40 @@ TEST_F(RawPrintJobTest, APausedQueueIsToldAndGetsNoJob)
 
 namespace {
 
-// A spooler that does not answer is a print failure with the reason, not a
-// missing queue: the user gets no printer settings for a stopped service.
-TEST(RawPrintJobNoServer, UnreachableSchedulerIsAPrintFailure)
+// The text of the failure of a job on `server`; the test fails when a job was
+// made or the failure passed for a missing queue, which would offer the user
+// printer settings for a service that is down.
+QString failureOn(const QString &server)
 {
-    SetCupsServer(QStringLiteral("127.0.0.1:1"));
+    SetCupsServer(server);
+    QString text;
     try {
-        RawPrintJob job(QStringLiteral("Kasa"), QStringLiteral("Raport"));
-        ADD_FAILURE() << "a job without a scheduler was created";
+        RawPrintJob job(QStringLiteral("Kasa"), QStringLiteral("Dowód zakupu"));
+        ADD_FAILURE() << "a job was created on " << server.toStdString();
     } catch (const PrinterNotFoundError &e) {
         ADD_FAILURE() << "reported as a missing queue: " << e.what();
     } catch (const RawPrintError &e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("127.0.0.1"))) << e.what();
+        text = QString::fromUtf8(e.what());
     }
     SetCupsServer(QString());
+    return text;
 }
 
-} // namespace
-
-namespace {
+TEST(RawPrintJobNoServer, UnreachableSchedulerIsAPrintFailure)
+{
+    const QString text = failureOn(QStringLiteral("127.0.0.1:1"));
+    EXPECT_TRUE(text.contains(QStringLiteral("127.0.0.1"))) << qPrintable(text);
+}
 
 // A scheduler that takes the connection and never answers costs one exchange's
 // limit and is a print failure that says so.
 TEST(RawPrintJobNoServer, ASchedulerThatNeverAnswersIsAPrintFailureAfterTheLimit)
 {
     SilentScheduler scheduler;
-    SetCupsServer(scheduler.address());
     SetCupsExchangeLimit(500);
-    try {
-        RawPrintJob job(QStringLiteral("Kasa"), QStringLiteral("Dowód zakupu"));
-        ADD_FAILURE() << "a job on a silent scheduler was created";
-    } catch (const PrinterNotFoundError &e) {
-        ADD_FAILURE() << "reported as a missing queue: " << e.what();
-    } catch (const RawPrintError &e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("nie odpowiedział"))) << e.what();
-    }
+    const QString text = failureOn(scheduler.address());
     SetCupsExchangeLimit(kDefaultCupsExchangeLimitMs);
-    SetCupsServer(QString());
+    EXPECT_TRUE(text.contains(QStringLiteral("nie odpowiedział"))) << qPrintable(text);
     EXPECT_GE(scheduler.connections(), 1);
 }
 
