@@ -26,6 +26,8 @@ constexpr int kRightSystemTools = 7;
 const QString kToolMissing = QStringLiteral("Nie znaleziono aplikacji do przesyłania danych na serwer.");
 const QString kTransferFailed = QStringLiteral("Wysłanie bazy na serwer się nie powiodło.");
 const QString kBackupFailed = QStringLiteral("Archiwzacja zakończyła się niepowodzeniem!");
+const QString kBackupCancelled = QStringLiteral("Archiwizację przerwano - kopia bazy danych nie została zapisana.");
+const QString kTransferCancelled = QStringLiteral("Wysyłanie bazy na serwer przerwano.");
 
 std::optional<TSystemTools::DiskSpace> storageOf(const QString &folder)
 {
@@ -165,22 +167,30 @@ bool TSystemTools::sendToServer(bool reconnectAfterwards)
     restored.user = m_setup.serverUser.isEmpty() ? m_setup.connection.user : m_setup.serverUser;
     restored.password = m_setup.serverUser.isEmpty() ? m_setup.connection.password : m_setup.serverPassword;
 
+    bool cancelled = false;
     const bool sent = withConnectionClosed(reconnectAfterwards, [&] {
         const GbakTool::Result backup = tool->Backup(m_setup.connection, backupFile);
         if (!backup.succeeded) {
+            cancelled = backup.cancelled;
             LogMsg(QStringLiteral("Kopia bazy do wysłania nie powiodła się: ") + backup.errors);
             return false;
         }
         // A new name every time: a database already on the server is never replaced.
         const GbakTool::Result restore = tool->Restore(backupFile, restored);
         if (!restore.succeeded) {
+            cancelled = restore.cancelled;
             LogMsg(QStringLiteral("Odtworzenie bazy na serwerze nie powiodło się: ") + restore.errors);
             return false;
         }
         LogMsg(QStringLiteral("Baza wysłana na serwer: ") + restored.database);
         return true;
     });
-    if (!sent)
+    if (sent)
+        MsgDlg(QStringLiteral("Baza danych została wysłana na serwer:\r\n") + restored.database,
+               MsgDlgType::Information, MsgDlgBtn::OK, 0);
+    else if (cancelled)
+        MsgDlg(kTransferCancelled, MsgDlgType::Information, MsgDlgBtn::OK, 0);
+    else
         ShowErrorMsg(kTransferFailed);
     return sent;
 }
@@ -232,17 +242,25 @@ bool TSystemTools::backupToFolder(bool reconnectAfterwards)
                    0);
     }
     const QString target = QDir(folder).filePath(BackupFileName(m_hooks.now()));
+    bool cancelled = false;
     const bool made = withConnectionClosed(reconnectAfterwards, [&] {
+        // Written whole under a temporary name, then renamed: a broken backup
+        // never passes for one.
         const GbakTool::Result result = tool->Backup(m_setup.connection, target);
         if (!result.succeeded) {
+            cancelled = result.cancelled;
             LogMsg(QStringLiteral("Kopia bazy nie powiodła się: ") + result.errors);
-            QFile::remove(target); // a broken backup must not pass for one
             return false;
         }
         LogMsg(QStringLiteral("Kopia bazy: ") + target);
         return true;
     });
-    if (!made)
+    if (made)
+        MsgDlg(QStringLiteral("Kopia bazy danych została zapisana w pliku:\r\n") + QDir::toNativeSeparators(target),
+               MsgDlgType::Information, MsgDlgBtn::OK, 0);
+    else if (cancelled)
+        MsgDlg(kBackupCancelled, MsgDlgType::Information, MsgDlgBtn::OK, 0);
+    else
         MsgDlg(kBackupFailed, MsgDlgType::Error, MsgDlgBtn::OK, 0);
     return made;
 }

@@ -34,6 +34,7 @@
 #include "lib/fiscal/TFiscalIniOptions.h"
 #include "src/trading/ui/TKursyForm.h"
 #include "printing/CupsTestQueue.h"
+#include "src/core/helpers/ui/ProcessWaitForm.h"
 #include "src/printing/ReportWindowServices.h"
 #include "src/trading/ui/TPozTransForm.h"
 #include "src/trading/ui/TLastTransForm.h"
@@ -181,6 +182,8 @@ private:
         } else if (auto *averageRates = qobject_cast<reports::TKursySrForm *>(window)) {
             averageRates->btnDrukuj->click();
             averageRates->done(QDialog::Rejected);
+        } else if (qobject_cast<core::ProcessWaitForm *>(window)) {
+            // An outside program at work (a backup, a download): the user waits.
         } else if (auto *menu = qobject_cast<QMenu *>(window)) {
             menu->close();
         } else if (auto *dialog = qobject_cast<QDialog *>(window)) {
@@ -460,6 +463,14 @@ TEST_F(CompositionTest, TheDatabaseIsCopiedOnRequestAndAtClosing)
     messages.answer(kMrYes);
     mainWindow.FindAction(core::ActionId::Backup)->trigger();
     EXPECT_EQ(copies(), 1) << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
+    // The copy ends with the name of the file written, which only its owner may read.
+    const QStringList written = QDir(backups.path()).entryList({QStringLiteral("wexlor_2019_*.fbk")}, QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Information);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Kopia bazy danych została zapisana w pliku:\r\n") + QDir(backups.path()).filePath(written.front()));
+    EXPECT_EQ(QFile::permissions(QDir(backups.path()).filePath(written.front())),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     // The program works on over the connection opened again.
     EXPECT_TRUE(program.Openers().Open(core::ActionId::Stanowiska));
     EXPECT_TRUE(QTest::qWaitFor([&] { return windows.opened.contains(QStringLiteral("wx::tools::TTerminaleForm")); },
@@ -504,6 +515,34 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsInTheLayoutOfTheSettings)
         fullWidthLine = fullWidthLine || line.trimmed().size() == 80;
     EXPECT_TRUE(fullWidthLine) << printed.constData();
     EXPECT_FALSE(appLog.texts().join('\n').contains(QStringLiteral("poza zakresem")));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, APurchaseSavedWithF8OnAPausedPrinterIsStoredAndTheCashierIsToldNothingPrinted)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    setRatesAndSaveWithoutAsking();
+    params.Param(core::param::kUseWindowsPrinter).SetAsBoolean(true);
+    CupsTestQueue cups;
+    if (!cups.available() || cups.pausedQueue.isEmpty())
+        GTEST_SKIP() << "no test CUPS scheduler with a paused queue";
+    params.Param(core::param::kDocumentPrinter).SetAsString(cups.pausedQueue);
+    ScopedPrinterList printers({cups.queue, cups.pausedQueue}, cups.queue);
+    const int jobs = cups.pausedJobCount();
+
+    saveOneLineWithF8(core::ActionId::ZakupDewiz);
+
+    bool told = false;
+    for (const MessageRequest &request : messages.requests())
+        told = told || (request.type == MsgDlgType::Warning && request.text.contains(QStringLiteral("Drukarka wstrzymana")));
+    EXPECT_TRUE(told) << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
+    EXPECT_EQ(cups.pausedJobCount(), jobs);
+    core::AttachedDatabase stored(database.attach());
+    EXPECT_EQ(stored.GetSqlHelper().SelectValue(QStringLiteral("select count(*) from TRANSAKCJE")).toInt(), 1);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
