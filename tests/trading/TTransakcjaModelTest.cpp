@@ -121,14 +121,29 @@ TEST_F(TTransakcjaModelTest, TheReceiptOfAGiifPersonCarriesItsNumbersAndSixLines
 
 TEST_F(TTransakcjaModelTest, ACustomerOfEightLinesKeepsSixOnTheReceiptAndTheNipOfTheRow)
 {
-    exec("update TRANSAKCJA_KLIENT set NAZWA = 'a1' || ascii_char(13) || ascii_char(10) || 'a2' || ascii_char(13) || "
-         "ascii_char(10) || 'a3' || ascii_char(13) || ascii_char(10) || 'a4' || ascii_char(13) || ascii_char(10) || 'a5' "
-         "|| ascii_char(13) || ascii_char(10) || 'a6' || ascii_char(13) || ascii_char(10) || 'a7' || ascii_char(13) || "
-         "ascii_char(10) || 'a8' where LINKID = 102");
-    const std::unique_ptr<fiscal::TReceipt> receipt = load(kSaleLink).BuildReceipt();
-    EXPECT_EQ(receipt->Header().CustomerLine(6), QStringLiteral("a6"));
-    EXPECT_EQ(receipt->Header().Nip, QStringLiteral("5260001246"));
-    EXPECT_EQ(receipt->Header().Pesel, QString());
+    // A customer typed in the window breaks its lines with LF alone, older
+    // records with CR LF; some imported ones with CR.
+    for (const char *lineBreak : {"ascii_char(13) || ascii_char(10)", "ascii_char(10)", "ascii_char(13)"}) {
+        SCOPED_TRACE(lineBreak);
+        const QString joint = QStringLiteral(" || %1 || ").arg(QLatin1StringView(lineBreak));
+        exec(QStringLiteral("update TRANSAKCJA_KLIENT set NAZWA = 'a1'%1'a2'%1'a3'%1'a4'%1'a5'%1'a6'%1'a7'%1'a8' "
+                            "where LINKID = 102")
+                 .arg(joint));
+        const std::unique_ptr<fiscal::TReceipt> receipt = load(kSaleLink).BuildReceipt();
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(receipt->Header().CustomerLine(i), QStringLiteral("a%1").arg(i));
+        EXPECT_EQ(receipt->Header().Nip, QStringLiteral("5260001246"));
+        EXPECT_EQ(receipt->Header().Pesel, QString());
+    }
+}
+
+TEST_F(TTransakcjaModelTest, ATypedCustomerIsSplitIntoItsLinesAsAStoredOneIs)
+{
+    EXPECT_EQ(load(kTypedCustomerLink).CustomerLines(),
+              (QStringList{QStringLiteral("Anna Zielińska"), QStringLiteral("ul. Polna 12 m. 3"), QStringLiteral("30-001 Kraków")}));
+    EXPECT_EQ(load(kLongAddressLink).CustomerLines().size(), 2);
+    // The GIIF subject's text ends with CR LF: no empty line after it.
+    EXPECT_EQ(load(kGiifLink).CustomerLines().last(), QStringLiteral("PESEL: 80010112345"));
 }
 
 TEST_F(TTransakcjaModelTest, AReceiptLineCountsInTheUnitsItsPriceIsFor)
