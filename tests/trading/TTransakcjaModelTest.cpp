@@ -163,15 +163,16 @@ TEST_F(TTransakcjaModelTest, AReceiptLineCountsInTheUnitsItsPriceIsFor)
         EXPECT_EQ(line.VatIndex(), 7);
         EXPECT_EQ(line.Kind, 2);
         EXPECT_FALSE(line.IsPurchase());
-        // What the printer multiplies is the line's value.
-        EXPECT_EQ(Money::multiply(line.Quantity(), line.Price(), 2), line.Value());
+        // The customer's quantity at the price for the line's unit is its value.
+        EXPECT_EQ(Money::multiply(line.Quantity(), line.Price() / line.Multiplier(), 2), line.Value());
     }
     // The confirmation's balance counts a purchase against the sales.
     const std::unique_ptr<fiscal::TReceipt> mixed = load(kMixedLink).BuildReceipt();
     EXPECT_TRUE(mixed->Lines().at(0)->IsPurchase());
     EXPECT_FALSE(mixed->Lines().at(1)->IsPurchase());
     const std::unique_ptr<fiscal::TReceipt> per100 = load(kPer100Link).BuildReceipt();
-    EXPECT_EQ(per100->Lines().front()->Quantity(), Money::fromScaled(1234500)); // 123.45 hundreds
+    EXPECT_EQ(per100->Lines().front()->Quantity(), Money::fromUnits(12345)); // as the customer bought it
+    EXPECT_EQ(per100->Lines().front()->Multiplier(), 100);
     EXPECT_EQ(per100->Lines().size(), 2u); // the cancelled line too
 }
 

@@ -174,11 +174,12 @@ bool TPosnetNovitusFiscalPrinter::PrintReceipt(const TReceipt &receipt)
 bool TPosnetNovitusFiscalPrinter::AddSaleLine(const TReceiptLine &line)
 {
     const QChar vatLetter(static_cast<char16_t>(m_program.FiscalVatIndex() + 64));
-    const int k = ExtraPriceDecimals(line.Price());
-    const auto scale = static_cast<double>(Power10(k));
-    const double quantity = line.Quantity().toDouble() / scale;
-    const double price = Money::roundDouble(line.Price() * scale, 4).toDouble();
-    return m_control->SaleLine(line.Name(), vatLetter, line.Value(), QStringLiteral("szt"), quantity, price);
+    const PrinterSaleLine scaled = ScaleForPrinter(line);
+    // "szt" whatever the line's unit, unless the currency is quoted per 100:
+    // then the lots are counted in a unit of that many.
+    const QString unit = line.Multiplier() > 1 ? scaled.lotUnit : QStringLiteral("szt");
+    const double price = Money::roundDouble(scaled.price, 4).toDouble();
+    return m_control->SaleLine(line.Name(), vatLetter, line.Value(), unit, scaled.quantity, price);
 }
 
 void TPosnetNovitusFiscalPrinter::AddPrintoutLine(int attribute, const QString &text)
@@ -229,7 +230,7 @@ bool TPosnetNovitusFiscalPrinter::PrintConfirmation(const TReceipt &receipt)
         first = false;
         AddPrintoutLine(64, QStringLiteral("Waluta : ") + line->Currency);
         AddPrintoutLine(64, QStringLiteral("Ilość  : ") + FormatConfirmationNumber(amountMask, line->Quantity()));
-        AddPrintoutLine(64, QStringLiteral("Cena   : ") + FormatConfirmationNumber(QStringLiteral("0.00####"), line->Price()));
+        AddPrintoutLine(64, QStringLiteral("Cena   : ") + ConfirmationPrice(*line));
         AddPrintoutLine(64, QStringLiteral("Wartość: ") + FormatConfirmationNumber(amountMask, line->Value()));
     }
 

@@ -167,7 +167,7 @@ bool TPosnetPrinter::ConfirmationForm::Print(const TReceipt &receipt)
             separator();
         first = false;
         const QString quantity = FormatConfirmationNumber(amountMask, receiptLine->Quantity());
-        const QString price = FormatConfirmationNumber(QStringLiteral("0.00####"), receiptLine->Price());
+        const QString price = ConfirmationPrice(*receiptLine);
         const QString value = FormatConfirmationNumber(amountMask, receiptLine->Value());
         if (m_wide) {
             line(QStringLiteral("Waluta : "));
@@ -382,18 +382,19 @@ bool TPosnetPrinter::BeginTransaction(bool)
 
 QString TPosnetPrinter::FormatReceiptLine(const TReceiptLine &line) const
 {
-    const int k = ExtraPriceDecimals(line.Price());
-    const std::int64_t scale = Power10(k);
+    const PrinterSaleLine scaled = ScaleForPrinter(line);
     QString name = QStringLiteral("na") + line.Name();
-    if (k >= 1)
-        name += QStringLiteral(" cena za ") + QString::number(scale) + line.Unit();
-    const double quantity = line.Quantity().toDouble() / static_cast<double>(scale);
-    const Money price = Money::roundDouble(line.Price() * static_cast<double>(scale), 2);
+    if (scaled.lot > 1)
+        name += QStringLiteral(" cena za ") + scaled.lotUnit;
+    // A currency quoted per unit keeps its unit and the name says what the price
+    // is for; one quoted per 100 counts its lots in a unit of that many.
+    const QString unit = line.Multiplier() > 1 ? scaled.lotUnit : line.Unit();
+    const Money price = Money::roundDouble(scaled.price, 2);
     return QStringList{name,
                        QStringLiteral("vt") + QString::number(m_program.FiscalVatIndex() - 1),
                        QStringLiteral("wa") + grosz(line.Value()),
-                       QStringLiteral("jm") + line.Unit(),
-                       QStringLiteral("il") + formatNumber(QStringLiteral("0.######"), quantity),
+                       QStringLiteral("jm") + unit,
+                       QStringLiteral("il") + formatNumber(QStringLiteral("0.######"), scaled.quantity),
                        QStringLiteral("pr") + grosz(price)}
         .join(kTab);
 }

@@ -55,6 +55,15 @@ inline std::unique_ptr<TReceiptLine> line(const char *currency, const char *quan
     return result;
 }
 
+// A sale of a currency quoted per 100 units, as the print model fills it: the
+// customer's quantity in single units, the price and unit per 100.
+inline std::unique_ptr<TReceiptLine> perHundred(const char *currency, const char *quantity, double price, const char *value)
+{
+    std::unique_ptr<TReceiptLine> result = line(currency, quantity, price, value, false, QStringLiteral("100szt"));
+    result->SetMultiplier(100);
+    return result;
+}
+
 // A confirmation's header: a customer, a tax number, a cashier and a date.
 inline void fillHeader(TReceipt &receipt, quint8 kind)
 {

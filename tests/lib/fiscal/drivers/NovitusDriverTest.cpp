@@ -103,6 +103,29 @@ TEST_F(NovitusDriverTest, TheDefaultVatIndexIsLetterGAndAPriceWithTwoDecimalsIsN
     EXPECT_TRUE(control->calls.contains("SaleLine USD sprzedaż|G|48.75|szt|12.5|3.9"));
 }
 
+TEST_F(NovitusDriverTest, ACurrencyQuotedPer100SellsInLotsOfItsUnitAndIsConfirmedAsTheCustomerBoughtIt)
+{
+    // 12 345 HUF at 1.52 per 100, and at 1.12345 per 100 (a price of five
+    // decimals: lots of 100 000).
+    TReceipt receipt;
+    fillHeader(receipt, 1);
+    receipt.AddLine(perHundred("HUF", "12345", 1.52, "187.64"));
+    receipt.AddLine(perHundred("HUF", "12345", 1.12345, "138.69"));
+    EXPECT_TRUE(driver->PrintReceipt(receipt));
+    EXPECT_EQ(callsFrom(QStringLiteral("ReceiptBegin")).mid(1, 2),
+              (QStringList{"SaleLine HUF sprzedaż|G|187.64|100szt|123.45|1.52",
+                           "SaleLine HUF sprzedaż|G|138.69|100000szt|0.12345|1123.45"}));
+
+    EXPECT_TRUE(driver->PrintConfirmation(receipt));
+    QStringList lines;
+    for (const auto &[attribute, text] : control->printoutLines)
+        if (attribute == 64)
+            lines << text;
+    EXPECT_EQ(lines, (QStringList{"Waluta : HUF", "Ilość  : 12 345.00", "Cena   : 1.52 za 100szt", "Wartość: 187.64",
+                                  "Waluta : HUF", "Ilość  : 12 345.00", "Cena   : 1.12345 za 100szt", "Wartość: 138.69",
+                                  "WARTOŚĆ:"}));
+}
+
 TEST_F(NovitusDriverTest, AReceiptLeftOpenIsCancelledBeforeTheNewOneBegins)
 {
     control->receiptOpen = true;

@@ -58,6 +58,32 @@ TEST_F(PosnetDriverTest, ReceiptCommandsInOrderWithScaledLinesAndTheTotalInGrosz
     EXPECT_TRUE(loggedLine("Posnet-rcv: trinit\t?-30"));
 }
 
+TEST_F(PosnetDriverTest, ACurrencyQuotedPer100SellsInLotsOfItsUnitAndIsConfirmedAsTheCustomerBoughtIt)
+{
+    // 12 345 HUF at 1.52 per 100, and at 1.12345 per 100 (a price of five
+    // decimals: lots of 100 000). The name says once what the price is for.
+    TReceipt receipt;
+    fillHeader(receipt, 1);
+    receipt.AddLine(perHundred("HUF", "12345", 1.52, "187.64"));
+    receipt.AddLine(perHundred("HUF", "12345", 1.12345, "138.69"));
+    EXPECT_TRUE(driver->PrintReceipt(receipt));
+    const QStringList trlines = lib->commands.filter(QStringLiteral("trline"));
+    EXPECT_EQ(trlines, (QStringList{"trline naHUF sprzedaż cena za 100szt\tvt6\twa18764\tjm100szt\til123,45\tpr152",
+                                    "trline naHUF sprzedaż cena za 100000szt\tvt6\twa13869\tjm100000szt\til0,12345\tpr112345"}));
+
+    lib->commands.clear();
+    EXPECT_TRUE(driver->PrintConfirmation(receipt));
+    const auto pair = [](const char *label, const char *value) {
+        return QStringLiteral("formline fn200\tfl711\ts1 ") + QString::fromUtf8(label).leftJustified(10)
+               + QString::fromUtf8(value).rightJustified(26);
+    };
+    const QStringList lines = lib->commands;
+    const qsizetype first = lines.indexOf(pair("Waluta:", "HUF"));
+    ASSERT_GE(first, 0) << qPrintable(lines.join('\n'));
+    EXPECT_EQ(lines.mid(first + 1, 2), (QStringList{pair("Ilość:", "12 345.00"), pair("Cena:", "1.52 za 100szt")}));
+    EXPECT_TRUE(lines.contains(pair("Cena:", "1.12345 za 100szt")));
+}
+
 TEST_F(PosnetDriverTest, AnOpenTransactionIsCancelledBeforeTheNewOneBegins)
 {
     lib->script(QStringLiteral("scomm"), {SimulatedPosnetLib::success({{"ts", "1"}})});
