@@ -38,7 +38,8 @@ public:
     FiscalDocument PrintTransactionOnFiscalPrinter(bool copy, qint64 linkId) override
     {
         copies.push_back({copy, linkId});
-        return result;
+        // A copy comes out as a confirmation, whatever the first print was.
+        return result == FiscalDocument::None ? result : FiscalDocument::Confirmation;
     }
     FiscalDocument result = FiscalDocument::Receipt;
     std::vector<qint64> fiscalized;
@@ -340,6 +341,13 @@ TEST_F(TransHistoryTest, FiscalisingAfterwards)
     scripted.answer(kMrYes);
     history.Fiscalize(rowOf(link));
     EXPECT_EQ(fiscalizer.copies, (std::vector<std::pair<bool, qint64>>{{true, link}}));
+    // A copy that did not print is told; the log keeps its one row.
+    fiscalizer.result = FiscalDocument::None;
+    scripted.answer(kMrYes);
+    history.Fiscalize(rowOf(link));
+    EXPECT_EQ(scripted.last().text, QStringLiteral("Niepowodzenie wydruku kopii na drukarce fiskalnej."));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FISCAL_LOG")), 1);
+    fiscalizer.result = FiscalDocument::Receipt;
 
     // A cancelled transaction is refused; a failed print leaves no log row.
     const qint64 other = office.saveTransaction(kTransDay, 1, {{kSale, kUsd, Money::fromUnits(1), Money::fromUnits(5)}});

@@ -207,6 +207,8 @@ bool TPosnetNovitusFiscalPrinter::PrintConfirmation(const TReceipt &receipt)
                                      QStringLiteral("POTWIERDZENIE SPRZEDAŻY DEWIZ"),
                                      QStringLiteral("POTWIERDZENIE WYMIANY DEWIZ")};
     AddPrintoutLine(5, header.Kind <= 2 ? titles[header.Kind] : QString());
+    if (header.Copy)
+        AddPrintoutLine(5, QStringLiteral("KOPIA"));
     AddPrintoutLine(16, {});
     AddPrintoutLine(5, QStringLiteral("NR TRANSAKCJI ") + header.DocumentText);
     AddPrintoutLine(68, QStringLiteral("Z DNIA ") + FormatConfirmationDate(header.Date));

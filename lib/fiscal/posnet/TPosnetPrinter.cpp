@@ -145,6 +145,8 @@ bool TPosnetPrinter::ConfirmationForm::Print(const TReceipt &receipt)
                                                QStringLiteral("Potwierdzenie wymiany dewiz")};
     if (!start(header.Kind <= 2 ? titles[header.Kind] : titles[1]))
         return false;
+    if (header.Copy)
+        line(centred(QStringLiteral("KOPIA")));
 
     separator();
     line(centred(QStringLiteral("NR ") + header.DocumentText));

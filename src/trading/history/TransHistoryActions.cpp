@@ -98,8 +98,11 @@ bool TransHistoryActions::Fiscalize(const TransHistoryRow &row)
                           {row.date, row.desk, row.number, printed == FiscalDocument::Receipt}, nullptr);
         return true;
     }
-    if (askYes(QStringLiteral("Ten rachunek jest już zafiskalizowany.Czy chcesz wydrukować kopie ?")))
-        m_services.fiscalizer->PrintTransactionOnFiscalPrinter(true, row.linkId);
+    // The copy is a non-fiscal confirmation: the sale is in the printer's fiscal
+    // memory once.
+    if (askYes(QStringLiteral("Ten rachunek jest już zafiskalizowany.Czy chcesz wydrukować kopie ?"))
+        && m_services.fiscalizer->PrintTransactionOnFiscalPrinter(true, row.linkId) == FiscalDocument::None)
+        notice(QStringLiteral("Niepowodzenie wydruku kopii na drukarce fiskalnej."));
     return false;
 }
 

@@ -257,6 +257,19 @@ TEST_F(NovitusDriverTest, ConfirmationTitlesAndACompensationWithoutAnAmount)
               control->printoutLines.end());
 }
 
+TEST_F(NovitusDriverTest, ACopySaysSoUnderTheTitle)
+{
+    TReceipt receipt;
+    fillHeader(receipt, 1);
+    receipt.AddLine(line("EUR", "10", 4.5, "45.00"));
+    receipt.Header().Copy = true;
+    EXPECT_TRUE(driver->PrintConfirmation(receipt));
+    ASSERT_GE(control->printoutLines.size(), 2u);
+    EXPECT_EQ(control->printoutLines[0], std::make_pair(5, QStringLiteral("POTWIERDZENIE SPRZEDAŻY DEWIZ")));
+    EXPECT_EQ(control->printoutLines[1], std::make_pair(5, QStringLiteral("KOPIA")));
+    EXPECT_FALSE(control->calls.contains("ReceiptBegin"));
+}
+
 TEST_F(NovitusDriverTest, AFailedConfirmationIsLoggedWithItsName)
 {
     control->printoutSucceeds = false;

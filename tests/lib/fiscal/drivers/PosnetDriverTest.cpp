@@ -228,6 +228,25 @@ TEST_F(PosnetDriverTest, ConfirmationTitleAndPaymentFollowTheTransaction)
     }
 }
 
+TEST_F(PosnetDriverTest, ACopySaysSoUnderTheTitle)
+{
+    TReceipt receipt;
+    fillHeader(receipt, 1);
+    receipt.AddLine(line("EUR", "10", 4.5, "45.00"));
+    receipt.Header().Copy = true;
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide);
+        program.paper80mm = wide;
+        lib->commands.clear();
+        EXPECT_TRUE(driver->PrintConfirmation(receipt));
+        ASSERT_GE(lib->commands.size(), 2);
+        const QString prefix = wide ? QStringLiteral("formline fn201\tfl0\ts1") : QStringLiteral("formline fn200\tfl711\ts1");
+        const int width = wide ? 54 : 38;
+        EXPECT_EQ(lib->commands[1], prefix + (QString((width - 5) / 2, u' ') + QStringLiteral("KOPIA")).leftJustified(width));
+        EXPECT_TRUE(lib->commands.filter(QStringLiteral("trinit")).isEmpty());
+    }
+}
+
 TEST_F(PosnetDriverTest, AFormLeftOpenIsEndedAndStartedOnceMore)
 {
     lib->script(QStringLiteral("formstart"), {SimulatedPosnetLib::failure(2506), SimulatedPosnetLib::success()});
