@@ -93,7 +93,8 @@ bool TPosnetNovitusFiscalPrinter::Open()
 {
     m_control->SetPortConfigString(BuildPortConfigString(*m_settings));
     m_control->SetLogTransmission(m_settings->Debug);
-    m_control->SetLogFolderName(ApplicationSupport().DriverFolder());
+    // The shared data folder: the program's own folder may not be writable.
+    m_control->SetLogFolderName(ApplicationSupport().GetCommonDataFolder());
     m_control->SetActive(true);
     if (!m_control->Active())
         LogMsg(QStringLiteral("Nie otwarto portu drukarki ") + m_control->LastErrorText());

@@ -83,7 +83,7 @@ TEST_F(NovitusDriverTest, ReceiptSendsScaledLinesTheTotalAndClosesThePort)
     EXPECT_EQ(control->calls.mid(0, 4),
               (QStringList{QStringLiteral("PortConfigString ") + TPosnetNovitusFiscalPrinter::BuildPortConfigString(options),
                            QStringLiteral("LogTransmission False"),
-                           QStringLiteral("LogFolderName ") + folders.support().DriverFolder(),
+                           QStringLiteral("LogFolderName ") + folders.support().GetCommonDataFolder(),
                            QStringLiteral("Active True")}));
     // A price of four decimals goes as 2.75 for 10 units of 100; 4.25 goes unchanged.
     EXPECT_EQ(callsFrom(QStringLiteral("QueryStatus")),
