@@ -8,6 +8,7 @@
 #include "lib/base/MessageTypes.h"
 #include "src/giif/TGiifFizyczna.h"
 #include "src/giif/TGiifPrawna.h"
+#include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "src/trading/ITransactionFiscalizer.h"
 #include "src/trading/TdmTrans.h"
 #include "src/trading/history/TUpdateTransOptions.h"
@@ -33,6 +34,8 @@ public:
     FiscalDocument FiscalizeTransaction(qint64 linkId) override
     {
         fiscalized.push_back(linkId);
+        if (outcomeUnknown)
+            throw fiscal::FiscalOutcomeUnknown();
         return result;
     }
     FiscalDocument PrintTransactionOnFiscalPrinter(bool copy, qint64 linkId) override
@@ -42,6 +45,7 @@ public:
         return result == FiscalDocument::None ? result : FiscalDocument::Confirmation;
     }
     FiscalDocument result = FiscalDocument::Receipt;
+    bool outcomeUnknown = false; // the printer did not confirm the end and cannot tell
     std::vector<qint64> fiscalized;
     std::vector<std::pair<bool, qint64>> copies;
 };
@@ -358,6 +362,12 @@ TEST_F(TransHistoryTest, FiscalisingAfterwards)
     fiscalizer.result = FiscalDocument::None;
     EXPECT_FALSE(history.Fiscalize(rowOf(third)));
     EXPECT_EQ(scripted.last().text, QStringLiteral("Niepowodzenie wydruku paragonu na drukarce fiskalnej."));
+    EXPECT_FALSE(rowOf(third).inFiscalLog);
+    // Printed or not, nobody can tell: the cashier is sent to the printout.
+    fiscalizer.outcomeUnknown = true;
+    EXPECT_FALSE(history.Fiscalize(rowOf(third)));
+    EXPECT_EQ(scripted.last().text, QString::fromStdString(fiscal::FiscalOutcomeUnknown().what()));
+    EXPECT_TRUE(scripted.last().text.contains(QStringLiteral("Sprawdź wydruk")));
     EXPECT_FALSE(rowOf(third).inFiscalLog);
 
     // Without a fiscal printer only the message.

@@ -40,6 +40,17 @@ PrinterSaleLine ScaleForPrinter(const TReceiptLine &line)
     return scaled;
 }
 
+ReceiptOutcome SettleUnconfirmedReceiptEnd(std::optional<int> lastReceiptBefore, const PrinterStateAfterEnd &state)
+{
+    if (!state.answered)
+        return ReceiptOutcome::Unknown;
+    if (state.receiptOpen)
+        return ReceiptOutcome::NotPrinted;
+    if (!lastReceiptBefore || !state.lastReceipt)
+        return ReceiptOutcome::Unknown;
+    return *state.lastReceipt > *lastReceiptBefore ? ReceiptOutcome::Printed : ReceiptOutcome::NotPrinted;
+}
+
 Money SignedBalance(const TReceipt &receipt)
 {
     Money balance;

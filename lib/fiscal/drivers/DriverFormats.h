@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 namespace wx::fiscal {
 
@@ -38,6 +39,18 @@ PrinterSaleLine ScaleForPrinter(const TReceiptLine &line);
 // The price of a confirmation's line as the customer was quoted it: per unit,
 // or per 100 units ("1.52 za 100szt") for a currency quoted so.
 QString ConfirmationPrice(const TReceiptLine &line);
+
+// What became of a receipt whose end the printer did not confirm, by what it
+// tells afterwards: a receipt still open was never ended; a closed one was
+// printed when the number of the last receipt moved on since before it began,
+// and not when it stayed; anything less is unknown.
+enum class ReceiptOutcome { Printed, NotPrinted, Unknown };
+struct PrinterStateAfterEnd {
+    bool answered = false;
+    bool receiptOpen = false;
+    std::optional<int> lastReceipt;
+};
+ReceiptOutcome SettleUnconfirmedReceiptEnd(std::optional<int> lastReceiptBefore, const PrinterStateAfterEnd &state);
 
 // Sales count in, purchases out: what the office received (+) or paid (−).
 Money SignedBalance(const TReceipt &receipt);

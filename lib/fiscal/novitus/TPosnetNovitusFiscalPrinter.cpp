@@ -7,6 +7,7 @@
 #include "lib/base/OvMsgBox.h"
 #include "lib/base/TApplicationSupport.h"
 #include "lib/base/TPackedLog.h"
+#include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "lib/fiscal/drivers/DriverFormats.h"
 
 #include <cstdlib>
@@ -148,6 +149,9 @@ bool TPosnetNovitusFiscalPrinter::PrintReceipt(const TReceipt &receipt)
         m_control->ReceiptCancel();
         LogMsg(QStringLiteral("Anulowano otwarty paragon."));
     }
+    int number = 0;
+    const std::optional<int> lastReceipt =
+        m_control->ReadLastReceiptNumber(number) ? std::optional<int>(number) : std::nullopt;
     if (!m_control->ReceiptBegin())
         return false;
     for (const auto &line : receipt.Lines()) {
@@ -164,12 +168,41 @@ bool TPosnetNovitusFiscalPrinter::PrintReceipt(const TReceipt &receipt)
         total += line->Value();
     }
     m_control->SetFooterTxtSections(kReceiptFooter);
-    if (!m_control->ReceiptEnd(total, total, Money(), Money())) {
-        LogControlError(QStringLiteral("Fiscal sale error "));
-        ErrorBox(QStringLiteral("Błąd podczas fiskalizacji paragonu ") + m_control->LastErrorText());
-        return false;
+    if (m_control->ReceiptEnd(total, total, Money(), Money()))
+        return true;
+    LogControlError(QStringLiteral("Fiscal sale error "));
+    return SettleUnconfirmedEnd(lastReceipt, m_control->LastErrorText());
+}
+
+bool TPosnetNovitusFiscalPrinter::SettleUnconfirmedEnd(std::optional<int> lastReceiptBefore, const QString &errorText)
+{
+    // The printer may have printed the receipt and lost only its answer: it is
+    // asked before the failure is told.
+    PrinterStateAfterEnd state;
+    bool online = false;
+    bool outOfPaper = false;
+    bool error = false;
+    state.answered = m_control->QueryStatus(online, outOfPaper, error);
+    if (state.answered) {
+        m_control->RefreshState();
+        state.receiptOpen = m_control->ReceiptOpen();
+        int number = 0;
+        if (!state.receiptOpen && m_control->ReadLastReceiptNumber(number))
+            state.lastReceipt = number;
     }
-    return true;
+    switch (SettleUnconfirmedReceiptEnd(lastReceiptBefore, state)) {
+    case ReceiptOutcome::Printed:
+        LogMsg(QStringLiteral("Zakończenie paragonu bez potwierdzenia, ale drukarka wydrukowała paragon nr ")
+               + QString::number(*state.lastReceipt));
+        return true;
+    case ReceiptOutcome::NotPrinted:
+        ErrorBox(QStringLiteral("Błąd podczas fiskalizacji paragonu ") + errorText);
+        return false;
+    case ReceiptOutcome::Unknown:
+        break;
+    }
+    LogMsg(QStringLiteral("Zakończenie paragonu bez potwierdzenia; nie wiadomo, czy drukarka wydrukowała paragon."));
+    throw FiscalOutcomeUnknown();
 }
 
 bool TPosnetNovitusFiscalPrinter::AddSaleLine(const TReceiptLine &line)

@@ -4,6 +4,7 @@
 #include "lib/base/NumberFormat.h"
 #include "lib/base/OvMsgBox.h"
 #include "lib/base/RegionalSettings.h"
+#include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "lib/fiscal/drivers/DriverFormats.h"
 
 #include <QRegularExpression>
@@ -415,6 +416,7 @@ bool TPosnetPrinter::PrintReceipt(const TReceipt &receipt)
         return false;
     if (status.ts && !ExecutePosnetCommand(QStringLiteral("trcancel"), {}))
         return false;
+    const std::optional<int> lastReceipt = ReadLastReceiptNumber();
     if (!BeginTransaction(false))
         return false;
     Money total;
@@ -425,11 +427,44 @@ bool TPosnetPrinter::PrintReceipt(const TReceipt &receipt)
         }
         total += line->Value();
     }
-    if (!ExecutePosnetCommand(QStringLiteral("trend"), QStringLiteral("to") + grosz(total))) {
-        ExecutePosnetCommand(QStringLiteral("trcancel"), {});
+    if (ExecutePosnetCommand(QStringLiteral("trend"), QStringLiteral("to") + grosz(total)))
+        return true;
+    return SettleUnconfirmedEnd(lastReceipt);
+}
+
+std::optional<int> TPosnetPrinter::ReadLastReceiptNumber()
+{
+    if (!ExecutePosnetCommand(QStringLiteral("scnt"), {}))
+        return std::nullopt;
+    bool numeric = false;
+    const int number = GetReplyField(QStringLiteral("bn")).toInt(&numeric);
+    return numeric ? std::optional<int>(number) : std::nullopt;
+}
+
+bool TPosnetPrinter::SettleUnconfirmedEnd(std::optional<int> lastReceiptBefore)
+{
+    // The printer may have printed the receipt and lost only its answer: it is
+    // asked before the transaction is given up.
+    TPosnetStatus status;
+    PrinterStateAfterEnd state;
+    state.answered = ReadStatus(true, status);
+    state.receiptOpen = status.ts;
+    if (state.answered && !state.receiptOpen)
+        state.lastReceipt = ReadLastReceiptNumber();
+    switch (SettleUnconfirmedReceiptEnd(lastReceiptBefore, state)) {
+    case ReceiptOutcome::Printed:
+        LogMsg(QStringLiteral("trend - brak potwierdzenia, ale drukarka wydrukowała paragon nr ")
+               + QString::number(*state.lastReceipt));
+        return true;
+    case ReceiptOutcome::NotPrinted:
+        if (state.receiptOpen)
+            ExecutePosnetCommand(QStringLiteral("trcancel"), {});
         return false;
+    case ReceiptOutcome::Unknown:
+        break;
     }
-    return true;
+    LogMsg(QStringLiteral("trend - brak potwierdzenia; nie wiadomo, czy drukarka wydrukowała paragon."));
+    throw FiscalOutcomeUnknown();
 }
 
 bool TPosnetPrinter::PrintConfirmation(const TReceipt &receipt)

@@ -7,6 +7,7 @@
 #include "lib/fiscal/TFiscalIniOptions.h"
 #include "lib/fiscal/TReceipt.h"
 #include "support/PinnedRegionalSettings.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 #include "support/TemporaryApplicationSupport.h"

@@ -5,6 +5,7 @@
 
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/Exceptions.h"
+#include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "lib/fiscal/novitus/TPosnetNovitusFiscalPrinter.h"
 #include "platform/fiscal/SimulatedNovitusControl.h"
 
@@ -87,7 +88,8 @@ TEST_F(NovitusDriverTest, ReceiptSendsScaledLinesTheTotalAndClosesThePort)
                            QStringLiteral("Active True")}));
     // A price of four decimals goes as 2.75 for 10 units of 100; 4.25 goes unchanged.
     EXPECT_EQ(callsFrom(QStringLiteral("QueryStatus")),
-              (QStringList{"QueryStatus", "RefreshState", "ReceiptBegin", "SaleLine HUF sprzedaż|A|27.50|szt|10|2.75",
+              (QStringList{"QueryStatus", "RefreshState", "ReadLastReceiptNumber", "ReceiptBegin",
+                           "SaleLine HUF sprzedaż|A|27.50|szt|10|2.75",
                            "SaleLine EUR sprzedaż|A|425.00|szt|100|4.25", "FooterTxtSections",
                            "ReceiptEnd 452.50|452.50|0.00|0.00", "Close"}));
     EXPECT_EQ(control->footer, "Serdecznie zapraszamy\r\ndo częstego odwiedzania\r\nsieci naszych sklepów");
@@ -131,9 +133,9 @@ TEST_F(NovitusDriverTest, AReceiptLeftOpenIsCancelledBeforeTheNewOneBegins)
     control->receiptOpen = true;
     EXPECT_TRUE(driver->PrintReceipt(twoLineReceipt()));
     const QStringList calls = callsFrom(QStringLiteral("RefreshState"));
-    ASSERT_GE(calls.size(), 3);
+    ASSERT_GE(calls.size(), 4);
     EXPECT_EQ(calls[1], "ReceiptCancel");
-    EXPECT_EQ(calls[2], "ReceiptBegin");
+    EXPECT_EQ(calls[3], "ReceiptBegin");
     EXPECT_TRUE(loggedLine("Anulowano otwarty paragon."));
 }
 
@@ -151,11 +153,42 @@ TEST_F(NovitusDriverTest, AFailingLineCancelsTheReceiptLogsAndTellsTheCashier)
 
 TEST_F(NovitusDriverTest, AFailingEndIsLoggedAndToldAndTheReceiptIsNotPrinted)
 {
+    // The printer refused the end: the receipt is still open, nothing was printed.
     control->endSucceeds = false;
     EXPECT_FALSE(driver->PrintReceipt(twoLineReceipt()));
     EXPECT_EQ(control->calls.last(), "Close");
     EXPECT_TRUE(loggedLine("Fiscal sale error Błąd symulowanej drukarki(5)"));
     EXPECT_EQ(messages.last().text, "Błąd podczas fiskalizacji paragonu Błąd symulowanej drukarki");
+    EXPECT_EQ(control->lastReceiptNumber, 0);
+}
+
+TEST_F(NovitusDriverTest, AnEndWhoseAnswerIsLostIsSettledByAskingThePrinter)
+{
+    using Status = SimulatedNovitusControl::Status;
+    control->lastReceiptNumber = 41;
+    control->endReplyLost = true;
+
+    // The printer closed receipt 42: printed, whatever the lost answer said.
+    EXPECT_TRUE(driver->PrintReceipt(twoLineReceipt()));
+    EXPECT_EQ(control->lastReceiptNumber, 42);
+    EXPECT_EQ(callsFrom(QStringLiteral("ReceiptEnd 452.50|452.50|0.00|0.00")),
+              (QStringList{"ReceiptEnd 452.50|452.50|0.00|0.00", "QueryStatus", "RefreshState", "ReadLastReceiptNumber",
+                           "Close"}));
+    EXPECT_TRUE(loggedLine("Zakończenie paragonu bez potwierdzenia, ale drukarka wydrukowała paragon nr 42"));
+    EXPECT_EQ(messages.count(), 0);
+
+    // The printer stops answering after the end: nobody can say; the driver
+    // neither reports a failure nor a receipt.
+    control->statuses = {Status{}, Status{false}};
+    EXPECT_THROW(driver->PrintReceipt(twoLineReceipt()), FiscalOutcomeUnknown);
+    EXPECT_EQ(control->calls.last(), "Close");
+    EXPECT_TRUE(loggedLine("Zakończenie paragonu bez potwierdzenia; nie wiadomo, czy drukarka wydrukowała paragon."));
+    EXPECT_EQ(messages.count(), 0);
+
+    // It answers but keeps its receipt number to itself: unknown as well.
+    control->statuses = {Status{}};
+    control->receiptNumberAnswers = false;
+    EXPECT_THROW(driver->PrintReceipt(twoLineReceipt()), FiscalOutcomeUnknown);
 }
 
 TEST_F(NovitusDriverTest, AReceiptThatDoesNotBeginSendsNothingMore)

@@ -3,6 +3,7 @@
 // paths of a receipt and both forms of the confirmation.
 #include "DriverFixture.h"
 
+#include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "lib/fiscal/posnet/TPosnetPrinter.h"
 #include "platform/fiscal/SimulatedPosnetLib.h"
 
@@ -23,7 +24,7 @@ protected:
         driver = std::make_unique<TPosnetPrinter>(program, std::move(device));
         driver->SetConnection(options);
         lib->script(QStringLiteral("sprn"), {SimulatedPosnetLib::success({{"pr", "0"}})});
-        lib->script(QStringLiteral("scomm"), {SimulatedPosnetLib::success({{"ts", "0"}, {"nu", "ABC12345678"}})});
+        lib->script(QStringLiteral("scomm"), {SimulatedPosnetLib::success({{"nu", "ABC12345678"}})});
     }
 
     static TReceipt twoLineReceipt()
@@ -50,7 +51,8 @@ protected:
 TEST_F(PosnetDriverTest, ReceiptCommandsInOrderWithScaledLinesAndTheTotalInGrosz)
 {
     EXPECT_TRUE(driver->PrintReceipt(twoLineReceipt()));
-    EXPECT_EQ(lib->commands, (QStringList{"sprn", "scomm", "trinit bm0", hufLine(), eurLine(), "trend to45250"}));
+    EXPECT_EQ(lib->commands, (QStringList{"sprn", "scomm", "scnt", "trinit bm0", hufLine(), eurLine(), "trend to45250"}));
+    EXPECT_EQ(lib->lastReceiptNumber(), 1);
     EXPECT_EQ(lib->calls.first(), "Connect /dev/ttyS3|9600|1");
     EXPECT_EQ(lib->calls.last(), "Disconnect");
     EXPECT_EQ(lib->lastReceiveTimeout, 5);
@@ -88,7 +90,7 @@ TEST_F(PosnetDriverTest, AnOpenTransactionIsCancelledBeforeTheNewOneBegins)
 {
     lib->script(QStringLiteral("scomm"), {SimulatedPosnetLib::success({{"ts", "1"}})});
     EXPECT_TRUE(driver->PrintReceipt(twoLineReceipt()));
-    EXPECT_EQ(lib->commands.mid(0, 4), (QStringList{"sprn", "scomm", "trcancel", "trinit bm0"}));
+    EXPECT_EQ(lib->commands.mid(0, 5), (QStringList{"sprn", "scomm", "trcancel", "scnt", "trinit bm0"}));
 }
 
 TEST_F(PosnetDriverTest, ReceiptFailuresCancelTheTransactionAndGiveFalse)
@@ -99,9 +101,10 @@ TEST_F(PosnetDriverTest, ReceiptFailuresCancelTheTransactionAndGiveFalse)
         QStringList commands;
     };
     const Case cases[] = {
-        {"line", "trline", {"sprn", "scomm", "trinit bm0", hufLine(), "trcancel"}},
-        {"end", "trend", {"sprn", "scomm", "trinit bm0", hufLine(), eurLine(), "trend to45250", "trcancel"}},
-        {"begin", "trinit", {"sprn", "scomm", "trinit bm0"}},
+        {"line", "trline", {"sprn", "scomm", "scnt", "trinit bm0", hufLine(), "trcancel"}},
+        // The printer refused the end: its transaction is still open.
+        {"end", "trend", {"sprn", "scomm", "scnt", "trinit bm0", hufLine(), eurLine(), "trend to45250", "scomm", "trcancel"}},
+        {"begin", "trinit", {"sprn", "scomm", "scnt", "trinit bm0"}},
         {"status", "scomm", {"sprn", "scomm"}},
     };
     for (const Case &c : cases) {
@@ -113,8 +116,46 @@ TEST_F(PosnetDriverTest, ReceiptFailuresCancelTheTransactionAndGiveFalse)
         EXPECT_EQ(lib->commands, c.commands);
         EXPECT_EQ(lib->calls.last(), "Disconnect");
         EXPECT_TRUE(loggedLine(QString::fromLatin1(c.failing) + QStringLiteral(" error 1001 nieznany kod błędu")));
-        lib->script(QString::fromLatin1(c.failing), {SimulatedPosnetLib::success({{"ts", "0"}})});
+        EXPECT_FALSE(lib->transactionOpen());
+        EXPECT_EQ(lib->lastReceiptNumber(), 0);
+        lib->script(QString::fromLatin1(c.failing), {SimulatedPosnetLib::success()});
     }
+}
+
+TEST_F(PosnetDriverTest, AnEndWhoseReplyIsLostIsSettledByAskingThePrinter)
+{
+    // The printer printed the receipt and only its reply was lost: the
+    // transaction is closed and the receipt number moved on.
+    lib->loseReply(QStringLiteral("trend"));
+    EXPECT_TRUE(driver->PrintReceipt(twoLineReceipt()));
+    EXPECT_EQ(lib->commands.mid(lib->commands.indexOf(QStringLiteral("trend to45250"))),
+              (QStringList{"trend to45250", "scomm", "scnt"}));
+    EXPECT_EQ(lib->lastReceiptNumber(), 1);
+    EXPECT_TRUE(loggedLine("trend - brak potwierdzenia, ale drukarka wydrukowała paragon nr 1"));
+
+    // The transaction closed without a receipt (the number stayed): not printed.
+    lib->commands.clear();
+    lib->script(QStringLiteral("trend"), {SimulatedPosnetLib::timeout()});
+    lib->script(QStringLiteral("scomm"), {SimulatedPosnetLib::success({{"ts", "0"}}), SimulatedPosnetLib::success({{"ts", "0"}})});
+    EXPECT_FALSE(driver->PrintReceipt(twoLineReceipt()));
+    EXPECT_EQ(lib->commands.last(), "scnt");
+
+    // No answer after the end, or no receipt number: nobody can say, and nothing
+    // is cancelled on a guess.
+    for (const Reply &counter : {SimulatedPosnetLib::success(), SimulatedPosnetLib::failure(1001)}) {
+        lib->commands.clear();
+        lib->script(QStringLiteral("scnt"), {counter});
+        lib->script(QStringLiteral("scomm"), {SimulatedPosnetLib::success({{"ts", "0"}}), SimulatedPosnetLib::timeout()});
+        EXPECT_THROW(driver->PrintReceipt(twoLineReceipt()), FiscalOutcomeUnknown);
+        EXPECT_FALSE(lib->commands.contains("trcancel"));
+        EXPECT_EQ(lib->calls.last(), "Disconnect");
+    }
+    lib->commands.clear();
+    lib->script(QStringLiteral("scomm"), {SimulatedPosnetLib::success({{"ts", "0"}})});
+    lib->script(QStringLiteral("scnt"), {SimulatedPosnetLib::failure(1001)});
+    EXPECT_THROW(driver->PrintReceipt(twoLineReceipt()), FiscalOutcomeUnknown);
+    EXPECT_TRUE(loggedLine("trend - brak potwierdzenia; nie wiadomo, czy drukarka wydrukowała paragon."));
+    EXPECT_EQ(messages.count(), 0);
 }
 
 TEST_F(PosnetDriverTest, AReplyThatDoesNotComeIsAFailureWithItsOwnCode)
