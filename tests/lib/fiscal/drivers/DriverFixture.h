@@ -66,6 +66,19 @@ inline std::unique_ptr<TReceiptLine> perHundred(const char *currency, const char
 }
 
 // A confirmation's header: a customer, a tax number, a cashier and a date.
+inline void fillHeader(TReceipt &receipt, quint8 kind);
+
+// A sale of 12 345 HUF at 1.52 per 100, and of as many at 1.12345 per 100 (a
+// price of five decimals: lots of 100 000).
+inline TReceipt perHundredSale()
+{
+    TReceipt receipt;
+    fillHeader(receipt, 1);
+    receipt.AddLine(perHundred("HUF", "12345", 1.52, "187.64"));
+    receipt.AddLine(perHundred("HUF", "12345", 1.12345, "138.69"));
+    return receipt;
+}
+
 inline void fillHeader(TReceipt &receipt, quint8 kind)
 {
     TReceiptHeader &header = receipt.Header();

@@ -107,12 +107,7 @@ TEST_F(NovitusDriverTest, TheDefaultVatIndexIsLetterGAndAPriceWithTwoDecimalsIsN
 
 TEST_F(NovitusDriverTest, ACurrencyQuotedPer100SellsInLotsOfItsUnitAndIsConfirmedAsTheCustomerBoughtIt)
 {
-    // 12 345 HUF at 1.52 per 100, and at 1.12345 per 100 (a price of five
-    // decimals: lots of 100 000).
-    TReceipt receipt;
-    fillHeader(receipt, 1);
-    receipt.AddLine(perHundred("HUF", "12345", 1.52, "187.64"));
-    receipt.AddLine(perHundred("HUF", "12345", 1.12345, "138.69"));
+    const TReceipt receipt = perHundredSale();
     EXPECT_TRUE(driver->PrintReceipt(receipt));
     EXPECT_EQ(callsFrom(QStringLiteral("ReceiptBegin")).mid(1, 2),
               (QStringList{"SaleLine HUF sprzedaż|G|187.64|100szt|123.45|1.52",

@@ -62,12 +62,8 @@ TEST_F(PosnetDriverTest, ReceiptCommandsInOrderWithScaledLinesAndTheTotalInGrosz
 
 TEST_F(PosnetDriverTest, ACurrencyQuotedPer100SellsInLotsOfItsUnitAndIsConfirmedAsTheCustomerBoughtIt)
 {
-    // 12 345 HUF at 1.52 per 100, and at 1.12345 per 100 (a price of five
-    // decimals: lots of 100 000). The name says once what the price is for.
-    TReceipt receipt;
-    fillHeader(receipt, 1);
-    receipt.AddLine(perHundred("HUF", "12345", 1.52, "187.64"));
-    receipt.AddLine(perHundred("HUF", "12345", 1.12345, "138.69"));
+    // The name says once what the price is for.
+    const TReceipt receipt = perHundredSale();
     EXPECT_TRUE(driver->PrintReceipt(receipt));
     const QStringList trlines = lib->commands.filter(QStringLiteral("trline"));
     EXPECT_EQ(trlines, (QStringList{"trline naHUF sprzedaż cena za 100szt\tvt6\twa18764\tjm100szt\til123,45\tpr152",
