@@ -32,6 +32,8 @@
 #include "src/core/options/ui/TOpcjeProgramuForm.h"
 #include "src/core/options/ui/TSettingsSelectionForm.h"
 #include "lib/fiscal/TFiscalIniOptions.h"
+#include "platform/fiscal/FiscalDevices.h"
+#include "core/ScopedMachineSettings.h"
 #include "src/trading/ui/TKursyForm.h"
 #include "printing/CupsTestQueue.h"
 #include "src/core/helpers/ui/ProcessWaitForm.h"
@@ -671,6 +673,58 @@ TEST_F(CompositionTest, SavedFiscalSettingsMakeTheHubCreateTheDriverTheyName)
     EXPECT_TRUE(appLog.texts().contains(
         QStringLiteral("Drukarka fiskalna Posnet: brak biblioteki PosnetLib w tej wersji programu")))
         << qPrintable(appLog.texts().join('\n'));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, ASimulatedFiscalPrinterIsLoggedAndTheHistorysCopyIsNoSecondReceipt)
+{
+    ScopedMachineSettings machine("[FiscalSettings]\r\nSimulatedPrinter=1\r\n");
+    fiscal::TFiscalIniOptions fiscalSettings;
+    fiscalSettings.UsePrinter = true;
+    fiscalSettings.Vendor = QStringLiteral("Novitus");
+    ASSERT_TRUE(fiscalSettings.SaveToFile(folders.support().SupportFile(QStringLiteral("fiskalna.ini"))));
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    EXPECT_FALSE(appLog.texts().filter(QStringLiteral("SYMULACJA drukarki fiskalnej ([FiscalSettings] SimulatedPrinter=1)")).isEmpty());
+    setRatesAndSaveWithoutAsking();
+    saveOneLineWithF8(core::ActionId::SprzedazDewiz);
+
+    db::Attachment attachment = database.attach();
+    const auto fiscalLog = [&] {
+        return test::queryValue(attachment, QStringLiteral("select list(FSTATUS) from FISCAL_LOG")).toString();
+    };
+    EXPECT_EQ(fiscalLog(), QStringLiteral("1"));
+    EXPECT_EQ(appLog.texts().filter(QStringLiteral("paragon fiskalny nr 1")).size(), 1) << qPrintable(appLog.texts().join('\n'));
+
+    // "Fiskalizacja" on the fiscalised sale offers a copy; the copy is a
+    // non-fiscal confirmation and the fiscal log keeps its one row.
+    messages.answer(kMrYes);
+    ModalScript script;
+    script.on<trading::TTransListaForm>([](QWidget *window) {
+        auto *list = qobject_cast<trading::TTransListaForm *>(window);
+        ASSERT_EQ(list->Model()->rowCount(), 1);
+        list->Grid()->setCurrentIndex(list->Model()->index(0, 0));
+        ASSERT_TRUE(list->acFiskalizacja()->isEnabled());
+        list->acFiskalizacja()->trigger();
+        list->done(QDialog::Rejected);
+    });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::Transakcje);
+        return 0;
+    });
+    EXPECT_TRUE(questions().contains(QStringLiteral("Ten rachunek jest już zafiskalizowany.Czy chcesz wydrukować kopie ?")))
+        << qPrintable(questions());
+    EXPECT_EQ(fiscalLog(), QStringLiteral("1"));
+    EXPECT_EQ(appLog.texts().filter(QStringLiteral("paragon fiskalny nr")).size(), 1);
+    EXPECT_EQ(appLog.texts().filter(QStringLiteral("wydruk niefiskalny")).size(), 1);
+    EXPECT_EQ(appLog.texts().filter(QStringLiteral("jako dokument niefiskalny")).size(), 1);
+    QFile simulation(QDir(appLog.log().LogFolder()).filePath(fiscal::simulationFileName()));
+    ASSERT_TRUE(simulation.open(QIODevice::ReadOnly));
+    const QString printed = QString::fromUtf8(simulation.readAll());
+    EXPECT_EQ(printed.count(QStringLiteral("PARAGON FISKALNY")), 1);
+    EXPECT_TRUE(printed.contains(QStringLiteral("POTWIERDZENIE SPRZEDAŻY DEWIZ\nKOPIA\n"))) << qPrintable(printed);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

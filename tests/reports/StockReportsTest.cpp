@@ -218,6 +218,22 @@ TEST_F(StockReportsTest, TheCurrencyMovementDocumentHidesPricesWhenAsked)
     EXPECT_TRUE(textOf(outflow).contains(QStringLiteral("WYPŁATA DEWIZ NR ")));
 }
 
+TEST_F(StockReportsTest, TheCurrencyMovementDescriptionPrintsOneLineEachWhateverItsLineBreaks)
+{
+    const qint64 supply = linkOf(5);
+    for (const char *lineBreak : {"\r\n", "\n"}) {
+        runCommitted(attachment, QStringLiteral("update TRANSAKCJA_KLIENT set NAZWA = :N where LINKID = :L"),
+                     {{"N", QStringLiteral("Bank Polski S.A.%1ul. Bankowa 1").arg(QLatin1StringView(lineBreak))}, {"L", supply}});
+        reports::TCurrencyMovementReport report(service, params, false);
+        report.SetParams(QVariantList{supply});
+        report.BuildReport();
+        const QStringList lines = report.Lines();
+        const qsizetype first = lines.indexOf(QStringLiteral("OPIS: Bank Polski S.A.").leftJustified(75));
+        ASSERT_GE(first, 0) << qPrintable(textOf(report));
+        EXPECT_EQ(lines.at(first + 1), QStringLiteral("      ul. Bankowa 1").leftJustified(75));
+    }
+}
+
 TEST_F(StockReportsTest, ParametersOfTheWrongShapeAreRefusedAndNullDoesNothing)
 {
     const QString statement = sql.GetValue(QStringLiteral("report-rozliczen"));
