@@ -35,6 +35,7 @@
 #include "src/trading/ui/TKursyForm.h"
 #include "printing/CupsTestQueue.h"
 #include "src/printing/ReportWindowServices.h"
+#include "src/printing/ui/TPrintPreviewForm.h"
 #include "src/trading/ui/TPozTransForm.h"
 #include "src/trading/ui/TLastTransForm.h"
 #include "src/trading/ui/TTransakcjeForm.h"
@@ -66,10 +67,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -99,12 +102,19 @@ class WindowDriver {
 public:
     WindowDriver()
     {
+        previews().clear();
         m_poll.setInterval(10);
         QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
         m_poll.start();
     }
 
     QStringList opened;
+    // The texts of the print previews, in the order they opened.
+    static QStringList &previews()
+    {
+        static QStringList texts;
+        return texts;
+    }
     // Seen in front of the first question or dialog after the login: the "Startuje ..." window.
     bool infoWindowOverADialog = false;
 
@@ -147,9 +157,10 @@ private:
             reportsWindow->SetKind(int(reports::ReportKind::CashReport));
             reportsWindow->rbDay->setChecked(true);
             reportsWindow->btnPreview->click();
-            // Then the day's registers of all desks, from the shipped named queries.
+            // Then the day's registers, from the shipped named queries: one desk
+            // shows no desk choice, and the register covers all desks.
             reportsWindow->SetKind(int(reports::ReportKind::TransactionRegister));
-            reportsWindow->rbKW->setChecked(true);
+            EXPECT_FALSE(reportsWindow->grpKasy->isVisible());
             reportsWindow->btnPreview->click();
             reportsWindow->SetKind(int(reports::ReportKind::SupplyRegister));
             reportsWindow->btnPreview->click();
@@ -181,6 +192,9 @@ private:
         } else if (auto *averageRates = qobject_cast<reports::TKursySrForm *>(window)) {
             averageRates->btnDrukuj->click();
             averageRates->done(QDialog::Rejected);
+        } else if (auto *preview = qobject_cast<printing::TPrintPreviewForm *>(window)) {
+            previews() << preview->cxmView()->toPlainText();
+            preview->done(QDialog::Rejected);
         } else if (auto *menu = qobject_cast<QMenu *>(window)) {
             menu->close();
         } else if (auto *dialog = qobject_cast<QDialog *>(window)) {
@@ -421,6 +435,10 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
 
     if (cups.available()) {
         EXPECT_TRUE(cups.waitForOutputContaining(" waluta Nazwa waluty ").contains(" EUR "));
+        // The history's register is this workstation's desk.
+        const QString desk = QStringLiteral(" z kasy nr %1").arg(params.Login().DeskNo());
+        EXPECT_TRUE(WindowDriver::previews().filter(QStringLiteral("Rejestr transakcji z dnia")).filter(desk).size() == 1)
+            << qPrintable(WindowDriver::previews().join(QStringLiteral("\n----\n")));
     }
 
     // The retail windows refreshed the cash window on closing: still the same figure.
