@@ -109,6 +109,7 @@ public:
     }
 
     QStringList opened;
+    QStringList captions; // the windows' titles, in the same order
     // The texts of the print previews, in the order they opened.
     static QStringList &previews()
     {
@@ -128,6 +129,7 @@ private:
             return;
         m_handled.append(window);
         opened << QString::fromLatin1(window->metaObject()->className());
+        captions << window->windowTitle();
         if (const core::TNewInfoForm *info = core::InfoWindow(); info && info->isVisible())
             infoWindowOverADialog = true;
         // Posted, so that the polling goes on while the handling waits in a window of its own.
@@ -478,6 +480,21 @@ TEST_F(CompositionTest, TheDatabaseIsCopiedOnRequestAndAtClosing)
     messages.answer(kMrYes);
     mainWindow.FindAction(core::ActionId::Backup)->trigger();
     EXPECT_EQ(copies(), 1) << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
+
+    // A folder that cannot be made: the folder dialog asks where the copy goes;
+    // dismissed, nothing is copied.
+    QFile blocker(QDir(backups.path()).filePath(QStringLiteral("plik")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    params.SetBackupFolder(QDir(backups.path()).filePath(QStringLiteral("plik/kopie")));
+    messages.answer(kMrYes);
+    mainWindow.FindAction(core::ActionId::Backup)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, kPatienceMs));
+    const qsizetype dialogAt = windows.opened.indexOf(QStringLiteral("QFileDialog"));
+    ASSERT_GE(dialogAt, 0) << qPrintable(windows.opened.join(' '));
+    EXPECT_EQ(windows.captions.value(dialogAt), QStringLiteral("Wskaż miejsce składowania kopii:"));
+    EXPECT_EQ(copies(), 1);
+    params.SetBackupFolder(backups.path());
     // The program works on over the connection opened again.
     EXPECT_TRUE(program.Openers().Open(core::ActionId::Stanowiska));
     EXPECT_TRUE(QTest::qWaitFor([&] { return windows.opened.contains(QStringLiteral("wx::tools::TTerminaleForm")); },
