@@ -20,6 +20,7 @@
 #include "src/core/connection/ConnectionSettings.h"
 #include "src/core/connection/ui/TDBIniForm.h"
 #include "src/core/sql/ui/TDeadlockWaitForm.h"
+#include "src/core/helpers/ui/ProcessWaitForm.h"
 #include "src/printing/ui/ReportWindows.h"
 #include "src/printing/ui/SystemPrinterList.h"
 #include "src/printing/ui/TTmpPreviewForm.h"
@@ -112,6 +113,7 @@ Program::~Program()
 bool Program::Start()
 {
     core::InstallDeadlockWaitWindow();
+    core::InstallProcessWaitWindow();
     core::InstallSystemPrinterList();
     core::InstallPrinterSelectionWindow();
     printing::InstallTextPreviewWindow();

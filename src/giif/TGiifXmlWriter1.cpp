@@ -1,12 +1,12 @@
 #include "src/giif/TGiifXmlWriter1.h"
 
+#include "lib/base/AtomicFileWrite.h"
 #include "lib/base/Exceptions.h"
 #include "src/giif/GiifError.h"
 #include "src/giif/TGiifFizyczna.h"
 #include "src/giif/TGiifPrawna.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace wx::giif {
@@ -110,19 +110,6 @@ private:
     QXmlStreamWriter m_xml;
 };
 
-// The file holds a person's PESEL and document numbers: only its owner may read
-// it, also when it replaces an older file that others could read. It replaces
-// the old file in one rename, so a failure leaves the old one as it was.
-void writeOwnerOnly(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(bytes) != bytes.size() || !file.commit())
-        throw InOutError(
-            QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-}
-
 // Only letters, digits, "-" and "_" of the identifier reach the file name.
 QString fileNameCharacters(const QString &text)
 {
@@ -213,7 +200,8 @@ QString TGiifXmlWriter1::WriteFile(const QString &folder, int line) const
     if (!QDir().mkpath(folder))
         throw InOutError(QStringLiteral("Nie można utworzyć folderu %1").arg(QDir::toNativeSeparators(folder)));
     const QString path = QDir(folder).filePath(FileName(line));
-    writeOwnerOnly(path, document);
+    // The file holds a person's PESEL and document numbers.
+    writeFileAtomically(path, document, FileReaders::OwnerOnly);
     return path;
 }
 

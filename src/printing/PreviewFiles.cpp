@@ -1,11 +1,12 @@
 #include "src/printing/PreviewFiles.h"
 
+#include "lib/base/AtomicFileWrite.h"
 #include "lib/base/CodePage1250.h"
+#include "lib/base/Exceptions.h"
 #include "lib/base/InputFile.h"
 #include "lib/base/OvMsgBox.h"
 #include "lib/base/TextFileReading.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 namespace wx::printing {
@@ -22,12 +23,14 @@ QByteArray PreviewFileBytes(const QString &text)
 
 bool SavePreviewText(const QString &path, const QString &text)
 {
-    const QByteArray bytes = PreviewFileBytes(text);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    try {
+        // A printout may name customers: the file is its owner's only.
+        writeFileAtomically(path, PreviewFileBytes(text), FileReaders::OwnerOnly);
         return true;
-    ErrorBox(QStringLiteral("Nie mogę zapisać pliku ") + path);
-    return false;
+    } catch (const InOutError &) {
+        ErrorBox(QStringLiteral("Nie mogę zapisać pliku ") + path);
+        return false;
+    }
 }
 
 std::optional<QString> LoadPreviewText(const QString &path)

@@ -237,6 +237,10 @@ void TPRForm::save(bool print)
         ShowErrorMsg(kNotEnoughCash);
         m_edAmount->setFocus(Qt::OtherFocusReason);
         return;
+    case CashDocumentSaved::NotEnoughDeskCash:
+        ShowErrorMsg(NotEnoughDeskCashMessage(m_context.params.Login().DeskNo(), m_entry.DeskAvailable()));
+        m_edAmount->setFocus(Qt::OtherFocusReason);
+        return;
     case CashDocumentSaved::NotEnoughOnAccount:
         ShowErrorMsg(kNotEnoughOnAccount);
         m_edAmount->setFocus(Qt::OtherFocusReason);

@@ -57,9 +57,6 @@ TRaportyForm::TRaportyForm(ReportSelectionContext context, QWidget *parent)
         if (!ReportKindAvailable(kind)) {
             item->setEnabled(false);
             item->setToolTip(ReportNotReadyText());
-        } else if (ReportKindNeedsManagerRight(kind) && !m_context.managerRight) {
-            item->setEnabled(false);
-            item->setToolTip(QStringLiteral("Raport wymaga uprawnienia kierownika."));
         }
         kinds->appendRow(item);
     }
@@ -267,6 +264,7 @@ ReportChoices TRaportyForm::Choices() const
               : rbKWY->isChecked() ? DeskChoice::Chosen
                                    : DeskChoice::None;
     c.deskText = edKasa->text();
+    c.singleDesk = m_context.singleDesk;
     c.statisticsType = cbxStatsType->currentIndex();
     c.noCommission = cbNoCommission->isChecked();
     return c;

@@ -150,6 +150,10 @@ TEST_F(SupplyWindowsTest, TheHistoryEnablesByRowAndRightAndCancelsAfterAYes)
     EXPECT_TRUE(form.lbFooter()->text().contains(QStringLiteral("WZ = 400.00")));
     form.grdTrans()->setCurrentCell(0, 0);
     EXPECT_FALSE(form.action(QStringLiteral("acKorektaCeny"))->isEnabled()) << "without right 4";
+    // The options, the customer and the settlements need no right.
+    form.grdTrans()->setCurrentCell(1, 0);
+    for (const char *action : {"acOpcje", "acZmien", "acDodajRozliczenie"})
+        EXPECT_TRUE(form.action(QLatin1String(action))->isEnabled()) << action << " without right 4";
     rights.insert(bank::kRightCorrect);
     form.grdTrans()->setCurrentCell(1, 0);
     form.grdTrans()->setCurrentCell(0, 0);
@@ -218,14 +222,18 @@ TEST_F(SupplyWindowsTest, AFullySettledOutflowTakesNoFurtherSettlement)
     data.settlement.transactionId = data.transaction.transactionId;
     data.settlement.onlySettlement = true;
     bank::TRozliczeniaDb(service, params).Insert(data);
-    rights.insert(bank::kRightCorrect);
 
+    // A cashier without right 4 settles: the question alone guards the deletion.
     bank::TTransLista56Form form(ctx, hooks());
     form.Initialize();
     ASSERT_EQ(form.grdFifo()->rowCount(), 1);
     EXPECT_TRUE(form.action(QStringLiteral("acUsunRozliczenie"))->isEnabled());
     form.DodajRozliczenieExecute();
     EXPECT_EQ(messages.last().text, QStringLiteral("Ta wypłata została już rozliczona w całości."));
+    messages.answer(kMrNo);
+    form.UsunRozliczenieExecute();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Czy chcesz usunąć rozliczenie transakcji ?"));
+    EXPECT_EQ(form.grdFifo()->rowCount(), 1);
     messages.answer(kMrYes);
     form.UsunRozliczenieExecute();
     EXPECT_EQ(form.grdFifo()->rowCount(), 0);

@@ -122,6 +122,28 @@ TEST_F(TPRFormTest, ARefusedCheckShowsItsMessageAndFocusesItsField)
     form.hide();
 }
 
+TEST_F(TPRFormTest, AKwTheOfficeCouldPayButTheDeskCannotNamesTheDeskAndItsCash)
+{
+    settlement(true);
+    // The office holds 530, desk 1 only 30 of it.
+    addDocument(kCashDay2, data::kKpKind, money("500"), 2);
+    addDocument(kCashDay2, data::kKpKind, money("30"), 1);
+    exec(QStringLiteral("update STANY_KASY set KP = iif(NRKASY = 1, 30, 500) where DATA = '2024-03-05' and WALUTA = 'PLN'"));
+    TPRForm form(context());
+    form.Prepare(data::kKwKind, kCashDay2);
+    form.show();
+    form.edOperationText()->setText(QStringLiteral("Wypłata"));
+    form.edAmount()->setText(QStringLiteral("50"));
+    form.btnOK()->click();
+    EXPECT_EQ(messages.last().text, cash::NotEnoughDeskCashMessage(1, money("30")));
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+    EXPECT_EQ(form.lbMax1()->text(), formatNumber(QStringLiteral("###,###,##0.00"), money("530")));
+    EXPECT_EQ(form.focusWidget(), form.edAmount());
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_EQ(documentCount(), 2);
+    form.hide();
+}
+
 TEST(TOpisKWKPFormTest, ABlankDescriptionIsRefusedAndTheWindowStaysOpen)
 {
     ScriptedMessages messages;

@@ -176,6 +176,8 @@ TEST_F(PrintPreviewTest, SavesTheTextAndOpensAFileWhoseTextIsThenPrinted)
     // The program's code page, as every other text file of it.
     EXPECT_EQ(saved.readAll(), toCp1250(QStringLiteral("Raport kasowy\r\nRóżnica 100,00\r\n")));
     saved.close();
+    // A printout may name customers: only the file's owner reads it.
+    EXPECT_EQ(saved.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
     QFile other(dir.filePath(QStringLiteral("inny.txt")));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));

@@ -174,6 +174,32 @@ TEST_F(TransHistoryWindowsTest, TheOptionsDialogOffersTheChoicesOfTheKind)
     EXPECT_TRUE(scripted.last().text.startsWith(QStringLiteral("Preferowaną metodą")));
 }
 
+TEST_F(TransHistoryWindowsTest, TheOptionsOpenWithTheTransactionsCustomerKindNotTheLines)
+{
+    const qint64 sale = office.saveTransaction(kTransDay, 1, {{kSale, QStringLiteral("USD"), Money::fromUnits(40),
+                                                               Money::fromUnits(170)}});
+    runCommitted(attachment, QStringLiteral("update TRANSAKCJE set BANK = 0 where LINKID = :L"), {{"L", sale}});
+    // A non-resident on the transaction; Null reads as an ordinary customer.
+    for (const auto &[stored, shown] : {std::pair{QVariant(2), 2}, std::pair{QVariant(), 0}}) {
+        runCommitted(attachment, QStringLiteral("update TRANSAKCJA_KLIENT set BANK = :B where LINKID = :L"),
+                     {{"B", stored}, {"L", sale}});
+        TTransListaForm &list = open();
+        focus(sale);
+        ASSERT_TRUE(list.acOpcje()->isEnabled());
+        withModalWindow(
+            [shown = shown](QWidget *window) {
+                auto *options = qobject_cast<TOpcjeTransForm *>(window);
+                ASSERT_NE(options, nullptr);
+                EXPECT_TRUE(options->bankChoice(shown)->isChecked()) << shown;
+                options->done(QDialog::Rejected);
+            },
+            [&] {
+                list.acOpcje()->trigger();
+                return 0;
+            });
+    }
+}
+
 TEST_F(TransHistoryWindowsTest, OnlyThePagesOwnLinksReprint)
 {
     const qint64 sale = office.saveTransaction(kTransDay, 1, {{kSale, QStringLiteral("USD"), Money::fromUnits(40),
