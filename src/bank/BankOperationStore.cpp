@@ -8,6 +8,7 @@
 #include "src/bank/TPowiazaniaDb.h"
 #include "src/core/helpers/AmountRounding.h"
 #include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/data/TOperacjaKasowa.h"
@@ -38,50 +39,62 @@ OperationResult BankOperationStore::Save(TOperacjaBankowa &operation)
     const Money cash = MoneyOf(operation.cashAmount);
     if (operation.kind == kExchange && (cash.isNegative() || cash > MoneyOf(operation.exchangeValue)))
         return {false, kNegativeCashPart};
+    try {
+        // Another desk numbering an operation or a cash document at the same
+        // moment: the whole save again, numbered anew.
+        return core::SaveRenumberingOnClash([&] {
+            TOperacjaBankowa attempt = operation;
+            const OperationResult result = saveOnce(attempt);
+            if (result.saved)
+                operation = attempt;
+            return result;
+        });
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("TOperacjeBankoweListaAdapter.SaveOperation"));
+        if (core::IsAnotherDesksWork(e))
+            return {false, kOperationLockConflict};
+        throw;
+    }
+}
+
+OperationResult BankOperationStore::saveOnce(TOperacjaBankowa &operation)
+{
     TOperacjeBankoweDb operations(m_database);
     TBankAccountUpdate accounts(m_database);
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
-    try {
-        if (operation.kind == kExchange) {
-            operations.InsertExchange(transaction, operation, m_params);
-        } else {
-            TPowiazaniaDb links(m_database);
-            operations.Insert(transaction, operation);
-            const int payingAccount = operation.localAccountId.isNull() ? -1 : operation.localAccountId.toInt();
-            const bool byCash = operation.kind == kDeposit && operation.paymentSource == 1;
-            const bool byAccount = operation.kind == kDeposit && operation.paymentSource == 2 && payingAccount > 0;
-            if (byCash || byAccount) {
-                // Linked, so that deleting the deposit takes its payment along.
-                const std::int64_t group = links.NewGroup(transaction);
-                links.AddItem(transaction, group, kOperationTable, operation.operationId);
-                const QString text = operation.description + kSettledSuffix;
-                if (byCash) {
-                    const std::int64_t document = WriteCashDocument(
-                        m_database, transaction, m_params, data::kKwKind, operation.date, plnValue(operation), text);
-                    links.AddItem(transaction, group, kCashTable, document);
-                    if (officeCashNegativeFrom(m_database, transaction, operation.date))
-                        return {false, kNotEnoughOfficeCash};
-                } else {
-                    TOperacjaBankowa payment =
-                        NewOperation(payingAccount, kWithdrawal, plnValue(operation), 1, operation.date, text);
-                    operations.Insert(transaction, payment);
-                    links.AddItem(transaction, group, kOperationTable, payment.operationId);
-                    if (accounts.Recalculate(transaction, payingAccount).balance.isNegative())
-                        return {false, kPayingAccountOverdrawn};
-                }
+    if (operation.kind == kExchange) {
+        operations.InsertExchange(transaction, operation, m_params);
+    } else {
+        TPowiazaniaDb links(m_database);
+        operations.Insert(transaction, operation);
+        const int payingAccount = operation.localAccountId.isNull() ? -1 : operation.localAccountId.toInt();
+        const bool byCash = operation.kind == kDeposit && operation.paymentSource == 1;
+        const bool byAccount = operation.kind == kDeposit && operation.paymentSource == 2 && payingAccount > 0;
+        if (byCash || byAccount) {
+            // Linked, so that the payment shows which deposit it belongs to.
+            const std::int64_t group = links.NewGroup(transaction);
+            links.AddItem(transaction, group, kOperationTable, operation.operationId);
+            const QString text = operation.description + kSettledSuffix;
+            if (byCash) {
+                const std::int64_t document = WriteCashDocument(m_database, transaction, m_params, data::kKwKind,
+                                                                operation.date, plnValue(operation), text);
+                links.AddItem(transaction, group, kCashTable, document);
+                if (officeCashNegativeFrom(m_database, transaction, operation.date))
+                    return {false, kNotEnoughOfficeCash};
+            } else {
+                TOperacjaBankowa payment =
+                    NewOperation(payingAccount, kWithdrawal, plnValue(operation), 1, operation.date, text);
+                operations.Insert(transaction, payment);
+                links.AddItem(transaction, group, kOperationTable, payment.operationId);
+                if (accounts.Recalculate(transaction, payingAccount).balance.isNegative())
+                    return {false, kPayingAccountOverdrawn};
             }
         }
-        if (operation.kind != kDeposit && accounts.Recalculate(transaction, operation.accountId).balance.isNegative())
-            return {false, kAccountOverdrawn};
-        scope.Commit();
-    } catch (const std::exception &e) {
-        LogException(nullptr, e, QStringLiteral("TOperacjeBankoweListaAdapter.SaveOperation"));
-        scope.Rollback();
-        if (core::IsLockConflict(e))
-            return {false, kOperationLockConflict};
-        throw;
     }
+    if (operation.kind != kDeposit && accounts.Recalculate(transaction, operation.accountId).balance.isNegative())
+        return {false, kAccountOverdrawn};
+    scope.Commit();
     return {true, {}};
 }
 

@@ -9,6 +9,7 @@
 // account it touched.
 
 #include "lib/base/SharedTypes.h"
+#include "src/core/sql/NumberClash.h"
 
 #include <QString>
 
@@ -29,8 +30,7 @@ inline const QString kNegativeCashPart = QStringLiteral("Wpłata gotówki nie mo
 // the history's cancel and delete; "%1" is the operation's number.
 inline const QString kBelongsToSupply = QStringLiteral(
     "Ta operacja należy do zasilenia lub odprowadzenia dewiz nr %1: anuluj i usuń ją w historii zasileń i odprowadzeń.");
-inline const QString kOperationLockConflict =
-    QStringLiteral("Operacji nie zapisano: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
+inline const QString kOperationLockConflict = core::kSaveMetAnotherDesk;
 
 struct OperationResult {
     bool saved = false;
@@ -50,6 +50,9 @@ public:
     OperationResult Delete(std::int64_t operationId);
 
 private:
+    // One try in a write transaction of its own; rolled back unless saved.
+    OperationResult saveOnce(TOperacjaBankowa &operation);
+
     core::IDatabase &m_database;
     const core::TAppParams &m_params;
 };

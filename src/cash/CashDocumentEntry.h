@@ -69,13 +69,17 @@ public:
 
     // Stores the checked document: the cash book's row and booking, the desk's
     // PLN row with cashier settlement on, the recomputation from a day before the
-    // working date, then the KW funds check. A lock conflict waits once
+    // working date, then the KW funds check. A document or operation number
+    // another desk took meanwhile makes the whole save run again, numbered anew.
+    // A lock conflict (or a clash that outlasts the renumbering) waits once
     // (ShowDeadlockWait) and stores nothing; other errors are logged and raised.
     CashDocumentSaved Save(const CashDocumentInput &input);
     // The document of the last successful save.
     const data::TOperacjaKasowa &Document() const { return m_document; }
 
 private:
+    // One try in a write transaction of its own; rolled back unless stored.
+    CashDocumentSaved saveOnce(const CashDocumentInput &input, data::TOperacjaKasowa &document);
     // The lowest closing state from the day on that the KW must not drive below 0.
     Money lowestFundsFrom(db::Transaction &transaction, const QDate &date) const;
 
