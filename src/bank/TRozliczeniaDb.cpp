@@ -2,13 +2,13 @@
 
 #include "lib/base/AppLog.h"
 #include "src/bank/BankValues.h"
-#include <stdexcept>
 #include "lib/base/NumberFormat.h"
 #include "src/bank/BankCashDocument.h"
 #include "src/bank/TBankAccountUpdate.h"
 #include "src/bank/TOperacjeBankoweDb.h"
 #include "src/bank/TPowiazaniaDb.h"
 #include "src/core/connection/IDatabase.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
@@ -26,6 +26,10 @@ const QString kInsertSql = QStringLiteral(
 const QString kUpdateSql = QStringLiteral(
     "update ROZLICZENIA set TRID = :TRID, DATA = :DATA, WALUTA = :WALUTA, ILOSC = :ILOSC, CENA1 = :CENA1, WARTOSC = "
     ":WARTOSC, INNA_WARTOSC = :INNA_WARTOSC where (ID = :ID)");
+const QString kLockOutflowSql = QStringLiteral(
+    "select ILOSC from TRANSAKCJE where TRID = :TRID and RODZAJ = 6 and STATUS = 1 with lock");
+const QString kSettledBesidesSql =
+    QStringLiteral("select sum(ILOSC) from ROZLICZENIA where TRID = :TRID and ID <> :ID");
 const QString kLoadSql = QStringLiteral(
     "select r.id, r.trid, r.data, r.waluta, r.ilosc, r.cena1, r.wartosc, r.inna_wartosc, t.data as datat, t.nrtrans, "
     "t.nrkasy2, t.ilosc as ilosc2, t.cena1 as cena2, t.wartosc as wartosc2 from rozliczenia r left join transakcje t "
@@ -149,92 +153,138 @@ void TRozliczeniaDb::writeMoney(db::Transaction &transaction, std::int64_t group
     writeBankOperations(transaction, group, data);
 }
 
-void TRozliczeniaDb::recalculate(db::Transaction &transaction, const std::set<int> &accounts,
-                                 const RozliczenieSettlement &part)
+std::optional<SettlementFailure> TRozliczeniaDb::recalculate(db::Transaction &transaction,
+                                                             const std::set<int> &accounts,
+                                                             const RozliczenieSettlement &part)
 {
     TBankAccountUpdate update(m_database);
     for (int account : accounts)
         update.Recalculate(transaction, account);
     if (part.currencyAccountId > 0 && update.Recalculate(transaction, part.currencyAccountId).balance.isNegative())
-        throw std::runtime_error(kCurrencyAccountShort.toStdString());
+        return SettlementFailure{kCurrencyAccountShort, SettlementFailure::Field::CurrencyAccount};
+    return std::nullopt;
 }
 
-void TRozliczeniaDb::Insert(TRozliczenieTransData &data)
+std::optional<SettlementFailure> TRozliczeniaDb::lockOutflow(db::Transaction &transaction,
+                                                             const RozliczenieSettlement &part,
+                                                             std::int64_t settlementId)
 {
-    core::WriteScope scope(m_database);
-    db::Transaction &transaction = scope.Transaction();
+    // Held until this transaction ends: another desk settling the same outflow
+    // meets the lock instead of reading a sum this save is about to change.
+    const QVariant quantity = core::FirstValueIn(m_database, transaction, kLockOutflowSql,
+                                                 {{QStringLiteral("TRID"), qint64(part.transactionId)}});
+    const QVariant others = core::FirstValueIn(
+        m_database, transaction, kSettledBesidesSql,
+        {{QStringLiteral("TRID"), qint64(part.transactionId)}, {QStringLiteral("ID"), qint64(settlementId)}});
+    // An outflow cancelled or gone meanwhile has nothing left to settle.
+    if (part.quantity > MoneyOf(quantity) - MoneyOf(others))
+        return SettlementFailure{kQuantityTooLarge, SettlementFailure::Field::Quantity};
+    return std::nullopt;
+}
+
+template <typename Save>
+SettlementSaved TRozliczeniaDb::save(const QString &context, Save once)
+{
     try {
-        RozliczenieSettlement &part = data.settlement;
-        const std::int64_t id = m_database.GetConnection().genId(transaction, QStringLiteral("GEN_ROZLICZENIA_ID"), 1);
-        db::Statement insert = m_database.NewQuery(transaction, kInsertSql);
-        setRow(insert, id, part);
-        insert.execute(transaction);
-        std::int64_t group = -1;
-        if (!part.onlySettlement || part.currencyAccountId > 0) {
-            TPowiazaniaDb links(m_database);
-            group = links.NewGroup(transaction);
-            links.AddItem(transaction, group, kSettlementTable, id);
-        }
-        if (group >= 0)
-            writeMoney(transaction, group, data);
-        recalculate(transaction, {}, part);
-        scope.Commit();
-        data.settlementId = id;
+        // Another desk numbering a bank operation or a cash document at the
+        // same moment: the whole save again, numbered anew.
+        return core::SaveRenumberingOnClash(once);
     } catch (const std::exception &e) {
-        LogException(nullptr, e, QStringLiteral("TRozliczeniaDb.Insert"));
-        scope.Rollback();
+        LogException(nullptr, e, context);
+        if (core::IsAnotherDesksWork(e))
+            return {SettlementSaved::Outcome::AnotherDesk, std::nullopt};
         throw;
     }
 }
 
-void TRozliczeniaDb::Update(const TRozliczenieTransData &data)
+SettlementSaved TRozliczeniaDb::Insert(TRozliczenieTransData &data)
 {
+    return save(QStringLiteral("TRozliczeniaDb.Insert"), [&] { return insertOnce(data); });
+}
+
+SettlementSaved TRozliczeniaDb::insertOnce(TRozliczenieTransData &data)
+{
+    const auto refused = [](const SettlementFailure &failure) {
+        return SettlementSaved{SettlementSaved::Outcome::Refused, failure};
+    };
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
-    try {
-        const RozliczenieSettlement &part = data.settlement;
-        db::Statement update = m_database.NewQuery(transaction, kUpdateSql);
-        setRow(update, data.settlementId, part);
-        update.execute(transaction);
+    const RozliczenieSettlement &part = data.settlement;
+    if (const std::optional<SettlementFailure> failure = lockOutflow(transaction, part, 0))
+        return refused(*failure);
+    const std::int64_t id = m_database.GetConnection().genId(transaction, QStringLiteral("GEN_ROZLICZENIA_ID"), 1);
+    db::Statement insert = m_database.NewQuery(transaction, kInsertSql);
+    setRow(insert, id, part);
+    insert.execute(transaction);
+    std::int64_t group = -1;
+    if (!part.onlySettlement || part.currencyAccountId > 0) {
         TPowiazaniaDb links(m_database);
-        std::int64_t group = links.GroupOf(transaction, kSettlementTable, data.settlementId);
-        std::set<int> accounts;
-        bool cashWritten = false;
-        if (group >= 0) {
-            // The old operations go before the new are booked, so nothing counts twice.
-            accounts = links.DeleteGroupOperations(transaction, group);
-            data::TKasaDb cash(m_database);
-            core::TransactionBinding binding(transaction, {&cash});
-            for (const TPowiazaniePozycja &member : links.Members(transaction, group)) {
-                if (member.table != kCashTable)
-                    continue;
-                const bool keep = !part.onlySettlement && part.cashAmount > Money();
-                if (keep && !cashWritten) {
-                    cash.UpdateDocument(FormatExchangeText(part), part.cashAmount, member.itemId);
-                    cash.SetStatus(data::kValidStatus, member.itemId);
-                    cashWritten = true;
-                } else {
-                    cash.SetStatus(0, member.itemId);
-                }
-            }
-        } else if (!part.onlySettlement || part.currencyAccountId > 0) {
-            group = links.NewGroup(transaction);
-            links.AddItem(transaction, group, kSettlementTable, data.settlementId);
-        }
-        if (group >= 0) {
-            if (!cashWritten) {
-                writeMoney(transaction, group, data);
-            } else {
-                writeBankOperations(transaction, group, data);
-            }
-        }
-        recalculate(transaction, accounts, part);
-        scope.Commit();
-    } catch (const std::exception &e) {
-        LogException(nullptr, e, QStringLiteral("TRozliczeniaDb.Update"));
-        scope.Rollback();
-        throw;
+        group = links.NewGroup(transaction);
+        links.AddItem(transaction, group, kSettlementTable, id);
     }
+    if (group >= 0)
+        writeMoney(transaction, group, data);
+    if (const std::optional<SettlementFailure> failure = recalculate(transaction, {}, part))
+        return refused(*failure);
+    scope.Commit();
+    data.settlementId = id;
+    return {};
+}
+
+SettlementSaved TRozliczeniaDb::Update(const TRozliczenieTransData &data)
+{
+    return save(QStringLiteral("TRozliczeniaDb.Update"), [&] { return updateOnce(data); });
+}
+
+SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data)
+{
+    const auto refused = [](const SettlementFailure &failure) {
+        return SettlementSaved{SettlementSaved::Outcome::Refused, failure};
+    };
+    core::WriteScope scope(m_database);
+    db::Transaction &transaction = scope.Transaction();
+    const RozliczenieSettlement &part = data.settlement;
+    if (const std::optional<SettlementFailure> failure = lockOutflow(transaction, part, data.settlementId))
+        return refused(*failure);
+    db::Statement update = m_database.NewQuery(transaction, kUpdateSql);
+    setRow(update, data.settlementId, part);
+    update.execute(transaction);
+    TPowiazaniaDb links(m_database);
+    std::int64_t group = links.GroupOf(transaction, kSettlementTable, data.settlementId);
+    std::set<int> accounts;
+    bool cashWritten = false;
+    if (group >= 0) {
+        // The old operations go before the new are booked, so nothing counts twice.
+        accounts = links.DeleteGroupOperations(transaction, group);
+        data::TKasaDb cash(m_database);
+        core::TransactionBinding binding(transaction, {&cash});
+        for (const TPowiazaniePozycja &member : links.Members(transaction, group)) {
+            if (member.table != kCashTable)
+                continue;
+            const bool keep = !part.onlySettlement && part.cashAmount > Money();
+            if (keep && !cashWritten) {
+                cash.UpdateDocument(FormatExchangeText(part), part.cashAmount, member.itemId);
+                cash.SetStatus(data::kValidStatus, member.itemId);
+                cashWritten = true;
+            } else {
+                cash.SetStatus(0, member.itemId);
+            }
+        }
+    } else if (!part.onlySettlement || part.currencyAccountId > 0) {
+        group = links.NewGroup(transaction);
+        links.AddItem(transaction, group, kSettlementTable, data.settlementId);
+    }
+    if (group >= 0) {
+        if (!cashWritten) {
+            writeMoney(transaction, group, data);
+        } else {
+            writeBankOperations(transaction, group, data);
+        }
+    }
+    if (const std::optional<SettlementFailure> failure = recalculate(transaction, accounts, part))
+        return refused(*failure);
+    scope.Commit();
+    return {};
 }
 
 void TRozliczeniaDb::Delete(std::int64_t settlementId)

@@ -30,7 +30,7 @@ protected:
         data.settlement.value = bank::SupplyValue(data.settlement.quantity, 4.1);
         data.settlement.transactionId = outflowTrid;
         data.settlement.cashAmount = data.settlement.value;
-        bank::TRozliczeniaDb(service, params).Insert(data);
+        ASSERT_TRUE(bank::TRozliczeniaDb(service, params).Insert(data).saved());
     }
 };
 

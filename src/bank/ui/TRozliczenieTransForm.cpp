@@ -9,6 +9,7 @@
 #include "src/bank/TRozliczeniaDb.h"
 #include "src/bank/ui/BankGrid.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/NumberClash.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -265,13 +266,21 @@ void TRozliczenieTransForm::Save()
     }
     if (m_saveToDatabase) {
         TRozliczeniaDb settlements(m_context.database, m_context.params);
+        SettlementSaved saved;
         try {
-            if (data.settlementId != 0)
-                settlements.Update(data);
-            else
-                settlements.Insert(data);
+            saved = data.settlementId != 0 ? settlements.Update(data) : settlements.Insert(data);
         } catch (const std::exception &e) {
             ShowErrorMsg(QStringLiteral("Nie udało się zapisać rozliczenia: ") + exceptionMessage(e));
+            return;
+        }
+        // Nothing stored: the window keeps what was typed.
+        if (saved.outcome == SettlementSaved::Outcome::AnotherDesk) {
+            ShowErrorMessageForm(this, core::kSaveMetAnotherDesk);
+            return;
+        }
+        if (saved.outcome == SettlementSaved::Outcome::Refused) {
+            ShowErrorMessageForm(this, saved.failure->message);
+            fieldOf(int(saved.failure->field))->setFocus();
             return;
         }
     }
