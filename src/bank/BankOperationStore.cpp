@@ -19,6 +19,14 @@ namespace {
 
 const QString kLowestFundsSql = QStringLiteral("select min(BZ) from SRODKI where DATA >= :DATA");
 const QString kSettledSuffix = QStringLiteral(" - rozliczenie");
+const QString kAccountOfOperationSql = QStringLiteral("select IDKONTA from KONTO_OPERACJE where IDOPERACJI = :ID");
+// An operation a supply or outflow wrote itself: it carries the line's TRID and
+// belongs to no link group (a settlement's operations carry the outflow's TRID
+// too, in the settlement's group).
+const QString kSupplyOfOperationSql = QStringLiteral(
+    "select t.NRKASY2 || '-' || t.NRTRANS from KONTO_OPERACJE o join TRANSAKCJE t on (t.TRID = o.TRID) where "
+    "o.IDOPERACJI = :ID and t.RODZAJ in (5, 6) and not exists (select 1 from POWIAZANE_POZYCJE p where p.TABELA = "
+    "'KONTO_OPERACJE' and p.ITEM_ID = o.IDOPERACJI)");
 
 // The operation's PLN value: quantity times price, two places, ties away from zero.
 Money plnValue(const TOperacjaBankowa &operation)
@@ -100,36 +108,20 @@ OperationResult BankOperationStore::saveOnce(TOperacjaBankowa &operation)
 
 OperationResult BankOperationStore::Delete(std::int64_t operationId)
 {
-    TPowiazaniaDb links(m_database);
     TBankAccountUpdate accounts(m_database);
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
     try {
-        std::set<int> touched;
-        const std::int64_t group = links.GroupOf(transaction, kOperationTable, operationId);
-        if (group < 0) {
-            const QVariant supply = core::FirstValueIn(
-                m_database, transaction,
-                QStringLiteral("select t.NRKASY2 || '-' || t.NRTRANS from KONTO_OPERACJE o join TRANSAKCJE t on "
-                               "(t.TRID = o.TRID) where o.IDOPERACJI = :ID and t.RODZAJ in (5, 6)"),
-                {{QStringLiteral("ID"), qint64(operationId)}});
-            if (!supply.isNull()) {
-                scope.Rollback();
-                return {false, kBelongsToSupply.arg(supply.toString())};
-            }
-        }
-        if (group >= 0) {
-            touched = links.DeleteGroup(transaction, group);
-        } else {
-            const QVariant account = core::FirstValueIn(
-                m_database, transaction, QStringLiteral("select IDKONTA from KONTO_OPERACJE where IDOPERACJI = :ID"),
-                {{QStringLiteral("ID"), qint64(operationId)}});
-            TOperacjeBankoweDb(m_database).Delete(transaction, operationId);
-            if (!account.isNull())
-                touched.insert(account.toInt());
-        }
-        for (int account : touched)
-            accounts.Recalculate(transaction, account);
+        const QVariant supply = core::FirstValueIn(m_database, transaction, kSupplyOfOperationSql,
+                                                   {{QStringLiteral("ID"), qint64(operationId)}});
+        if (!supply.isNull())
+            return {false, kBelongsToSupply.arg(supply.toString())};
+        const QVariant account = core::FirstValueIn(m_database, transaction, kAccountOfOperationSql,
+                                                    {{QStringLiteral("ID"), qint64(operationId)}});
+        TOperacjeBankoweDb(m_database).Delete(transaction, operationId);
+        // A deposit that later withdrawals drew on stays: no account goes below zero.
+        if (!account.isNull() && accounts.Recalculate(transaction, account.toInt()).balance.isNegative())
+            return {false, kAccountOverdrawn};
         scope.Commit();
     } catch (const std::exception &e) {
         LogException(nullptr, e, QStringLiteral("TOperacjeBankoweListaAdapter.DeleteItem"));

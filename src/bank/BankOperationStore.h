@@ -5,8 +5,8 @@
 // KP and PLN deposit) in one link group and refuses what would overdraw: an
 // account below zero after a withdrawal or exchange, a paying account below
 // zero, the office's cash below zero on any day from the operation's day. A
-// delete removes the operation's whole link group and recalculates every
-// account it touched.
+// delete removes the operation alone and recalculates its account: the cash
+// documents and operations written with it, and its links, stay.
 
 #include "lib/base/SharedTypes.h"
 #include "src/core/sql/NumberClash.h"
@@ -46,7 +46,9 @@ public:
 
     // The operation's id is written back on success.
     OperationResult Save(TOperacjaBankowa &operation);
-    // Deletes the operation with the members of its link group.
+    // Deletes the operation alone; refused when its account would go below
+    // zero, and for one written by a currency supply or outflow (it goes with
+    // that operation's cancel and delete).
     OperationResult Delete(std::int64_t operationId);
 
 private:

@@ -8,6 +8,7 @@
 #include "src/bank/TOperacjeBankoweDb.h"
 #include "src/bank/TPowiazaniaDb.h"
 #include "src/core/connection/IDatabase.h"
+#include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/core/sql/TransactionRoutines.h"
@@ -30,6 +31,15 @@ const QString kLockOutflowSql = QStringLiteral(
     "select ILOSC from TRANSAKCJE where TRID = :TRID and RODZAJ = 6 and STATUS = 1 with lock");
 const QString kSettledBesidesSql =
     QStringLiteral("select sum(ILOSC) from ROZLICZENIA where TRID = :TRID and ID <> :ID");
+// What a settlement's group moves: its valid cash documents, and its bank
+// operations with their accounts (a deposit onto the PLN account, a
+// withdrawal from the currency account).
+const QString kSplitSql = QStringLiteral(
+    "select p.TABELA, 0, k.KWOTA, 0 from POWIAZANE_POZYCJE p join KASA k on k.ID = p.ITEM_ID where p.WIAZANIE_ID = "
+    ":ID and p.TABELA = 'KASA' and k.STATUS = 1 union all select p.TABELA, o.RODZAJ, o.KWOTA, o.IDKONTA from "
+    "POWIAZANE_POZYCJE p join KONTO_OPERACJE o on o.IDOPERACJI = p.ITEM_ID where p.WIAZANIE_ID = :ID and p.TABELA = "
+    "'KONTO_OPERACJE'");
+const QString kDocumentExistsSql = QStringLiteral("select 1 from KASA where ID = :ID");
 const QString kLoadSql = QStringLiteral(
     "select r.id, r.trid, r.data, r.waluta, r.ilosc, r.cena1, r.wartosc, r.inna_wartosc, t.data as datat, t.nrtrans, "
     "t.nrkasy2, t.ilosc as ilosc2, t.cena1 as cena2, t.wartosc as wartosc2 from rozliczenia r left join transakcje t "
@@ -101,8 +111,36 @@ bool TRozliczeniaDb::LoadSettlement(std::int64_t id, TRozliczenieTransData &data
     part.value = MoneyOf(rows.value(QStringLiteral("WARTOSC")));
     part.transactionId = data.transaction.transactionId;
     rows.close();
+    loadSplit(transaction, data);
     transaction.commit();
     return true;
+}
+
+void TRozliczeniaDb::loadSplit(db::Transaction &transaction, TRozliczenieTransData &data)
+{
+    RozliczenieSettlement &part = data.settlement;
+    part.cashAmount = Money();
+    part.toAccountAmount = Money();
+    part.plnAccountId = -1;
+    part.currencyAccountId = -1;
+    const std::int64_t group = TPowiazaniaDb(m_database).GroupOf(transaction, kSettlementTable, data.settlementId);
+    if (group >= 0) {
+        db::Statement query = m_database.NewQuery(transaction, kSplitSql);
+        query.set(QStringLiteral("ID"), qint64(group));
+        db::ResultSet rows = query.open(transaction);
+        while (rows.next()) {
+            const Money amount = MoneyOf(rows.value(2));
+            if (rows.value(0).toString().trimmed() == kCashTable) {
+                part.cashAmount += amount;
+            } else if (rows.value(1).toInt() == kDeposit) {
+                part.toAccountAmount += amount;
+                part.plnAccountId = rows.value(3).toInt();
+            } else {
+                part.currencyAccountId = rows.value(3).toInt();
+            }
+        }
+    }
+    part.onlySettlement = part.cashAmount.isZero() && part.toAccountAmount.isZero();
 }
 
 db::RowSet TRozliczeniaDb::LoadLinkedCash(std::int64_t groupId)
@@ -261,6 +299,13 @@ SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data)
         for (const TPowiazaniePozycja &member : links.Members(transaction, group)) {
             if (member.table != kCashTable)
                 continue;
+            // A document withdrawn meanwhile: its member row goes, a new KP takes its place.
+            if (core::FirstValueIn(m_database, transaction, kDocumentExistsSql,
+                                   {{QStringLiteral("ID"), qint64(member.itemId)}})
+                    .isNull()) {
+                links.RemoveItem(transaction, group, member.table, member.itemId);
+                continue;
+            }
             const bool keep = !part.onlySettlement && part.cashAmount > Money();
             if (keep && !cashWritten) {
                 cash.UpdateDocument(FormatExchangeText(part), part.cashAmount, member.itemId);
@@ -287,23 +332,23 @@ SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data)
     return {};
 }
 
-void TRozliczeniaDb::Delete(std::int64_t settlementId)
+bool TRozliczeniaDb::Delete(std::int64_t settlementId)
 {
     core::WriteScope scope(m_database);
-    db::Transaction &transaction = scope.Transaction();
-    TPowiazaniaDb links(m_database);
-    const std::int64_t group = links.GroupOf(transaction, kSettlementTable, settlementId);
-    std::set<int> accounts;
-    if (group >= 0)
-        accounts = links.DeleteGroup(transaction, group);
-    db::Statement statement =
-        m_database.NewQuery(transaction, QStringLiteral("delete from ROZLICZENIA where ID = :ID"));
-    statement.set(QStringLiteral("ID"), qint64(settlementId));
-    statement.execute(transaction);
-    TBankAccountUpdate update(m_database);
-    for (int account : accounts)
-        update.Recalculate(transaction, account);
-    scope.Commit();
+    try {
+        db::Statement statement =
+            m_database.NewQuery(scope.Transaction(), QStringLiteral("delete from ROZLICZENIA where ID = :ID"));
+        statement.set(QStringLiteral("ID"), qint64(settlementId));
+        statement.execute(scope.Transaction());
+        scope.Commit();
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("TRozliczeniaDb.Delete"));
+        scope.Rollback();
+        if (core::IsLockConflict(e))
+            return false;
+        throw;
+    }
+    return true;
 }
 
 } // namespace wx::bank

@@ -52,6 +52,10 @@ public:
     Money GetSettledQuantity(std::int64_t transactionId);
     // The settlement's link group; -1 when none.
     std::int64_t GetLinkGroupId(std::int64_t settlementId);
+    // The settlement with the outflow it settles and the split its link group
+    // stores: the valid cash documents' amount, the deposit onto the PLN
+    // account, the currency account it took from; only-settlement when it
+    // moves no money.
     bool LoadSettlement(std::int64_t id, TRozliczenieTransData &data);
     // The group's cash documents: SOURCE, ID, RODZAJ, DATA, OPIS, WALUTA, ILOSC, CENA1, WARTOSC.
     db::RowSet LoadLinkedCash(std::int64_t groupId);
@@ -60,10 +64,12 @@ public:
     [[nodiscard]] SettlementSaved Insert(TRozliczenieTransData &data);
     // Rewrites a stored settlement and its linked documents and operations.
     [[nodiscard]] SettlementSaved Update(const TRozliczenieTransData &data);
-    // Deletes the settlement with its link group's documents and operations.
-    void Delete(std::int64_t settlementId);
+    // Deletes the settlement's row and nothing else: its cash document, bank
+    // operations and links stay. False when another desk's lock kept it.
+    [[nodiscard]] bool Delete(std::int64_t settlementId);
 
 private:
+    void loadSplit(db::Transaction &transaction, TRozliczenieTransData &data);
     // One try of each, in a write transaction of its own.
     SettlementSaved insertOnce(TRozliczenieTransData &data);
     SettlementSaved updateOnce(const TRozliczenieTransData &data);

@@ -1,6 +1,9 @@
 #include "bank/SupplyTest.h"
 
+#include "src/bank/BankOperationStore.h"
 #include "src/bank/TRozliczeniaDb.h"
+#include "src/cash/CashStateData.h"
+#include "src/data/TKasaDb.h"
 
 #include <gtest/gtest.h>
 
@@ -79,12 +82,70 @@ TEST_F(SettlementStoreTest, MoneyMovingSettlementIsOneLinkGroup)
               money("12"));
     EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 4);
 
-    // A delete takes the KP and the operations along.
-    settlements.Delete(data.settlementId);
-    EXPECT_EQ(balance(pln), Money());
-    EXPECT_EQ(balance(usd), money("500"));
-    EXPECT_EQ(count("select count(*) from KASA where OPIS starting with 'Wymiana'"), 0);
+    // A correction opens with the split it stores.
+    TRozliczenieTransData loaded;
+    ASSERT_TRUE(settlements.LoadSettlement(data.settlementId, loaded));
+    EXPECT_FALSE(loaded.settlement.onlySettlement);
+    EXPECT_EQ(loaded.settlement.cashAmount, money("12"));
+    EXPECT_EQ(loaded.settlement.toAccountAmount, money("400"));
+    EXPECT_EQ(loaded.settlement.plnAccountId, pln);
+    EXPECT_EQ(loaded.settlement.currencyAccountId, usd);
+
+    // Its KP is not withdrawn alone while the settlement stands, and is afterwards.
+    const cash::CashStateData cashState(service);
+    const auto refusalOfKp = [&] {
+        const db::RowSet book = cashState.Kasa(kCashDay2);
+        for (int row = 0; row < book.rowCount(); ++row)
+            if (book.value(row, QStringLiteral("OPIS")).toString().startsWith(QStringLiteral("Wymiana")))
+                return cashState.DeleteRefusal(book.row(row));
+        ADD_FAILURE() << "no KP of the settlement";
+        return std::optional<QString>();
+    };
+    EXPECT_EQ(refusalOfKp(), cash::kBelongsToSettlement.arg(data.settlementId)
+                                 .arg(queryValue(attachment, QStringLiteral("select NRKASY2 || '-' || NRTRANS from "
+                                                                            "TRANSAKCJE where TRID = :T"),
+                                                 {{"T", outflowId}})
+                                          .toString(),
+                                      kCashDay2.toString(Qt::ISODate)));
+
+    // A delete takes the settlement's row alone: its KP, operations and links stay.
+    ASSERT_TRUE(settlements.Delete(data.settlementId));
+    EXPECT_EQ(refusalOfKp(), std::nullopt);
     EXPECT_EQ(settlements.GetSettledQuantity(outflowId), Money());
+    EXPECT_EQ(balance(pln), money("400"));
+    EXPECT_EQ(balance(usd), money("400"));
+    EXPECT_EQ(count("select count(*) from KASA where STATUS = 1 and OPIS starting with 'Wymiana'"), 1);
+    EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 2);
+    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 4);
+}
+
+TEST_F(SettlementStoreTest, ASettlementWhoseDocumentOrOperationIsGoneIsCorrectedAndDeleted)
+{
+    const int pln = addAccount("PLN");
+    TRozliczenieTransData data = settlement("100", "312", pln, -1);
+    ASSERT_TRUE(settlements.Insert(data).saved());
+    const qint64 document =
+        queryValue(attachment, QStringLiteral("select ID from KASA where OPIS starting with 'Wymiana'")).toLongLong();
+    const qint64 deposit = queryValue(attachment, QStringLiteral("select IDOPERACJI from KONTO_OPERACJE")).toLongLong();
+    // The deposit deleted in the operations list, the KP removed by older means.
+    ASSERT_TRUE(bank::BankOperationStore(service, params).Delete(deposit).saved);
+    data::TKasaDb(service).Delete(document);
+
+    TRozliczenieTransData loaded;
+    ASSERT_TRUE(settlements.LoadSettlement(data.settlementId, loaded));
+    EXPECT_TRUE(loaded.settlement.onlySettlement) << "nothing of its money is left";
+    TRozliczenieTransData changed = settlement("112", "300", pln, -1);
+    changed.settlementId = data.settlementId;
+    ASSERT_TRUE(settlements.Update(changed).saved());
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select sum(KWOTA) from KASA where STATUS = 1 and OPIS starting "
+                                                    "with 'Wymiana'"))
+                  .value<Money>(),
+              money("112"));
+    EXPECT_EQ(balance(pln), money("300"));
+    // Only the members that stand are listed: the settlement, the new KP and the new deposit.
+    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 3);
+    ASSERT_TRUE(settlements.Delete(data.settlementId));
+    EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 0);
 }
 
 TEST_F(SettlementStoreTest, OnlySettlementWritesTheRowAlone)
@@ -93,6 +154,9 @@ TEST_F(SettlementStoreTest, OnlySettlementWritesTheRowAlone)
     data.settlement.onlySettlement = true;
     ASSERT_TRUE(settlements.Insert(data).saved());
     EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 1);
+    TRozliczenieTransData loaded;
+    ASSERT_TRUE(settlements.LoadSettlement(data.settlementId, loaded));
+    EXPECT_TRUE(loaded.settlement.onlySettlement);
     EXPECT_EQ(count("select count(*) from POWIAZANE"), 0);
     EXPECT_EQ(count("select count(*) from KASA where OPIS starting with 'Wymiana'"), 0);
     EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 0);
