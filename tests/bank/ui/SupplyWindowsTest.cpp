@@ -17,6 +17,8 @@
 #include "src/bank/ui/TWplataDewizForm.h"
 #include "src/bank/ui/TWyplataDewizForm.h"
 #include "src/core/sql/NumberClash.h"
+#include "lib/widgets/WindowStateStore.h"
+#include "support/ModalScript.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace wx;
@@ -334,6 +337,90 @@ TEST_F(SupplyWindowsTest, AnOutflowSettledMeanwhileRefusesTheSecondWindowWhichKe
     EXPECT_EQ(second.edIlosc()->text(), QStringLiteral("100,00"));
     EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 1);
     EXPECT_EQ(bank::TRozliczeniaDb(service, params).GetSettledQuantity(data.transaction.transactionId), money("100"));
+}
+
+// Drives the settlement window the history opens: `act` gets it, then "Gotowe"
+// or "Anuluj" is pressed as `ready` says.
+void settleIn(const std::function<void()> &open, const std::function<void(bank::TRozliczenieTransForm &)> &act,
+              bool ready)
+{
+    ModalScript script;
+    script.on<bank::TRozliczenieTransForm>([&](QWidget *window) {
+        auto *form = static_cast<bank::TRozliczenieTransForm *>(window);
+        act(*form);
+        form->findChild<QPushButton *>(ready ? QStringLiteral("btnGotowe") : QStringLiteral("btnAnuluj"))->click();
+    });
+    script.run([&] {
+        open();
+        return 0;
+    });
+}
+
+void typeRate(bank::TRozliczenieTransForm &form, const char *rate)
+{
+    form.edCena1()->setText(QString::fromLatin1(rate));
+    emit form.edCena1()->textEdited(form.edCena1()->text());
+}
+
+TEST_F(SupplyWindowsTest, OnlySettlementStartsTickedAndTheWindowRemembersItsLastState)
+{
+    QTemporaryDir folder;
+    OpenDesktopStore(folder.filePath(QStringLiteral("desktop.xml")));
+    outflowToSettle("100");
+    rights.insert(bank::kRightCorrect);
+    bank::TTransLista56Form history(ctx, hooks());
+    history.Initialize();
+    const auto add = [&history] { history.DodajRozliczenieExecute(); };
+
+    // A plain "Gotowe" the first time settles only: no KP of the value.
+    settleIn(add, [](bank::TRozliczenieTransForm &form) {
+        EXPECT_TRUE(form.cbTylkoRozliczenie()->isChecked());
+        form.edIlosc()->setText(QStringLiteral("40"));
+        typeRate(form, "4,10");
+    }, true);
+    EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 1);
+    EXPECT_EQ(count("select count(*) from KASA where OPIS starting with 'Wymiana'"), 0);
+
+    settleIn(add, [](bank::TRozliczenieTransForm &form) {
+        EXPECT_TRUE(form.cbTylkoRozliczenie()->isChecked());
+        form.cbTylkoRozliczenie()->setChecked(false);
+    }, false);
+    EXPECT_FALSE(bank::TRozliczenieTransForm::LastOnlySettlement());
+    settleIn(add, [](bank::TRozliczenieTransForm &form) { EXPECT_FALSE(form.cbTylkoRozliczenie()->isChecked()); },
+             false);
+    CloseDesktopStore();
+}
+
+TEST_F(SupplyWindowsTest, ACorrectionOpensWithTheStoredSplitAndKeepsItWhenOnlyTheRateChanges)
+{
+    const int pln = SaveAccount(service, "PLN");
+    TRozliczenieTransData data = outflowToSettle("50");
+    data.settlement.price = 4.4;
+    data.settlement.value = money("220");
+    data.settlement.cashAmount = money("100");
+    data.settlement.toAccountAmount = money("120");
+    data.settlement.plnAccountId = pln;
+    ASSERT_TRUE(bank::TRozliczeniaDb(service, params).Insert(data).saved());
+    rights.insert(bank::kRightCorrect);
+    bank::TTransLista56Form history(ctx, hooks());
+    history.Initialize();
+    ASSERT_EQ(history.grdFifo()->rowCount(), 1);
+
+    settleIn([&history] { history.PoprawRozliczenieExecute(); }, [&](bank::TRozliczenieTransForm &form) {
+        EXPECT_FALSE(form.cbTylkoRozliczenie()->isChecked());
+        EXPECT_EQ(form.edGotowka()->text(), QStringLiteral("100,00"));
+        EXPECT_EQ(form.edNaKonto()->text(), QStringLiteral("120,00"));
+        EXPECT_EQ(form.cbxKonto()->currentData().toInt(), pln);
+        typeRate(form, "4,30");
+        EXPECT_EQ(form.edWartosc()->text(), QStringLiteral("215,00"));
+        EXPECT_EQ(form.edGotowka()->text(), QStringLiteral("100,00"));
+        EXPECT_EQ(form.edNaKonto()->text(), QStringLiteral("115,00"));
+    }, true);
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select sum(KWOTA) from KASA where STATUS = 1 and OPIS starting "
+                                                    "with 'Wymiana'"))
+                  .value<Money>(),
+              money("100"));
+    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(pln)->balance, money("115"));
 }
 
 TEST_F(SupplyWindowsTest, ThePriceCorrectionAsksAboveFivePercent)
