@@ -10,6 +10,7 @@
 #include "src/bank/KpKwAccountBooking.h"
 #include "src/bank/SettlementChecks.h"
 #include "src/bank/ui/TKontaBankoweForm.h"
+#include "src/cash/CashStateData.h"
 #include "src/cash/ui/TPRForm.h"
 #include "src/bank/ui/TOperacjaBankowaForm.h"
 #include "src/bank/ui/TOperacjeBankoweListaForm.h"
@@ -242,12 +243,19 @@ TEST_F(KpKwOnAccountTest, KpDrawsFromTheAccountAndKwPaysOntoIt)
     ASSERT_TRUE(save(data::kKwKind, "40"));
     EXPECT_EQ(accountBalance(), money("40"));
     EXPECT_EQ(funds(kCashDay2), money("60"));
-    // Each document is tied to its operation: deleting the operation takes the document along.
-    const qint64 operation =
-        queryValue(attachment, QStringLiteral("select IDOPERACJI from KASA where RODZAJ = 2")).toLongLong();
+    // Each document is tied to its operation: not withdrawn alone while the
+    // operation stands; deleting the operation leaves the document.
+    const cash::CashStateData cashState(service);
+    const db::RowSet book = cashState.Kasa(kCashDay2);
+    const int kw = book.value(0, QStringLiteral("RODZAJ")).toInt() == data::kKwKind ? 0 : 1;
+    const qint64 operation = book.value(kw, QStringLiteral("IDOPERACJI")).toLongLong();
+    EXPECT_EQ(cashState.DeleteRefusal(book.row(kw)),
+              cash::kBelongsToOperation.arg(operation).arg(QStringLiteral("Konto PLN")));
     ASSERT_TRUE(bank::BankOperationStore(service, params).Delete(operation).saved);
-    EXPECT_EQ(accountBalance(), Money());
-    EXPECT_EQ(funds(kCashDay2), money("100"));
+    EXPECT_EQ(accountBalance(), money("0"));
+    EXPECT_EQ(funds(kCashDay2), money("60"));
+    EXPECT_EQ(documentCount(), 2);
+    EXPECT_EQ(cashState.DeleteRefusal(book.row(kw)), std::nullopt);
 }
 
 TEST_F(BankWindowsTest, StocktakingTakesTheChosenYearFromTheOlderDatabase)
