@@ -15,7 +15,6 @@
 #include "src/bank/TRozliczeniaDb.h"
 #include "src/bank/supplies/SupplyStore.h"
 #include "src/cash/CashDocumentEntry.h"
-#include "src/core/sql/LockRetry.h"
 
 #include <gtest/gtest.h>
 
@@ -57,36 +56,26 @@ void addAccount(const db::Attachment &setup, int id, const char *currency, int o
                                 .arg(price));
 }
 
-class BankConcurrencyTest : public ServerDatabaseTest {
+class BankConcurrencyTest : public ServerDesksTest {
 protected:
     void SetUp() override
     {
-        ServerDatabaseTest::SetUp();
+        ServerDesksTest::SetUp();
         if (!database)
             return;
-        setup.emplace(database->attach());
-        office.emplace(*setup, model);
         OpenDayForDesks(*office, kDay, kDesks);
         previousBooking = cash::SetAccountBooking(&booking);
-        // The programs count the waits instead of waiting the waiting time.
-        previousWait = core::SetDeadlockWaitHandler([] {});
     }
     void TearDown() override
     {
-        if (database) {
-            core::SetDeadlockWaitHandler(previousWait);
+        if (database)
             cash::SetAccountBooking(previousBooking);
-        }
-        ServerDatabaseTest::TearDown();
+        ServerDesksTest::TearDown();
     }
-    qint64 count(const char *sql) { return CountOf(*setup, sql); }
+    qint64 count(const char *sql) { return ServerDesksTest::count(QString::fromLatin1(sql)); }
 
-    std::optional<db::Attachment> setup;
-    LedgerModel model;
-    std::optional<OfficeDriver> office;
     bank::KpKwAccountBooking booking;
     cash::IAccountBooking *previousBooking = nullptr;
-    std::function<void()> previousWait;
 };
 
 // Each desk deposits onto its own currency account and draws KP documents from
@@ -122,10 +111,8 @@ TEST_F(BankConcurrencyTest, DepositsAndKpDocumentsFromPlnAccountsAreNeverLostToA
         }
     });
 
-    const PressCount allDeposits = TotalOf(deposits);
-    const PressCount allDocuments = TotalOf(documents);
-    PrintPresses("deposits", allDeposits);
-    PrintPresses("KP from PLN accounts", allDocuments);
+    const PressCount allDeposits = TotalOf("deposits", deposits);
+    const PressCount allDocuments = TotalOf("KP from PLN accounts", documents);
     ASSERT_TRUE(EveryPressAnswered(allDeposits, kDesks * kRounds));
     ASSERT_TRUE(EveryPressAnswered(allDocuments, kDesks * kRounds));
     // Deposits onto accounts of their own meet nothing but the numbering.
@@ -218,8 +205,7 @@ TEST_F(BankConcurrencyTest, TwoDesksSettlingOneOutflowAtOnceNeverSettleItTwice)
         }
     });
 
-    const PressCount all = TotalOf(presses);
-    PrintPresses("settlements", all);
+    const PressCount all = TotalOf("settlements", presses);
     ASSERT_TRUE(EveryPressAnswered(all, kDesks * kRounds));
     EXPECT_GT(all.stored, 0);
     for (const std::vector<QString> &desk : refusals)

@@ -10,7 +10,6 @@
 #include "support/ServerDesks.h"
 
 #include "src/bank/supplies/SupplyStore.h"
-#include "src/core/sql/LockRetry.h"
 
 #include <gtest/gtest.h>
 
@@ -33,26 +32,22 @@ Seen seenOf(const bank::SupplySaved &saved)
     return Seen::Refused;
 }
 
-class SupplyConcurrencyTest : public ServerDatabaseTest {};
+class SupplyConcurrencyTest : public ServerDesksTest {};
 
 TEST_F(SupplyConcurrencyTest, SuppliesAndOutflowsPressedOnceAtFourDesksAreStoredOnceOrToldToRetry)
 {
-    db::Attachment setup = database->attach();
-    LedgerModel model;
-    OfficeDriver office(setup, model);
-    OpenDayForDesks(office, kDay, kDesks);
-    office.saveCashDocument(kDay, 1, data::kKpKind, Money::fromUnits(4000), kDay);
-    office.saveTransaction(kDay, 1, {{kPurchase, QStringLiteral("USD"), Money::fromUnits(1000), Money::fromUnits(4000)}});
+    OpenDayForDesks(*office, kDay, kDesks);
+    office->saveCashDocument(kDay, 1, data::kKpKind, Money::fromUnits(4000), kDay);
+    office->saveTransaction(kDay, 1, {{kPurchase, QStringLiteral("USD"), Money::fromUnits(1000), Money::fromUnits(4000)}});
     const auto usdAccount = [](int desk) { return 10 + desk; };
     for (int desk = 1; desk <= kDesks; ++desk) {
-        executeCommitted(setup, QStringLiteral("insert into KONTO (IDKONTA, WALUTA, NAZWA, SALDOP, CENAP, SALDO, "
-                                               "CENA_SR) values (%1, 'PLN', 'PLN %1', 10000, 1, 10000, 1)")
+        executeCommitted(*setup, QStringLiteral("insert into KONTO (IDKONTA, WALUTA, NAZWA, SALDOP, CENAP, SALDO, "
+                                                "CENA_SR) values (%1, 'PLN', 'PLN %1', 10000, 1, 10000, 1)")
                                     .arg(desk));
-        executeCommitted(setup, QStringLiteral("insert into KONTO (IDKONTA, WALUTA, NAZWA, SALDOP, CENAP, SALDO, "
-                                               "CENA_SR) values (%1, 'USD', 'USD %1', 1000, 4, 1000, 4)")
+        executeCommitted(*setup, QStringLiteral("insert into KONTO (IDKONTA, WALUTA, NAZWA, SALDOP, CENAP, SALDO, "
+                                                "CENA_SR) values (%1, 'USD', 'USD %1', 1000, 4, 1000, 4)")
                                     .arg(usdAccount(desk)));
     }
-    const auto previousWait = core::SetDeadlockWaitHandler([] {});
 
     std::vector<PressCount> supplies(kDesks);
     std::vector<PressCount> outflows(kDesks);
@@ -84,19 +79,16 @@ TEST_F(SupplyConcurrencyTest, SuppliesAndOutflowsPressedOnceAtFourDesksAreStored
             PressOnce(outflows[size_t(index)], [&] { return seenOf(store.SaveOutflow(outflow)); });
         }
     });
-    core::SetDeadlockWaitHandler(previousWait);
 
-    const PressCount allSupplies = TotalOf(supplies);
-    const PressCount allOutflows = TotalOf(outflows);
-    PrintPresses("supplies", allSupplies);
-    PrintPresses("outflows", allOutflows);
+    const PressCount allSupplies = TotalOf("supplies", supplies);
+    const PressCount allOutflows = TotalOf("outflows", outflows);
     ASSERT_TRUE(EveryPressAnswered(allSupplies, kDesks * kRounds));
     ASSERT_TRUE(EveryPressAnswered(allOutflows, kDesks * kRounds));
     EXPECT_EQ(allSupplies.refused + allOutflows.refused, 0);
     EXPECT_GT(allSupplies.stored, 0);
     EXPECT_GT(allOutflows.stored, 0);
 
-    const auto count = [&setup](const char *sql) { return CountOf(setup, sql); };
+    const auto count = [this](const char *sql) { return CountOf(*setup, sql); };
     EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 5"), allSupplies.stored);
     EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 6"), allOutflows.stored);
     // One header for each, under its line's number.
@@ -106,17 +98,17 @@ TEST_F(SupplyConcurrencyTest, SuppliesAndOutflowsPressedOnceAtFourDesksAreStored
     EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 2 * allSupplies.stored);
     for (int desk = 1; desk <= kDesks; ++desk) {
         const int stored = supplies[size_t(desk - 1)].stored;
-        EXPECT_EQ(AccountBalance(setup, usdAccount(desk)), Money::fromUnits(1000 - 10 * stored)) << desk;
-        EXPECT_EQ(AccountBalance(setup, desk), Money::fromUnits(10000 - 40 * stored)) << desk;
+        EXPECT_EQ(AccountBalance(*setup, usdAccount(desk)), Money::fromUnits(1000 - 10 * stored)) << desk;
+        EXPECT_EQ(AccountBalance(*setup, desk), Money::fromUnits(10000 - 40 * stored)) << desk;
     }
-    EXPECT_EQ(queryValue(setup, QStringLiteral("select BZ_CALC from STANY where DATA = :D and WALUTA = 'USD'"),
+    EXPECT_EQ(queryValue(*setup, QStringLiteral("select BZ_CALC from STANY where DATA = :D and WALUTA = 'USD'"),
                          {{"D", kDay}})
                   .value<Money>(),
               Money::fromUnits(1000 + 10 * allSupplies.stored - 3 * allOutflows.stored));
 
     core::AttachedDatabase check(database->attach());
     EXPECT_TRUE(AccountsAsRebuilt(check));
-    EXPECT_TRUE(BooksAsRecomputed(office, setup, kDay));
+    EXPECT_TRUE(BooksAsRecomputed(*office, *setup, kDay));
 }
 
 } // namespace

@@ -43,25 +43,8 @@ Seen seenOf(cash::TransferStored stored)
     return Seen::Refused;
 }
 
-class DeskConcurrencyTest : public ServerDatabaseTest {
+class DeskConcurrencyTest : public ServerDesksTest {
 protected:
-    void SetUp() override
-    {
-        ServerDatabaseTest::SetUp();
-        if (!database)
-            return;
-        setup.emplace(database->attach());
-        office.emplace(*setup, model);
-        // The programs count the waits instead of waiting the waiting time.
-        previousWait = core::SetDeadlockWaitHandler([] {});
-    }
-    void TearDown() override
-    {
-        if (database)
-            core::SetDeadlockWaitHandler(previousWait);
-        ServerDatabaseTest::TearDown();
-    }
-    qint64 count(const QString &sql) { return queryValue(*setup, sql).toLongLong(); }
     ::testing::AssertionResult noDeskBelowZero()
     {
         const qint64 desks = count(QStringLiteral("select count(*) from STANY_KASY where BZ < 0"));
@@ -70,11 +53,6 @@ protected:
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << desks << " desk rows and " << days << " days below 0";
     }
-
-    std::optional<db::Attachment> setup;
-    LedgerModel model;
-    std::optional<OfficeDriver> office;
-    std::function<void()> previousWait;
 };
 
 TEST_F(DeskConcurrencyTest, DocumentsTransfersAndRecalculationsLeaveTheBooksAsTheEngineRecomputesThem)
@@ -127,13 +105,11 @@ TEST_F(DeskConcurrencyTest, DocumentsTransfersAndRecalculationsLeaveTheBooksAsTh
         }
     });
 
-    const PressCount allDocuments = TotalOf(documents);
-    const PressCount allTransfers = TotalOf(transfers);
-    PrintPresses("KP and KW", allDocuments);
-    PrintPresses("transfers", allTransfers);
+    const PressCount allDocuments = TotalOf("KP and KW", documents);
+    const PressCount allTransfers = TotalOf("transfers", transfers);
     ASSERT_TRUE(EveryPressAnswered(allDocuments, 2 * kDesks * kRounds));
     ASSERT_TRUE(EveryPressAnswered(allTransfers, kDesks * kRounds));
-    ASSERT_TRUE(EveryPressAnswered(TotalOf(recalculations), kDesks * kRounds));
+    ASSERT_TRUE(EveryPressAnswered(TotalOf("recalculations", recalculations), kDesks * kRounds));
     EXPECT_GT(allDocuments.refused, 0) << "the desks never ran short: the funds check was not exercised";
     EXPECT_EQ(count(QStringLiteral("select count(*) from KASA")), kDesks + allDocuments.stored);
     std::set<qint64> stored;
@@ -170,8 +146,7 @@ TEST_F(DeskConcurrencyTest, TwoProgramsOnOneDeskNumberNeverLoseADocumentToItsNum
             }
     });
 
-    const PressCount all = TotalOf(documents);
-    PrintPresses("KP and KW on shared desk numbers", all);
+    const PressCount all = TotalOf("KP and KW on shared desk numbers", documents);
     ASSERT_TRUE(EveryPressAnswered(all, 2 * kPrograms * kRounds));
     EXPECT_GT(all.stored, 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from KASA")), all.stored);

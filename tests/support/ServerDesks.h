@@ -11,6 +11,7 @@
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/LockRetry.h"
 #include "support/DatabaseTest.h"
 #include "support/OfficeDriver.h"
 
@@ -19,6 +20,7 @@
 #include <barrier>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,11 +103,14 @@ Seen PressOnce(PressCount &count, Press press)
     }
 }
 
-inline PressCount TotalOf(const std::vector<PressCount> &counts)
+// The presses of all programs, with one line for the test's output on how they ended.
+inline PressCount TotalOf(const char *what, const std::vector<PressCount> &counts)
 {
     PressCount total;
     for (const PressCount &count : counts)
         total += count;
+    std::printf("%s: %d pressed, %d stored, %d told to retry, %d refused, %zu errors\n", what, total.presses(),
+                total.stored, total.toldToRetry, total.refused, total.errors.size());
     return total;
 }
 
@@ -120,13 +125,6 @@ inline ::testing::AssertionResult EveryPressAnswered(const PressCount &count, in
         return ::testing::AssertionFailure() << count.presses() << " presses counted of " << presses;
     return ::testing::AssertionSuccess() << count.stored << " stored, " << count.toldToRetry << " told to retry, "
                                          << count.refused << " refused";
-}
-
-// One line for the test's output: how the presses ended.
-inline void PrintPresses(const char *what, const PressCount &count)
-{
-    std::printf("%s: %d pressed, %d stored, %d told to retry, %d refused, %zu errors\n", what, count.presses(),
-                count.stored, count.toldToRetry, count.refused, count.errors.size());
 }
 
 // Runs `program(index, inStep)` for programs 0..programs-1, each in a thread
@@ -157,5 +155,33 @@ inline ::testing::AssertionResult BooksAsRecomputed(OfficeDriver &office, const 
     });
     return booksEqual(kept, readBooks(setup));
 }
+
+// The fixture of the multi-desk tests: the test's own attachment with an office
+// driver over it, and the programs' lock-conflict waits passed over (a
+// program only counts that it would wait).
+class ServerDesksTest : public ServerDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        ServerDatabaseTest::SetUp();
+        if (!database)
+            return;
+        setup.emplace(database->attach());
+        office.emplace(*setup, model);
+        previousWait = core::SetDeadlockWaitHandler([] {});
+    }
+    void TearDown() override
+    {
+        if (database)
+            core::SetDeadlockWaitHandler(previousWait);
+        ServerDatabaseTest::TearDown();
+    }
+    qint64 count(const QString &sql) { return queryValue(*setup, sql).toLongLong(); }
+
+    std::optional<db::Attachment> setup;
+    LedgerModel model;
+    std::optional<OfficeDriver> office;
+    std::function<void()> previousWait;
+};
 
 } // namespace wx::test
