@@ -242,14 +242,11 @@ SettlementSaved TRozliczeniaDb::Insert(TRozliczenieTransData &data)
 
 SettlementSaved TRozliczeniaDb::insertOnce(TRozliczenieTransData &data)
 {
-    const auto refused = [](const SettlementFailure &failure) {
-        return SettlementSaved{SettlementSaved::Outcome::Refused, failure};
-    };
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
     const RozliczenieSettlement &part = data.settlement;
     if (const std::optional<SettlementFailure> failure = lockOutflow(transaction, part, 0))
-        return refused(*failure);
+        return {SettlementSaved::Outcome::Refused, failure};
     const std::int64_t id = m_database.GetConnection().genId(transaction, QStringLiteral("GEN_ROZLICZENIA_ID"), 1);
     db::Statement insert = m_database.NewQuery(transaction, kInsertSql);
     setRow(insert, id, part);
@@ -263,7 +260,7 @@ SettlementSaved TRozliczeniaDb::insertOnce(TRozliczenieTransData &data)
     if (group >= 0)
         writeMoney(transaction, group, data);
     if (const std::optional<SettlementFailure> failure = recalculate(transaction, {}, part))
-        return refused(*failure);
+        return {SettlementSaved::Outcome::Refused, failure};
     scope.Commit();
     data.settlementId = id;
     return {};
@@ -276,14 +273,11 @@ SettlementSaved TRozliczeniaDb::Update(const TRozliczenieTransData &data)
 
 SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data)
 {
-    const auto refused = [](const SettlementFailure &failure) {
-        return SettlementSaved{SettlementSaved::Outcome::Refused, failure};
-    };
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
     const RozliczenieSettlement &part = data.settlement;
     if (const std::optional<SettlementFailure> failure = lockOutflow(transaction, part, data.settlementId))
-        return refused(*failure);
+        return {SettlementSaved::Outcome::Refused, failure};
     db::Statement update = m_database.NewQuery(transaction, kUpdateSql);
     setRow(update, data.settlementId, part);
     update.execute(transaction);
@@ -327,7 +321,7 @@ SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data)
         }
     }
     if (const std::optional<SettlementFailure> failure = recalculate(transaction, accounts, part))
-        return refused(*failure);
+        return {SettlementSaved::Outcome::Refused, failure};
     scope.Commit();
     return {};
 }
