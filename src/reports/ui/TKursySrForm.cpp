@@ -3,12 +3,12 @@
 #include "lib/base/Exceptions.h"
 #include "lib/base/NumberFormat.h"
 #include "lib/base/OvMsgBox.h"
+#include "lib/widgets/GridViewSetup.h"
 #include "platform/db/RowSetModel.h"
 #include "src/reports/AverageRatesData.h"
 #include "src/reports/IReportLaunchers.h"
 
 #include <QFont>
-#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QPushButton>
 #include <QTableView>
@@ -89,7 +89,7 @@ TKursySrForm::TKursySrForm(Loader load, const QDate &date, QWidget *parent)
     auto *shown = new BoldColumns(this);
     shown->setSourceModel(m_model);
     Grid->setModel(shown);
-    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    SetupGridView(*Grid, true, true, false, false);
     layout->addWidget(Grid);
     resize(900, 400);
     Refresh();
