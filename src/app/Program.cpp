@@ -1,5 +1,6 @@
 #include "src/app/Program.h"
 
+#include "src/app/PolishLanguage.h"
 #include "src/app/SystemToolsWiring.h"
 #include "src/app/ReportOpeners.h"
 #include "src/app/WindowOpeners.h"
@@ -114,6 +115,8 @@ Program::~Program()
 
 bool Program::Start()
 {
+    if (QCoreApplication *application = QCoreApplication::instance())
+        m_language = std::make_unique<PolishLanguage>(*application);
     core::InstallDeadlockWaitWindow();
     core::InstallSystemPrinterList();
     core::InstallPrinterSelectionWindow();
