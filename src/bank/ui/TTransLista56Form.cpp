@@ -13,6 +13,7 @@
 #include "src/bank/ui/TRozliczenieTransForm.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/trading/history/TransHistoryDb.h"
 #include "src/trading/ui/TDaneKlientaForm.h"
 #include "src/trading/ui/TOpcjeTransForm.h"
@@ -427,6 +428,7 @@ void TTransLista56Form::openSettlement(std::optional<qint64> settlementId)
         data.settlement.currency = row->currency;
         data.settlement.quantity = row->quantity - settled;
         data.settlement.transactionId = row->trid;
+        data.settlement.onlySettlement = TRozliczenieTransForm::LastOnlySettlement();
     }
     TRozliczenieTransForm form(m_context, this);
     form.SetSaveToDatabase(true);
@@ -457,8 +459,10 @@ void TTransLista56Form::UsunRozliczenieExecute()
         return;
     if (!askYes(QStringLiteral("Czy chcesz usunąć rozliczenie transakcji ?")))
         return;
-    // The settlement's cash document and bank operations go with it.
-    TRozliczeniaDb(m_context.database, m_context.params).Delete(m_settlements.value(row, QStringLiteral("ID")).toLongLong());
+    // The row alone: the settlement's cash document, bank operations and links stay.
+    if (!TRozliczeniaDb(m_context.database, m_context.params)
+             .Delete(m_settlements.value(row, QStringLiteral("ID")).toLongLong()))
+        ShowErrorMsg(core::kSaveMetAnotherDesk);
     reload();
     if (m_context.refreshCashDisplay)
         m_context.refreshCashDisplay();
