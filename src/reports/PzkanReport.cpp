@@ -31,7 +31,7 @@ QString missingDataMessage(bool noRegon, bool noName)
     const QString missing = noRegon && noName ? QStringLiteral("numeru REGON i nazwy firmy")
                             : noRegon         ? QStringLiteral("numeru REGON")
                                               : QStringLiteral("nazwy firmy");
-    return QStringLiteral("Nie podano danych koniecznych do eksportu PZKAN: brak %1.\n"
+    return QStringLiteral("Nie podano danych koniecznych do eksportu PZKAN.\nBrak %1.\n"
                           "REGON i nazwa kantoru: Ustawienia aplikacji > Inne ustawienia > 6. NBP > Opcje PZKAN.")
         .arg(missing);
 }

@@ -35,6 +35,8 @@
 #include "lib/fiscal/TFiscalIniOptions.h"
 #include "platform/fiscal/FiscalDevices.h"
 #include "core/ScopedMachineSettings.h"
+#include "src/trading/boards/BoardPlaces.h"
+#include "src/trading/ui/KursyGridModel.h"
 #include "src/trading/ui/TKursyForm.h"
 #include "printing/CupsTestQueue.h"
 #include "src/core/helpers/ui/ProcessWaitForm.h"
@@ -904,6 +906,101 @@ TEST_F(CompositionTest, ADayExportThatCannotBeWrittenIsToldToTheCashier)
     const MessageRequest &told = messages.requests().back();
     EXPECT_EQ(told.type, MsgDlgType::Error);
     EXPECT_TRUE(told.text.contains(core::DayExportFileName(params.Login().WorkDate(), false))) << qPrintable(told.text);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, TheRateWindowAsksAboutABuyRateAboveTheSellRateAndF8SaysWhereTheBoardFileWent)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    setRatesAndSaveWithoutAsking();
+    const QString boardFile = trading::BoardPlaces::Standard(*program.Params()).textBoardFile;
+    const std::size_t before = messages.requests().size();
+    ModalScript script;
+    script.on<trading::TKursyForm>([&](QWidget *window) {
+        auto *rates = qobject_cast<trading::TKursyForm *>(window);
+        const int usd = rates->Source().Kursy().locate(QStringLiteral("WALUTA"), QStringLiteral("USD"));
+        ASSERT_GE(usd, 0);
+        const QModelIndex buy =
+            rates->Model()->index(usd, rates->Model()->ColumnIndex(trading::KursyGridModel::Column::Kursz));
+        // "4300" for 4,30 against the sell rate 4,40: the cashier says no.
+        messages.answer(kMrNo);
+        rates->Grid()->setCurrentIndex(buy);
+        rates->Grid()->edit(buy);
+        auto *editor = rates->Grid()->findChild<QLineEdit *>(QStringLiteral("RateEditor"));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        typeText(editor, QStringLiteral("4300"));
+        pressKey(editor, Qt::Key_Return);
+        rates->acDisplay()->trigger();
+        rates->done(QDialog::Rejected);
+    });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::KursyWalut);
+        return 0;
+    });
+    const std::vector<MessageRequest> told(messages.requests().begin() + std::ptrdiff_t(before), messages.requests().end());
+    ASSERT_EQ(told.size(), 2u) << qPrintable(questions());
+    EXPECT_EQ(told.at(0).text, QStringLiteral("Kurs kupna jest wyższy od kursu sprzedaży. Zapisać?"));
+    db::Attachment attachment = database.attach();
+    EXPECT_EQ(test::queryValue(attachment, QStringLiteral("select KURSZ from KURSY where WALUTA = 'USD' and DATA = '%1'")
+                                               .arg(program.Params()->Login().WorkDate().toString(Qt::ISODate)))
+                  .toDouble(),
+              4.30);
+    EXPECT_EQ(told.at(1).type, MsgDlgType::Information);
+    EXPECT_TRUE(told.at(1).text.endsWith(QStringLiteral("pliku tablicy:\n") + QDir::toNativeSeparators(boardFile)))
+        << qPrintable(told.at(1).text);
+    EXPECT_TRUE(QFileInfo::exists(boardFile));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, ThePzkanExportNamesWhatIsMissingAndThenSaysWhereTheFileWent)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    QTemporaryDir exportFolder;
+    params.Param(core::param::kExportAutoSave).SetAsBoolean(true);
+    params.Param(core::param::kExportTargetFolder).SetAsString(exportFolder.path());
+    addStatement(QStringLiteral("insert into FIXINGSOURCE (IDSOURCE, SOURCENAME) values (1, 'NBP')"));
+    const auto exportQuarter = [&] {
+        ModalScript script;
+        script.on<reports::TRaportyForm>([this](QWidget *window) {
+            auto *form = qobject_cast<reports::TRaportyForm *>(window);
+            form->SetKind(int(reports::ReportKind::Pzkan));
+            // The chosen quarter has its NBP table, so that nothing is downloaded.
+            const QDate start(form->cbxRok->currentData().toInt(), form->cbxQuarter->currentIndex() * 3 + 1, 1);
+            addStatement(QStringLiteral("update or insert into CURRENCYFIXING (IDSOURCE, CURRENCY, FIXINGDATE, RATEA) "
+                                        "values (1, 'EUR', '%1', 4.30) matching (IDSOURCE, CURRENCY, FIXINGDATE)")
+                             .arg(start.toString(Qt::ISODate)));
+            form->btnExport->click();
+            form->done(QDialog::Rejected);
+        });
+        script.run([&] {
+            program.Openers().Open(core::ActionId::RK);
+            return 0;
+        });
+        return messages.requests().empty() ? MessageRequest() : messages.requests().back();
+    };
+
+    const MessageRequest missing = exportQuarter();
+    EXPECT_EQ(missing.type, MsgDlgType::Error);
+    EXPECT_TRUE(missing.text.startsWith(QStringLiteral("Nie podano danych koniecznych do eksportu PZKAN.\n"
+                                                       "Brak numeru REGON i nazwy firmy.\n")))
+        << qPrintable(missing.text);
+    EXPECT_TRUE(QDir(exportFolder.path()).entryList(QDir::Files).isEmpty());
+
+    params.Param(core::param::kPzkanRegon).SetAsString(QStringLiteral("012345678"));
+    params.Param(core::param::kPzkanCompanyName).SetAsString(QStringLiteral("Kantor"));
+    const MessageRequest written = exportQuarter();
+    const QStringList files = QDir(exportFolder.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << qPrintable(written.text);
+    EXPECT_TRUE(written.text.startsWith(QStringLiteral("Dane zostały zapisane w pliku :"))) << qPrintable(written.text);
+    EXPECT_TRUE(written.text.contains(files.first())) << qPrintable(written.text);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

@@ -281,7 +281,7 @@ TEST_F(PzkanReportTest, AStoredConfigurationWithTheVersionGluedToTheSchemaUriIsS
 TEST_F(PzkanReportTest, WithoutRegonNameOrAFittingCurrencyCodeNoFileIsWritten)
 {
     const QString path = configDir.filePath(QStringLiteral("none.xml"));
-    const QString missing = QStringLiteral("Nie podano danych koniecznych do eksportu PZKAN: brak %1.\n"
+    const QString missing = QStringLiteral("Nie podano danych koniecznych do eksportu PZKAN.\nBrak %1.\n"
                                            "REGON i nazwa kantoru: Ustawienia aplikacji > Inne ustawienia > 6. NBP > "
                                            "Opcje PZKAN.");
     const struct {
