@@ -13,6 +13,7 @@
 #include "lib/widgets/TEnterDateForm.h"
 #include "src/core/mainwindow/ActionId.h"
 #include "src/core/mainwindow/ActionOpeners.h"
+#include "lib/base/CodePage1250.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/trading/exports/DayTransactionsExport.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
@@ -41,6 +42,7 @@
 #include "printing/CupsTestQueue.h"
 #include "src/core/helpers/ui/ProcessWaitForm.h"
 #include "src/printing/ReportWindowServices.h"
+#include "src/printing/ui/TDrukarkaForm.h"
 #include "src/printing/ui/TPrintPreviewForm.h"
 #include "src/trading/ui/TPozTransForm.h"
 #include "src/trading/ui/TLastTransForm.h"
@@ -80,6 +82,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -1001,6 +1004,105 @@ TEST_F(CompositionTest, ThePzkanExportNamesWhatIsMissingAndThenSaysWhereTheFileW
     ASSERT_EQ(files.size(), 1) << qPrintable(written.text);
     EXPECT_TRUE(written.text.startsWith(QStringLiteral("Dane zostały zapisane w pliku :"))) << qPrintable(written.text);
     EXPECT_TRUE(written.text.contains(files.first())) << qPrintable(written.text);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, TheReportPreviewSavesAndOpensTextInTheProgramsCodePage)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    QTemporaryDir files;
+    const QString saved = files.filePath(QStringLiteral("raport.txt"));
+    const QString utf8 = files.filePath(QStringLiteral("utf8.txt"));
+    {
+        QFile file(utf8);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\xEF\xBB\xBF") + QStringLiteral("Różnica kasy\r\n").toUtf8());
+    }
+    // A report printer the machine has, so that no printer is asked for.
+    program.Params()->Param(core::param::kReportPrinter).SetAsString(QStringLiteral("Raporty"));
+    ScopedPrinterList printers({QStringLiteral("Raporty")}, QStringLiteral("Raporty"));
+    QString chosen;
+    const printing::TPrintPreviewForm::FileDialog systemDialog = printing::TPrintPreviewForm::SetFileDialog(
+        [&chosen](QWidget *, bool, const QString &) { return chosen; });
+    QString shown, opened;
+    ModalScript script;
+    script.on<reports::TRaportyForm>([](QWidget *window) {
+        auto *form = qobject_cast<reports::TRaportyForm *>(window);
+        form->SetKind(int(reports::ReportKind::CashReport));
+        form->rbDay->setChecked(true);
+        form->btnPreview->click();
+    });
+    script.on<printing::TPrintPreviewForm>([&](QWidget *window) {
+        auto *preview = qobject_cast<printing::TPrintPreviewForm *>(window);
+        shown = preview->cxmView()->toPlainText();
+        chosen = saved;
+        preview->btnSave()->click();
+        chosen = utf8;
+        preview->btnOpen()->click();
+        opened = preview->cxmView()->toPlainText();
+        preview->done(QDialog::Rejected);
+    });
+    script.on<reports::TRaportyForm>([](QWidget *window) { qobject_cast<QDialog *>(window)->done(QDialog::Rejected); });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::RK);
+        return 0;
+    });
+    printing::TPrintPreviewForm::SetFileDialog(systemDialog);
+
+    ASSERT_FALSE(shown.isEmpty());
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(fromCp1250(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(), shown.trimmed());
+    EXPECT_EQ(opened, QStringLiteral("Różnica kasy"));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, PrinterOptionsAreSavedWithTheReceiptPrinterUnpluggedAndANewAbsentPortIsAWarning)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    QTemporaryDir dev;
+    const QString unplugged = dev.filePath(QStringLiteral("usb/lp0"));
+    params.Param(core::param::kReceiptFactoryId).SetAsInteger(2);
+    params.Param(core::param::kUseWindowsPrinter).SetAsBoolean(false);
+    params.Param(core::param::kTextPrinterPort).SetAsString(unplugged);
+    ASSERT_TRUE(params.SaveAll());
+    // The workstation's own options: the cashier needs no right for them.
+    const auto saveOptions = [&](const QString &port, int width) {
+        ModalScript script;
+        script.on<printing::TDrukarkaForm>([&](QWidget *window) {
+            auto *form = qobject_cast<printing::TDrukarkaForm *>(window);
+            form->cbxParPort()->setEditText(port);
+            form->edDokWidth()->setValue(width);
+            form->btnOK()->click();
+            if (form->isVisible())
+                form->done(QDialog::Rejected);
+        });
+        script.run([&] {
+            program.Openers().Open(core::ActionId::Drukarka);
+            return 0;
+        });
+    };
+    const std::size_t before = messages.requests().size();
+    saveOptions(unplugged, 42);
+    EXPECT_EQ(messages.requests().size(), before) << qPrintable(questions());
+    EXPECT_EQ(params.Param(core::param::kDocumentWidth).GetAsInteger(), 42);
+
+    const QString other = dev.filePath(QStringLiteral("usb/lp1"));
+    saveOptions(other, 44);
+    ASSERT_EQ(messages.requests().size(), before + 1) << qPrintable(questions());
+    EXPECT_EQ(messages.requests().back().type, MsgDlgType::Warning);
+    EXPECT_TRUE(messages.requests().back().text.contains(other)) << qPrintable(messages.requests().back().text);
+    EXPECT_EQ(params.Param(core::param::kTextPrinterPort).GetAsString(), other);
+    EXPECT_EQ(params.Param(core::param::kDocumentWidth).GetAsInteger(), 44);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
