@@ -280,6 +280,12 @@ protected:
         db::Attachment attachment = database.attach();
         test::executeCommitted(attachment, sql);
     }
+    // Exports go into `folder` without asking for one.
+    void exportWithoutAskingTo(const QString &folder)
+    {
+        program.Params()->Param(core::param::kExportAutoSave).SetAsBoolean(true);
+        program.Params()->Param(core::param::kExportTargetFolder).SetAsString(folder);
+    }
     // The working day's rates of the sample currencies, and no question before a save.
     void setRatesAndSaveWithoutAsking()
     {
@@ -383,8 +389,7 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
 
     // The day export goes to a folder of the test without asking for one.
     QTemporaryDir exportFolder;
-    params.Param(core::param::kExportAutoSave).SetAsBoolean(true);
-    params.Param(core::param::kExportTargetFolder).SetAsString(exportFolder.path());
+    exportWithoutAskingTo(exportFolder.path());
     // The rate window's printout goes raw to the test run's CUPS queue, as one job
     // (without it the printer choice comes up and is dismissed).
     CupsTestQueue cups;
@@ -898,8 +903,7 @@ TEST_F(CompositionTest, ADayExportThatCannotBeWrittenIsToldToTheCashier)
 
     // A folder stands where the export file must go, so the file cannot be written.
     QTemporaryDir exportFolder;
-    params.Param(core::param::kExportAutoSave).SetAsBoolean(true);
-    params.Param(core::param::kExportTargetFolder).SetAsString(exportFolder.path());
+    exportWithoutAskingTo(exportFolder.path());
     params.Param(core::param::kExportFileNameWithTime).SetAsBoolean(false);
     ASSERT_TRUE(QDir(exportFolder.path()).mkdir(core::DayExportFileName(params.Login().WorkDate(), false)));
 
@@ -967,8 +971,7 @@ TEST_F(CompositionTest, ThePzkanExportNamesWhatIsMissingAndThenSaysWhereTheFileW
     }
     core::TAppParams &params = *program.Params();
     QTemporaryDir exportFolder;
-    params.Param(core::param::kExportAutoSave).SetAsBoolean(true);
-    params.Param(core::param::kExportTargetFolder).SetAsString(exportFolder.path());
+    exportWithoutAskingTo(exportFolder.path());
     addStatement(QStringLiteral("insert into FIXINGSOURCE (IDSOURCE, SOURCENAME) values (1, 'NBP')"));
     const auto exportQuarter = [&] {
         ModalScript script;
