@@ -200,7 +200,8 @@ QString TGiifXmlWriter1::WriteFile(const QString &folder, int line) const
     if (!QDir().mkpath(folder))
         throw InOutError(QStringLiteral("Nie można utworzyć folderu %1").arg(QDir::toNativeSeparators(folder)));
     const QString path = QDir(folder).filePath(FileName(line));
-    writeFileAtomically(path, document);
+    // The file holds a person's PESEL and document numbers.
+    writeFileAtomically(path, document, FileReaders::OwnerOnly);
     return path;
 }
 

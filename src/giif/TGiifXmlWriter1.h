@@ -3,7 +3,8 @@
 // one file per line of the transaction: "<institution id>_<link number>.xml",
 // or "<institution id>_<link number>_<LP>.xml" when the transaction has several
 // lines, so that no line's file replaces another's. The institution's id goes
-// into the name with file-name characters only. Errors are GiifError (a missing
+// into the name with file-name characters only. The files are readable by their
+// owner only: they carry PESEL and document numbers. Errors are GiifError (a missing
 // person, a line neither purchase nor sale) or InOutError (the folder or the file).
 
 #include "src/giif/GiifExportTransaction.h"

@@ -18,4 +18,16 @@ struct PrinterPortDevice {
 // except in tests.
 PrinterPortDevice printerPortDevice(const QString &setting, const QString &devFolder = QStringLiteral("/dev"));
 
+// Whether the port's device node is there now.
+enum class PortPresence {
+    Present,    // a character device
+    Absent,     // nothing there: an unplugged USB printer, a port this machine lacks
+    NotADevice, // an ordinary file, a folder: never written to
+};
+struct PrinterPortNode {
+    QString path; // the node a Windows name stands for, else the setting itself
+    PortPresence presence = PortPresence::Absent;
+};
+PrinterPortNode printerPortNode(const QString &setting, const QString &devFolder = QStringLiteral("/dev"));
+
 } // namespace wx::printing

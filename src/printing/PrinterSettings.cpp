@@ -108,7 +108,18 @@ PrinterSettings PrinterSettings::Load(const core::TAppParams &params)
     return v;
 }
 
-QString PrinterSettings::Problem(const core::ReceiptFactoryRegistry &layouts) const
+namespace {
+
+// The port is written to only while the system printer is not used; a port
+// the workstation already had is not checked again.
+bool portChanged(const PrinterSettings &values, const QString &storedPort)
+{
+    return !values.useSystemPrinter && values.port.trimmed() != storedPort.trimmed();
+}
+
+} // namespace
+
+QString PrinterSettings::Problem(const core::ReceiptFactoryRegistry &layouts, const QString &storedPort) const
 {
     if (!layouts.Find(receiptFactoryId))
         return QStringLiteral("Nie wybrano rodzaju wydruku paragonu.");
@@ -121,12 +132,22 @@ QString PrinterSettings::Problem(const core::ReceiptFactoryRegistry &layouts) co
                               "z folderu resource/drv, bez "
                               "folderu: \"%1\".")
             .arg(codesFile);
-    // The port is written to raw: it must be a device, never an ordinary file.
-    if (!useSystemPrinter) {
-        if (const PrinterPortDevice device = printerPortDevice(port); !device.isValid())
-            return device.problem;
-    }
+    // The port is written to raw: never an ordinary file.
+    if (portChanged(*this, storedPort) && printerPortNode(port).presence == PortPresence::NotADevice)
+        return QStringLiteral("Port drukarki \"") + port + QStringLiteral("\" nie jest urządzeniem znakowym.");
     return {};
+}
+
+QString PrinterSettings::PortWarning(const QString &storedPort) const
+{
+    if (!portChanged(*this, storedPort))
+        return {};
+    const PrinterPortNode node = printerPortNode(port);
+    if (node.presence != PortPresence::Absent)
+        return {};
+    return QStringLiteral("Urządzenie %1 portu drukarki \"%2\" nie jest teraz podłączone. Ustawienia zostały "
+                          "zapisane; dokumenty wydrukują się na tym porcie po podłączeniu drukarki.")
+        .arg(node.path, port);
 }
 
 bool PrinterSettings::ChangesSharedSettings(const core::TAppParams &params) const
@@ -157,7 +178,8 @@ bool SavePrinterSettings(const PrinterSettings &values, core::TAppParams &params
                          const core::ReceiptFactoryRegistry &layouts, const core::HasRightFunction &hasRight,
                          TPrinterCodesHelper *codes, const QString &resourceFolder)
 {
-    if (const QString problem = values.Problem(layouts); !problem.isEmpty()) {
+    const QString storedPort = params.Param(p::kTextPrinterPort).GetAsString();
+    if (const QString problem = values.Problem(layouts, storedPort); !problem.isEmpty()) {
         ShowErrorMsg(problem);
         return false;
     }
@@ -174,6 +196,8 @@ bool SavePrinterSettings(const PrinterSettings &values, core::TAppParams &params
     if (codes)
         codes->Reload(printerCodesPath(resourceFolder, values.codesFile));
     params.ApplySettings();
+    if (const QString warning = values.PortWarning(storedPort); !warning.isEmpty())
+        MsgDlgSimple(warning, MsgDlgType::Warning, MsgDlgBtn::OK);
     return true;
 }
 

@@ -59,8 +59,15 @@ struct PrinterSettings {
 
     // Why the values cannot be stored (Polish, for the user); empty when they
     // can: no receipt layout of `layouts` chosen, a width outside 30 to 80, a
-    // codes file with a folder part, a text printer port that is no device.
-    QString Problem(const core::ReceiptFactoryRegistry &layouts) const;
+    // codes file with a folder part, a text printer port changed from
+    // `storedPort` to something that is no device (an ordinary file, a folder).
+    // The port is checked only when it changed, so that an unplugged printer
+    // does not hold up the other options.
+    QString Problem(const core::ReceiptFactoryRegistry &layouts, const QString &storedPort) const;
+    // What to tell when the port changed from `storedPort` to a device that is
+    // not there now (an unplugged printer): it is stored all the same. Empty
+    // otherwise.
+    QString PortWarning(const QString &storedPort) const;
     // Whether storing would change a setting kept for the whole office.
     bool ChangesSharedSettings(const core::TAppParams &params) const;
     // Sets the settings, unsaved.
@@ -74,7 +81,8 @@ QStringList PrinterPortChoices();
 // "Zapisz": a problem is shown and nothing stored; a change of a shared setting
 // without right 6 is refused like any operation without its right. Otherwise
 // the settings are set and saved, the printer codes (when given) read again
-// from the file of setting 107 in `resourceFolder`, and the settings applied.
+// from the file of setting 107 in `resourceFolder`, and the settings applied;
+// a new port whose device is absent is then a warning.
 // Returns whether everything was saved.
 bool SavePrinterSettings(const PrinterSettings &values, core::TAppParams &params,
                          const core::ReceiptFactoryRegistry &layouts, const core::HasRightFunction &hasRight,

@@ -25,6 +25,17 @@ QDate lastFixingDate(core::INBPImport *import, const QDate &end)
     return import ? import->GetLastFixingDate(end) : QDate();
 }
 
+// Names what is missing and where the office enters it.
+QString missingDataMessage(bool noRegon, bool noName)
+{
+    const QString missing = noRegon && noName ? QStringLiteral("numeru REGON i nazwy firmy")
+                            : noRegon         ? QStringLiteral("numeru REGON")
+                                              : QStringLiteral("nazwy firmy");
+    return QStringLiteral("Nie podano danych koniecznych do eksportu PZKAN.\nBrak %1.\n"
+                          "REGON i nazwa kantoru: Ustawienia aplikacji > Inne ustawienia > 6. NBP > Opcje PZKAN.")
+        .arg(missing);
+}
+
 } // namespace
 
 PzkanReport::PzkanReport(core::IDatabase &database, core::TAppParams &params, PzkanServices services)
@@ -86,7 +97,7 @@ bool PzkanReport::writeXml(const QString &filePath)
     header.companyName = m_params.Param(core::param::kPzkanCompanyName).GetAsString().trimmed();
     header.filledOn = today();
     if (header.regon.isEmpty() || header.companyName.isEmpty()) {
-        ShowErrorMsg(QStringLiteral("Nie podano danych koniecznych do eksportu PZKAN."));
+        ShowErrorMsg(missingDataMessage(header.regon.isEmpty(), header.companyName.isEmpty()));
         return false;
     }
     for (int row = 0; row < m_table->rowCount(); ++row) {

@@ -7,6 +7,8 @@
 #include "src/trading/TKursySource.h"
 #include "src/trading/boards/RateBoardOutputs.h"
 
+#include <QDir>
+
 namespace wx::trading {
 
 namespace {
@@ -26,6 +28,17 @@ public:
 private:
     const std::function<void()> &m_hide;
 };
+
+QString textFileWritten(const BoardRows &rows, const QString &path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    if (rows.isEmpty())
+        return QStringLiteral("Żadna waluta nie ma miejsca na tablicy: zapisano pusty plik tablicy:\n%1").arg(file);
+    QStringList codes;
+    for (const BoardRow &row : rows)
+        codes << row.currency;
+    return QStringLiteral("Kursy walut (%1) zapisano w pliku tablicy:\n%2").arg(codes.join(QStringLiteral(", ")), file);
+}
 
 } // namespace
 
@@ -50,14 +63,14 @@ RatesDistribution::BoardOutput RatesDistribution::OutputOf(const QString &boardK
     return BoardOutput::TextFile;
 }
 
-void RatesDistribution::Run(const db::RowSet &shownRates)
+QString RatesDistribution::Run(const db::RowSet &shownRates)
 {
     const QString boardKind = m_params.Param(core::param::kRateBoardKind).GetAsString();
     HideAtEnd hide(m_info.hide);
     if (m_info.show)
         m_info.show(QStringLiteral("Ustawianie tablicy ... ") + boardKind);
 
-    sendToBoard(OutputOf(boardKind));
+    const QString told = sendToBoard(OutputOf(boardKind));
 
     if (m_params.Param(core::param::kNotifyRateChange).GetAsBoolean())
         m_exportHandler.WriteChangeFlag(m_params.Param(core::param::kNotifyFlagPath).GetAsString());
@@ -66,13 +79,14 @@ void RatesDistribution::Run(const db::RowSet &shownRates)
         const int result = m_sendRatesToServer ? m_sendRatesToServer() : -1;
         LogMsg(QStringLiteral("MainForm.RateLink.SendRatesToServer result = %1").arg(result));
     }
+    return told;
 }
 
-void RatesDistribution::sendToBoard(BoardOutput output)
+QString RatesDistribution::sendToBoard(BoardOutput output)
 {
     if (output == BoardOutput::Html) {
         RegenerateRatesHtml(m_database, m_params, m_exportHandler);
-        return;
+        return {};
     }
     BoardRows rows;
     TKursySource(m_database, m_params)
@@ -93,9 +107,11 @@ void RatesDistribution::sendToBoard(BoardOutput output)
         break;
     case BoardOutput::Html:
     case BoardOutput::TextFile:
-        outputs.SendToTextFile(rows);
+        if (outputs.SendToTextFile(rows))
+            return textFileWritten(rows, outputs.TextBoardFile());
         break;
     }
+    return {};
 }
 
 } // namespace wx::trading

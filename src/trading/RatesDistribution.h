@@ -12,6 +12,8 @@
 // shown day's.
 //
 // A board that cannot be reached is a warning and a log line; the run goes on.
+// The text board file leaves no trace a cashier could see: the run returns what
+// to tell, the file and the currencies written.
 // The rates server's client is not part of the program yet: that step is logged
 // and skipped. An error of the board output (the database's, the page's) ends
 // the run before the flag, the JSON and the server; the information window is
@@ -62,10 +64,11 @@ public:
 
     // Sends the rates out; `shownRates` are the rates the window shows.
     // Errors pass to the caller after the information window is hidden.
-    void Run(const db::RowSet &shownRates);
+    // Returns what the cashier is to be told at the end; empty for nothing.
+    QString Run(const db::RowSet &shownRates);
 
 private:
-    void sendToBoard(BoardOutput output);
+    QString sendToBoard(BoardOutput output);
 
     core::IDatabase &m_database;
     const core::TAppParams &m_params;

@@ -162,6 +162,24 @@ double TKursySource::RateLimit(const QString &field)
     return wholesale ? 1e9 : 1e12;
 }
 
+bool TKursySource::BuyAboveSell(int row, const QString &field, double rate) const
+{
+    const double rounded = core::RoundHalfUp(kRateDecimals, rate);
+    if (!(rounded >= 0 && rounded < RateLimit(field)))
+        return false;
+    const QVariant shown = m_kursy.value(row, field);
+    if (!shown.isNull() && core::RoundHalfUp(kRateDecimals, shown.toDouble()) == rounded)
+        return false;
+    for (const MarginFields &pair : kMargins) {
+        if (field != pair.buy && field != pair.sell)
+            continue;
+        const double buy = field == pair.buy ? rounded : m_kursy.value(row, pair.buy).toDouble();
+        const double sell = field == pair.sell ? rounded : m_kursy.value(row, pair.sell).toDouble();
+        return sell != 0 && buy > sell;
+    }
+    return false;
+}
+
 bool TKursySource::SetRate(int row, const QString &field, double rate)
 {
     if (IsReadOnly())

@@ -72,6 +72,13 @@ public:
     // pair (numeric(15,6)).
     static double RateLimit(const QString &field);
 
+    // Whether a new rate (a field of RateFields) would put the buy rate of its
+    // pair (banknotes, coins, wholesale) above the pair's sell rate, a negative
+    // margin: a slip of the cashier's, asked about before it is stored. Never for
+    // the rate shown already, a rate the column cannot hold, nor while the
+    // pair's sell rate is 0 (none quoted).
+    bool BuyAboveSell(int row, const QString &field, double rate) const;
+
     // Sets one rate (a field of RateFields) of a Kursy row, rounded to six
     // decimals, and posts it: the cashier and the time of the change with it,
     // the row's rates read back, the margins computed again. A rate equal to the

@@ -13,10 +13,12 @@
 #include "lib/widgets/TEnterDateForm.h"
 #include "src/core/mainwindow/ActionId.h"
 #include "src/core/mainwindow/ActionOpeners.h"
+#include "lib/base/CodePage1250.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/trading/exports/DayTransactionsExport.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/settings/TIniOptions.h"
 #include "src/core/mainwindow/ui/TCashValueForm.h"
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/connection/TDatabaseInfo.h"
@@ -34,15 +36,20 @@
 #include "lib/fiscal/TFiscalIniOptions.h"
 #include "platform/fiscal/FiscalDevices.h"
 #include "core/ScopedMachineSettings.h"
+#include "src/trading/boards/BoardPlaces.h"
+#include "src/trading/ui/KursyGridModel.h"
 #include "src/trading/ui/TKursyForm.h"
 #include "printing/CupsTestQueue.h"
 #include "src/core/helpers/ui/ProcessWaitForm.h"
 #include "src/printing/ReportWindowServices.h"
+#include "src/printing/ui/TDrukarkaForm.h"
 #include "src/printing/ui/TPrintPreviewForm.h"
 #include "src/trading/ui/TPozTransForm.h"
 #include "src/trading/ui/TLastTransForm.h"
 #include "src/trading/ui/TTransakcjeForm.h"
+#include "src/app/GiifOpeners.h"
 #include "src/giif/ui/TGiifFizycznaForm.h"
+#include "src/giif/ui/TGiifRejestrForm.h"
 #include "src/trading/ui/TOpcjeTransForm.h"
 #include "src/trading/ui/TTransListaForm.h"
 #include "src/bank/ui/TTransLista56Form.h"
@@ -75,6 +82,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -272,6 +280,12 @@ protected:
         db::Attachment attachment = database.attach();
         test::executeCommitted(attachment, sql);
     }
+    // Exports go into `folder` without asking for one.
+    void exportWithoutAskingTo(const QString &folder)
+    {
+        program.Params()->Param(core::param::kExportAutoSave).SetAsBoolean(true);
+        program.Params()->Param(core::param::kExportTargetFolder).SetAsString(folder);
+    }
     // The working day's rates of the sample currencies, and no question before a save.
     void setRatesAndSaveWithoutAsking()
     {
@@ -375,8 +389,7 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
 
     // The day export goes to a folder of the test without asking for one.
     QTemporaryDir exportFolder;
-    params.Param(core::param::kExportAutoSave).SetAsBoolean(true);
-    params.Param(core::param::kExportTargetFolder).SetAsString(exportFolder.path());
+    exportWithoutAskingTo(exportFolder.path());
     // The rate window's printout goes raw to the test run's CUPS queue, as one job
     // (without it the printer choice comes up and is dismissed).
     CupsTestQueue cups;
@@ -780,7 +793,7 @@ TEST_F(CompositionTest, ASimulatedFiscalPrinterIsLoggedAndTheHistorysCopyIsNoSec
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
-TEST_F(CompositionTest, TheTransactionHistoryRegistersASavedPurchaseForGiifWithItsPerson)
+TEST_F(CompositionTest, TheTransactionHistoryRegistersASavedPurchaseForGiifAndTheRegisterExportsIt)
 {
     {
         WindowDriver windows;
@@ -839,6 +852,46 @@ TEST_F(CompositionTest, TheTransactionHistoryRegistersASavedPurchaseForGiifWithI
     EXPECT_EQ(test::queryValue(attachment, QStringLiteral("select count(*) from GIIF_REJESTR")).toInt(), 1);
     for (const MessageRequest &request : messages.requests())
         EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
+
+    // The register exports it: not before the institution's identifier is set
+    // (this cashier may not set it), then into the GIIF folder, saying where.
+    // The institution's NIP was set in the settings.
+    params.Param(core::param::kAmlInstitutionData).SetAsString(QStringLiteral("5260001246"));
+    ASSERT_TRUE(params.SaveByCode(core::param::kAmlInstitutionData));
+    const auto exportFromRegister = [&] {
+        ModalScript exporting;
+        exporting.on<giif::TGiifRejestrForm>([](QWidget *window) {
+            auto *form = qobject_cast<giif::TGiifRejestrForm *>(window);
+            ASSERT_EQ(form->grdRejestr()->model()->rowCount(), 1);
+            EXPECT_TRUE(form->btnExport()->isEnabled());
+            form->cbOpenFolder()->setChecked(false);
+            form->btnExport()->click();
+            form->reject();
+        });
+        exporting.run([&] {
+            program.Openers().Open(core::ActionId::RejestrGiif);
+            return 0;
+        });
+        return messages.requests().empty() ? MessageRequest() : messages.requests().back();
+    };
+    const QDir giifFolder(app::GiifExportFolder());
+    const MessageRequest asked = exportFromRegister();
+    EXPECT_TRUE(asked.text.startsWith(QStringLiteral("Nie podano identyfikatora instytucji obowiązanej")))
+        << qPrintable(asked.text);
+    EXPECT_TRUE(giifFolder.entryList(QDir::Files).isEmpty());
+
+    params.Param(core::param::kAmlInstitutionId).SetAsString(QStringLiteral("IO1"));
+    ASSERT_TRUE(params.SaveByCode(core::param::kAmlInstitutionId));
+    const MessageRequest told = exportFromRegister();
+    const QStringList files = giifFolder.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << qPrintable(told.text);
+    EXPECT_TRUE(files.first().startsWith(QStringLiteral("IO1_")));
+    EXPECT_EQ(told.type, MsgDlgType::Information);
+    EXPECT_TRUE(told.text.contains(QDir::toNativeSeparators(giifFolder.path()))) << qPrintable(told.text);
+    EXPECT_TRUE(told.text.contains(files.first())) << qPrintable(told.text);
+    EXPECT_EQ(QFile::permissions(giifFolder.filePath(files.first()))
+                  & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ReadOwner),
+              QFileDevice::ReadOwner);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
@@ -850,8 +903,7 @@ TEST_F(CompositionTest, ADayExportThatCannotBeWrittenIsToldToTheCashier)
 
     // A folder stands where the export file must go, so the file cannot be written.
     QTemporaryDir exportFolder;
-    params.Param(core::param::kExportAutoSave).SetAsBoolean(true);
-    params.Param(core::param::kExportTargetFolder).SetAsString(exportFolder.path());
+    exportWithoutAskingTo(exportFolder.path());
     params.Param(core::param::kExportFileNameWithTime).SetAsBoolean(false);
     ASSERT_TRUE(QDir(exportFolder.path()).mkdir(core::DayExportFileName(params.Login().WorkDate(), false)));
 
@@ -861,6 +913,199 @@ TEST_F(CompositionTest, ADayExportThatCannotBeWrittenIsToldToTheCashier)
     const MessageRequest &told = messages.requests().back();
     EXPECT_EQ(told.type, MsgDlgType::Error);
     EXPECT_TRUE(told.text.contains(core::DayExportFileName(params.Login().WorkDate(), false))) << qPrintable(told.text);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, TheRateWindowAsksAboutABuyRateAboveTheSellRateAndF8SaysWhereTheBoardFileWent)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    setRatesAndSaveWithoutAsking();
+    const QString boardFile = trading::BoardPlaces::Standard(*program.Params()).textBoardFile;
+    const std::size_t before = messages.requests().size();
+    ModalScript script;
+    script.on<trading::TKursyForm>([&](QWidget *window) {
+        auto *rates = qobject_cast<trading::TKursyForm *>(window);
+        const int usd = rates->Source().Kursy().locate(QStringLiteral("WALUTA"), QStringLiteral("USD"));
+        ASSERT_GE(usd, 0);
+        const QModelIndex buy =
+            rates->Model()->index(usd, rates->Model()->ColumnIndex(trading::KursyGridModel::Column::Kursz));
+        // "4300" for 4,30 against the sell rate 4,40: the cashier says no.
+        messages.answer(kMrNo);
+        rates->Grid()->setCurrentIndex(buy);
+        rates->Grid()->edit(buy);
+        auto *editor = rates->Grid()->findChild<QLineEdit *>(QStringLiteral("RateEditor"));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        typeText(editor, QStringLiteral("4300"));
+        pressKey(editor, Qt::Key_Return);
+        rates->acDisplay()->trigger();
+        rates->done(QDialog::Rejected);
+    });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::KursyWalut);
+        return 0;
+    });
+    const std::vector<MessageRequest> told(messages.requests().begin() + std::ptrdiff_t(before), messages.requests().end());
+    ASSERT_EQ(told.size(), 2u) << qPrintable(questions());
+    EXPECT_EQ(told.at(0).text, QStringLiteral("Kurs kupna jest wyższy od kursu sprzedaży. Zapisać?"));
+    db::Attachment attachment = database.attach();
+    EXPECT_EQ(test::queryValue(attachment, QStringLiteral("select KURSZ from KURSY where WALUTA = 'USD' and DATA = '%1'")
+                                               .arg(program.Params()->Login().WorkDate().toString(Qt::ISODate)))
+                  .toDouble(),
+              4.30);
+    EXPECT_EQ(told.at(1).type, MsgDlgType::Information);
+    EXPECT_TRUE(told.at(1).text.endsWith(QStringLiteral("pliku tablicy:\n") + QDir::toNativeSeparators(boardFile)))
+        << qPrintable(told.at(1).text);
+    EXPECT_TRUE(QFileInfo::exists(boardFile));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, ThePzkanExportNamesWhatIsMissingAndThenSaysWhereTheFileWent)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    QTemporaryDir exportFolder;
+    exportWithoutAskingTo(exportFolder.path());
+    addStatement(QStringLiteral("insert into FIXINGSOURCE (IDSOURCE, SOURCENAME) values (1, 'NBP')"));
+    const auto exportQuarter = [&] {
+        ModalScript script;
+        script.on<reports::TRaportyForm>([this](QWidget *window) {
+            auto *form = qobject_cast<reports::TRaportyForm *>(window);
+            form->SetKind(int(reports::ReportKind::Pzkan));
+            // The chosen quarter has its NBP table, so that nothing is downloaded.
+            const QDate start(form->cbxRok->currentData().toInt(), form->cbxQuarter->currentIndex() * 3 + 1, 1);
+            addStatement(QStringLiteral("update or insert into CURRENCYFIXING (IDSOURCE, CURRENCY, FIXINGDATE, RATEA) "
+                                        "values (1, 'EUR', '%1', 4.30) matching (IDSOURCE, CURRENCY, FIXINGDATE)")
+                             .arg(start.toString(Qt::ISODate)));
+            form->btnExport->click();
+            form->done(QDialog::Rejected);
+        });
+        script.run([&] {
+            program.Openers().Open(core::ActionId::RK);
+            return 0;
+        });
+        return messages.requests().empty() ? MessageRequest() : messages.requests().back();
+    };
+
+    const MessageRequest missing = exportQuarter();
+    EXPECT_EQ(missing.type, MsgDlgType::Error);
+    EXPECT_TRUE(missing.text.startsWith(QStringLiteral("Nie podano danych koniecznych do eksportu PZKAN.\n"
+                                                       "Brak numeru REGON i nazwy firmy.\n")))
+        << qPrintable(missing.text);
+    EXPECT_TRUE(QDir(exportFolder.path()).entryList(QDir::Files).isEmpty());
+
+    params.Param(core::param::kPzkanRegon).SetAsString(QStringLiteral("012345678"));
+    params.Param(core::param::kPzkanCompanyName).SetAsString(QStringLiteral("Kantor"));
+    const MessageRequest written = exportQuarter();
+    const QStringList files = QDir(exportFolder.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << qPrintable(written.text);
+    EXPECT_TRUE(written.text.startsWith(QStringLiteral("Dane zostały zapisane w pliku :"))) << qPrintable(written.text);
+    EXPECT_TRUE(written.text.contains(files.first())) << qPrintable(written.text);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, TheReportPreviewSavesAndOpensTextInTheProgramsCodePage)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    QTemporaryDir files;
+    const QString saved = files.filePath(QStringLiteral("raport.txt"));
+    const QString utf8 = files.filePath(QStringLiteral("utf8.txt"));
+    {
+        QFile file(utf8);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\xEF\xBB\xBF") + QStringLiteral("Różnica kasy\r\n").toUtf8());
+    }
+    // A report printer the machine has, so that no printer is asked for.
+    program.Params()->Param(core::param::kReportPrinter).SetAsString(QStringLiteral("Raporty"));
+    ScopedPrinterList printers({QStringLiteral("Raporty")}, QStringLiteral("Raporty"));
+    QString chosen;
+    const printing::TPrintPreviewForm::FileDialog systemDialog = printing::TPrintPreviewForm::SetFileDialog(
+        [&chosen](QWidget *, bool, const QString &) { return chosen; });
+    QString shown, opened;
+    ModalScript script;
+    script.on<reports::TRaportyForm>([](QWidget *window) {
+        auto *form = qobject_cast<reports::TRaportyForm *>(window);
+        form->SetKind(int(reports::ReportKind::CashReport));
+        form->rbDay->setChecked(true);
+        form->btnPreview->click();
+    });
+    script.on<printing::TPrintPreviewForm>([&](QWidget *window) {
+        auto *preview = qobject_cast<printing::TPrintPreviewForm *>(window);
+        shown = preview->cxmView()->toPlainText();
+        chosen = saved;
+        preview->btnSave()->click();
+        chosen = utf8;
+        preview->btnOpen()->click();
+        opened = preview->cxmView()->toPlainText();
+        preview->done(QDialog::Rejected);
+    });
+    script.on<reports::TRaportyForm>([](QWidget *window) { qobject_cast<QDialog *>(window)->done(QDialog::Rejected); });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::RK);
+        return 0;
+    });
+    printing::TPrintPreviewForm::SetFileDialog(systemDialog);
+
+    ASSERT_FALSE(shown.isEmpty());
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(fromCp1250(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(), shown.trimmed());
+    EXPECT_EQ(opened, QStringLiteral("Różnica kasy"));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(CompositionTest, PrinterOptionsAreSavedWithTheReceiptPrinterUnpluggedAndANewAbsentPortIsAWarning)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    QTemporaryDir dev;
+    const QString unplugged = dev.filePath(QStringLiteral("usb/lp0"));
+    params.Param(core::param::kReceiptFactoryId).SetAsInteger(2);
+    params.Param(core::param::kUseWindowsPrinter).SetAsBoolean(false);
+    params.Param(core::param::kTextPrinterPort).SetAsString(unplugged);
+    ASSERT_TRUE(params.SaveAll());
+    // The workstation's own options: the cashier needs no right for them.
+    const auto saveOptions = [&](const QString &port, int width) {
+        ModalScript script;
+        script.on<printing::TDrukarkaForm>([&](QWidget *window) {
+            auto *form = qobject_cast<printing::TDrukarkaForm *>(window);
+            form->cbxParPort()->setEditText(port);
+            form->edDokWidth()->setValue(width);
+            form->btnOK()->click();
+            if (form->isVisible())
+                form->done(QDialog::Rejected);
+        });
+        script.run([&] {
+            program.Openers().Open(core::ActionId::Drukarka);
+            return 0;
+        });
+    };
+    const std::size_t before = messages.requests().size();
+    saveOptions(unplugged, 42);
+    EXPECT_EQ(messages.requests().size(), before) << qPrintable(questions());
+    EXPECT_EQ(params.Param(core::param::kDocumentWidth).GetAsInteger(), 42);
+
+    const QString other = dev.filePath(QStringLiteral("usb/lp1"));
+    saveOptions(other, 44);
+    ASSERT_EQ(messages.requests().size(), before + 1) << qPrintable(questions());
+    EXPECT_EQ(messages.requests().back().type, MsgDlgType::Warning);
+    EXPECT_TRUE(messages.requests().back().text.contains(other)) << qPrintable(messages.requests().back().text);
+    EXPECT_EQ(params.Param(core::param::kTextPrinterPort).GetAsString(), other);
+    EXPECT_EQ(params.Param(core::param::kDocumentWidth).GetAsInteger(), 44);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
@@ -879,6 +1124,53 @@ TEST_F(CompositionTest, AStartThatFailsAfterTheDatabaseChoiceIsShownAndEndsWithC
     EXPECT_TRUE(messages.last().text.contains(QStringLiteral("Nie wolno dodawać klientów")))
         << qPrintable(messages.last().text);
     EXPECT_TRUE(guarded.isEmpty());
+}
+
+// The client settings fix this workstation's desk; the program's one instance of
+// them is put back when the test ends.
+class FixedDeskTest : public CompositionTest {
+protected:
+    void SetUp() override
+    {
+        CompositionTest::SetUp();
+        settingsFile = folders.support().ClientFile(QStringLiteral("client-settings.ini"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile).path()));
+        QFile file(settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[customer]\nUseTerminalNo=1\n");
+    }
+    void TearDown() override
+    {
+        core::IniOptions() = m_saved;
+        CompositionTest::TearDown();
+    }
+
+    QString settingsFile;
+
+private:
+    core::TIniOptions m_saved = core::IniOptions();
+};
+
+TEST_F(FixedDeskTest, AnUnregisteredDeskEndsTheStartWithHowToRegisterIt)
+{
+    addSampleData();
+    EXPECT_FALSE(program.Start());
+    ASSERT_EQ(messages.count(), 1) << qPrintable(questions());
+    const QString told = messages.last().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Brak kasy o numerze 1\n\n"))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(settingsFile))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("W bazie nie ma jeszcze żadnej kasy."))) << qPrintable(told);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+TEST_F(FixedDeskTest, ARegisteredDeskWorksUnderItsNumberAndTheMainWindowShowsIt)
+{
+    addStatement(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA-ZAPLECZE', 1, 0)"));
+    WindowDriver windows;
+    ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    EXPECT_EQ(program.Params()->Login().DeskNo(), 1);
+    EXPECT_EQ(program.MainWindow()->lbKasaView()->text(), QStringLiteral("1"));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
 } // namespace

@@ -93,13 +93,26 @@ TEST_F(ConnectChecksTest, FixedDeskNeedsItsRow)
     EXPECT_TRUE(fixed.stationName.isEmpty());
     EXPECT_EQ(value("select STAN from TERMINALE where NRKASY = 5").toInt(), 0); // the name is not looked up
 
+    exec("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA2', 2, 0)");
     try {
-        checks->RegisterWorkstation("ANY-NAME", 6);
+        checks->RegisterWorkstation("ANY-NAME", 6, "/opt/wexlor/client/client-settings.ini");
         FAIL() << "desk 6 has no row";
     } catch (const ConnectionRefused &e) {
-        EXPECT_EQ(e.message(), "Brak kasy o numerze 6");
+        EXPECT_EQ(e.message(), ConnectChecks::UnregisteredDeskMessage(6, {5, 2}, "/opt/wexlor/client/client-settings.ini"));
     }
-    EXPECT_EQ(count("TERMINALE"), 1);
+    EXPECT_EQ(count("TERMINALE"), 2);
+}
+
+TEST(UnregisteredDeskMessage, NamesTheDeskTheSettingTheDesksThereAreAndHowToRegisterOne)
+{
+    const QString settings = QStringLiteral("/opt/wexlor/client/client-settings.ini");
+    const QString told = ConnectChecks::UnregisteredDeskMessage(1, {}, settings);
+    EXPECT_TRUE(told.startsWith("Brak kasy o numerze 1\n\n")) << qPrintable(told);
+    for (const char *part : {"/opt/wexlor/client/client-settings.ini (UseTerminalNo=1 w sekcji [customer])",
+                             "W bazie nie ma jeszcze żadnej kasy.", "usuń UseTerminalNo z pliku i uruchom program",
+                             "okno \"Stanowiska\""})
+        EXPECT_TRUE(told.contains(QString::fromUtf8(part))) << part << '\n' << qPrintable(told);
+    EXPECT_TRUE(ConnectChecks::UnregisteredDeskMessage(6, {5, 2, 3}, settings).contains("Zarejestrowane kasy: 2, 3, 5."));
 }
 
 TEST_F(ConnectChecksTest, AdministratorIsCreatedOnceWithTheInitialPassword)

@@ -7,6 +7,7 @@
 #include "src/core/login/HashPassword.h"
 #include "src/core/hub/TAppCenter.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/connection/ConnectChecks.h"
 #include "src/core/connection/TDatabaseInfo.h"
 
 #include "platform/registry/MachineSettings.h"
@@ -129,7 +130,8 @@ TEST_F(TdmMainTest, FixedDeskWithoutRowIsRefused)
     TdmMain &dm = open(false);
     EXPECT_FALSE(dm.IsConnected());
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().text, "Brak kasy o numerze 5");
+    EXPECT_EQ(messages.last().text,
+              ConnectChecks::UnregisteredDeskMessage(5, {}, folders.folders().ClientFile("client-settings.ini")));
     EXPECT_EQ(count("select count(*) from TERMINALE"), 0);
     EXPECT_EQ(count("select count(*) from KASJERZY"), 0); // nothing after the refusal ran
 }

@@ -112,6 +112,25 @@ TEST_F(TGiifXmlWriter1Test, LegalPersonsSeveralLinesGetAFileEach)
     EXPECT_EQ(wx::test::readFile(paths.at(1)), golden("legal-purchase-line2.xml"));
 }
 
+TEST_F(TGiifXmlWriter1Test, TheFilesAreReadableByTheirOwnerOnlyAlsoWhenTheyReplaceAnOlderOne)
+{
+    const TGiifFizyczna person = naturalPerson();
+    transaction.subject = &person;
+    transaction.lines = {{1, 1, QStringLiteral("EUR"), amount("100"), amount("430.00")}};
+    const TGiifXmlWriter1 writer(transaction, institution);
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                            | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+
+    const QString path = writer.WriteFile(folder.path(), 0);
+    EXPECT_EQ(QFile::permissions(path) & (ownerOnly | others), ownerOnly);
+
+    ASSERT_TRUE(QFile::setPermissions(path, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    writer.WriteFile(folder.path(), 0);
+    EXPECT_EQ(QFile::permissions(path) & (ownerOnly | others), ownerOnly);
+    EXPECT_EQ(wx::test::readFile(path), golden("natural-purchase.xml"));
+}
+
 TEST_F(TGiifXmlWriter1Test, AFirmOfTheNaturalPersonIsWrittenOnlyWithItsName)
 {
     TGiifFizyczna person = naturalPerson();

@@ -64,4 +64,19 @@ TEST_F(PrinterPorts, AnyOtherValueMustBeACharacterDevice)
     }
 }
 
+TEST_F(PrinterPorts, TheNodeOfAPortIsPresentAbsentOrNoDevice)
+{
+    const PrinterPortNode absent = printerPortNode(QStringLiteral("lpt1:"), dev());
+    EXPECT_EQ(absent.path, dev() + QStringLiteral("/lp0"));
+    EXPECT_EQ(absent.presence, PortPresence::Absent);
+
+    touch(QStringLiteral("usb/lp0"));
+    const PrinterPortNode file = printerPortNode(QStringLiteral("LPT1"), dev());
+    EXPECT_EQ(file.path, dev() + QStringLiteral("/usb/lp0"));
+    EXPECT_EQ(file.presence, PortPresence::NotADevice);
+    EXPECT_EQ(printerPortNode(dev(), dev()).presence, PortPresence::NotADevice);
+    EXPECT_EQ(printerPortNode(QStringLiteral(" /dev/null "), dev()).presence, PortPresence::Present);
+    EXPECT_EQ(printerPortNode(m_dir.filePath(QStringLiteral("usb/lp1")), dev()).presence, PortPresence::Absent);
+}
+
 } // namespace

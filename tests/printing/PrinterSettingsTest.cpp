@@ -245,13 +245,73 @@ TEST_F(PrinterSettingsTest, APortNotInUseIsNotChecked)
     values.receiptFactoryId = 0;
     values.port = QStringLiteral("nie ma takiego");
     values.useSystemPrinter = true;
-    EXPECT_TRUE(values.Problem(layouts).isEmpty());
-    // The names desks were set up with stand for device nodes.
-    values.useSystemPrinter = false;
-    for (const char *port : {"LPT1", "COM1", "com3:", ""}) {
-        values.port = QString::fromLatin1(port);
-        EXPECT_TRUE(values.Problem(layouts).isEmpty()) << port;
+    EXPECT_TRUE(values.Problem(layouts, QString()).isEmpty());
+    EXPECT_TRUE(values.PortWarning(QString()).isEmpty());
+}
+
+TEST_F(PrinterSettingsTest, TheNewPortIsCheckedOnlyWhenChangedAndAnAbsentDeviceIsAWarning)
+{
+    QTemporaryDir dir;
+    const QString unplugged = dir.filePath(QStringLiteral("usb/lp0")); // nothing there
+    const QString regularFile = dir.filePath(QStringLiteral("plik.txt"));
+    writeFile(regularFile, "dane");
+    enum class Outcome { Saved, SavedWithWarning, Refused };
+    const struct {
+        const char *what;
+        QString stored;
+        QString port;
+        Outcome outcome;
+    } cases[] = {
+        {"the stored printer is unplugged, another option changes", unplugged, unplugged, Outcome::Saved},
+        {"an unplugged printer chosen", QString(), unplugged, Outcome::SavedWithWarning},
+        {"a character device chosen", QString(), QStringLiteral("/dev/null"), Outcome::Saved},
+        {"an ordinary file chosen", QString(), regularFile, Outcome::Refused},
+        {"a folder chosen", QString(), dir.path(), Outcome::Refused},
+        {"an ordinary file stored before is not checked again", regularFile, regularFile, Outcome::Saved},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        params.Param(p::kTextPrinterPort).SetAsString(c.stored);
+        ASSERT_TRUE(params.SaveAll());
+        PrinterSettings values = PrinterSettings::Load(params);
+        values.receiptFactoryId = 1;
+        values.port = c.port;
+        const int storedMargin = values.leftMargin;
+        values.leftMargin = storedMargin + 1;
+        const int before = messages.count();
+        EXPECT_EQ(save(values), c.outcome != Outcome::Refused);
+        EXPECT_EQ(reloaded()->Param(p::kDocumentLeftMargin).GetAsInteger(),
+                  c.outcome == Outcome::Refused ? storedMargin : storedMargin + 1);
+        switch (c.outcome) {
+        case Outcome::Saved:
+            EXPECT_EQ(messages.count(), before);
+            break;
+        case Outcome::SavedWithWarning:
+            ASSERT_EQ(messages.count(), before + 1);
+            EXPECT_EQ(messages.last().type, MsgDlgType::Warning);
+            EXPECT_EQ(messages.last().text, "Urządzenie " + unplugged + " portu drukarki \"" + unplugged
+                                                + "\" nie jest teraz podłączone. Ustawienia zostały zapisane; "
+                                                  "dokumenty wydrukują się na tym porcie po podłączeniu drukarki.");
+            EXPECT_EQ(reloaded()->Param(p::kTextPrinterPort).GetAsString(), unplugged);
+            break;
+        case Outcome::Refused:
+            ASSERT_EQ(messages.count(), before + 1);
+            EXPECT_EQ(messages.last().text, "Port drukarki \"" + c.port + "\" nie jest urządzeniem znakowym.");
+            break;
+        }
     }
+}
+
+TEST_F(PrinterSettingsTest, AWindowsPortNameIsWarnedAboutByTheNodeItStandsFor)
+{
+    if (QFileInfo::exists(QStringLiteral("/dev/ttyS98")))
+        GTEST_SKIP() << "this machine has a 99th serial port";
+    PrinterSettings values = PrinterSettings::Load(params);
+    values.port = QStringLiteral("COM99");
+    EXPECT_TRUE(values.PortWarning(QStringLiteral("LPT1"))
+                    .startsWith(QStringLiteral("Urządzenie /dev/ttyS98 portu drukarki \"COM99\"")))
+        << qPrintable(values.PortWarning(QStringLiteral("LPT1")));
+    EXPECT_TRUE(values.PortWarning(QStringLiteral(" COM99 ")).isEmpty()) << "unchanged";
 }
 
 TEST_F(PrinterSettingsTest, ChangingASharedSettingTakesRightSix)

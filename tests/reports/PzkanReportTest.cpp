@@ -281,13 +281,18 @@ TEST_F(PzkanReportTest, AStoredConfigurationWithTheVersionGluedToTheSchemaUriIsS
 TEST_F(PzkanReportTest, WithoutRegonNameOrAFittingCurrencyCodeNoFileIsWritten)
 {
     const QString path = configDir.filePath(QStringLiteral("none.xml"));
+    const QString missing = QStringLiteral("Nie podano danych koniecznych do eksportu PZKAN.\nBrak %1.\n"
+                                           "REGON i nazwa kantoru: Ustawienia aplikacji > Inne ustawienia > 6. NBP > "
+                                           "Opcje PZKAN.");
     const struct {
-        const char *regon, *name, *list, *message;
+        const char *regon, *name, *list;
+        QString message;
     } cases[] = {
-        {"", "Kantor", "EUR;USD", "Nie podano danych koniecznych do eksportu PZKAN."},
-        {"012345678", "  ", "EUR;USD", "Nie podano danych koniecznych do eksportu PZKAN."},
-        {"012345678", "Kantor", "EUR;US1", "Kod waluty \"US1\""},
-        {"012345678", "Kantor", "EUR;U<S", "Kod waluty \"U<S\""},
+        {"", "Kantor", "EUR;USD", missing.arg(QStringLiteral("numeru REGON"))},
+        {"012345678", "  ", "EUR;USD", missing.arg(QStringLiteral("nazwy firmy"))},
+        {" ", "", "EUR;USD", missing.arg(QStringLiteral("numeru REGON i nazwy firmy"))},
+        {"012345678", "Kantor", "EUR;US1", QStringLiteral("Kod waluty \"US1\"")},
+        {"012345678", "Kantor", "EUR;U<S", QStringLiteral("Kod waluty \"U<S\"")},
     };
     for (const auto &c : cases) {
         params.Param(core::param::kPzkanRegon).SetAsString(QString::fromUtf8(c.regon));
@@ -295,7 +300,7 @@ TEST_F(PzkanReportTest, WithoutRegonNameOrAFittingCurrencyCodeNoFileIsWritten)
         params.Param(core::param::kPzkanCurrencyList).SetAsString(QString::fromUtf8(c.list));
         ScriptedMessages messages;
         EXPECT_FALSE(writeXml(path)) << c.list;
-        EXPECT_TRUE(messages.last().text.startsWith(QString::fromUtf8(c.message))) << qPrintable(messages.last().text);
+        EXPECT_TRUE(messages.last().text.startsWith(c.message)) << qPrintable(messages.last().text);
         EXPECT_FALSE(QFile::exists(path));
     }
 }

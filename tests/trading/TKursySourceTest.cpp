@@ -153,6 +153,39 @@ TEST_F(RateSourceTest, TheRateShownAlreadyIsNotPostedAgain)
     EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "USD"), QStringLiteral("3.950001"));
 }
 
+TEST_F(RateSourceTest, ABuyRateAboveTheSellRateOfItsPairIsTold)
+{
+    // USD: banknotes 3.95 / 4.05, no coin or wholesale sell rate; HUF sells at 0.
+    struct Case {
+        const char *code;
+        const char *field;
+        double typed;
+        bool buyAboveSell;
+    };
+    const Case cases[] = {
+        {"USD", "KURSZ", 3950, true},    // 3,950 typed without its comma
+        {"USD", "KURSZ", 4.0500001, false}, // rounds to the sell rate: no negative margin
+        {"USD", "KURSZ", 4.06, true},
+        {"USD", "KURSZ", 3.96, false},
+        {"USD", "KURSS", 3.94, true},    // the sell rate typed below the buy rate
+        {"USD", "KURSS", 395, false},
+        {"USD", "KURSZB", 9, false},     // no coin sell rate quoted
+        {"USD", "KURSZ_HURT", 9, false},
+        {"HUF", "KURSZ", 5, false},      // no sell rate quoted
+        {"USD", "KURSZ", 1e13, false},   // refused by its column anyway
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(source.BuyAboveSell(rowOf(c.code), QString::fromLatin1(c.field), c.typed), c.buyAboveSell)
+            << c.code << " " << c.field << " " << c.typed;
+
+    // A pair already stored upside down: retyping the shown rate asks nothing, changing it does.
+    exec("update KURSY set KURSZ = 4.5 where DATA = '2024-03-05' and WALUTA = 'USD'");
+    source.OpenRates(kRatesWorkDay);
+    EXPECT_FALSE(source.BuyAboveSell(rowOf("USD"), QStringLiteral("KURSZ"), 4.5));
+    EXPECT_TRUE(source.BuyAboveSell(rowOf("USD"), QStringLiteral("KURSZ"), 4.4));
+    EXPECT_FALSE(source.BuyAboveSell(rowOf("USD"), QStringLiteral("KURSZ"), 4.0));
+}
+
 TEST_F(RateSourceTest, ARateTheColumnCannotHoldIsRefusedWhole)
 {
     struct Case {
@@ -286,24 +319,54 @@ TEST_F(RatesDistributionTest, EveryBoardKindGetsTheWorkingDaysValidRowsAndTheJso
         distribution.SetBoardPlaces(places);
         distribution.SetInfoWindow({[this](const QString &text) { info << QStringLiteral("show ") + text; },
                                     [this] { info << QStringLiteral("hide"); }});
-        distribution.Run(source.Kursy());
+        const QString told = distribution.Run(source.Kursy());
         EXPECT_EQ(info, (QStringList{"show Ustawianie tablicy ... " + kind, "show EUR", "show XAU", "show USD", "hide"}));
         EXPECT_EQ(messages.count(), before + (c.message ? 1 : 0));
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(messages.last().text, QString::fromUtf8(c.message));
-        if (c.file && c.file == std::string("dane/kursy.txt")) {
+        }
+        const bool textFile = c.file && c.file == std::string("dane/kursy.txt");
+        if (textFile) {
             QFile file(boards.filePath(c.file));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             EXPECT_EQ(file.readAll(), textBoard);
-        } else if (c.file) {
-            EXPECT_TRUE(QFile::exists(boards.filePath(c.file)));
+            EXPECT_EQ(told, "Kursy walut (EUR, XAU, USD) zapisano w pliku tablicy:\n" + boards.filePath(c.file));
         } else {
-            EXPECT_FALSE(QFile::exists(boards.filePath("dane/kursy.txt")));
+            EXPECT_EQ(told, QString()) << "the other boards say what fails, not what went";
+            if (c.file)
+                EXPECT_TRUE(QFile::exists(boards.filePath(c.file)));
+            else
+                EXPECT_FALSE(QFile::exists(boards.filePath("dane/kursy.txt")));
         }
         EXPECT_EQ(exports.steps, QStringList{"json"}) << "no flag while setting 149 is off";
         EXPECT_EQ(exports.codes, (QStringList{"USD", "EUR", "HUF", "GBP", "XAU"}));
     }
     EXPECT_FALSE(QFile::exists(params.Folders().ResourceFolder() + "kursy.html"));
+}
+
+TEST_F(RatesDistributionTest, TheTextBoardFileSaysWhereItWentAndWhenNothingCouldBeWritten)
+{
+    ScriptedMessages messages;
+    QTemporaryDir boards;
+    set(core::param::kRateBoardKind, QStringLiteral("brak tablicy"));
+    const auto runInto = [&](const QString &textBoardFile) {
+        RatesDistribution distribution(service, params, exports);
+        distribution.SetBoardPlaces({boards.path() + "/", boards.path() + "/support/", textBoardFile, QString()});
+        return distribution.Run(source.Kursy());
+    };
+
+    // No currency has a board position: the file is written empty, and said so.
+    exec("update WALUTY set TABLICA = 0");
+    const QString empty = boards.filePath("kursy.txt");
+    EXPECT_EQ(runInto(empty), "Żadna waluta nie ma miejsca na tablicy: zapisano pusty plik tablicy:\n" + empty);
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+
+    // A folder stands where the file must go: a warning, and no word of success.
+    ASSERT_TRUE(QDir(boards.path()).mkdir("kursy-folder.txt"));
+    EXPECT_EQ(runInto(boards.filePath("kursy-folder.txt")), QString());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Warning);
+    EXPECT_TRUE(messages.last().text.contains("kursy-folder.txt")) << qPrintable(messages.last().text);
 }
 
 TEST_F(RatesDistributionTest, TheMonitorGetsTheRatePageThenTheFlagAndTheJsonFollow)

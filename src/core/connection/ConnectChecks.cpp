@@ -3,6 +3,10 @@
 #include "src/core/login/HashPassword.h"
 #include "src/core/workdays/TTerminaleDb.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace wx::core {
 
 const QList<int> ConnectChecks::kInitialRights{1, 3};
@@ -32,12 +36,34 @@ int ConnectChecks::SchemaVersion()
     return version.isNull() ? -1 : version.toInt();
 }
 
-ConnectChecks::Workstation ConnectChecks::RegisterWorkstation(const QString &computerName, int fixedDeskNo)
+QString ConnectChecks::UnregisteredDeskMessage(int fixedDeskNo, QList<int> registered, const QString &settingsFile)
+{
+    std::sort(registered.begin(), registered.end());
+    QStringList numbers;
+    for (const int deskNo : registered)
+        numbers << QString::number(deskNo);
+    const QString desks = numbers.isEmpty() ? QStringLiteral("W bazie nie ma jeszcze żadnej kasy.")
+                                            : QStringLiteral("Zarejestrowane kasy: %1.").arg(numbers.join(u", "));
+    return QStringLiteral("Brak kasy o numerze %1\n\n"
+                          "Numer kasy tego komputera jest ustawiony w pliku %2 (UseTerminalNo=%1 w sekcji "
+                          "[customer]), a w bazie nie ma kasy o tym numerze. %3\n\n"
+                          "Kasę rejestruje pierwsze uruchomienie programu na komputerze bez tego ustawienia: usuń "
+                          "UseTerminalNo z pliku i uruchom program; numer nadany kasie pokaże okno \"Stanowiska\". "
+                          "Dopiero numer zarejestrowanej kasy można wpisać w UseTerminalNo.")
+        .arg(fixedDeskNo)
+        .arg(settingsFile, desks);
+}
+
+ConnectChecks::Workstation ConnectChecks::RegisterWorkstation(const QString &computerName, int fixedDeskNo,
+                                                              const QString &settingsFile)
 {
     TTerminaleDb terminals(Database());
     if (fixedDeskNo >= 0) {
-        if (terminals.GetTerminalName(fixedDeskNo).isEmpty())
-            throw ConnectionRefused(QStringLiteral("Brak kasy o numerze ") + QString::number(fixedDeskNo));
+        if (terminals.GetTerminalName(fixedDeskNo).isEmpty()) {
+            QList<int> registered;
+            terminals.ForEachTerminal([&registered](const TTerminal &terminal) { registered << terminal.NRKASY; });
+            throw ConnectionRefused(UnregisteredDeskMessage(fixedDeskNo, registered, settingsFile));
+        }
         return {fixedDeskNo, QString()};
     }
 

@@ -43,8 +43,12 @@ public:
     // With no fixed desk (below 0) the computer is looked up by its name cut to 40
     // characters in any letter case: found, its row is marked running; not found,
     // it is registered under the next desk number. A fixed desk must have a row:
-    // ConnectionRefused "Brak kasy o numerze " + number otherwise.
-    Workstation RegisterWorkstation(const QString &computerName, int fixedDeskNo);
+    // ConnectionRefused with UnregisteredDeskMessage otherwise.
+    Workstation RegisterWorkstation(const QString &computerName, int fixedDeskNo,
+                                    const QString &settingsFile = QStringLiteral("client-settings.ini"));
+    // "Brak kasy o numerze " + number, then where the number is set, the desks
+    // the database has, and how a desk is registered.
+    static QString UnregisteredDeskMessage(int fixedDeskNo, QList<int> registered, const QString &settingsFile);
     // Marks the computer's row as stopped when it has one.
     void MarkWorkstationStopped(const QString &computerName);
 

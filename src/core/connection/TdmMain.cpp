@@ -9,10 +9,13 @@
 #include "src/core/connection/ConnectChecks.h"
 #include "src/core/hub/TAppCenter.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/settings/TIniOptions.h"
 #include "src/core/connection/TDatabaseInfo.h"
 
 #include "platform/registry/MachineSettings.h"
 #include "src/core/sql/TSqlDataHelper.h"
+
+#include <QDir>
 
 namespace wx::core {
 
@@ -137,6 +140,12 @@ void TdmMain::connectAndCheck()
     }
 }
 
+QString TdmMain::clientSettingsFile() const
+{
+    const QString file = m_hub.IniOptions().FileName();
+    return file.isEmpty() ? QString::fromLatin1(TIniOptions::kFileName) : QDir::toNativeSeparators(file);
+}
+
 void TdmMain::afterConnect()
 {
     if (m_hub.SkipConnectChecks())
@@ -145,7 +154,7 @@ void TdmMain::afterConnect()
     m_schemaVersion = checks.SchemaVersion();
 
     const ConnectChecks::Workstation workstation =
-        checks.RegisterWorkstation(m_setup.computerName, m_hub.IniOptions().UseTerminalNo);
+        checks.RegisterWorkstation(m_setup.computerName, m_hub.IniOptions().UseTerminalNo, clientSettingsFile());
     m_params.Login().SetDeskNo(workstation.deskNo);
     m_params.Login().SetStationName(workstation.stationName);
 

@@ -105,6 +105,8 @@ private:
     void connectAndCheck();
     // The checks every connect runs, in their order.
     void afterConnect();
+    // Where the client settings fix this workstation's desk, for the user.
+    QString clientSettingsFile() const;
     void runOneTimeConversions();
     void reportConnectionFailure(const std::exception &e);
     void disconnectQuietly();

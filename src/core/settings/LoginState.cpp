@@ -33,6 +33,7 @@ void LoginState::SetCashierName(const QString &name)
 void LoginState::SetStationName(const QString &name)
 {
     m_stationName = name;
+    m_deskKnown = true;
     emit POSCaptionChanged(QString::number(m_deskNo));
 }
 

@@ -33,8 +33,13 @@ public:
     const QString &CashierName() const { return m_cashierName; }
     void SetCashierName(const QString &name);
     const QString &StationName() const { return m_stationName; }
-    // Also announces the desk number as the desk caption.
+    // The workstation is identified: its desk number and its name (empty for a
+    // desk fixed in the client settings). Also announces the desk number as the
+    // desk caption.
     void SetStationName(const QString &name);
+    // Whether the workstation has been identified (SetStationName), so that its
+    // desk number is known.
+    bool DeskKnown() const { return m_deskKnown; }
     bool LoggedIn() const { return m_loggedIn; }
     void SetLoggedIn(bool loggedIn) { m_loggedIn = loggedIn; }
     const QString &DatabaseName() const { return m_databaseName; }
@@ -56,6 +61,7 @@ private:
     int m_cashierId = 0;
     QString m_cashierName;
     QString m_stationName;
+    bool m_deskKnown = false;
     bool m_loggedIn = false;
     QString m_databaseName;
     QString m_serverVersion;

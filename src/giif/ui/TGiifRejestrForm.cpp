@@ -1,8 +1,11 @@
 #include "src/giif/ui/TGiifRejestrForm.h"
 
+#include "lib/base/AppLog.h"
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/ExceptionGuard.h"
+#include "lib/base/Exceptions.h"
 #include "lib/base/IdentifierChecks.h"
+#include "lib/base/OvMsgBox.h"
 #include "lib/widgets/GridViewSetup.h"
 #include "lib/widgets/WindowStateStore.h"
 #include "src/core/settings/AppParamCodes.h"
@@ -11,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -37,6 +41,16 @@ QStandardItem *cell(const QString &text)
 QString kindText(int kind)
 {
     return kind == 1 ? QStringLiteral("Zakup") : kind == 2 ? QStringLiteral("Sprzedaż") : QString::number(kind);
+}
+
+// The transaction, the folder and the files' names.
+QString exportReport(const QString &symbol, const QStringList &files)
+{
+    QStringList names;
+    for (const QString &file : files)
+        names << QFileInfo(file).fileName();
+    return QStringLiteral("Eksport transakcji %1 zapisano w folderze:\n%2\n\nPliki:\n%3")
+        .arg(symbol, QDir::toNativeSeparators(QFileInfo(files.last()).absolutePath()), names.join(u'\n'));
 }
 
 } // namespace
@@ -187,15 +201,50 @@ void TGiifRejestrForm::storeSettings()
                                  true);
 }
 
+bool TGiifRejestrForm::identifierGiven()
+{
+    if (!m_edIdentyfikator->text().trimmed().isEmpty())
+        return true;
+    // Without it the files would go out as "_<link>.xml", naming no institution.
+    if (m_mayChangeSettings) {
+        MsgDlg(QStringLiteral("Nie podano identyfikatora instytucji obowiązanej. Wpisz go w polu \"Identyfikator\" "
+                              "i wybierz \"Export pliku\" ponownie."),
+               MsgDlgType::Warning, MsgDlgBtn::OK, 0);
+        m_edIdentyfikator->setFocus();
+    } else {
+        MsgDlg(QStringLiteral("Nie podano identyfikatora instytucji obowiązanej (pole \"Identyfikator\"). Wpisać go "
+                              "może użytkownik z uprawnieniem do ustawień programu."),
+               MsgDlgType::Warning, MsgDlgBtn::OK, 0);
+    }
+    return false;
+}
+
 void TGiifRejestrForm::exportFile()
 {
     const int row = selectedRow();
-    if (row < 0 || !m_export || !IsValidNip(NipFromMaskText(m_edNip->text())))
+    if (row < 0 || !m_export || !IsValidNip(NipFromMaskText(m_edNip->text())) || !identifierGiven())
         return;
     // The export reads the settings; what the window shows goes there first.
     storeSettings();
-    const QStringList files = m_export(m_model->Entries().at(row).linkId);
-    if (m_cbOpenFolder->isChecked() && !files.isEmpty())
+    const GiifRegisterEntry &entry = m_model->Entries().at(row);
+    QStringList files;
+    try {
+        files = m_export(entry.linkId);
+    } catch (const SilentAbort &) {
+        return;
+    } catch (const std::exception &e) {
+        // Without a word the cashier would take the export for done.
+        LogException(this, e, QStringLiteral("TGiifRejestrForm.exportFile"));
+        ShowErrorMsg(QStringLiteral("Eksport transakcji %1 nie powiódł się:\n%2").arg(entry.symbol, exceptionMessage(e)));
+        return;
+    }
+    if (files.isEmpty()) {
+        MsgDlg(QStringLiteral("Eksport transakcji %1 nie zapisał żadnego pliku.").arg(entry.symbol),
+               MsgDlgType::Warning, MsgDlgBtn::OK, 0);
+        return;
+    }
+    ShowInfoMsg(exportReport(entry.symbol, files));
+    if (m_cbOpenFolder->isChecked())
         m_openUrl(QUrl::fromLocalFile(QFileInfo(files.last()).absolutePath()));
 }
 

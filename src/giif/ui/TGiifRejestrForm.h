@@ -4,6 +4,10 @@
 // XML files, "Strona GIIF" opens the authority's portal. The obligated
 // institution's identifier and NIP are edited here (right 6 only) and stored
 // before an export and on closing, so the export writes what the window shows.
+//
+// The export asks for the identifier first when it is empty, and tells the
+// cashier where its files went or why it failed, whether or not the folder is
+// opened afterwards.
 
 #include "lib/widgets/TDefDlgForm.h"
 #include "src/giif/TGiifRejestrModel.h"
@@ -68,6 +72,8 @@ private:
     void showLines();
     void nipEdited();
     void exportFile();
+    // False (after saying so) while the identifier is empty.
+    bool identifierGiven();
     void storeSettings();
     int selectedRow() const;
 

@@ -11,9 +11,9 @@
 
 namespace wx::trading {
 
-void RateBoardOutputs::SendToTextFile(const BoardRows &rows) const
+bool RateBoardOutputs::SendToTextFile(const BoardRows &rows) const
 {
-    trading::SendToTextFile(rows, m_places.textBoardFile);
+    return trading::SendToTextFile(rows, m_places.textBoardFile);
 }
 
 void RateBoardOutputs::SendToHades(const BoardRows &rows) const

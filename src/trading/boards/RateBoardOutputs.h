@@ -19,7 +19,9 @@ class RateBoardOutputs {
 public:
     RateBoardOutputs(const core::TAppParams &params, BoardPlaces places) : m_params(params), m_places(std::move(places)) {}
 
-    void SendToTextFile(const BoardRows &rows) const;
+    // False when the file could not be written (the cashier was warned).
+    bool SendToTextFile(const BoardRows &rows) const;
+    const QString &TextBoardFile() const { return m_places.textBoardFile; }
     void SendToHades(const BoardRows &rows) const;
     void SendToNautica(const BoardRows &rows, const QDate &today) const;
     void SendToPeZeT(const BoardRows &rows) const;

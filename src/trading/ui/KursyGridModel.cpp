@@ -161,9 +161,16 @@ bool KursyGridModel::setData(const QModelIndex &index, const QVariant &value, in
     const double rate = text.toDouble(&ok);
     if (!ok)
         return false;
+    const QString field = FieldOf(m_columns.at(index.column()).column);
+    // A rate typed a thousand times off ("3950" for 3,950) shows as a negative margin.
+    if (m_source.BuyAboveSell(index.row(), field, rate)
+        && MsgDlg(QStringLiteral("Kurs kupna jest wyższy od kursu sprzedaży. Zapisać?"), MsgDlgType::Confirmation,
+                  MsgDlgBtn::Yes | MsgDlgBtn::No, 0, kMrNo)
+               != kMrYes)
+        return false;
     bool posted = false;
     try {
-        if (!m_source.SetRate(index.row(), FieldOf(m_columns.at(index.column()).column), rate))
+        if (!m_source.SetRate(index.row(), field, rate))
             return true; // the same rate: nothing to post
         posted = true;
     } catch (const std::out_of_range &e) {

@@ -61,7 +61,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // Takes the typed text of a rate (the regional or "." decimal separator); text
     // that is not a number is refused, a rate the column cannot hold is refused
-    // with a message, the rate shown already is not posted again.
+    // with a message, the rate shown already is not posted again, and a rate
+    // that puts the buy rate above the sell rate is stored only when the cashier
+    // confirms it.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "lib/base/ExceptionGuard.h"
 #include "lib/widgets/GridViewSetup.h"
 #include "lib/base/IniFile.h"
+#include "lib/base/OvMsgBox.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/TextPrinting.h"
 #include "src/trading/ui/KursyGridModel.h"
@@ -258,7 +259,8 @@ void TKursyForm::acDisplayExecute()
     RatesDistribution distribution(m_database, m_params, m_exportHandler);
     distribution.SetInfoWindow(m_infoWindow);
     distribution.SetRateLink(m_sendRatesToServer);
-    distribution.Run(m_source.Kursy());
+    if (const QString told = distribution.Run(m_source.Kursy()); !told.isEmpty())
+        ShowInfoMsg(told);
 }
 
 void TKursyForm::acWydrukTabeliExecute()

@@ -42,7 +42,8 @@ public:
                core::IExportHandler &exportHandler, QWidget *parent = nullptr);
     ~TKursyForm() override;
 
-    // F8: posts the rate being typed and sends the rates out (RatesDistribution).
+    // F8: posts the rate being typed and sends the rates out (RatesDistribution),
+    // then tells what the run asks to be told (the text board file written).
     void acDisplayExecute();
     // "&Wydruk": the shown day's rate table on the report printer.
     void acWydrukTabeliExecute();

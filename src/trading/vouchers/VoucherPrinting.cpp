@@ -1,16 +1,13 @@
 #include "src/trading/vouchers/VoucherPrinting.h"
 
 #include "lib/base/OvMsgBox.h"
-#include "src/core/hub/IStorageInterface.h"
-#include "src/core/hub/TAppCenter.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/printing/IReportForm.h"
 #include "src/printing/RequirePrinter.h"
 #include "src/trading/receipts/TTransakcjaModel.h"
 #include "src/trading/receipts/TransactionPrinting.h"
 #include "src/trading/vouchers/TDowodB5Report.h"
 #include "src/trading/vouchers/TDowodNReport.h"
-#include "src/trading/vouchers/TDowodWplataWyplataB5Report.h"
-#include "src/trading/vouchers/TKPKWReport.h"
 
 #include <memory>
 
@@ -41,11 +38,6 @@ void printTransactionVoucher(qint64 linkId, const TransactionPrinting &printing,
     output(report.Report(), {printer, model->GetDocumentNumber(), 1}, printing.preview);
 }
 
-TKPKWReport::CashierNames cashierNames(const core::TAppCenter &hub)
-{
-    return [&hub](int cashierId) { return hub.Storage ? hub.Storage->GetCashierName(cashierId) : QString(); };
-}
-
 } // namespace
 
 void PrintTransactionVoucherB5(qint64 linkId, const TransactionPrinting &printing, core::IDatabase *database)
@@ -56,24 +48,6 @@ void PrintTransactionVoucherB5(qint64 linkId, const TransactionPrinting &printin
 void PrintTransactionVoucherN(qint64 linkId, const TransactionPrinting &printing, core::IDatabase *database)
 {
     printTransactionVoucher<TDowodNReport>(linkId, printing, database);
-}
-
-void PrintKPKWDocument(const db::RowSet &document, const core::TAppCenter &hub,
-                       const printing::FormPrintSettings &settings, bool preview)
-{
-    TKPKWReport report(cashierNames(hub));
-    report.SetDataSet(document);
-    output(report.Report(), settings, preview);
-}
-
-void PrintSupplyWithdrawalVoucher(const db::RowSet &header, const db::RowSet &lines, bool duplicate,
-                                  const core::TAppCenter &hub, const printing::FormPrintSettings &settings,
-                                  bool preview)
-{
-    TDowodWplataWyplataB5Report report(cashierNames(hub), hub.IniOptions().HidePriceOn56);
-    report.SetDataSets(header, lines);
-    report.SetDuplicate(duplicate);
-    output(report.Report(), settings, preview);
 }
 
 } // namespace wx::trading

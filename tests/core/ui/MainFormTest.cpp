@@ -570,4 +570,13 @@ TEST_F(MainFormTest, InformationPanelShowsSessionState)
     EXPECT_EQ(StatusBarInfo(), form.get());
 }
 
+TEST_F(MainFormTest, TheDeskCaptionShowsTheNumberOnlyOnceTheWorkstationIsIdentified)
+{
+    params.Login().SetDeskNo(5);
+    EXPECT_TRUE(makeForm()->lbKasaView()->text().isEmpty()) << "not identified yet";
+    // A desk fixed by UseTerminalNo: identified without a station name.
+    params.Login().SetStationName(QString());
+    EXPECT_EQ(makeForm()->lbKasaView()->text(), "5");
+}
+
 } // namespace

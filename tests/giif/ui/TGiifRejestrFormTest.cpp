@@ -1,10 +1,13 @@
 // The register window over a fresh database: the years newest first, the
 // active GIIF transactions of the chosen year, the NIP check that enables the
-// export, the export storing the shown identifier and NIP first (right 6 only)
-// and opening the folder, and the portal through the browser.
+// export, the export storing the shown identifier and NIP first (right 6 only),
+// asking for a missing identifier, telling where its files went or why it
+// failed, and opening the folder, and the portal through the browser.
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
+#include "lib/base/Exceptions.h"
+#include "src/giif/GiifError.h"
 #include "src/giif/ui/TGiifRejestrForm.h"
 #include "support/DatabaseTest.h"
 #include "support/PinnedRegionalSettings.h"
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QtCore/qtestsupport_core.h>
 
 #include <gtest/gtest.h>
 
@@ -61,7 +65,7 @@ protected:
             exported.append(linkId);
             exportedWith = params.Param(core::param::kAmlInstitutionId).GetAsString() + u' ' +
                            params.Param(core::param::kAmlInstitutionData).GetAsString();
-            return QStringList{QStringLiteral("/tmp/giif/IO_%1.xml").arg(linkId)};
+            return writeFiles(linkId);
         });
         form->SetUrlOpener([this](const QUrl &url) { opened.append(url); });
         return form;
@@ -77,6 +81,10 @@ protected:
     core::AttachedDatabase service{database.attach()};
     QTemporaryDir appDir;
     core::TAppParams params{appDir.path()};
+    // What the export writes (or throws); one file by default.
+    std::function<QStringList(qint64)> writeFiles = [](qint64 linkId) {
+        return QStringList{QStringLiteral("/tmp/giif/IO_%1.xml").arg(linkId)};
+    };
     QList<qint64> exported;
     QString exportedWith;
     QList<QUrl> opened;
@@ -118,21 +126,85 @@ TEST_F(TGiifRejestrFormTest, AnInvalidNipDisablesTheExport)
     EXPECT_EQ(params.Param(core::param::kAmlInstitutionData).GetAsString(), QStringLiteral("5260001246"));
 }
 
-TEST_F(TGiifRejestrFormTest, TheExportWritesWhatTheWindowShowsAndOpensTheFolder)
+TEST_F(TGiifRejestrFormTest, TheExportWritesWhatTheWindowShowsSaysWhereAndOpensTheFolder)
 {
     const auto form = makeForm(true);
     form->grdRejestr()->setCurrentIndex(form->grdRejestr()->model()->index(1, 0));
     form->edIdentyfikator()->setText(QStringLiteral("IO9"));
     form->edNip()->setText(QStringLiteral("1234563218"));
     ASSERT_TRUE(form->btnExport()->isEnabled());
+    writeFiles = [](qint64) {
+        return QStringList{QStringLiteral("/tmp/giif/IO9_101_1.xml"), QStringLiteral("/tmp/giif/IO9_101_2.xml")};
+    };
+    const QString told = QStringLiteral("Eksport transakcji 1/7/20240315/IO1 zapisano w folderze:\n/tmp/giif\n\n"
+                                        "Pliki:\nIO9_101_1.xml\nIO9_101_2.xml");
     form->btnExport()->click();
     EXPECT_EQ(exported, QList<qint64>{101});
     EXPECT_EQ(exportedWith, QStringLiteral("IO9 1234563218"));
+    ASSERT_EQ(scripted.count(), 1);
+    EXPECT_EQ(scripted.last().type, MsgDlgType::Information);
+    EXPECT_EQ(scripted.last().text, told);
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/giif"))});
 
+    // Without the folder opened the cashier is told all the same.
     form->cbOpenFolder()->setChecked(false);
     form->btnExport()->click();
     EXPECT_EQ(opened.size(), 1);
+    ASSERT_EQ(scripted.count(), 2);
+    EXPECT_EQ(scripted.last().text, told);
+}
+
+TEST_F(TGiifRejestrFormTest, AnEmptyIdentifierIsAskedForBeforeAnythingIsWritten)
+{
+    params.Param(core::param::kAmlInstitutionId).SetAsString(QString());
+    for (const bool mayChangeSettings : {true, false}) {
+        SCOPED_TRACE(mayChangeSettings);
+        const auto form = makeForm(mayChangeSettings);
+        form->show();
+        ASSERT_TRUE(form->btnExport()->isEnabled());
+        const int before = scripted.count();
+        form->btnExport()->click();
+        EXPECT_TRUE(exported.isEmpty());
+        ASSERT_EQ(scripted.count(), before + 1);
+        EXPECT_EQ(scripted.last().type, MsgDlgType::Warning);
+        EXPECT_TRUE(scripted.last().text.startsWith(QStringLiteral("Nie podano identyfikatora instytucji obowiązanej")))
+            << qPrintable(scripted.last().text);
+        EXPECT_EQ(scripted.last().text.contains(QStringLiteral("uprawnieniem")), !mayChangeSettings);
+        if (mayChangeSettings) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form->edIdentyfikator()->hasFocus(); }));
+        }
+        EXPECT_TRUE(opened.isEmpty());
+    }
+}
+
+TEST_F(TGiifRejestrFormTest, AFailedExportIsToldAndOpensNothing)
+{
+    const struct {
+        const char *what;
+        std::function<QStringList(qint64)> writeFiles;
+        MsgDlgType type;
+        const char *told;
+    } cases[] = {
+        {"no person", [](qint64) -> QStringList { throw GiifError(QStringLiteral("Brak informacji o dysponecie transakcji.")); },
+         MsgDlgType::Error, "Eksport transakcji 2/3/20240502/IO1 nie powiódł się:\nBrak informacji o dysponecie transakcji."},
+        {"a folder that cannot be written",
+         [](qint64) -> QStringList { throw InOutError(QStringLiteral("Nie można zapisać pliku /giif/IO1_102.xml: Brak miejsca")); },
+         MsgDlgType::Error,
+         "Eksport transakcji 2/3/20240502/IO1 nie powiódł się:\nNie można zapisać pliku /giif/IO1_102.xml: Brak miejsca"},
+        {"nothing written", [](qint64) { return QStringList(); }, MsgDlgType::Warning,
+         "Eksport transakcji 2/3/20240502/IO1 nie zapisał żadnego pliku."},
+    };
+    const auto form = makeForm(true);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFiles = c.writeFiles;
+        const int before = scripted.count();
+        form->btnExport()->click();
+        ASSERT_EQ(scripted.count(), before + 1);
+        EXPECT_EQ(scripted.last().type, c.type);
+        EXPECT_EQ(scripted.last().text, QString::fromUtf8(c.told));
+    }
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(TGiifRejestrFormTest, WithoutTheSettingsRightTheIdentifierAndNipStayAsStored)

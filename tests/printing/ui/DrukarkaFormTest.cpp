@@ -232,7 +232,7 @@ TEST_F(DrukarkaFormTest, SavingStoresWhatTheControlsHoldAndCloses)
 {
     const auto form = open();
     form->cbbReceiptsFactories()->setCurrentIndex(1);
-    form->cbxParPort()->setEditText(QStringLiteral("COM3"));
+    form->cbxParPort()->setEditText(QStringLiteral("/dev/null")); // a character device every machine has
     form->rbDocCharset()->setCurrentIndex(4);
     form->rgPaperCut()->button(1)->click();
     form->cbxFontSize()->setCurrentIndex(2);
@@ -246,13 +246,38 @@ TEST_F(DrukarkaFormTest, SavingStoresWhatTheControlsHoldAndCloses)
     EXPECT_EQ(messages.count(), 0) << (messages.count() ? qPrintable(messages.last().text) : "");
     EXPECT_EQ(form->result(), QDialog::Accepted);
     const std::pair<int, const char *> expected[] = {
-        {p::kReceiptFactoryId, "5"},     {p::kTextPrinterPort, "COM3"},   {p::kDocumentCodePage, "4"},
+        {p::kReceiptFactoryId, "5"},     {p::kTextPrinterPort, "/dev/null"},   {p::kDocumentCodePage, "4"},
         {p::kPaperCutMode, "1"},         {p::kDocumentFontSizeChoice, "2"}, {p::kPrinterCodesFile, "tm-t88.ini"},
         {p::kDocumentWidth, "42"},       {p::kReportPrinter, "Kasa-Epson"}, {p::kPrinterEscapeModel, "1"},
         {p::kReportFeedLines, "3"},      {p::kLegacyPrintouts, "1"},
     };
     for (const auto &[code, text] : expected)
         EXPECT_EQ(stored(code), QString::fromLatin1(text)) << code;
+}
+
+TEST_F(DrukarkaFormTest, WithTheReceiptPrinterUnpluggedTheOtherOptionsAreSavedAndANewAbsentPortIsWarnedOf)
+{
+    QTemporaryDir dev;
+    const QString unplugged = dev.filePath(QStringLiteral("usb/lp0"));
+    params.Param(p::kReceiptFactoryId).SetAsInteger(5);
+    params.Param(p::kTextPrinterPort).SetAsString(unplugged);
+    ASSERT_TRUE(params.SaveAll());
+    auto form = open();
+    form->edRapFeed()->setValue(3);
+    form->btnOK()->click();
+    EXPECT_EQ(messages.count(), 0) << (messages.count() ? qPrintable(messages.last().text) : "");
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(stored(p::kReportFeedLines), QStringLiteral("3"));
+
+    const QString other = dev.filePath(QStringLiteral("usb/lp1"));
+    form = open();
+    form->cbxParPort()->setEditText(other);
+    form->btnOK()->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Warning);
+    EXPECT_TRUE(messages.last().text.contains(other)) << qPrintable(messages.last().text);
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(stored(p::kTextPrinterPort), other);
 }
 
 TEST_F(DrukarkaFormTest, CancellingStoresNothing)

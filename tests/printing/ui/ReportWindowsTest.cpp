@@ -12,6 +12,7 @@
 #include "src/printing/TDefaultReport.h"
 #include "src/printing/ui/SystemPrinterList.h"
 #include "src/printing/ui/TPaperReverseForm.h"
+#include "lib/base/CodePage1250.h"
 #include "src/printing/ui/TPrintPreviewForm.h"
 #include "src/printing/ui/TPrintingForm.h"
 #include "src/printing/ui/TTmpPreviewForm.h"
@@ -168,17 +169,19 @@ TEST_F(PrintPreviewTest, ShowsTheLinesAndPrintsOnThePrinterOfTheReportsSetting)
 TEST_F(PrintPreviewTest, SavesTheTextAndOpensAFileWhoseTextIsThenPrinted)
 {
     chosenFile = dir.filePath(QStringLiteral("raport.txt"));
+    report.Lines() = QStringList({QStringLiteral("Raport kasowy"), QStringLiteral("Różnica 100,00")});
     preview([&](TPrintPreviewForm &form) { form.btnSave()->click(); });
     QFile saved(chosenFile);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(saved.readAll()), QStringLiteral("Raport kasowy\nRazem 100,00"));
+    // The program's code page, as every other text file of it.
+    EXPECT_EQ(saved.readAll(), toCp1250(QStringLiteral("Raport kasowy\r\nRóżnica 100,00\r\n")));
     saved.close();
     // A printout may name customers: only the file's owner reads it.
     EXPECT_EQ(saved.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
     QFile other(dir.filePath(QStringLiteral("inny.txt")));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.write(QStringLiteral("Zamknięcie dnia\nKasa 2").toUtf8());
+    other.write(toCp1250(QStringLiteral("Zamknięcie dnia\r\nKasa 2\r\n")));
     other.close();
     chosenFile = other.fileName();
     preview([&](TPrintPreviewForm &form) {

@@ -6,6 +6,7 @@
 #include "lib/widgets/BandedHeaderView.h"
 #include "lib/widgets/GridViewSetup.h"
 #include "lib/base/RegionalSettings.h"
+#include "src/trading/boards/BoardPlaces.h"
 #include "src/trading/ui/TKursyForm.h"
 #include "src/trading/ui/KursyGridModel.h"
 #include "support/ScopedRegionalSettings.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,7 +156,12 @@ TEST_F(KursyFormTest, ARateTypedIntoTheGridIsStoredAndF8PostsTheOneBeingTyped)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), QStringLiteral("4,3"));
 
+    // 4,30 is above the sell rate 4,05: F8's post asks first, and the cashier means it.
+    ScriptedMessages messages;
+    messages.answer(kMrYes);
     form->acDisplay()->trigger();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Kurs kupna jest wyższy od kursu sprzedaży. Zapisać?"));
 
     EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "USD"), QStringLiteral("4.300000"));
     EXPECT_EQ(stored("NRKASJERAZ", kRatesWorkDay, "USD"), QStringLiteral("3"));
@@ -223,6 +230,37 @@ TEST_F(KursyFormTest, ARateTooLargeForItsColumnIsRefusedWithAMessageNotCut)
     EXPECT_EQ(text("USD", Column::Kursz), QStringLiteral("3,95 "));
 }
 
+TEST_F(KursyFormTest, ABuyRateAboveTheSellRateIsStoredOnlyWhenTheCashierConfirmsIt)
+{
+    const QString question = QStringLiteral("Kurs kupna jest wyższy od kursu sprzedaży. Zapisać?");
+    open();
+    ScriptedMessages messages;
+    // "3950" for 3,950: refused by the cashier, the stored rate stays.
+    messages.answer(kMrNo);
+    pressEnter(typeInto(cell("USD", Column::Kursz), QStringLiteral("3950")));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, question);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Confirmation);
+    EXPECT_EQ(messages.last().buttons, MsgDlgButtons(MsgDlgBtn::Yes | MsgDlgBtn::No));
+    EXPECT_EQ(messages.last().defaultResult, kMrNo);
+    EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "USD"), QStringLiteral("3.950000"));
+    EXPECT_EQ(stored("NRKASJERAZ", kRatesWorkDay, "USD"), QString());
+    EXPECT_EQ(text("USD", Column::Kursz), QStringLiteral("3,95 "));
+
+    // A rate within the margin asks nothing.
+    pressEnter(typeInto(cell("USD", Column::Kursz), QStringLiteral("3,96")));
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(stored("KURSZ", kRatesWorkDay, "USD"), QStringLiteral("3.960000"));
+
+    // Confirmed, the negative margin is stored as typed.
+    messages.answer(kMrYes);
+    pressEnter(typeInto(cell("USD", Column::Kurss), QStringLiteral("3,9")));
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.last().text, question);
+    EXPECT_EQ(stored("KURSS", kRatesWorkDay, "USD"), QStringLiteral("3.900000"));
+    EXPECT_TRUE(text("USD", Column::MarzaBan).startsWith(QStringLiteral("-1,53"))) << qPrintable(text("USD", Column::MarzaBan));
+}
+
 TEST_F(KursyFormTest, TextThatIsNotANumberIsRefused)
 {
     open();
@@ -237,8 +275,15 @@ TEST_F(KursyFormTest, AnEarlierDayShowsItsOwnCurrenciesAndF8SendsThatDaysJson)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tabela kursów z dnia 2024-03-04"));
     EXPECT_EQ(model().rowCount(), 5);
     EXPECT_EQ(text("GBP", Column::Kurss), QStringLiteral("5,11 "));
+    ScriptedMessages messages;
     form->acDisplay()->trigger();
     EXPECT_EQ(exports.codes, (QStringList{"USD", "EUR", "HUF", "GBP", "XAU"}));
+    // Without a board the working day's rates went to the text board file, and the cashier is told where.
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Information);
+    const QString file = BoardPlaces::Standard(params).textBoardFile;
+    EXPECT_EQ(messages.last().text, "Kursy walut (EUR, XAU, USD) zapisano w pliku tablicy:\n" + file);
+    EXPECT_TRUE(QFileInfo::exists(file));
 }
 
 TEST_F(KursyFormTest, InAReadOnlyDatabaseNothingIsEditedAndF8IsOff)

@@ -1,18 +1,17 @@
-// The KP/KW document and the currency supply/withdrawal voucher, printed by
-// their entry functions from memory tables, read from their layout.
+// The KP/KW document and the currency supply/withdrawal voucher, printed as the
+// reports print them (their graphic forms, from memory tables), read from their
+// layout.
 
 #include "RecordingFormOutput.h"
 
 #include "printing/forms/FormFixture.h"
 
-#include "trading/FakeStorage.h"
-
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/NumberFormat.h"
 #include "platform/db/RowSet.h"
-#include "src/core/hub/TAppCenter.h"
 #include "src/core/office/OfficeHeaderLines.h"
-#include "src/trading/vouchers/VoucherPrinting.h"
+#include "src/trading/vouchers/TDowodWplataWyplataB5Report.h"
+#include "src/trading/vouchers/TKPKWReport.h"
 #include "support/PinnedRegionalSettings.h"
 #include "support/TemporaryApplicationSupport.h"
 
@@ -30,23 +29,15 @@ using db::FieldType;
 
 const QDate kDay(2026, 3, 5);
 
-class Cashiers : public FakeStorage {
-public:
-    QString GetCashierName(int id) override { return id == 3 ? QStringLiteral("Anna Kowalska") : QString(); }
-};
+QString cashierName(int id)
+{
+    return id == 3 ? QStringLiteral("Anna Kowalska") : QString();
+}
 
 class CashVouchersTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        previousOffice = core::setOfficeIdentification(&office);
-        hub.Storage = &cashiers;
-    }
-    void TearDown() override
-    {
-        hub.Storage = nullptr;
-        core::setOfficeIdentification(previousOffice);
-    }
+    void SetUp() override { previousOffice = core::setOfficeIdentification(&office); }
+    void TearDown() override { core::setOfficeIdentification(previousOffice); }
 
     static db::RowSet cashDocument(int kind, int deposit, int status)
     {
@@ -80,23 +71,27 @@ protected:
 
     QStringList printKPKW(const db::RowSet &document)
     {
-        trading::PrintKPKWDocument(document, hub, {QStringLiteral("Drukarka"), QStringLiteral("KP"), 1});
+        trading::TKPKWReport report(&cashierName);
+        report.SetDataSet(document);
+        report.Report().Print({QStringLiteral("Drukarka"), QStringLiteral("KP"), 1});
         return output.forms.isEmpty() ? QStringList() : output.forms.last().texts;
     }
 
-    QStringList printSupply(const db::RowSet &header, const db::RowSet &lines, bool duplicate)
+    QStringList printSupply(trading::TDowodWplataWyplataB5Report &voucher)
     {
-        trading::PrintSupplyWithdrawalVoucher(header, lines, duplicate, hub, {QStringLiteral("Drukarka"), QString(), 1});
+        voucher.Report().Print({QStringLiteral("Drukarka"), QString(), 1});
         return output.forms.isEmpty() ? QStringList() : output.forms.last().texts;
+    }
+    QStringList printSupply(const db::RowSet &header, const db::RowSet &lines, bool duplicate, bool hidePrice = false)
+    {
+        trading::TDowodWplataWyplataB5Report voucher(&cashierName, hidePrice);
+        voucher.SetDataSets(header, lines);
+        voucher.SetDuplicate(duplicate);
+        return printSupply(voucher);
     }
 
     PinnedRegionalSettings polish;
     TemporaryApplicationSupport folders;
-    core::TIniOptions iniOptions;
-    fiscal::FiscalDriverRegistry fiscalDrivers;
-    core::ReceiptFactoryRegistry receiptFactories;
-    core::TAppCenter hub{folders.support(), iniOptions, fiscalDrivers, receiptFactories};
-    Cashiers cashiers;
     core::OfficeHeaderLines office{{QStringLiteral("Kantor Pod Zegarem s.c."), QString(),
                                     QStringLiteral("NIP: 526-000-12-46"), QString()},
                                    {QString(), QString()}};
@@ -188,8 +183,7 @@ TEST_F(CashVouchersTest, TheSupplyVoucherListsItsLinesAndPrintsTheirSum)
 
 TEST_F(CashVouchersTest, AWithdrawalDuplicateSaysSoAndTheClientSettingHidesTheValuesLabel)
 {
-    iniOptions.HidePriceOn56 = true;
-    const QStringList texts = printSupply(supplyHeader(0), supplyLines(6), true);
+    const QStringList texts = printSupply(supplyHeader(0), supplyLines(6), true, true);
     EXPECT_TRUE(texts.contains(QStringLiteral("ODPROWADZENIE DEWIZ NR 2/15/") + date + QStringLiteral(" /DUPLIKAT/")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Wypłata dewiz")));
     EXPECT_FALSE(texts.contains(QStringLiteral("Wartość dewiz w PLN")));
@@ -213,8 +207,11 @@ TEST_F(CashVouchersTest, ACustomerOfSeveralLinesPrintsOneLineEach)
 
 TEST_F(CashVouchersTest, TheSupplyVoucherCountsItsLinesFromOneOnEveryRun)
 {
-    printSupply(supplyHeader(1), supplyLines(5), false);
-    const QStringList again = printSupply(supplyHeader(1), supplyLines(5), false);
+    // A report's form is previewed and then printed from the preview: the same voucher runs twice.
+    trading::TDowodWplataWyplataB5Report voucher(&cashierName, false);
+    voucher.SetDataSets(supplyHeader(1), supplyLines(5));
+    printSupply(voucher);
+    const QStringList again = printSupply(voucher);
     const qsizetype first = again.indexOf(QStringLiteral("USD"));
     ASSERT_GE(first, 2);
     EXPECT_EQ(again.at(first - 2), QStringLiteral("1"));
@@ -237,7 +234,9 @@ TEST_F(CashVouchersTest, APdfPrinterNameWritesTheVoucherThere)
     const printing::IFormOutput *recording = printing::setFormOutput(none);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kw.pdf"));
-    trading::PrintKPKWDocument(cashDocument(2, 1, 1), hub, {path, QStringLiteral("KW"), 1});
+    trading::TKPKWReport report(&cashierName);
+    report.SetDataSet(cashDocument(2, 1, 1));
+    report.Report().Print({path, QStringLiteral("KW"), 1});
     printing::setFormOutput(const_cast<printing::IFormOutput *>(recording));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

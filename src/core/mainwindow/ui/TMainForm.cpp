@@ -383,8 +383,9 @@ void TMainForm::connectParams()
     connect(&params.Login(), &LoginState::CashierNameChanged, this, &TMainForm::SetCashierName);
     connect(&params.Login(), &LoginState::POSCaptionChanged, this, &TMainForm::SetPOSCaption);
     connect(&params, &TAppParams::POSHintApplied, this, &TMainForm::SetPOSHint);
-    // The workstation is identified while connecting, before this window exists.
-    if (!params.Login().StationName().isEmpty())
+    // The workstation is identified while connecting, before this window exists;
+    // a desk fixed in the client settings has no station name but its number.
+    if (params.Login().DeskKnown())
         SetPOSCaption(QString::number(params.Login().DeskNo()));
     connect(&params, &TAppParams::CashierSettlementApplied, this, [this](bool enabled) {
         FindAction(ActionId::RozlKasjera)->setVisible(enabled);
