@@ -87,6 +87,8 @@
 
 #include <memory>
 
+#include <signal.h>
+
 using namespace wx;
 
 namespace {
@@ -808,6 +810,53 @@ TEST_F(CompositionTest, ADayExportThatCannotBeWrittenIsToldToTheCashier)
     const MessageRequest &told = messages.requests().back();
     EXPECT_EQ(told.type, MsgDlgType::Error);
     EXPECT_TRUE(told.text.contains(core::DayExportFileName(params.Login().WorkDate(), false))) << qPrintable(told.text);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// F8 in "Kursy walut" with setting 110 runs the rates client beside the
+// program in the waiting window; its "Anuluj" stops a client that never ends,
+// and the user is told the rates may not have been sent.
+TEST_F(CompositionTest, TheRatesClientRunsInTheWaitingWindowWhoseAnulujStopsIt)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    program.Params()->Param(core::param::kPublishRatesToServer).SetAsBoolean(true);
+    const QString pidFile = folders.support().ExeFolder() + QStringLiteral("ratelink.pid");
+    {
+        QFile client(folders.support().ExeFolder() + QStringLiteral("ratelink.exe"));
+        ASSERT_TRUE(client.open(QIODevice::WriteOnly));
+        client.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 600\n");
+        client.close();
+        client.setPermissions(client.permissions() | QFileDevice::ExeOwner);
+    }
+
+    QString waitText;
+    ModalScript script;
+    script.on<trading::TKursyForm>([](QWidget *window) { pressKey(window, Qt::Key_F8); })
+        .on<core::ProcessWaitForm>([&](QWidget *window) {
+            auto *wait = qobject_cast<core::ProcessWaitForm *>(window);
+            waitText = wait->lblText()->text();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pidFile).size() > 0; }, kPatienceMs));
+            wait->btnCancel()->click();
+        })
+        .on<trading::TKursyForm>([](QWidget *window) { pressKey(window, Qt::Key_Escape); });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::KursyWalut);
+        return 0;
+    });
+
+    EXPECT_EQ(waitText, QStringLiteral("Wysyłanie kursów na serwer ..."));
+    EXPECT_TRUE(questions().contains(QStringLiteral("Wysyłanie kursów na serwer przerwane przez użytkownika")))
+        << qPrintable(questions());
+    EXPECT_TRUE(appLog.texts().contains(QStringLiteral("MainForm.RateLink.SendRatesToServer result = -1")))
+        << qPrintable(appLog.texts().join('\n'));
+    QFile pid(pidFile);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    const qint64 clientPid = pid.readAll().trimmed().toLongLong();
+    ASSERT_GT(clientPid, 0);
+    EXPECT_NE(::kill(pid_t(clientPid), 0), 0) << "the rates client runs on";
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
