@@ -7,6 +7,7 @@
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/cash/TStanKasyDb.h"
 #include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
@@ -101,53 +102,58 @@ CashDocumentSaved CashDocumentEntry::Save(const CashDocumentInput &input)
     document.NrKasjera = m_params.Login().CashierId();
     document.Depozyt = 0;
 
-    const bool settlement = m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean();
-    data::TKasaDb kasa(m_database);
-    TStanKasyDb desk(m_database);
-    core::WriteScope scope(m_database, {&kasa, &desk});
+    CashDocumentSaved saved = CashDocumentSaved::Saved;
     try {
-        std::optional<std::int64_t> operation;
-        if (input.account) {
-            IAccountBooking *booking = AccountBooking();
-            operation = booking ? booking->Book(m_database, scope.Transaction(), *input.account, document) : std::nullopt;
-            if (!operation) {
-                scope.Rollback();
-                return CashDocumentSaved::NotEnoughOnAccount;
-            }
-            document.IdOperacji = *operation;
-        }
-        kasa.Insert(scope.Transaction(), document);
-        if (operation)
-            AccountBooking()->Link(m_database, scope.Transaction(), *operation, document.Id);
-        if (settlement)
-            desk.Update(document);
-        if (document.Data < m_params.Login().WorkDate())
-            kasa.RecalculateFrom(document.Data);
-        if (document.Rodzaj == data::kKwKind) {
-            if (lowestFundsFrom(scope.Transaction(), document.Data).isNegative()) {
-                scope.Rollback();
-                return CashDocumentSaved::NotEnoughFunds;
-            }
-            if (settlement) {
-                const std::optional<Money> deskCash = deskCashOn(scope.Transaction(), document.Data);
-                if (deskCash && deskCash->isNegative()) {
-                    m_deskAvailable = *deskCash + document.Kwota;
-                    scope.Rollback();
-                    return CashDocumentSaved::NotEnoughDeskCash;
-                }
-            }
-        }
-        scope.Commit();
+        // Another desk numbering its document or account operation at the same
+        // moment: the whole save again, numbered anew.
+        saved = core::SaveRenumberingOnClash([&] { return saveOnce(input, document); });
     } catch (const std::exception &e) {
         LogException(nullptr, e, QStringLiteral("TPRForm.Zapisz: ") + ErrorContext(e, QStringLiteral("Zapisz()")));
-        scope.Rollback();
-        if (core::IsLockConflict(e)) {
+        if (core::IsAnotherDesksWork(e)) {
             core::ShowDeadlockWait();
             return CashDocumentSaved::LockConflict;
         }
         throw;
     }
-    m_document = document;
+    if (saved == CashDocumentSaved::Saved)
+        m_document = document;
+    return saved;
+}
+
+CashDocumentSaved CashDocumentEntry::saveOnce(const CashDocumentInput &input, data::TOperacjaKasowa &document)
+{
+    document.IdOperacji.reset();
+    data::TKasaDb kasa(m_database);
+    TStanKasyDb desk(m_database);
+    core::WriteScope scope(m_database, {&kasa, &desk});
+    std::optional<std::int64_t> operation;
+    if (input.account) {
+        IAccountBooking *booking = AccountBooking();
+        operation = booking ? booking->Book(m_database, scope.Transaction(), *input.account, document) : std::nullopt;
+        if (!operation)
+            return CashDocumentSaved::NotEnoughOnAccount;
+        document.IdOperacji = *operation;
+    }
+    kasa.Insert(scope.Transaction(), document);
+    if (operation)
+        AccountBooking()->Link(m_database, scope.Transaction(), *operation, document.Id);
+    const bool settlement = m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean();
+    if (settlement)
+        desk.Update(document);
+    if (document.Data < m_params.Login().WorkDate())
+        kasa.RecalculateFrom(document.Data);
+    if (document.Rodzaj == data::kKwKind) {
+        if (lowestFundsFrom(scope.Transaction(), document.Data).isNegative())
+            return CashDocumentSaved::NotEnoughFunds;
+        if (settlement) {
+            const std::optional<Money> deskCash = deskCashOn(scope.Transaction(), document.Data);
+            if (deskCash && deskCash->isNegative()) {
+                m_deskAvailable = *deskCash + document.Kwota;
+                return CashDocumentSaved::NotEnoughDeskCash;
+            }
+        }
+    }
+    scope.Commit();
     return CashDocumentSaved::Saved;
 }
 

@@ -77,7 +77,9 @@ public:
 
     // Stores the checked document: the cash book's row and booking, the desk's
     // PLN row with cashier settlement on, the recomputation from a day before the
-    // working date, then the KW funds check. A lock conflict waits once
+    // working date, then the KW funds check. A document or operation number
+    // another desk took meanwhile makes the whole save run again, numbered anew.
+    // A lock conflict (or a clash that outlasts the renumbering) waits once
     // (ShowDeadlockWait) and stores nothing; other errors are logged and raised.
     CashDocumentSaved Save(const CashDocumentInput &input);
     // The document of the last successful save.
@@ -86,7 +88,9 @@ public:
     Money DeskAvailable() const { return m_deskAvailable; }
 
 private:
-    // The office's lowest closing funds from the day on.
+    // One try in a write transaction of its own; rolled back unless stored.
+    CashDocumentSaved saveOnce(const CashDocumentInput &input, data::TOperacjaKasowa &document);
+    // The lowest closing state from the day on that the KW must not drive below 0.
     Money lowestFundsFrom(db::Transaction &transaction, const QDate &date) const;
     // The desk's PLN closing state of the day; nothing when the desk has no PLN row then.
     std::optional<Money> deskCashOn(db::Transaction &transaction, const QDate &date) const;

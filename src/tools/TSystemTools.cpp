@@ -1,6 +1,7 @@
 #include "src/tools/TSystemTools.h"
 
 #include "lib/base/AppLog.h"
+#include "lib/base/DateTimeFormat.h"
 #include "lib/base/OvMsgBox.h"
 #include "platform/db/DbError.h"
 #include "src/core/helpers/OperationChecks.h"
@@ -276,14 +277,29 @@ bool TSystemTools::SetTerminalNumber(int deskNo)
         ShowErrorMsg(QStringLiteral("Numer kasy %1 ma już stanowisko %2.").arg(deskNo).arg(holder));
         return false;
     }
-    // The open day's desk rows stay under the old number.
-    if (db().DeskHasOpenDay(terminal->NRKASY)) {
-        ShowErrorMsg(QStringLiteral("Kasa %1 ma otwarty dzień - numer kasy można zmienić dopiero po jego zamknięciu.")
-                         .arg(terminal->NRKASY));
-        return false;
+    // Only the working day can be split: its desk rows move to the new number
+    // while no operation of the desk is stored that day; once one is, the number
+    // waits for the next working day. Earlier days stay under the old number.
+    const QDate workDate = m_params.Login().WorkDate();
+    QDate carryDay;
+    if (workDate.isValid()) {
+        const SystemToolsDb::DeskDay day = db().DeskDayOn(terminal->NRKASY, workDate);
+        if (day.open && day.hasOperations) {
+            ShowErrorMsg(QStringLiteral("Kasa %1 ma już operacje w otwartym dniu %2 - numer kasy można zmienić w "
+                                        "następnym dniu roboczym, przed pierwszą operacją.")
+                             .arg(terminal->NRKASY)
+                             .arg(formatShortDate(workDate)));
+            return false;
+        }
+        if (day.exists && !day.hasOperations) {
+            if (db().DeskHasRowsOn(deskNo, workDate)) {
+                ShowErrorMsg(QStringLiteral("Kasa %1 ma już zapisany dzień %2.").arg(deskNo).arg(formatShortDate(workDate)));
+                return false;
+            }
+            carryDay = workDate;
+        }
     }
-    terminal->NRKASY = deskNo;
-    terminals.Update(*terminal);
+    db().RenumberDesk(terminal->NAZWA, terminal->NRKASY, deskNo, carryDay);
     m_params.Login().SetDeskNo(deskNo);
     m_params.Login().SetStationName(terminal->NAZWA);
     return true;

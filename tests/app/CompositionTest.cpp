@@ -38,6 +38,7 @@
 #include "printing/CupsTestQueue.h"
 #include "src/core/helpers/ui/ProcessWaitForm.h"
 #include "src/printing/ReportWindowServices.h"
+#include "src/printing/ui/TPrintPreviewForm.h"
 #include "src/trading/ui/TPozTransForm.h"
 #include "src/trading/ui/TLastTransForm.h"
 #include "src/trading/ui/TTransakcjeForm.h"
@@ -58,6 +59,7 @@
 #include "support/ModalWindows.h"
 #include "printing/ScopedPrinterList.h"
 #include "support/QtPrinters.h"
+#include "support/ScreenFit.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 #include "support/TemporaryApplicationSupport.h"
@@ -69,14 +71,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
@@ -104,12 +110,22 @@ class WindowDriver {
 public:
     WindowDriver()
     {
+        previews().clear();
         m_poll.setInterval(10);
         QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
         m_poll.start();
     }
 
     QStringList opened;
+    QStringList captions; // the windows' titles, in the same order
+    // The texts of the print previews, in the order they opened.
+    static QStringList &previews()
+    {
+        static QStringList texts;
+        return texts;
+    }
+    // What did not fit the till's screen, of every window opened (ScreenFit.h).
+    QStringList misfits;
     // Seen in front of the first question or dialog after the login: the "Startuje ..." window.
     bool infoWindowOverADialog = false;
 
@@ -123,6 +139,9 @@ private:
             return;
         m_handled.append(window);
         opened << QString::fromLatin1(window->metaObject()->className());
+        captions << window->windowTitle();
+        if (!qobject_cast<QMenu *>(window))
+            misfits << WindowMisfits(*window);
         if (const core::TNewInfoForm *info = core::InfoWindow(); info && info->isVisible())
             infoWindowOverADialog = true;
         // Posted, so that the polling goes on while the handling waits in a window of its own.
@@ -152,9 +171,10 @@ private:
             reportsWindow->SetKind(int(reports::ReportKind::CashReport));
             reportsWindow->rbDay->setChecked(true);
             reportsWindow->btnPreview->click();
-            // Then the day's registers of all desks, from the shipped named queries.
+            // Then the day's registers, from the shipped named queries: one desk
+            // shows no desk choice, and the register covers all desks.
             reportsWindow->SetKind(int(reports::ReportKind::TransactionRegister));
-            reportsWindow->rbKW->setChecked(true);
+            EXPECT_FALSE(reportsWindow->grpKasy->isVisible());
             reportsWindow->btnPreview->click();
             reportsWindow->SetKind(int(reports::ReportKind::SupplyRegister));
             reportsWindow->btnPreview->click();
@@ -188,6 +208,9 @@ private:
             averageRates->done(QDialog::Rejected);
         } else if (qobject_cast<core::ProcessWaitForm *>(window)) {
             // An outside program at work (a backup, a download): the user waits.
+        } else if (auto *preview = qobject_cast<printing::TPrintPreviewForm *>(window)) {
+            previews() << preview->cxmView()->toPlainText();
+            preview->done(QDialog::Rejected);
         } else if (auto *menu = qobject_cast<QMenu *>(window)) {
             menu->close();
         } else if (auto *dialog = qobject_cast<QDialog *>(window)) {
@@ -312,6 +335,8 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     ASSERT_TRUE(QTest::qWaitFor([&] { return params.Login().LoggedIn() && mainWindow.tmrMidnight()->isActive(); }, kPatienceMs))
         << qPrintable(questions());
     EXPECT_TRUE(windows.opened.contains(QStringLiteral("wx::core::TLoginForm")));
+    // Qt's own texts and the editors speak Polish whatever the machine's language.
+    EXPECT_EQ(QLocale().language(), QLocale::Polish);
     EXPECT_FALSE(windows.infoWindowOverADialog)
         << "the information window covered " << qPrintable(windows.opened.join(' '));
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
@@ -333,6 +358,13 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     params.Param(core::param::kShowLastTransaction).SetAsBoolean(true);
     params.ApplySettings();
     ASSERT_TRUE(lastTransaction.isVisible());
+    // Beside the main window, or else below its date, cashier and page tabs.
+    const QTabBar &tabs = *mainWindow.MenuPages()->tabBar();
+    const QRect mainControls(mainWindow.geometry().topLeft(),
+                             QPoint(mainWindow.geometry().right(), tabs.mapToGlobal(QPoint(0, tabs.height())).y()));
+    EXPECT_FALSE(lastTransaction.frameGeometry().intersects(mainControls));
+    EXPECT_TRUE((WindowMisfits(mainWindow) + WindowMisfits(lastTransaction)).isEmpty())
+        << qPrintable((WindowMisfits(mainWindow) + WindowMisfits(lastTransaction)).join('\n'));
     EXPECT_EQ(lastTransaction.View().LinkId(), -1);
     EXPECT_TRUE(lastTransaction.Viewer()->toPlainText().contains(QStringLiteral("Brak transakcji")));
     params.Param(core::param::kShowLastTransaction).SetAsBoolean(false);
@@ -384,6 +416,7 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                     core::ActionId::OperacjeBankowe, core::ActionId::Balances,
                                     core::ActionId::DewIn, core::ActionId::DewOut, core::ActionId::Trans56})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
+    EXPECT_TRUE(windows.misfits.isEmpty()) << qPrintable(windows.misfits.join('\n'));
     for (const char *window : {"wx::tools::TSysToolsForm", "wx::tools::TArchiwumForm", "wx::tools::TTerminaleForm",
                                "wx::bank::TKontaBankoweForm", "wx::bank::TOperacjeBankoweListaForm",
                                "wx::bank::TRemanentForm", "wx::bank::TWplataDewizForm",
@@ -428,6 +461,10 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
 
     if (cups.available()) {
         EXPECT_TRUE(cups.waitForOutputContaining(" waluta Nazwa waluty ").contains(" EUR "));
+        // The history's register is this workstation's desk.
+        const QString desk = QStringLiteral(" z kasy nr %1").arg(params.Login().DeskNo());
+        EXPECT_TRUE(WindowDriver::previews().filter(QStringLiteral("Rejestr transakcji z dnia")).filter(desk).size() == 1)
+            << qPrintable(WindowDriver::previews().join(QStringLiteral("\n----\n")));
     }
 
     // The retail windows refreshed the cash window on closing: still the same figure.
@@ -475,6 +512,21 @@ TEST_F(CompositionTest, TheDatabaseIsCopiedOnRequestAndAtClosing)
               QStringLiteral("Kopia bazy danych została zapisana w pliku:\r\n") + QDir(backups.path()).filePath(written.front()));
     EXPECT_EQ(QFile::permissions(QDir(backups.path()).filePath(written.front())),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
+    // A folder that cannot be made: the folder dialog asks where the copy goes;
+    // dismissed, nothing is copied.
+    QFile blocker(QDir(backups.path()).filePath(QStringLiteral("plik")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    params.SetBackupFolder(QDir(backups.path()).filePath(QStringLiteral("plik/kopie")));
+    messages.answer(kMrYes);
+    mainWindow.FindAction(core::ActionId::Backup)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, kPatienceMs));
+    const qsizetype dialogAt = windows.opened.indexOf(QStringLiteral("QFileDialog"));
+    ASSERT_GE(dialogAt, 0) << qPrintable(windows.opened.join(' '));
+    EXPECT_EQ(windows.captions.value(dialogAt), QStringLiteral("Wskaż miejsce składowania kopii:"));
+    EXPECT_EQ(copies(), 1);
+    params.SetBackupFolder(backups.path());
     // The program works on over the connection opened again.
     EXPECT_TRUE(program.Openers().Open(core::ActionId::Stanowiska));
     EXPECT_TRUE(QTest::qWaitFor([&] { return windows.opened.contains(QStringLiteral("wx::tools::TTerminaleForm")); },
@@ -766,6 +818,7 @@ TEST_F(CompositionTest, TheTransactionHistoryRegistersASavedPurchaseForGiifWithI
     });
     script.on<giif::TGiifFizycznaForm>([](QWidget *window) {
         auto *personForm = qobject_cast<giif::TGiifFizycznaForm *>(window);
+        EXPECT_TRUE(WindowMisfits(*personForm).isEmpty()) << qPrintable(WindowMisfits(*personForm).join('\n'));
         test::FillNaturalPerson(*personForm);
         personForm->btnSave()->click();
     });

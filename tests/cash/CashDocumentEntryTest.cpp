@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace wx;
 using namespace wx::test;
 using cash::CashDocumentEntry;
@@ -186,6 +189,27 @@ TEST_F(CashDocumentEntryTest, ALockConflictWaitsOnceAndStoresNothingUntilTheRowI
 
     EXPECT_EQ(entry.Save(document(data::kKpKind, "10")), CashDocumentSaved::Saved);
     EXPECT_EQ(documentCount(), 1);
+}
+
+TEST_F(CashDocumentEntryTest, ANumberAnotherProgramOfTheDeskIsStoringIsTakenAnewOnceItCommits)
+{
+    settlement(true);
+    // Another program set to desk 1 has numbered its KP 1 and not yet committed.
+    db::Transaction other = attachment.startTransaction();
+    attachment
+        .prepare(other, QStringLiteral("insert into KASA (ID, DATA, NRKASY, NRTRANS, RODZAJ, KWOTA, OPIS, STATUS, "
+                                       "NRKASJERA, DEPOZYT) values (1000, :D, 1, 1, 1, 5, 'Inny program', 1, 1, 0)"))
+        .set(QStringLiteral("D"), kCashDay2)
+        .execute(other);
+    std::thread commitLater([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.commit();
+    });
+    const CashDocumentSaved saved = entry.Save(document(data::kKpKind, "10"));
+    commitLater.join();
+    ASSERT_EQ(saved, CashDocumentSaved::Saved);
+    EXPECT_EQ(entry.Document().NrTrans, 2);
+    EXPECT_EQ(documentCount(), 2);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "src/cash/AccountBooking.h"
 #include "src/cash/TKPKWTextRepository.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/workdays/ui/TWorkDaysForm.h"
 
 #include <QCheckBox>
@@ -232,6 +233,8 @@ void TPRForm::save(bool print)
     }
     switch (m_entry.Save(document)) {
     case CashDocumentSaved::LockConflict:
+        // Nothing stored: the window keeps what was typed for another press.
+        ShowErrorMsg(core::kSaveMetAnotherDesk);
         return;
     case CashDocumentSaved::NotEnoughFunds:
         ShowErrorMsg(kNotEnoughCash);

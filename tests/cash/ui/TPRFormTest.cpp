@@ -8,6 +8,8 @@
 #include "src/cash/TKPKWTextRepository.h"
 #include "src/cash/ui/TOpisKWKPForm.h"
 #include "src/cash/ui/TPRForm.h"
+#include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>
@@ -142,6 +144,32 @@ TEST_F(TPRFormTest, AKwTheOfficeCouldPayButTheDeskCannotNamesTheDeskAndItsCash)
     EXPECT_NE(form.result(), QDialog::Accepted);
     EXPECT_EQ(documentCount(), 2);
     form.hide();
+}
+
+TEST_F(TPRFormTest, ALockConflictSaysNothingWasSavedAndKeepsWhatWasTyped)
+{
+    TPRForm form(context());
+    form.Prepare(data::kKpKind, kCashDay2);
+    form.edOperationText()->setText(QStringLiteral("Wpłata własna"));
+    form.edAmount()->setText(QStringLiteral("20"));
+    // Another workstation is booking into the same day's funds right now.
+    db::Transaction other = attachment.startTransaction();
+    attachment.prepare(other, QStringLiteral("update SRODKI set PRZ = PRZ where DATA = :D"))
+        .set(QStringLiteral("D"), kCashDay2)
+        .execute(other);
+    const auto previous = core::SetDeadlockWaitHandler([] {});
+    form.btnOKClick();
+    core::SetDeadlockWaitHandler(previous);
+    other.rollback();
+    EXPECT_EQ(messages.last().text, core::kSaveMetAnotherDesk);
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.edOperationText()->text(), QStringLiteral("Wpłata własna"));
+    EXPECT_EQ(form.edAmount()->text(), QStringLiteral("20"));
+    EXPECT_EQ(documentCount(), 0);
+
+    form.btnOKClick();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(documentCount(), 1);
 }
 
 TEST(TOpisKWKPFormTest, ABlankDescriptionIsRefusedAndTheWindowStaysOpen)

@@ -325,6 +325,12 @@ TEST_F(MainFormTest, MaintenanceWindowsOpenOnlyWithTheirRight)
         form->FindAction(id)->trigger();
         EXPECT_TRUE(opened.contains(id));
     }
+    // The receipt texts and the GDPR clauses open for every cashier.
+    rights.given.clear();
+    const int before = messages.count();
+    form->FindAction(ActionId::HeadersAndRODO)->trigger();
+    EXPECT_TRUE(opened.contains(ActionId::HeadersAndRODO));
+    EXPECT_EQ(messages.count(), before);
     hub.AccessRights = nullptr;
 }
 

@@ -228,8 +228,7 @@ void TMainForm::createActions()
     makeOpener(ActionId::Cashiers, QStringLiteral("Kasjerzy"), {}, kNoCheck);
     makeOpener(ActionId::Currencies, QStringLiteral("Waluty"), {}, kNoCheck);
     makeRightOpener(ActionId::Stanowiska, QStringLiteral("Stanowiska"), kRightSystemTools);
-    // The receipt texts and GDPR clauses are settings too: the same right.
-    makeRightOpener(ActionId::HeadersAndRODO, QStringLiteral("Nagłówki i klauzule RODO"), kRightSettings);
+    makeOpener(ActionId::HeadersAndRODO, QStringLiteral("Nagłówki i klauzule RODO"), {}, kNoCheck);
     makeRightOpener(ActionId::Settings, QStringLiteral("Ustawienia aplikacji"), kRightSettings);
     makeOpener(ActionId::Drukarka, QStringLiteral("Drukarka i wydruki"), {}, kNoCheck);
     makeOpener(ActionId::Balances, QStringLiteral("Remanenty"), {}, kNoCheck);
