@@ -260,6 +260,25 @@ protected:
         ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
     }
     // Starts the program on the sample data and waits for the login and the working day.
+    // A shell script that writes its process id to `pidFile` and never ends.
+    static void writeHangingProgram(const QString &path, const QString &pidFile)
+    {
+        QFile program(path);
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 600\n");
+        program.close();
+        program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+    }
+
+    // The process whose id `pidFile` holds is still there.
+    static bool stillRuns(const QString &pidFile)
+    {
+        QFile pid(pidFile);
+        const qint64 id = pid.open(QIODevice::ReadOnly) ? pid.readAll().trimmed().toLongLong() : 0;
+        EXPECT_GT(id, 0) << "no process id in " << qPrintable(pidFile);
+        return id > 0 && ::kill(pid_t(id), 0) == 0;
+    }
+
     void startWithSampleDataAndLogIn()
     {
         addSampleData();
@@ -877,13 +896,7 @@ TEST_F(CompositionTest, TheRatesClientRunsInTheWaitingWindowWhoseAnulujStopsIt)
     }
     program.Params()->Param(core::param::kPublishRatesToServer).SetAsBoolean(true);
     const QString pidFile = folders.support().ExeFolder() + QStringLiteral("ratelink.pid");
-    {
-        QFile client(folders.support().ExeFolder() + QStringLiteral("ratelink.exe"));
-        ASSERT_TRUE(client.open(QIODevice::WriteOnly));
-        client.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 600\n");
-        client.close();
-        client.setPermissions(client.permissions() | QFileDevice::ExeOwner);
-    }
+    ASSERT_NO_FATAL_FAILURE(writeHangingProgram(folders.support().ExeFolder() + QStringLiteral("ratelink.exe"), pidFile));
 
     QString waitText;
     ModalScript script;
@@ -905,11 +918,48 @@ TEST_F(CompositionTest, TheRatesClientRunsInTheWaitingWindowWhoseAnulujStopsIt)
         << qPrintable(questions());
     EXPECT_TRUE(appLog.texts().contains(QStringLiteral("MainForm.RateLink.SendRatesToServer result = -1")))
         << qPrintable(appLog.texts().join('\n'));
-    QFile pid(pidFile);
-    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
-    const qint64 clientPid = pid.readAll().trimmed().toLongLong();
-    ASSERT_GT(clientPid, 0);
-    EXPECT_NE(::kill(pid_t(clientPid), 0), 0) << "the rates client runs on";
+    EXPECT_FALSE(stillRuns(pidFile)) << "the rates client runs on";
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// "Wyślij dane na serwer" with "host.ini" beside the program runs its host
+// exchange program in the waiting window; its "Anuluj" stops a program that
+// never ends, and the user is told the data may not have been sent.
+TEST_F(CompositionTest, TheHostUploadRunsInTheWaitingWindowWhoseAnulujStopsIt)
+{
+    const QString exeFolder = folders.support().ExeFolder();
+    const QString pidFile = exeFolder + QStringLiteral("host.pid");
+    ASSERT_NO_FATAL_FAILURE(writeHangingProgram(exeFolder + QStringLiteral("host-exchange"), pidFile));
+    {
+        QFile ini(exeFolder + QStringLiteral("host.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[export]\r\ncmd=" + QFile::encodeName(exeFolder + QStringLiteral("host-exchange")) + "\r\n");
+    }
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    QAction *upload = program.MainWindow()->FindAction(core::ActionId::HostUpload);
+    ASSERT_TRUE(upload->isEnabled());
+
+    QString waitText;
+    ModalScript script;
+    script.on<core::ProcessWaitForm>([&](QWidget *window) {
+        auto *wait = qobject_cast<core::ProcessWaitForm *>(window);
+        waitText = wait->lblText()->text();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pidFile).size() > 0; }, kPatienceMs));
+        wait->btnCancel()->click();
+    });
+    script.run([&] {
+        upload->trigger();
+        return 0;
+    });
+
+    EXPECT_EQ(waitText, QStringLiteral("Wysyłanie danych na serwer ..."));
+    EXPECT_TRUE(questions().contains(QStringLiteral("Wysyłanie danych na serwer przerwane przez użytkownika.\r\n"
+                                                    "Dane mogły nie zostać wysłane.")))
+        << qPrintable(questions());
+    EXPECT_FALSE(stillRuns(pidFile)) << "the host program runs on";
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

@@ -1,13 +1,19 @@
 #include "src/core/mainwindow/THostDataManager.h"
 
 #include "lib/base/CodePage1250.h"
+#include "src/core/helpers/WaitForProcess.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 using namespace wx;
 using wx::core::THostDataManager;
@@ -109,6 +115,62 @@ TEST_F(HostDataManagerTest, AProgramThatCannotStartIsReported)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().text, QStringLiteral("Wystąpił błąd podczas przesyłania danych."));
     EXPECT_EQ(messages.last().type, MsgDlgType::Warning);
+}
+
+// A host program that hangs runs in the waiting window under its limit;
+// stopped there at the limit or by "Anuluj", nothing of it runs on and the
+// user hears that the data may not have been sent, never that it was.
+TEST_F(HostDataManagerTest, AProgramStoppedAtItsLimitOrByTheUserIsToldAsMaybeNotSent)
+{
+    const QString pidFile = hostDir.filePath("pid");
+    const QString program = hostDir.filePath("host-exchange");
+    {
+        QFile file(program);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 600\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFile::ExeOwner);
+    }
+    writeHostIni(program);
+    const struct {
+        core::ProcessEnd end;
+        const char *told;
+    } cases[] = {
+        {core::ProcessEnd::TimedOut, "nie zakończył pracy w czasie 600 s i został zatrzymany."},
+        {core::ProcessEnd::Cancelled, "Wysyłanie danych na serwer przerwane przez użytkownika."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told);
+        QFile::remove(pidFile);
+        QString shownText;
+        qint64 limitMs = -1;
+        const core::ProcessWaiter previous =
+            core::SetProcessWaiter([&](QProcess &, const QString &text, const QDeadlineTimer &deadline) {
+                shownText = text;
+                limitMs = deadline.isForever() ? -1 : deadline.remainingTime();
+                // The user acts (or the limit passes) once the program is under way.
+                const QDeadlineTimer patience(60000);
+                while (QFile(pidFile).size() == 0 && !patience.hasExpired())
+                    QThread::msleep(20);
+                return c.end;
+            });
+        const int before = messages.count();
+        THostDataManager(exeDir.path()).Upload();
+        core::SetProcessWaiter(previous);
+
+        EXPECT_EQ(shownText, QStringLiteral("Wysyłanie danych na serwer ..."));
+        EXPECT_GT(limitMs, 0);
+        EXPECT_LE(limitMs, core::kHostUploadLimitMs);
+        QFile file(pidFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const qint64 pid = file.readAll().trimmed().toLongLong();
+        ASSERT_GT(pid, 0);
+        EXPECT_NE(::kill(pid_t(pid), 0), 0) << "the host program runs on";
+        ASSERT_EQ(messages.count(), before + 1);
+        EXPECT_TRUE(messages.last().text.contains(QString::fromUtf8(c.told))) << qPrintable(messages.last().text);
+        EXPECT_TRUE(messages.last().text.endsWith(QStringLiteral("\r\nDane mogły nie zostać wysłane.")));
+        EXPECT_EQ(messages.last().type, MsgDlgType::Warning);
+    }
 }
 
 } // namespace
