@@ -55,6 +55,7 @@
 #include "src/cash/ui/TStanyKasy2Form.h"
 
 #include <QRadioButton>
+#include "support/HangingProgram.h"
 #include "support/ModalScript.h"
 #include "support/ModalWindows.h"
 #include "printing/ScopedPrinterList.h"
@@ -93,7 +94,6 @@
 
 #include <memory>
 
-#include <signal.h>
 
 using namespace wx;
 
@@ -260,25 +260,6 @@ protected:
         ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
     }
     // Starts the program on the sample data and waits for the login and the working day.
-    // A shell script that writes its process id to `pidFile` and never ends.
-    static void writeHangingProgram(const QString &path, const QString &pidFile)
-    {
-        QFile program(path);
-        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-        program.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 600\n");
-        program.close();
-        program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
-    }
-
-    // The process whose id `pidFile` holds is still there.
-    static bool stillRuns(const QString &pidFile)
-    {
-        QFile pid(pidFile);
-        const qint64 id = pid.open(QIODevice::ReadOnly) ? pid.readAll().trimmed().toLongLong() : 0;
-        EXPECT_GT(id, 0) << "no process id in " << qPrintable(pidFile);
-        return id > 0 && ::kill(pid_t(id), 0) == 0;
-    }
-
     void startWithSampleDataAndLogIn()
     {
         addSampleData();
@@ -895,8 +876,9 @@ TEST_F(CompositionTest, TheRatesClientRunsInTheWaitingWindowWhoseAnulujStopsIt)
         ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
     }
     program.Params()->Param(core::param::kPublishRatesToServer).SetAsBoolean(true);
-    const QString pidFile = folders.support().ExeFolder() + QStringLiteral("ratelink.pid");
-    ASSERT_NO_FATAL_FAILURE(writeHangingProgram(folders.support().ExeFolder() + QStringLiteral("ratelink.exe"), pidFile));
+    const test::HangingProgram client(folders.support().ExeFolder() + QStringLiteral("ratelink.exe"),
+                                      folders.support().ExeFolder() + QStringLiteral("ratelink.pid"));
+    ASSERT_TRUE(client.written());
 
     QString waitText;
     ModalScript script;
@@ -904,7 +886,7 @@ TEST_F(CompositionTest, TheRatesClientRunsInTheWaitingWindowWhoseAnulujStopsIt)
         .on<core::ProcessWaitForm>([&](QWidget *window) {
             auto *wait = qobject_cast<core::ProcessWaitForm *>(window);
             waitText = wait->lblText()->text();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pidFile).size() > 0; }, kPatienceMs));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return client.started(); }, kPatienceMs));
             wait->btnCancel()->click();
         })
         .on<trading::TKursyForm>([](QWidget *window) { pressKey(window, Qt::Key_Escape); });
@@ -918,7 +900,8 @@ TEST_F(CompositionTest, TheRatesClientRunsInTheWaitingWindowWhoseAnulujStopsIt)
         << qPrintable(questions());
     EXPECT_TRUE(appLog.texts().contains(QStringLiteral("MainForm.RateLink.SendRatesToServer result = -1")))
         << qPrintable(appLog.texts().join('\n'));
-    EXPECT_FALSE(stillRuns(pidFile)) << "the rates client runs on";
+    EXPECT_TRUE(client.started());
+    EXPECT_FALSE(client.stillRuns()) << "the rates client runs on";
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
@@ -928,8 +911,8 @@ TEST_F(CompositionTest, TheRatesClientRunsInTheWaitingWindowWhoseAnulujStopsIt)
 TEST_F(CompositionTest, TheHostUploadRunsInTheWaitingWindowWhoseAnulujStopsIt)
 {
     const QString exeFolder = folders.support().ExeFolder();
-    const QString pidFile = exeFolder + QStringLiteral("host.pid");
-    ASSERT_NO_FATAL_FAILURE(writeHangingProgram(exeFolder + QStringLiteral("host-exchange"), pidFile));
+    const test::HangingProgram host(exeFolder + QStringLiteral("host-exchange"), exeFolder + QStringLiteral("host.pid"));
+    ASSERT_TRUE(host.written());
     {
         QFile ini(exeFolder + QStringLiteral("host.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
@@ -947,7 +930,7 @@ TEST_F(CompositionTest, TheHostUploadRunsInTheWaitingWindowWhoseAnulujStopsIt)
     script.on<core::ProcessWaitForm>([&](QWidget *window) {
         auto *wait = qobject_cast<core::ProcessWaitForm *>(window);
         waitText = wait->lblText()->text();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pidFile).size() > 0; }, kPatienceMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return host.started(); }, kPatienceMs));
         wait->btnCancel()->click();
     });
     script.run([&] {
@@ -959,7 +942,8 @@ TEST_F(CompositionTest, TheHostUploadRunsInTheWaitingWindowWhoseAnulujStopsIt)
     EXPECT_TRUE(questions().contains(QStringLiteral("Wysyłanie danych na serwer przerwane przez użytkownika.\r\n"
                                                     "Dane mogły nie zostać wysłane.")))
         << qPrintable(questions());
-    EXPECT_FALSE(stillRuns(pidFile)) << "the host program runs on";
+    EXPECT_TRUE(host.started());
+    EXPECT_FALSE(host.stillRuns()) << "the host program runs on";
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

@@ -2,18 +2,14 @@
 
 #include "lib/base/CodePage1250.h"
 #include "src/core/helpers/WaitForProcess.h"
+#include "support/HangingProgram.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
-
-#include <signal.h>
 
 using namespace wx;
 using wx::core::THostDataManager;
@@ -122,15 +118,7 @@ TEST_F(HostDataManagerTest, AProgramThatCannotStartIsReported)
 // user hears that the data may not have been sent, never that it was.
 TEST_F(HostDataManagerTest, AProgramStoppedAtItsLimitOrByTheUserIsToldAsMaybeNotSent)
 {
-    const QString pidFile = hostDir.filePath("pid");
     const QString program = hostDir.filePath("host-exchange");
-    {
-        QFile file(program);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 600\n");
-        file.close();
-        file.setPermissions(file.permissions() | QFile::ExeOwner);
-    }
     writeHostIni(program);
     const struct {
         core::ProcessEnd end;
@@ -141,19 +129,11 @@ TEST_F(HostDataManagerTest, AProgramStoppedAtItsLimitOrByTheUserIsToldAsMaybeNot
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.told);
-        QFile::remove(pidFile);
+        const test::HangingProgram host(program, hostDir.filePath("pid"));
+        ASSERT_TRUE(host.written());
         QString shownText;
         qint64 limitMs = -1;
-        const core::ProcessWaiter previous =
-            core::SetProcessWaiter([&](QProcess &, const QString &text, const QDeadlineTimer &deadline) {
-                shownText = text;
-                limitMs = deadline.isForever() ? -1 : deadline.remainingTime();
-                // The user acts (or the limit passes) once the program is under way.
-                const QDeadlineTimer patience(60000);
-                while (QFile(pidFile).size() == 0 && !patience.hasExpired())
-                    QThread::msleep(20);
-                return c.end;
-            });
+        const core::ProcessWaiter previous = core::SetProcessWaiter(host.endingAs(c.end, shownText, limitMs));
         const int before = messages.count();
         THostDataManager(exeDir.path()).Upload();
         core::SetProcessWaiter(previous);
@@ -161,11 +141,8 @@ TEST_F(HostDataManagerTest, AProgramStoppedAtItsLimitOrByTheUserIsToldAsMaybeNot
         EXPECT_EQ(shownText, QStringLiteral("Wysyłanie danych na serwer ..."));
         EXPECT_GT(limitMs, 0);
         EXPECT_LE(limitMs, core::kHostUploadLimitMs);
-        QFile file(pidFile);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const qint64 pid = file.readAll().trimmed().toLongLong();
-        ASSERT_GT(pid, 0);
-        EXPECT_NE(::kill(pid_t(pid), 0), 0) << "the host program runs on";
+        EXPECT_TRUE(host.started());
+        EXPECT_FALSE(host.stillRuns()) << "the host program runs on";
         ASSERT_EQ(messages.count(), before + 1);
         EXPECT_TRUE(messages.last().text.contains(QString::fromUtf8(c.told))) << qPrintable(messages.last().text);
         EXPECT_TRUE(messages.last().text.endsWith(QStringLiteral("\r\nDane mogły nie zostać wysłane.")));

@@ -4,17 +4,13 @@
 // limit and a cancel, and a client stopped by either is told to the user.
 #include "src/core/helpers/WaitForProcess.h"
 #include "src/core/hub/TKursyDllApi.h"
+#include "support/HangingProgram.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
-
-#include <signal.h>
 
 using namespace wx::core;
 
@@ -79,33 +75,20 @@ TEST(TKursyDllApiTest, AClientStoppedAtItsLimitOrByTheUserIsToldAndGivesMinusOne
         TemporaryAppLog log;
         ScriptedMessages scripted;
         QTemporaryDir folder;
-        const QString pidFile = folder.filePath(QStringLiteral("pid"));
-        const QString program = script(folder, "ratelink",
-                                       "echo wysyłam\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 600\n");
+        const QString program = folder.filePath(QStringLiteral("ratelink"));
+        const wx::test::HangingProgram client(program, folder.filePath(QStringLiteral("pid")), "echo wysyłam\n");
+        ASSERT_TRUE(client.written());
         QString shownText;
         qint64 limitMs = -1;
-        const ProcessWaiter previous = SetProcessWaiter([&](QProcess &, const QString &text,
-                                                            const QDeadlineTimer &deadline) {
-            shownText = text;
-            limitMs = deadline.isForever() ? -1 : deadline.remainingTime();
-            // The user acts (or the limit passes) once the client is under way.
-            const QDeadlineTimer patience(60000);
-            while (QFile(pidFile).size() == 0 && !patience.hasExpired())
-                QThread::msleep(20);
-            return c.end;
-        });
-        TKursyDllApi client(program, false);
-        EXPECT_EQ(client.SendRatesToServer(), -1);
+        const ProcessWaiter previous = SetProcessWaiter(client.endingAs(c.end, shownText, limitMs));
+        EXPECT_EQ(TKursyDllApi(program, false).SendRatesToServer(), -1);
         SetProcessWaiter(previous);
 
         EXPECT_EQ(shownText, QStringLiteral("Wysyłanie kursów na serwer ..."));
         EXPECT_GT(limitMs, 0);
         EXPECT_LE(limitMs, kRateClientLimitMs);
-        QFile file(pidFile);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const qint64 pid = file.readAll().trimmed().toLongLong();
-        ASSERT_GT(pid, 0);
-        EXPECT_NE(::kill(pid_t(pid), 0), 0) << "the client runs on";
+        EXPECT_TRUE(client.started());
+        EXPECT_FALSE(client.stillRuns()) << "the client runs on";
         ASSERT_EQ(scripted.count(), 1);
         EXPECT_TRUE(scripted.last().text.contains(QString::fromUtf8(c.told))) << qPrintable(scripted.last().text);
         EXPECT_TRUE(scripted.last().text.contains(QStringLiteral("Kursy mogły nie zostać wysłane na serwer.")));
