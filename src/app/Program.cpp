@@ -24,7 +24,7 @@
 #include "src/core/sql/ui/TDeadlockWaitForm.h"
 #include "src/core/helpers/ui/ProcessWaitForm.h"
 #include "src/printing/ui/ReportWindows.h"
-#include "src/printing/ui/SystemPrinterList.h"
+#include "src/printing/SystemPrinterList.h"
 #include "src/printing/ui/TTmpPreviewForm.h"
 #include "src/printing/ui/TPrinterSelectionForm.h"
 #include "src/printing/forms/ui/PrinterFormOutput.h"

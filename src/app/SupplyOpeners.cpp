@@ -2,7 +2,11 @@
 
 #include "src/app/ReportOpeners.h"
 
+#include "lib/base/AppLog.h"
+#include "lib/base/Exceptions.h"
+#include "lib/base/OvMsgBox.h"
 #include "lib/base/TApplicationSupport.h"
+#include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "src/bank/ui/TTransLista56Form.h"
 #include "src/bank/ui/TWplataDewizForm.h"
 #include "src/bank/ui/TWyplataDewizForm.h"
@@ -40,24 +44,9 @@ bank::SupplyWindowHooks supplyHooks(core::TAppCenter &hub, core::TAppParams &par
             return std::nullopt;
         return chooser.Choice();
     };
-    if (hub.FiscalPrinter() && shared.fiscalizer) {
-        trading::ITransactionFiscalizer *fiscalizer = shared.fiscalizer;
-        hooks.printFiscalConfirmation = [&database, fiscalizer](qint64 linkId, bool copy) {
-            if (fiscalizer->PrintTransactionOnFiscalPrinter(copy, linkId) == trading::FiscalDocument::None)
-                return false;
-            if (copy)
-                return true;
-            const std::optional<db::Row> header = core::TSqlDataHelper(database).SelectRow(
-                QStringLiteral("select DATA, NRKASY, NRTRANS from TRANSAKCJA_KLIENT where LINKID = :L"),
-                {{QStringLiteral("L"), linkId}});
-            if (header)
-                trading::RecordFiscalPrint(database, ApplicationSupport().SupportFolder(),
-                                           {header->value(0).toDate(), header->value(1).toInt(),
-                                            header->value(2).toInt(), false},
-                                           nullptr);
-            return true;
-        };
-    }
+    if (hub.FiscalPrinter() && shared.fiscalizer)
+        hooks.printFiscalConfirmation =
+            SupplyFiscalConfirmation(database, *shared.fiscalizer, ApplicationSupport().SupportFolder());
     if (core::IStorageInterface *storage = hub.Storage)
         hooks.listCurrencies = [storage](const QDate &date) {
             QStringList codes;
@@ -81,6 +70,37 @@ void registerSupplyWindow(core::ActionOpeners &openers, core::ActionId action, c
 }
 
 } // namespace
+
+std::function<bool(qint64, bool)> SupplyFiscalConfirmation(core::IDatabase &database,
+                                                           trading::ITransactionFiscalizer &fiscalizer,
+                                                           const QString &supportFolder)
+{
+    return [&database, &fiscalizer, supportFolder](qint64 linkId, bool copy) {
+        trading::FiscalDocument printed = trading::FiscalDocument::None;
+        try {
+            printed = fiscalizer.PrintTransactionOnFiscalPrinter(copy, linkId);
+        } catch (const fiscal::FiscalOutcomeUnknown &e) {
+            // Printed or not, nobody can tell: the cashier looks at the printout
+            // before printing again, and nothing is recorded.
+            LogException(nullptr, e, QStringLiteral("Fiskalizacja"));
+            MsgDlg(exceptionMessage(e), MsgDlgType::Warning, MsgDlgBtn::OK, 0);
+            return true;
+        }
+        if (printed == trading::FiscalDocument::None)
+            return false;
+        if (copy)
+            return true;
+        const std::optional<db::Row> header = core::TSqlDataHelper(database).SelectRow(
+            QStringLiteral("select DATA, NRKASY, NRTRANS from TRANSAKCJA_KLIENT where LINKID = :L"),
+            {{QStringLiteral("L"), linkId}});
+        if (header)
+            trading::RecordFiscalPrint(database, supportFolder,
+                                       {header->value(0).toDate(), header->value(1).toInt(), header->value(2).toInt(),
+                                        false},
+                                       nullptr);
+        return true;
+    };
+}
 
 void RegisterSupplyOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, core::TAppParams &params,
                            QWidget *mainWindow, const SharedDataHooks &shared)

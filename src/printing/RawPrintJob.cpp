@@ -2,37 +2,11 @@
 
 #include <cups/cups.h>
 
-#include <atomic>
-
 namespace wx::core {
 
 namespace {
 
-std::atomic<int> g_exchangeLimitMs{kDefaultCupsExchangeLimitMs};
-
-// How often a waiting exchange asks whether its time is up, in seconds.
-constexpr double kTimeoutCheckSeconds = 0.25;
-
 QString lastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
-
-// libcups asks this whenever the scheduler has been silent for a while: go on
-// waiting (1) until the exchange's limit has passed (0: the exchange fails).
-int waitOn(http_t *, void *deadline)
-{
-    return static_cast<QDeadlineTimer *>(deadline)->hasExpired() ? 0 : 1;
-}
-
-// A connection of its own to the scheduler, every wait on it bounded by the
-// deadline, which the caller restarts before each exchange.
-http_t *connectBounded(QDeadlineTimer &deadline)
-{
-    deadline.setRemainingTime(CupsExchangeLimit());
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                CupsExchangeLimit(), nullptr);
-    if (http)
-        httpSetTimeout(http, kTimeoutCheckSeconds, &waitOn, &deadline);
-    return http;
-}
 
 enum class QueueState { Missing, Paused, Ready, Unknown };
 
@@ -61,26 +35,10 @@ QueueState lookUpQueue(http_t *http, const QByteArray &name)
 
 } // namespace
 
-void SetCupsServer(const QString &address)
-{
-    const QByteArray server = address.toUtf8();
-    cupsSetServer(address.isEmpty() ? nullptr : server.constData());
-}
-
-void SetCupsExchangeLimit(int milliseconds)
-{
-    g_exchangeLimitMs = milliseconds > 0 ? milliseconds : kDefaultCupsExchangeLimitMs;
-}
-
-int CupsExchangeLimit()
-{
-    return g_exchangeLimitMs;
-}
-
 RawPrintJob::RawPrintJob(const QString &queue, const QString &documentName, int copies)
     : m_queue(queue),
       // A connection of the job's own: dropping it abandons an unfinished document.
-      m_http(connectBounded(m_exchangeDeadline), httpClose)
+      m_http(ConnectToScheduler(m_exchangeDeadline), httpClose)
 {
     if (!m_http)
         throw RawPrintError(QStringLiteral("Nie mogę połączyć się z systemem drukowania (%1): %2")
@@ -140,7 +98,7 @@ void RawPrintJob::cancel()
     // The job's connection is gone with its document: the cancel goes on a
     // connection of its own, as bounded.
     QDeadlineTimer deadline;
-    if (http_t *http = connectBounded(deadline)) {
+    if (http_t *http = ConnectToScheduler(deadline)) {
         cupsCancelJob2(http, m_queue.toUtf8().constData(), m_jobId, 0);
         httpClose(http);
     }

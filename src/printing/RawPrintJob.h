@@ -4,10 +4,11 @@
 // One job spans the object's life from its creation to Finish; a job dropped
 // unfinished is cancelled.
 //
-// Every exchange with the scheduler (connecting, each request and its answer,
-// each write of the document) has a time limit: a scheduler that takes the
-// connection and never answers costs the window thread at most that long and
-// ends in a RawPrintError.
+// The job has a connection of its own (ConnectToScheduler): a scheduler that
+// takes it and never answers costs one exchange's limit and ends in a
+// RawPrintError.
+
+#include "src/printing/CupsConnection.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -15,8 +16,6 @@
 
 #include <memory>
 #include <stdexcept>
-
-typedef struct _http_s http_t;
 
 namespace wx::core {
 
@@ -38,16 +37,6 @@ class PrinterPausedError : public RawPrintError {
 public:
     using RawPrintError::RawPrintError;
 };
-
-// Where the jobs of this thread go ("host:port"); empty: CUPS's own choice
-// (the CUPS_SERVER environment variable, then the client settings).
-void SetCupsServer(const QString &address);
-
-// The longest one exchange with the scheduler may take, in milliseconds
-// (kDefaultCupsExchangeLimitMs until set; for all threads).
-inline constexpr int kDefaultCupsExchangeLimitMs = 15000;
-void SetCupsExchangeLimit(int milliseconds);
-int CupsExchangeLimit();
 
 class RawPrintJob {
 public:

@@ -3,6 +3,7 @@
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/NumberFormat.h"
 #include "lib/base/StrPadding.h"
+#include "lib/base/StrUtils.h"
 #include "src/printing/ReportRows.h"
 
 #include <QDateTime>
@@ -357,7 +358,10 @@ bool TDataFieldColumn::appendText(QString &out)
 {
     const QVariant &field = DataSet->valueRef(FieldName);
     const bool null = !field.isValid() || field.isNull();
-    const bool multiline = !null && field.typeId() == QMetaType::QString && stringOf(field).contains(u'\r');
+    // A text typed in the program breaks its lines with LF alone, older records
+    // with CR LF: each break shows as one blank.
+    const bool multiline = !null && field.typeId() == QMetaType::QString
+        && (stringOf(field).contains(u'\r') || stringOf(field).contains(u'\n'));
     if (!multiline && !valueRead())
         return !null && appendValue(field, DisplayFormat, out);
     if (null) {
@@ -365,9 +369,7 @@ bool TDataFieldColumn::appendText(QString &out)
         return false;
     }
     if (multiline) {
-        QString shown = stringOf(field);
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        Value = shown;
+        Value = SplitAtLineBreaks(stringOf(field)).join(u' ');
     } else {
         Value = field;
     }

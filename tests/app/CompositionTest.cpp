@@ -63,6 +63,7 @@
 
 #include <QRadioButton>
 #include "support/ModalScript.h"
+#include "support/HangingProgram.h"
 #include "support/ModalWindows.h"
 #include "printing/ScopedPrinterList.h"
 #include "support/QtPrinters.h"
@@ -913,6 +914,87 @@ TEST_F(CompositionTest, ADayExportThatCannotBeWrittenIsToldToTheCashier)
     const MessageRequest &told = messages.requests().back();
     EXPECT_EQ(told.type, MsgDlgType::Error);
     EXPECT_TRUE(told.text.contains(core::DayExportFileName(params.Login().WorkDate(), false))) << qPrintable(told.text);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// F8 in "Kursy walut" with setting 110 runs the rates client beside the
+// program in the waiting window; its "Anuluj" stops a client that never ends,
+// and the user is told the rates may not have been sent.
+TEST_F(CompositionTest, TheRatesClientRunsInTheWaitingWindowWhoseAnulujStopsIt)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    program.Params()->Param(core::param::kPublishRatesToServer).SetAsBoolean(true);
+    const test::HangingProgram client(folders.support().ExeFolder() + QStringLiteral("ratelink.exe"),
+                                      folders.support().ExeFolder() + QStringLiteral("ratelink.pid"));
+    ASSERT_TRUE(client.written());
+
+    QString waitText;
+    ModalScript script;
+    script.on<trading::TKursyForm>([](QWidget *window) { pressKey(window, Qt::Key_F8); })
+        .on<core::ProcessWaitForm>([&](QWidget *window) {
+            auto *wait = qobject_cast<core::ProcessWaitForm *>(window);
+            waitText = wait->lblText()->text();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return client.started(); }, kPatienceMs));
+            wait->btnCancel()->click();
+        })
+        .on<trading::TKursyForm>([](QWidget *window) { pressKey(window, Qt::Key_Escape); });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::KursyWalut);
+        return 0;
+    });
+
+    EXPECT_EQ(waitText, QStringLiteral("Wysyłanie kursów na serwer ..."));
+    EXPECT_TRUE(questions().contains(QStringLiteral("Wysyłanie kursów na serwer przerwane przez użytkownika")))
+        << qPrintable(questions());
+    EXPECT_TRUE(appLog.texts().contains(QStringLiteral("MainForm.RateLink.SendRatesToServer result = -1")))
+        << qPrintable(appLog.texts().join('\n'));
+    EXPECT_TRUE(client.started());
+    EXPECT_FALSE(client.stillRuns()) << "the rates client runs on";
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// "Wyślij dane na serwer" with "host.ini" beside the program runs its host
+// exchange program in the waiting window; its "Anuluj" stops a program that
+// never ends, and the user is told the data may not have been sent.
+TEST_F(CompositionTest, TheHostUploadRunsInTheWaitingWindowWhoseAnulujStopsIt)
+{
+    const QString exeFolder = folders.support().ExeFolder();
+    const test::HangingProgram host(exeFolder + QStringLiteral("host-exchange"), exeFolder + QStringLiteral("host.pid"));
+    ASSERT_TRUE(host.written());
+    {
+        QFile ini(exeFolder + QStringLiteral("host.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[export]\r\ncmd=" + QFile::encodeName(exeFolder + QStringLiteral("host-exchange")) + "\r\n");
+    }
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    QAction *upload = program.MainWindow()->FindAction(core::ActionId::HostUpload);
+    ASSERT_TRUE(upload->isEnabled());
+
+    QString waitText;
+    ModalScript script;
+    script.on<core::ProcessWaitForm>([&](QWidget *window) {
+        auto *wait = qobject_cast<core::ProcessWaitForm *>(window);
+        waitText = wait->lblText()->text();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return host.started(); }, kPatienceMs));
+        wait->btnCancel()->click();
+    });
+    script.run([&] {
+        upload->trigger();
+        return 0;
+    });
+
+    EXPECT_EQ(waitText, QStringLiteral("Wysyłanie danych na serwer ..."));
+    EXPECT_TRUE(questions().contains(QStringLiteral("Wysyłanie danych na serwer przerwane przez użytkownika.\r\n"
+                                                    "Dane mogły nie zostać wysłane.")))
+        << qPrintable(questions());
+    EXPECT_TRUE(host.started());
+    EXPECT_FALSE(host.stillRuns()) << "the host program runs on";
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

@@ -260,8 +260,11 @@ TEST(SettingsChecks, FooterCountsItsLineBreaksAgainstTheLimit)
     }
     EXPECT_EQ(FooterCounterText(EditorLines(QString(509, QLatin1Char('x')))), QStringLiteral("Pozostało 1 znaków"));
     EXPECT_EQ(FooterSettingText({QStringLiteral("Dziękujemy"), QString()}), QStringLiteral("Dziękujemy\r\n\r\n"));
-    EXPECT_EQ(FooterLines(QStringLiteral("Dziękujemy\r\nZapraszamy\r\n")),
-              QStringList({QStringLiteral("Dziękujemy"), QStringLiteral("Zapraszamy")}));
+    // Stored by this window with CR LF after each line; elsewhere with LF or CR.
+    for (const char *stored : {"Dziękujemy\r\nZapraszamy\r\n", "Dziękujemy\nZapraszamy", "Dziękujemy\rZapraszamy\r"})
+        EXPECT_EQ(FooterLines(QString::fromUtf8(stored)),
+                  QStringList({QStringLiteral("Dziękujemy"), QStringLiteral("Zapraszamy")}))
+            << stored;
     EXPECT_TRUE(FooterLines(QString()).isEmpty());
 }
 

@@ -1,6 +1,8 @@
 #include "src/core/mainwindow/THostDataManager.h"
 
 #include "lib/base/CodePage1250.h"
+#include "src/core/helpers/WaitForProcess.h"
+#include "support/HangingProgram.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 
@@ -109,6 +111,43 @@ TEST_F(HostDataManagerTest, AProgramThatCannotStartIsReported)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().text, QStringLiteral("Wystąpił błąd podczas przesyłania danych."));
     EXPECT_EQ(messages.last().type, MsgDlgType::Warning);
+}
+
+// A host program that hangs runs in the waiting window under its limit;
+// stopped there at the limit or by "Anuluj", nothing of it runs on and the
+// user hears that the data may not have been sent, never that it was.
+TEST_F(HostDataManagerTest, AProgramStoppedAtItsLimitOrByTheUserIsToldAsMaybeNotSent)
+{
+    const QString program = hostDir.filePath("host-exchange");
+    writeHostIni(program);
+    const struct {
+        core::ProcessEnd end;
+        const char *told;
+    } cases[] = {
+        {core::ProcessEnd::TimedOut, "nie zakończył pracy w czasie 600 s i został zatrzymany."},
+        {core::ProcessEnd::Cancelled, "Wysyłanie danych na serwer przerwane przez użytkownika."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told);
+        const test::HangingProgram host(program, hostDir.filePath("pid"));
+        ASSERT_TRUE(host.written());
+        QString shownText;
+        qint64 limitMs = -1;
+        const core::ProcessWaiter previous = core::SetProcessWaiter(host.endingAs(c.end, shownText, limitMs));
+        const int before = messages.count();
+        THostDataManager(exeDir.path()).Upload();
+        core::SetProcessWaiter(previous);
+
+        EXPECT_EQ(shownText, QStringLiteral("Wysyłanie danych na serwer ..."));
+        EXPECT_GT(limitMs, 0);
+        EXPECT_LE(limitMs, core::kHostUploadLimitMs);
+        EXPECT_TRUE(host.started());
+        EXPECT_FALSE(host.stillRuns()) << "the host program runs on";
+        ASSERT_EQ(messages.count(), before + 1);
+        EXPECT_TRUE(messages.last().text.contains(QString::fromUtf8(c.told))) << qPrintable(messages.last().text);
+        EXPECT_TRUE(messages.last().text.endsWith(QStringLiteral("\r\nDane mogły nie zostać wysłane.")));
+        EXPECT_EQ(messages.last().type, MsgDlgType::Warning);
+    }
 }
 
 } // namespace

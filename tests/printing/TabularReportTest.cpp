@@ -94,6 +94,22 @@ TEST_F(TabularReportText, HooksThatReadOnlyTheRowsGiveTheSameTextAndSums)
     EXPECT_EQ(text(), golden("tabular-report.txt"));
 }
 
+// A text typed in the program breaks its lines with LF alone, older records
+// with CR LF: every break shows as one blank, whether or not the hooks read
+// the column values.
+TEST_F(TabularReportText, AFieldBrokenWithLfOrCrAlonePrintsAsOneWithCrLf)
+{
+    for (const char *lineBreak : {"\n", "\r"}) {
+        SCOPED_TRACE(lineBreak[0] == '\n' ? "LF" : "CR");
+        rows.rows[1]["WALUTA"] = QStringLiteral("EUR") + QLatin1String(lineBreak) + QStringLiteral("nowe");
+        for (const bool hooksRead : {true, false}) {
+            report.HooksReadColumnValues = hooksRead;
+            report.Reset();
+            EXPECT_EQ(text(), golden("tabular-report.txt")) << "hooks read the values: " << hooksRead;
+        }
+    }
+}
+
 // A date column over a day's records, dates and date-times mixed.
 class DateColumnText : public ::testing::Test {
 protected:

@@ -48,6 +48,22 @@ TEST_F(CashReportsTest, CashReportPrintsEachLayoutAsItsGoldenFile)
     }
 }
 
+// A supply's customer typed in the program (LF between its lines), stored by
+// an older version (CR LF) or imported (CR alone) reads as one line in
+// "Opis operacji".
+TEST_F(CashReportsTest, ASupplysCustomerReadsAsOneLineWhateverBreaksIt)
+{
+    setting(core::param::kCashReportCashFirst, true);
+    for (const char *lineBreak : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(QByteArray(lineBreak).toHex().toStdString());
+        runCommitted(attachment, QStringLiteral("update TRANSAKCJA_KLIENT set NAZWA = :N where DATA = :D and NRKASY = 2"),
+                     {{"N", QStringLiteral("Bank Miejski") + QLatin1String(lineBreak) + QStringLiteral("ul. Długa 5")},
+                      {"D", kReportDay2}});
+        const QString text = cashReport(service, params, table, kReportDay2, kReportDay2);
+        EXPECT_EQ(text, goldenText(QStringLiteral("cash-report-supply-customer.txt"), text));
+    }
+}
+
 TEST_F(CashReportsTest, CashReportFiguresBalanceWithTheBooksAndCashDocumentsComeFirstWhenAsked)
 {
     setting(core::param::kCashReportCashFirst, true);

@@ -71,6 +71,28 @@ TEST_F(ReceiptGeneratorsTest, TheTextDocumentOfEachWidthMatchesItsGoldenFile)
     }
 }
 
+// A footer of two lines as the settings window stores it (CR LF after each
+// line), and the same broken with LF or CR alone: the two lines, and no empty
+// line after them.
+TEST_F(ReceiptGeneratorsTest, AFooterPrintsItsLinesWhateverBreaksThem)
+{
+    for (const char *lineEnd : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(QByteArray(lineEnd).toHex().toStdString());
+        const QString stored = QStringLiteral("Dziękujemy za wizytę") + QLatin1String(lineEnd)
+                               + QStringLiteral("Zapraszamy ponownie") + QLatin1String(lineEnd);
+        params.Param(core::param::kDocumentFooterText).SetAsString(stored);
+        QString actual;
+        for (const auto &[id, layout] : {std::pair{0, "### document"}, std::pair{2, "### receipt-80"}}) {
+            printed.clear();
+            hub.GetReceiptManager(id)->PrintTransaction(false, kPurchaseLink);
+            ASSERT_EQ(printed.size(), 1);
+            actual += QLatin1String(layout) + QLatin1Char('\n') + printed.first().join(QLatin1Char('\n'))
+                      + QLatin1Char('\n');
+        }
+        EXPECT_EQ(actual, goldenText(QStringLiteral("footer-two-lines.txt"), actual));
+    }
+}
+
 TEST_F(ReceiptGeneratorsTest, TheRowsOfTheWideReceiptsFillTheirWidthExactly)
 {
     for (const auto &[id, width] : {std::pair{1, 60}, std::pair{2, 80}}) {

@@ -3,6 +3,7 @@
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/NumberFormat.h"
 #include "lib/base/RegionalSettings.h"
+#include "lib/base/StrUtils.h"
 #include "lib/fiscal/TReceipt.h"
 
 #include <QRegularExpression>
@@ -104,9 +105,7 @@ QString SerialDeviceName(const QString &port)
 
 QStringList FooterLines(const QString &text)
 {
-    if (text.isEmpty())
-        return {};
-    return text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    return text.isEmpty() ? QStringList() : SplitAtLineBreaks(text);
 }
 
 } // namespace wx::fiscal

@@ -65,7 +65,8 @@ QString FormatConfirmationDate(const QDateTime &date);
 // any other name is a device name already.
 QString SerialDeviceName(const QString &port);
 
-// The lines of the footer text (setting 22).
+// The lines of the footer text (setting 22), broken at CR LF, LF or CR alike;
+// the settings window ends every line with CR LF, which starts no empty line.
 QStringList FooterLines(const QString &text);
 
 } // namespace wx::fiscal

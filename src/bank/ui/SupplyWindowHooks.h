@@ -26,7 +26,8 @@ struct SupplyWindowHooks {
     std::function<std::optional<trading::CustomerChoice>(bool banksOnly)> chooseCustomer;
     // A non-fiscal confirmation of the link on the fiscal printer, recorded in
     // the fiscal log unless it is a copy; empty without a fiscal printer. True
-    // when it printed.
+    // when it printed or the cashier has been told already why it may not have;
+    // false: the window tells the failure.
     std::function<bool(qint64 linkId, bool copy)> printFiscalConfirmation;
     // The foreign currencies valid on a date (the storage's list); the
     // currency register's foreign codes when empty.

@@ -1,5 +1,6 @@
 #include "src/core/connection/ConnectionFile.h"
 
+#include "lib/base/AtomicFileWrite.h"
 #include "lib/base/CodePage1250.h"
 #include "lib/base/Exceptions.h"
 #include "lib/base/InputFile.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace wx::core {
 
@@ -49,13 +49,9 @@ void ConnectionFile::create(const QString &path, const CredentialCipher &cipher,
                          + cipher.encipher(settings.serverUser()) + QStringLiteral("\r\nPassword=")
                          + cipher.encipher(settings.serverPassword()) + QStringLiteral("\r\nStationId=") + computerName
                          + QStringLiteral("\r\n");
-    QSaveFile file(path);
     // The account is in the file: only its owner may read it, also when an older
-    // file readable by others is replaced (the new file would take its rights).
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(toCp1250(text)) < 0 || !file.commit())
-        throw InOutError(QStringLiteral("Nie można utworzyć pliku połączenia z bazą danych %1: %2")
-                             .arg(QDir::toNativeSeparators(path), file.errorString()));
+    // file readable by others is replaced.
+    writeFileAtomically(path, toCp1250(text), FileReaders::OwnerOnly);
 }
 
 ConnectionFile::Values ConnectionFile::read(const QString &path, const CredentialCipher &cipher)

@@ -40,14 +40,6 @@ void stop(QProcess &process)
 
 } // namespace
 
-bool StartAndWait(QProcess &process)
-{
-    if (!start(process))
-        return false;
-    WaitWithoutWindow(process, QDeadlineTimer(QDeadlineTimer::Forever));
-    return true;
-}
-
 ProcessEnd WaitWithoutWindow(QProcess &process, const QDeadlineTimer &deadline)
 {
     if (process.state() == QProcess::NotRunning)

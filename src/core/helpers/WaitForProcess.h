@@ -17,11 +17,6 @@ class QProcess;
 
 namespace wx::core {
 
-// Starts the process as set up and returns when it has ended; false when it
-// could not be started. No limit and no cancel: for programs of the office's
-// own that end by themselves.
-bool StartAndWait(QProcess &process);
-
 enum class ProcessEnd {
     Finished,      // the program ended by itself (any exit code)
     FailedToStart, // process.errorString() says why

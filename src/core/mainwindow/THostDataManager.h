@@ -1,7 +1,9 @@
 #pragma once
 // The upload to the office's host: "host.ini" beside the executable names the
 // host exchange program, which the program starts with "/L" in the program's own
-// folder and waits for, while its own windows keep working.
+// folder and waits for in the waiting window (RunAndWait): "Anuluj" stops it,
+// and so does its time limit, and the user is told the data may not have been
+// sent.
 //
 //   [default]
 //   id=<the office's identifier at the host>
@@ -13,9 +15,14 @@
 // The program is started directly with an argument list, never through a shell.
 // Owned by the main window.
 
+#include "src/core/helpers/WaitForProcess.h"
+
 #include <QString>
 
 namespace wx::core {
+
+// How long the host exchange program may run: it sends one upload.
+inline constexpr int kHostUploadLimitMs = 10 * 60 * 1000;
 
 class THostDataManager {
 public:
@@ -33,12 +40,13 @@ public:
 
     // When enabled, runs the host exchange program to its end, then shows
     // "Dane zostały wysłane." when it could be started, or "Wystąpił błąd podczas
-    // przesyłania danych." when it could not. Does nothing when disabled.
+    // przesyłania danych." when it could not; one stopped at its limit or by
+    // "Anuluj" is told as such. Does nothing when disabled.
     void Upload();
 
 private:
-    // True when the program started; returns after it has ended.
-    bool runExportCommand() const;
+    // Returns once the program has ended or been stopped; each failure logged.
+    ProcessEnd runExportCommand() const;
 
     QString m_hostId;
     QString m_importFolder;

@@ -1,28 +1,21 @@
 #include "src/core/options/FooterText.h"
 
+#include "lib/base/StrUtils.h"
+
 namespace wx::core {
 
 namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
-
-QStringList splitLines(QString text, const QString &separator)
-{
-    if (text.isEmpty())
-        return {};
-    if (text.endsWith(separator))
-        text.chop(separator.size());
-    return text.split(separator);
-}
 } // namespace
 
 QStringList FooterLines(const QString &stored)
 {
-    return splitLines(stored, kLineEnd);
+    return stored.isEmpty() ? QStringList() : SplitAtLineBreaks(stored);
 }
 
 QStringList EditorLines(const QString &editorText)
 {
-    return splitLines(editorText, QStringLiteral("\n"));
+    return FooterLines(editorText);
 }
 
 QString FooterSettingText(const QStringList &lines)

@@ -9,7 +9,10 @@ namespace wx::core {
 
 inline constexpr int kFooterLimit = 512;
 
-// The footer's lines; the empty text has none.
+// The footer's lines, broken at CR LF, LF or CR alike (a footer stored
+// elsewhere may break its lines another way); a final break starts no empty
+// line, and the empty text has none. The documents and receipts take their
+// footer lines from here.
 QStringList FooterLines(const QString &stored);
 // The lines of an editor's text ("\n" between lines; a final line break ends
 // the last line rather than starting an empty one).

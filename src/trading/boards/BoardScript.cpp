@@ -1,6 +1,7 @@
 #include "src/trading/boards/BoardScript.h"
 
 #include "lib/base/AppLog.h"
+#include "src/core/helpers/WaitForProcess.h"
 #include "src/trading/boards/BoardNotice.h"
 
 #include <QProcess>
@@ -22,12 +23,23 @@ bool StartBoardScript(const QString &program, const QString &filePath, ScriptWai
         return false;
     }
     QProcess process;
-    process.start(program, {filePath});
-    if (!process.waitForStarted(-1)) {
+    process.setProgram(program);
+    process.setArguments({filePath});
+    switch (core::RunAndWait(process, {QStringLiteral("Wysyłanie danych do tablicy ..."), kBoardScriptLimitMs})) {
+    case core::ProcessEnd::FailedToStart:
         BoardWarning(kFailed, QStringLiteral("nie można uruchomić %1: %2").arg(program, process.errorString()));
         return false;
+    case core::ProcessEnd::TimedOut:
+        BoardWarning(kFailed, QStringLiteral("%1 nie zakończył pracy w czasie %2 s i został zatrzymany")
+                                  .arg(program)
+                                  .arg(kBoardScriptLimitMs / 1000));
+        return false;
+    case core::ProcessEnd::Cancelled:
+        BoardWarning(kFailed, QStringLiteral("%1 zatrzymany przez użytkownika").arg(program));
+        return false;
+    case core::ProcessEnd::Finished:
+        break;
     }
-    process.waitForFinished(-1);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         LogMsg(QStringLiteral("Tablica: %1 zakończył się kodem %2").arg(program).arg(process.exitCode()));
     return true;

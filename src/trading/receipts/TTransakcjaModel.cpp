@@ -6,13 +6,12 @@
 #include "lib/fiscal/TReceipt.h"
 #include "src/core/hub/IStorageInterface.h"
 #include "src/core/hub/Interfejsy.h"
+#include "src/core/options/FooterText.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/giif/TGiifFizyczna.h"
 #include "src/giif/TGiifPrawna.h"
 #include "src/trading/receipts/RowValues.h"
 #include "src/trading/receipts/TWexlorSaleLine.h"
-
-#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -301,8 +300,7 @@ bool HasDocumentFooter(const core::TAppParams &params)
 
 QStringList DocumentFooterLines(const core::TAppParams &params)
 {
-    const QString footer = params.Param(core::param::kDocumentFooterText).GetAsString();
-    return footer.isEmpty() ? QStringList() : footer.split(QRegularExpression(QStringLiteral("\r\n|\n")));
+    return core::FooterLines(params.Param(core::param::kDocumentFooterText).GetAsString());
 }
 
 } // namespace wx::trading

@@ -109,7 +109,7 @@ private:
 
 // Setting 22 (DocumentFooterText), trimmed, is not empty.
 bool HasDocumentFooter(const core::TAppParams &params);
-// The lines of setting 22; none when it is empty.
+// The lines of setting 22 (core::FooterLines); none when it is empty.
 QStringList DocumentFooterLines(const core::TAppParams &params);
 
 } // namespace wx::trading

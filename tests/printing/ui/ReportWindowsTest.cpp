@@ -10,7 +10,6 @@
 #include "src/core/settings/TAppParams.h"
 #include "src/core/settings/TIniOptions.h"
 #include "src/printing/TDefaultReport.h"
-#include "src/printing/ui/SystemPrinterList.h"
 #include "src/printing/ui/TPaperReverseForm.h"
 #include "lib/base/CodePage1250.h"
 #include "src/printing/ui/TPrintPreviewForm.h"
@@ -248,16 +247,6 @@ TEST(TmpPreviewForm, PrintsOnlyWhenTheOutputIsGivenAndEscCloses)
     }
     EXPECT_EQ(output.finished, 1);
     SetTextPreviewWindow(before);
-}
-
-// The system's list sees the queues of the scheduler the run talks to.
-TEST(SystemPrinterList, ListsTheQueuesOfTheTestRunsScheduler)
-{
-    CupsTestQueue cups;
-    if (!cups.available())
-        GTEST_SKIP() << "no private CUPS scheduler (WX_CUPS_SERVER) in this run";
-    EXPECT_TRUE(core::SystemPrinterList().Printers().contains(cups.queue))
-        << core::SystemPrinterList().Printers().join(' ').toStdString();
 }
 
 TEST(ReportWindows, ThePrinterPageIsAnA4SheetOfTheQueueInTheReportsOrientation)

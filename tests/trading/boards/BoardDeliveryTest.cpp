@@ -4,6 +4,8 @@
 
 #include "BoardSamples.h"
 #include "printing/PseudoTerminal.h"
+#include "src/core/helpers/WaitForProcess.h"
+#include "src/trading/boards/BoardScript.h"
 #include "src/trading/boards/ElandBoard.h"
 #include "src/trading/boards/HadesBoard.h"
 #include "src/trading/boards/PezetBoard.h"
@@ -14,9 +16,11 @@
 #include "support/TemporaryAppLog.h"
 #include "support/TestFiles.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -140,6 +144,47 @@ TEST_F(BoardDelivery, NauticaWithoutAPortRunsItsProgramAndWaitsForIt)
     // Waited for: the copy is there when Send returns.
     EXPECT_EQ(readFile(path(QStringLiteral("delivered.txt"))), BoardGolden(QStringLiteral("nautica.txt")));
     EXPECT_EQ(m_messages.count(), 0);
+}
+
+// A delivery program that hangs runs in the waiting window under its limit;
+// stopped there at the limit or by "Anuluj", the send is a failure the cashier
+// is warned of, with the reason in the log.
+TEST_F(BoardDelivery, NauticaProgramStoppedAtItsLimitOrByTheUserIsAFailureWarning)
+{
+    const QString script = path(QStringLiteral("wisi.sh"));
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nexec sleep 600\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+    writeIni(QStringLiteral("nautica.ini"), "[Nautica]\r\nPort=nie\r\nSkrypt=" + script.toUtf8() + "\r\n");
+    const TTablicaNautica board(path(QStringLiteral("nautica.ini")), path(QStringLiteral("support/")));
+    const struct {
+        wx::core::ProcessEnd end;
+        const char *logged;
+    } cases[] = {
+        {wx::core::ProcessEnd::TimedOut, "nie zakończył pracy w czasie 60 s i został zatrzymany"},
+        {wx::core::ProcessEnd::Cancelled, "zatrzymany przez użytkownika"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.logged);
+        qint64 limitMs = -1;
+        const wx::core::ProcessWaiter previous =
+            wx::core::SetProcessWaiter([&](QProcess &, const QString &, const QDeadlineTimer &deadline) {
+                limitMs = deadline.isForever() ? -1 : deadline.remainingTime();
+                return c.end;
+            });
+        const int before = m_messages.count();
+        board.Send(SampleBoardRows(), QDate(2024, 3, 5));
+        wx::core::SetProcessWaiter(previous);
+        EXPECT_GT(limitMs, 0);
+        EXPECT_LE(limitMs, kBoardScriptLimitMs);
+        ASSERT_EQ(m_messages.count(), before + 1);
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("Wysłanie danych nie zakończyło się sukcesem."));
+        EXPECT_TRUE(logged(QString::fromUtf8(c.logged))) << qPrintable(m_log.texts().join('\n'));
+    }
 }
 
 TEST_F(BoardDelivery, NauticaWithNeitherPortNorProgramOnlyWritesTheFileAndTheLog)

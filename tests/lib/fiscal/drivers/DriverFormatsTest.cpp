@@ -79,6 +79,9 @@ TEST(ConfirmationFormats, DotDecimalsBlankThousandsAndDashedDate)
     PinnedRegionalSettings pinned(slashed);
     EXPECT_EQ(FormatConfirmationDate(QDateTime(QDate(2026, 3, 5), QTime(9, 0))), "05-03-2026");
     EXPECT_EQ(FooterLines(QStringLiteral("a\r\nb\nc")), (QStringList{"a", "b", "c"}));
+    // As the settings window stores it: no empty line goes to the printer after the last.
+    EXPECT_EQ(FooterLines(QStringLiteral("a\r\nb\r\n")), (QStringList{"a", "b"}));
+    EXPECT_EQ(FooterLines(QStringLiteral("a\rb\n")), (QStringList{"a", "b"}));
     EXPECT_TRUE(FooterLines({}).isEmpty());
 }
 
