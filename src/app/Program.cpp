@@ -1,5 +1,6 @@
 #include "src/app/Program.h"
 
+#include "src/app/PolishLanguage.h"
 #include "src/app/SystemToolsWiring.h"
 #include "src/app/ReportOpeners.h"
 #include "src/app/WindowOpeners.h"
@@ -16,6 +17,7 @@
 #include "platform/fiscal/FiscalDevices.h"
 #include "src/core/hub/AppParamsFiscalSettings.h"
 #include "lib/widgets/FolderDialog.h"
+#include "lib/widgets/WindowFrame.h"
 #include "platform/registry/MachineSettings.h"
 #include "src/core/connection/ConnectionSettings.h"
 #include "src/core/connection/ui/TDBIniForm.h"
@@ -63,6 +65,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSysInfo>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace wx::app {
 
@@ -112,6 +116,8 @@ Program::~Program()
 
 bool Program::Start()
 {
+    if (QCoreApplication *application = QCoreApplication::instance())
+        m_language = std::make_unique<PolishLanguage>(*application);
     core::InstallDeadlockWaitWindow();
     core::InstallProcessWaitWindow();
     core::InstallSystemPrinterList();
@@ -320,6 +326,12 @@ void Program::createLastTransactionWindow()
     m_lastTransWindow = std::make_unique<trading::TLastTransForm>(
         *m_dmMain, std::move(source), [this] { return m_hub->GetReceiptManager(*m_params); }, m_mainWindow.get());
     m_hub->LastTransaction = m_lastTransWindow.get();
+    // The working date, the cashier, the desk and the page tabs stay in sight.
+    m_lastTransWindow->SetMainWindowControls([this] {
+        const QTabBar &tabs = *m_mainWindow->MenuPages()->tabBar();
+        const QRect frame = m_mainWindow->geometry().marginsAdded(WindowFrameMargins(*m_mainWindow));
+        return QRect(frame.topLeft(), QPoint(frame.right(), tabs.mapToGlobal(QPoint(0, tabs.height())).y()));
+    });
     QObject::connect(m_params.get(), &core::TAppParams::LastTransactionViewApplied, m_lastTransWindow.get(),
                      [this](bool visible) {
                          m_lastTransWindow->SetVisible(visible);

@@ -48,6 +48,8 @@ class TNBPTableChecker;
 
 namespace wx::app {
 
+class PolishLanguage;
+
 class Program {
 public:
     // The login: true when a cashier is logged in (the dialog always when asked,
@@ -96,6 +98,8 @@ private:
     // The PLN cash the cash window shows (none without the shared data module).
     Money shownCash() const;
 
+    // Set up first and undone last, so that every window of the program speaks Polish.
+    std::unique_ptr<PolishLanguage> m_language;
     LoginRunner m_runLogin;
     DatabaseChooser m_chooseDatabase;
     // The fiscal drivers' view of the settings; the registered drivers keep it.

@@ -60,6 +60,7 @@
 #include "support/ModalWindows.h"
 #include "printing/ScopedPrinterList.h"
 #include "support/QtPrinters.h"
+#include "support/ScreenFit.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 #include "support/TemporaryApplicationSupport.h"
@@ -81,6 +82,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
@@ -120,6 +123,8 @@ public:
         static QStringList texts;
         return texts;
     }
+    // What did not fit the till's screen, of every window opened (ScreenFit.h).
+    QStringList misfits;
     // Seen in front of the first question or dialog after the login: the "Startuje ..." window.
     bool infoWindowOverADialog = false;
 
@@ -134,6 +139,8 @@ private:
         m_handled.append(window);
         opened << QString::fromLatin1(window->metaObject()->className());
         captions << window->windowTitle();
+        if (!qobject_cast<QMenu *>(window))
+            misfits << WindowMisfits(*window);
         if (const core::TNewInfoForm *info = core::InfoWindow(); info && info->isVisible())
             infoWindowOverADialog = true;
         // Posted, so that the polling goes on while the handling waits in a window of its own.
@@ -331,6 +338,8 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     ASSERT_TRUE(QTest::qWaitFor([&] { return params.Login().LoggedIn() && mainWindow.tmrMidnight()->isActive(); }, kPatienceMs))
         << qPrintable(questions());
     EXPECT_TRUE(windows.opened.contains(QStringLiteral("wx::core::TLoginForm")));
+    // Qt's own texts and the editors speak Polish whatever the machine's language.
+    EXPECT_EQ(QLocale().language(), QLocale::Polish);
     EXPECT_FALSE(windows.infoWindowOverADialog)
         << "the information window covered " << qPrintable(windows.opened.join(' '));
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
@@ -352,6 +361,13 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     params.Param(core::param::kShowLastTransaction).SetAsBoolean(true);
     params.ApplySettings();
     ASSERT_TRUE(lastTransaction.isVisible());
+    // Beside the main window, or else below its date, cashier and page tabs.
+    const QTabBar &tabs = *mainWindow.MenuPages()->tabBar();
+    const QRect mainControls(mainWindow.geometry().topLeft(),
+                             QPoint(mainWindow.geometry().right(), tabs.mapToGlobal(QPoint(0, tabs.height())).y()));
+    EXPECT_FALSE(lastTransaction.frameGeometry().intersects(mainControls));
+    EXPECT_TRUE((WindowMisfits(mainWindow) + WindowMisfits(lastTransaction)).isEmpty())
+        << qPrintable((WindowMisfits(mainWindow) + WindowMisfits(lastTransaction)).join('\n'));
     EXPECT_EQ(lastTransaction.View().LinkId(), -1);
     EXPECT_TRUE(lastTransaction.Viewer()->toPlainText().contains(QStringLiteral("Brak transakcji")));
     params.Param(core::param::kShowLastTransaction).SetAsBoolean(false);
@@ -403,6 +419,7 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                     core::ActionId::OperacjeBankowe, core::ActionId::Balances,
                                     core::ActionId::DewIn, core::ActionId::DewOut, core::ActionId::Trans56})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
+    EXPECT_TRUE(windows.misfits.isEmpty()) << qPrintable(windows.misfits.join('\n'));
     for (const char *window : {"wx::tools::TSysToolsForm", "wx::tools::TArchiwumForm", "wx::tools::TTerminaleForm",
                                "wx::bank::TKontaBankoweForm", "wx::bank::TOperacjeBankoweListaForm",
                                "wx::bank::TRemanentForm", "wx::bank::TWplataDewizForm",
@@ -809,6 +826,7 @@ TEST_F(CompositionTest, TheTransactionHistoryRegistersASavedPurchaseForGiifWithI
     });
     script.on<giif::TGiifFizycznaForm>([](QWidget *window) {
         auto *personForm = qobject_cast<giif::TGiifFizycznaForm *>(window);
+        EXPECT_TRUE(WindowMisfits(*personForm).isEmpty()) << qPrintable(WindowMisfits(*personForm).join('\n'));
         test::FillNaturalPerson(*personForm);
         personForm->btnSave()->click();
     });

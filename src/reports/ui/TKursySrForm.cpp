@@ -3,13 +3,13 @@
 #include "lib/base/Exceptions.h"
 #include "lib/base/NumberFormat.h"
 #include "lib/base/OvMsgBox.h"
+#include "lib/widgets/GridViewSetup.h"
 #include "platform/db/RowSetModel.h"
 #include "src/reports/AverageRatesData.h"
 #include "src/reports/IReportLaunchers.h"
 
 #include <QFont>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QPushButton>
 #include <QTableView>
@@ -89,7 +89,7 @@ TKursySrForm::TKursySrForm(core::IWorkDayCalendar &calendar, Loader load, QWidge
     auto *shown = new BoldColumns(this);
     shown->setSourceModel(m_model);
     Grid->setModel(shown);
-    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    SetupGridView(*Grid, true, true, false, false);
     layout->addWidget(Grid, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnDrukuj);

@@ -130,8 +130,9 @@ TRaportyForm::TRaportyForm(ReportSelectionContext context, QWidget *parent)
 
     grpKasy = new QGroupBox(QStringLiteral("Wybór kas"), this);
     auto *kasy = new QHBoxLayout(grpKasy);
-    rbKW = new QRadioButton(QStringLiteral("&Wszystkie"), grpKasy);
-    rbKO = new QRadioButton(QStringLiteral("&Osobno"), grpKasy);
+    // Alt+W prints and Alt+O chooses the period: these take other letters.
+    rbKW = new QRadioButton(QStringLiteral("Wszys&tkie"), grpKasy);
+    rbKO = new QRadioButton(QStringLiteral("Oso&bno"), grpKasy);
     rbKWY = new QRadioButton(QStringLiteral("W&ybrana"), grpKasy);
     edKasa = new QLineEdit(grpKasy);
     edKasa->setEnabled(false);

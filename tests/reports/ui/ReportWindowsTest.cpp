@@ -6,6 +6,7 @@
 #include "src/reports/ui/TDzienneRaportyForm.h"
 #include "src/reports/ui/TKursySrForm.h"
 #include "src/reports/ui/TRaportyForm.h"
+#include "support/ScreenFit.h"
 #include "platform/db/RowSetModel.h"
 #include "support/ModalWindows.h"
 #include "support/PinnedRegionalSettings.h"
@@ -85,6 +86,17 @@ TEST(ReportSelectionWindow, TheChosenReportRunsForTheDayOrThePeriod)
     form.btnPrint->click();
     EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15"),
                                             QStringLiteral("skrócony wydruk 2024-03-01 2024-03-31 KP/KW")}));
+}
+
+TEST(ReportSelectionWindow, EveryReportKindShowsCaptionsWithAltKeysOfTheirOwn)
+{
+    RecordingLaunchers launchers;
+    TRaportyForm form(context(launchers));
+    form.show();
+    for (int kind = 0; kind < form.cbxRodzajRaportu->count(); ++kind) {
+        form.SetKind(kind);
+        EXPECT_TRUE(CaptionsSharingAnAltKey(form).isEmpty()) << kind << ' ' << qPrintable(CaptionsSharingAnAltKey(form).join('\n'));
+    }
 }
 
 TEST(ReportSelectionWindow, ThePzkanQuarterPrintsAndExportsFromItsStartDateOnceItLiesInTheQuarter)

@@ -11,6 +11,7 @@
 #include "src/trading/ui/TTransListaForm.h"
 #include "src/trading/ui/TransHistoryGridModel.h"
 #include "support/ModalWindows.h"
+#include "lib/widgets/WindowStateStore.h"
 #include "support/PinnedRegionalSettings.h"
 
 #include <QAction>
@@ -19,7 +20,10 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <QTextBrowser>
+#include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
 
 using namespace wx;
@@ -223,6 +227,43 @@ TEST_F(TransHistoryWindowsTest, OnlyThePagesOwnLinksReprint)
     EXPECT_TRUE(window.isVisible());
     window.SetVisible(false);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(TransHistoryWindowsTest, TheLastTransactionOpensBesideTheMainWindowAndKeepsOnlyAPlaceItWasShownAt)
+{
+    QTemporaryDir folder;
+    OpenDesktopStore(folder.filePath(QStringLiteral("desktop.xml")));
+    QWidget mainWindow;
+    mainWindow.resize(300, 400);
+    mainWindow.move(0, 0);
+    const auto makeWindow = [&] {
+        return std::make_unique<TLastTransForm>(
+            service,
+            LastTransactionView::Source{[this] { return params.Login().WorkDate(); },
+                                        [this] { return params.Login().DeskNo(); },
+                                        QStringLiteral(WX_SOURCE_DIR "/resources/support")},
+            TLastTransForm::ReceiptManagerFactory{}, &mainWindow);
+    };
+    makeWindow().reset();
+    EXPECT_FALSE(DesktopStore()->StoredFormPlacement(*makeWindow())) << "stored without being shown";
+
+    // Asked for at start-up before the main window is shown: it comes with the main
+    // window, beside it and in front of it.
+    auto window = makeWindow();
+    window->SetVisible(true);
+    EXPECT_FALSE(window->isVisible());
+    mainWindow.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return window->isVisible() && window->frameGeometry().left() > mainWindow.frameGeometry().right()
+               && window->frameGeometry().top() == mainWindow.frameGeometry().top();
+    }));
+    EXPECT_EQ(window->windowHandle()->transientParent(), mainWindow.windowHandle());
+    const QPoint shownAt = window->pos();
+    window.reset();
+    const std::optional<FormPlacement> kept = DesktopStore()->StoredFormPlacement(*makeWindow());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(QPoint(kept->left, kept->top), shownAt);
+    CloseDesktopStore();
 }
 
 } // namespace
