@@ -14,6 +14,8 @@ bool SelectFolder(QString &folder, QWidget *parent, const QString &caption)
     // Qt's own dialog, because a native one ignores the field label.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Wybrany folder:"));
+    // Folders by name only: the detail columns' captions do not fit the dialog.
+    dialog.setViewMode(QFileDialog::List);
     dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;

@@ -18,6 +18,16 @@
 
 namespace wx::app {
 
+namespace {
+
+// The backup folder's dialog, whether the backup or the archive settings ask for it.
+bool ChooseBackupFolder(QString &folder, QWidget *parent = nullptr)
+{
+    return SelectFolder(folder, parent, QStringLiteral("Wskaż miejsce składowania kopii:"));
+}
+
+} // namespace
+
 std::unique_ptr<tools::TSystemTools> MakeSystemTools(core::TdmMain &dm, core::TAppCenter &hub,
                                                      core::TAppParams &params, const QString &computerName)
 {
@@ -47,9 +57,7 @@ std::unique_ptr<tools::TSystemTools> MakeSystemTools(core::TdmMain &dm, core::TA
     hooks.openConnection = [&dm] { dm.Reconnect(); };
     hooks.showInfo = [](const QString &text) { core::ShowInfo(text); };
     hooks.hideInfo = [] { core::HideInfo(); };
-    hooks.chooseFolder = [](QString &folder) {
-        return SelectFolder(folder, nullptr, QStringLiteral("Wskaż miejsce składowania kopii:"));
-    };
+    hooks.chooseFolder = [](QString &folder) { return ChooseBackupFolder(folder); };
     hooks.quitApplication = [] { QCoreApplication::quit(); };
     hooks.hasRight = [&hub](int right) { return hub.AccessRights && hub.AccessRights->HasRight(right); };
     return std::make_unique<tools::TSystemTools>(dm, params, std::move(setup), std::move(hooks));
@@ -70,7 +78,7 @@ void RegisterSystemToolsOpeners(core::ActionOpeners &openers, core::TAppCenter &
         return true;
     });
     openers.Register(core::ActionId::Archive, [&params, mainWindow, computerName] {
-        tools::TArchiwumForm form(params, computerName, [](QString &folder) { return SelectFolder(folder); },
+        tools::TArchiwumForm form(params, computerName, [](QString &folder) { return ChooseBackupFolder(folder); },
                                   mainWindow);
         return form.exec() == QDialog::Accepted;
     });

@@ -8,6 +8,7 @@
 #include "src/core/hub/IReceiptManager.h"
 #include "src/core/hub/Interfejsy.h"
 #include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/settings/ParamValueText.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/WriteScope.h"
@@ -141,7 +142,16 @@ TdmTrans::SaveResult TdmTrans::Save(bool noPrint)
     m_refusalText.clear();
     SaveResult result = SaveResult::Saved;
     core::RunWithLockRetry(true, [&](bool &retry) {
-        result = SaveBody();
+        try {
+            // Another program set to this desk number numbering its transaction
+            // at the same moment: the whole save again, numbered anew.
+            result = core::SaveRenumberingOnClash([this] { return SaveBody(); });
+        } catch (const std::exception &e) {
+            if (!core::IsNumberClash(e))
+                throw;
+            LogException(this, e, errorContext(e));
+            result = SaveResult::LockConflict;
+        }
         retry = result == SaveResult::LockConflict;
     });
     // Outside the save's error frame: the transaction is stored by now, and an
@@ -209,11 +219,14 @@ TdmTrans::SaveResult TdmTrans::SaveBody()
         m_printedNumber = number;
         return SaveResult::Saved;
     } catch (const std::exception &e) {
-        LogException(this, e, errorContext(e));
         trWrite.Rollback();
         if (person)
             person->RestorePersonId(personIdBefore);
         m_customerId = customerIdBefore;
+        // A number taken meanwhile: Save numbers the transaction anew.
+        if (core::IsNumberClash(e))
+            throw;
+        LogException(this, e, errorContext(e));
         if (core::IsLockConflict(e))
             return SaveResult::LockConflict;
         if (const auto *refusal = dynamic_cast<const SaveRefused *>(&e)) {

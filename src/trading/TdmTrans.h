@@ -106,8 +106,11 @@ public:
     void SetFiscalizer(ITransactionFiscalizer *fiscalizer) { m_fiscalizer = fiscalizer; }
     void SetReceiptManagerFactory(ReceiptManagerFactory factory) { m_receiptManagerFactory = std::move(factory); }
 
-    // Stores the transaction. A lock conflict is rolled back and logged, nothing
-    // shown; a refusal is rolled back and logged, its text kept for the window.
+    // Stores the transaction. A number another program took meanwhile for the
+    // same day and desk makes the whole save run again, numbered anew. A lock
+    // conflict (or a number still taken after every try) is rolled back and
+    // logged, nothing shown; a refusal is rolled back and logged, its text kept
+    // for the window.
     // After a save the last-transaction view is refreshed; an error there is
     // only logged, the transaction stays saved.
     SaveResult Save(bool noPrint);

@@ -60,6 +60,7 @@
 #include "src/reports/ui/TKursySrForm.h"
 #include "src/reports/ui/TRaportyForm.h"
 #include "src/cash/ui/TStanyKasy2Form.h"
+#include "src/tools/ui/TArchiwumForm.h"
 
 #include <QRadioButton>
 #include "support/ModalScript.h"
@@ -213,6 +214,10 @@ private:
         } else if (auto *averageRates = qobject_cast<reports::TKursySrForm *>(window)) {
             averageRates->btnDrukuj->click();
             averageRates->done(QDialog::Rejected);
+        } else if (auto *archive = qobject_cast<tools::TArchiwumForm *>(window)) {
+            // The backup folder's dialog, dismissed in turn.
+            archive->btnBrowse()->click();
+            archive->done(QDialog::Rejected);
         } else if (qobject_cast<core::ProcessWaitForm *>(window)) {
             // An outside program at work (a backup, a download): the user waits.
         } else if (auto *preview = qobject_cast<printing::TPrintPreviewForm *>(window)) {
@@ -434,6 +439,11 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                "wx::bank::TRemanentForm", "wx::bank::TWplataDewizForm",
                                "wx::bank::TWyplataDewizForm", "wx::bank::TTransLista56Form"})
         EXPECT_TRUE(windows.opened.contains(QLatin1StringView(window))) << window;
+    // "Archiwum" asks for the backup folder under the backup's own caption.
+    const qsizetype archiveAt = windows.opened.indexOf(QStringLiteral("wx::tools::TArchiwumForm"));
+    ASSERT_GE(archiveAt, 0);
+    EXPECT_EQ(windows.opened.value(archiveAt + 1), QStringLiteral("QFileDialog")) << qPrintable(windows.opened.join(' '));
+    EXPECT_EQ(windows.captions.value(archiveAt + 1), QStringLiteral("Wskaż miejsce składowania kopii:"));
 
     // "Raporty" ran the day's cash report: its preview, or first the printer
     // choice when no report printer is installed.

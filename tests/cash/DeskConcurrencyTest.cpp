@@ -92,7 +92,8 @@ TEST_F(DeskConcurrencyTest, DocumentsTransfersAndRecalculationsLeaveTheBooksAsTh
                 transferIds[size_t(index)].push_back(store.LastId());
             inStep();
             PressOnce(recalculations[size_t(index)], [&] {
-                // The window reports a recalculation met by another desk's lock as an error of its own.
+                // Met by another desk's lock, the window waits, tries again and at
+                // last tells the cashier nothing was recalculated; here one try.
                 try {
                     tools->RecalculateDesk(desk, kDay);
                     return Seen::Stored;

@@ -1,5 +1,6 @@
 #include "CashReportsTest.h"
 
+#include "src/reports/CashReportText.h"
 #include "src/reports/TRaportKasowy.h"
 #include "src/reports/TRaportZasilen.h"
 
@@ -105,6 +106,15 @@ TEST_F(CashReportsTest, ALongCustomerAndAQuantityOfTenMillionStayWholeInTheCusto
     const QString detail = QStringLiteral("12,345,678.00 USD X          4");
     EXPECT_EQ(table.value(row, QStringLiteral("KLIENT")).toString(), customer + detail);
     EXPECT_EQ(table.value(row, QStringLiteral("OPIS")).toString(), QStringLiteral("Zakup 12,345,678.00 USD"));
+}
+
+TEST(CustomerOneLine, TypedAndOlderLineBreaksBothBecomeCommas)
+{
+    // Typed in the window: line feeds; rows of older data: CR LF.
+    for (const char *stored : {"Jan Kowalski\nul. Polna 3", "Jan Kowalski\r\nul. Polna 3"})
+        EXPECT_EQ(reports::CustomerOneLine(QString::fromUtf8(stored)), QStringLiteral("Jan Kowalski, ul. Polna 3"))
+            << stored;
+    EXPECT_EQ(reports::CustomerOneLine(QVariant()), QString());
 }
 
 TEST(CashReportMacros, TheClosingLineShowsADifferenceInFixedPoint)

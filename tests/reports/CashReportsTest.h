@@ -42,7 +42,7 @@ protected:
         office.saveTransaction(kReportDay1, 1, {{kPurchase, QStringLiteral("USD"), money("100"), money("400")}});
         const qint64 named = office.saveTransaction(kReportDay1, 2, {{kSale, QStringLiteral("EUR"), money("50"), money("225")}});
         runCommitted(attachment, QStringLiteral("update TRANSAKCJA_KLIENT set NAZWA = :N where LINKID = :L"),
-                     {{"N", QStringLiteral("Jan Kowalski\r\nul. Polna 3")}, {"L", named}});
+                     {{"N", QStringLiteral("Jan Kowalski\nul. Polna 3")}, {"L", named}});
         const qint64 cancelled =
             office.saveTransaction(kReportDay1, 1, {{kPurchase, QStringLiteral("USD"), money("10"), money("41")}});
         office.cancel(cancelled);

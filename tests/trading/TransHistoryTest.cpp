@@ -86,7 +86,7 @@ protected:
                                                       Money::fromUnits(42)}});
     }
 
-    std::set<int> rights{kRightCancelTransaction, kRightDeleteTransaction};
+    std::set<int> rights{kRightDeleteTransaction};
 };
 
 TEST_F(TransHistoryTest, CancelAndDeleteLeaveTheBooksAsTheRecomputation)
@@ -109,31 +109,31 @@ TEST_F(TransHistoryTest, CancelAndDeleteLeaveTheBooksAsTheRecomputation)
     EXPECT_TRUE(booksAsRecomputed());
 }
 
-TEST_F(TransHistoryTest, CancelAndDeleteNeedTheirRightAndAYes)
+TEST_F(TransHistoryTest, CancelNeedsAYesAndDeleteItsRightToo)
 {
     const qint64 link = sale();
     TransHistoryActions history = actions();
+    rights.clear();
 
     // "Nie" cancels nothing.
     scripted.answer(kMrNo);
     EXPECT_FALSE(history.Cancel(rowOf(link)));
-    EXPECT_EQ(rowOf(link).status, kTransActive);
-
-    // Without right 1 the notice, no question.
-    rights.erase(kRightCancelTransaction);
-    EXPECT_THROW(history.Cancel(rowOf(link)), SilentAbort);
-    EXPECT_EQ(scripted.last().text, QStringLiteral("Brak uprawnień do wykonania operacji !"));
+    EXPECT_EQ(scripted.last().text, QStringLiteral("Czy chcesz anulować wskazaną transakcję ?"));
     EXPECT_EQ(rowOf(link).status, kTransActive);
 
     // An active transaction is never deleted.
     EXPECT_FALSE(history.Delete(rowOf(link)));
     EXPECT_EQ(headersOf(link), 1);
 
-    rights.insert(kRightCancelTransaction);
+    // A cashier without any right cancels after "Tak".
     scripted.answer(kMrYes);
-    history.Cancel(rowOf(link));
-    rights.erase(kRightDeleteTransaction);
+    EXPECT_TRUE(history.Cancel(rowOf(link)));
+    EXPECT_EQ(rowOf(link).status, kTransCancelled);
+    // Without right 2 the notice, no question, nothing deleted.
+    const int asked = scripted.count();
     EXPECT_THROW(history.Delete(rowOf(link)), SilentAbort);
+    EXPECT_EQ(scripted.count(), asked + 1);
+    EXPECT_EQ(scripted.last().text, QStringLiteral("Brak uprawnień do wykonania operacji !"));
     EXPECT_EQ(headersOf(link), 1);
 }
 

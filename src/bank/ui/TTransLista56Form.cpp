@@ -360,7 +360,7 @@ void TTransLista56Form::AnulujExecute()
     const std::optional<SupplyRow> row = FocusedRow();
     if (!row || !action(QStringLiteral("acAnuluj"))->isEnabled())
         return;
-    core::RequireRight(m_context.hasRight, kRightCancel);
+    // Any cashier may cancel; the rows stay, and only the delete removes them.
     if (!askYes(QStringLiteral("Czy chcesz anulować wskazaną operację ?")))
         return;
     tell(m_history.Cancel(row->linkId));

@@ -20,7 +20,6 @@ class QTableWidget;
 namespace wx::bank {
 
 // Rights the history checks.
-inline constexpr int kRightCancel = 1;
 inline constexpr int kRightDelete = 2;
 inline constexpr int kRightCorrect = 4;
 

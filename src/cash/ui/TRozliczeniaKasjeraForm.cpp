@@ -46,6 +46,8 @@ constexpr int kTitleBarAllowance = 40;
 constexpr int kFirstHeight = 560;
 // The widest amount the state's columns are made for.
 const QString kWidestAmount = QStringLiteral(" -9,999,999.99 ");
+const QString kNotRecalculated = QStringLiteral(
+    "Obrotów kasy nie przeliczono: wiersze kasy zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
 
 Money moneyOrZero(const QVariant &value)
 {
@@ -410,19 +412,32 @@ void TRozliczeniaKasjeraForm::AktualizacjaExecute()
     if (MsgDlg(question, MsgDlgType::Warning, MsgDlgBtn::Yes | MsgDlgBtn::No, 0) != kMrYes)
         return;
     const auto tools = CreateCashierReconsilationTools(m_context.database);
-    if (pln)
-        tools->RecalculatePln(m_desk, Date());
-    else
-        tools->RecalculateCurrency(m_desk, currency, Date());
-    afterChange();
+    if (recalculate([&] {
+            if (pln)
+                tools->RecalculatePln(m_desk, Date());
+            else
+                tools->RecalculateCurrency(m_desk, currency, Date());
+        }))
+        afterChange();
 }
 
 void TRozliczeniaKasjeraForm::AktualizacjaKasyExecute()
 {
     if (m_context.database.IsReadOnly())
         return;
-    CreateCashierReconsilationTools(m_context.database)->RecalculateDesk(m_desk, Date());
-    afterChange();
+    const auto tools = CreateCashierReconsilationTools(m_context.database);
+    if (recalculate([&] { tools->RecalculateDesk(m_desk, Date()); }))
+        afterChange();
+}
+
+bool TRozliczeniaKasjeraForm::recalculate(const std::function<void()> &recalculation)
+{
+    // Another desk booking into the desk's rows holds them: wait and try again;
+    // still held, the cashier is told and the window keeps what it shows.
+    if (core::StoreWithLockRetry(recalculation, QStringLiteral("TRozliczeniaKasjeraForm.Aktualizacja")))
+        return true;
+    ShowErrorMsg(kNotRecalculated);
+    return false;
 }
 
 void TRozliczeniaKasjeraForm::commitOpenEditor()

@@ -14,6 +14,8 @@
 #include "src/cash/ui/CashWindowContext.h"
 #include "src/core/workdays/ui/TMDIForm.h"
 
+#include <functional>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -69,6 +71,7 @@ public:
     QAction *acTransfer() const { return m_acTransfer; }
     QAction *acLicznikNominalow() const { return m_acLicznikNominalow; }
     QAction *acAktualizacja() const { return m_acAktualizacja; }
+    QPushButton *btnRecalc() const { return m_btnRecalc; }
     QAction *acAktualizacjaKasy() const { return m_acAktualizacjaKasy; }
 
     // Wide enough for all the state's columns.
@@ -85,6 +88,9 @@ private:
     // only when another workstation held the row, which the cashier is told of
     // (the edit stays).
     bool postPendingEdit();
+    // Runs a recalculation of the desk's rows; false, with the cashier told,
+    // when another desk's lock kept it from storing.
+    bool recalculate(const std::function<void()> &recalculation);
     void commitOpenEditor();
     bool editing() const;
     void fitStockColumns();

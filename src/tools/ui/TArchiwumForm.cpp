@@ -26,7 +26,8 @@ TArchiwumForm::TArchiwumForm(core::TAppParams &params, QString computerName, Fol
                 new QRadioButton(QStringLiteral("Na żądanie"), this)},
       m_cbTransfer(new QCheckBox(QStringLiteral("Transfer bazy danych"), this)),
       m_btnSave(new QPushButton(QStringLiteral("&Zapisz"), this)),
-      m_btnThisComputer(new QPushButton(QStringLiteral("..."), this))
+      m_btnThisComputer(new QPushButton(QStringLiteral("..."), this)),
+      m_btnBrowse(new QPushButton(QStringLiteral("..."), this))
 {
     setObjectName(QStringLiteral("ArchiwumForm"));
     setWindowTitle(QStringLiteral("Obsługa archiwum"));
@@ -40,8 +41,8 @@ TArchiwumForm::TArchiwumForm(core::TAppParams &params, QString computerName, Fol
     m_options[settings.archiveOption >= 0 && settings.archiveOption < 3 ? settings.archiveOption : 0]->setChecked(true);
     m_cbTransfer->setChecked(settings.transfer);
 
-    auto *browse = new QPushButton(QStringLiteral("..."), this);
-    connect(browse, &QPushButton::clicked, this, [this] {
+    m_btnBrowse->setObjectName(QStringLiteral("btnBackupFolder"));
+    connect(m_btnBrowse, &QPushButton::clicked, this, [this] {
         QString folder = m_edBackup->text();
         if (m_chooseFolder && m_chooseFolder(folder))
             m_edBackup->setText(folder);
@@ -52,7 +53,7 @@ TArchiwumForm::TArchiwumForm(core::TAppParams &params, QString computerName, Fol
     layout->addWidget(new QLabel(QStringLiteral("Katalog składowania danych:"), this));
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(m_edBackup, 1);
-    folderRow->addWidget(browse);
+    folderRow->addWidget(m_btnBrowse);
     layout->addLayout(folderRow);
     auto *group = new QGroupBox(QStringLiteral("Opcje archiwizacji"), this);
     group->setObjectName(QStringLiteral("rbArchOpcje"));

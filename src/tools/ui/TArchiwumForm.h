@@ -33,6 +33,8 @@ public:
     QCheckBox *cbTransfer() const { return m_cbTransfer; }
     QPushButton *btnSave() const { return m_btnSave; }
     QPushButton *btnThisComputer() const { return m_btnThisComputer; }
+    // The backup folder's "...", which opens the folder dialog.
+    QPushButton *btnBrowse() const { return m_btnBrowse; }
 
 private:
     void save();
@@ -46,6 +48,7 @@ private:
     QCheckBox *m_cbTransfer;
     QPushButton *m_btnSave;
     QPushButton *m_btnThisComputer;
+    QPushButton *m_btnBrowse;
 };
 
 } // namespace wx::tools

@@ -45,7 +45,7 @@ bool TransHistoryActions::Cancel(const TransHistoryRow &row)
 {
     if (ReadOnly() || row.status != kTransActive)
         return false;
-    core::RequireRight(m_services.hasRight, kRightCancelTransaction);
+    // Any cashier may cancel; the rows stay, and only the delete removes them.
     if (!askYes(QStringLiteral("Czy chcesz anulować wskazaną transakcję ?")))
         return false;
     m_view.SetLinkId(row.linkId);

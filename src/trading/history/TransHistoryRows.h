@@ -15,8 +15,7 @@ namespace wx::trading {
 inline constexpr int kTransCancelled = 0;
 inline constexpr int kTransActive = 1;
 
-// Rights the history checks.
-inline constexpr int kRightCancelTransaction = 1;
+// The right the history's delete checks.
 inline constexpr int kRightDeleteTransaction = 2;
 
 // A cancelled transaction's date may lie this many whole days from the working date.

@@ -8,6 +8,7 @@
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/giif/TGiifFizyczna.h"
 #include "src/giif/TGiifPrawna.h"
 #include "src/giif/ui/EditGiifPerson.h"
@@ -290,6 +291,9 @@ void TTransakcjeForm::finish(TransakcjeAdapter::Finish mode)
     // waits for the cashier to read it.
     if (outcome == TransakcjeAdapter::Outcome::Refused)
         MsgDlg(m_trans->RefusalText(), MsgDlgType::Information, MsgDlgBtn::Cancel, 0);
+    // Another desk's lock or number: nothing is stored, the lines stay for another press.
+    if (outcome == TransakcjeAdapter::Outcome::Conflict)
+        ShowErrorMsg(core::kSaveMetAnotherDesk);
     refreshLines();
 }
 

@@ -125,6 +125,47 @@ TEST_F(TRozliczeniaKasjeraFormTest, RecalculatingAskedForPlnPutsTheDaysDocuments
     EXPECT_EQ(messages.last().text, QStringLiteral("Czy chcesz poprawić obroty w USD ?"));
 }
 
+// Another workstation holds the desk's PLN row while the cashier recalculates:
+// the window waits and tries again, then says the figures were not recalculated
+// and keeps what it shows; once the row is free the same press recalculates.
+TEST_F(TRozliczeniaKasjeraFormTest, ARecalculationMetByAnotherWorkstationsLockSaysNothingWasRecalculated)
+{
+    const QString notRecalculated = QStringLiteral(
+        "Obrotów kasy nie przeliczono: wiersze kasy zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
+    exec(QStringLiteral("update STANY_KASY set KP = 0 where NRKASY = 1 and WALUTA = 'PLN'"));
+    TRozliczeniaKasjeraForm form(context());
+    const int pln = focus(form, "PLN");
+    const auto shownKp = [&] { return form.Stock()->rowSet().value(pln, QStringLiteral("KP")).value<Money>(); };
+    int waits = 0;
+    const auto previous = core::SetDeadlockWaitHandler([&] { ++waits; });
+    for (const auto &[name, press] : {std::pair<const char *, std::function<void()>>{"btnRecalc", [&] { form.btnRecalc()->click(); }},
+                                      {"acAktualizacja", [&] {
+                                           messages.answer(kMrYes);
+                                           form.acAktualizacja()->trigger();
+                                       }}}) {
+        SCOPED_TRACE(name);
+        db::Transaction other = attachment.startTransaction();
+        attachment.prepare(other, QStringLiteral("update STANY_KASY set KP = KP where NRKASY = 1 and WALUTA = 'PLN'"))
+            .execute(other);
+        waits = 0;
+        const int messagesBefore = messages.count();
+        press();
+        EXPECT_EQ(waits, 3);
+        ASSERT_GT(messages.count(), messagesBefore);
+        EXPECT_EQ(messages.last().text, notRecalculated);
+        EXPECT_EQ(shownKp(), Money());
+        other.rollback();
+        EXPECT_EQ(deskMoney("KP", 1, kCashDay2), Money());
+    }
+    core::SetDeadlockWaitHandler(previous);
+
+    const int messagesBefore = messages.count();
+    form.btnRecalc()->click();
+    EXPECT_EQ(messages.count(), messagesBefore);
+    EXPECT_EQ(deskMoney("KP", 1, kCashDay2), money("1000"));
+    EXPECT_EQ(shownKp(), money("1000"));
+}
+
 TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesAgainAsksBeforeOverwritingThem)
 {
     exec(QStringLiteral("update STANY_KASY set BO = 77 where NRKASY = 1 and DATA = '2024-03-05'"));

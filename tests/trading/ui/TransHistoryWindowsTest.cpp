@@ -74,7 +74,7 @@ protected:
     }
 
     FakeWorkDayCalendar calendar{{kTransDay.addDays(-5), kTransDay.addDays(-4), kTransDay}, kTransDay};
-    QSet<int> rights{kRightCancelTransaction, kRightDeleteTransaction};
+    QSet<int> rights{kRightDeleteTransaction};
     std::vector<PrintedCopy> printed;
     std::unique_ptr<TTransListaForm> form;
 };
