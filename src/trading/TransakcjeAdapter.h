@@ -22,6 +22,10 @@ namespace wx::trading {
 
 class TdmTrans;
 
+// What the window says when another desk held what the save writes.
+inline const QString kTransactionNotSavedLocked =
+    QStringLiteral("Transakcji nie zapisano: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
+
 class TransakcjeAdapter {
 public:
     // What the merge callback tells the line dialog.
@@ -42,6 +46,8 @@ public:
     using ChangeDialog = std::function<bool(Money amountDue)>;
 
     enum class Finish { Confirmed, NoQuestion, NoPrint }; // F8, Ctrl+W, F5
+    // Conflict: another desk held what the save writes; nothing was stored and the
+    // lines stay for another try (kTransactionNotSavedLocked tells the cashier).
     enum class Outcome { Stopped, Saved, Conflict, Refused };
 
     struct Balance {

@@ -287,6 +287,8 @@ void TTransakcjeForm::finish(TransakcjeAdapter::Finish mode)
     // waits for the cashier to read it.
     if (outcome == TransakcjeAdapter::Outcome::Refused)
         MsgDlg(m_trans->RefusalText(), MsgDlgType::Information, MsgDlgBtn::Cancel, 0);
+    else if (outcome == TransakcjeAdapter::Outcome::Conflict)
+        MsgDlg(kTransactionNotSavedLocked, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
     refreshLines();
 }
 

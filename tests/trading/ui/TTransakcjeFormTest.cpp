@@ -1,7 +1,7 @@
 // The retail transaction window on the offscreen platform, driven by its keys:
 // a purchase of two lines saved with F8, merging, the mixing rule refused for a
 // window with a fiscal printer, Esc with and without lines, and a save that
-// meets a lock conflict leaving the window open with its lines.
+// meets a lock conflict leaving the window open with its lines and saying so.
 #include "trading/FakeLineDialog.h"
 #include "trading/TransTest.h"
 
@@ -167,7 +167,7 @@ TEST_F(TransakcjeFormTest, EscClosesAnEmptyWindowAndAsksWhenThereAreLines)
     EXPECT_EQ(form->Trans().LinkId(), -1); // nothing was saved
 }
 
-TEST_F(TransakcjeFormTest, ALockConflictOnCtrlWLeavesTheWindowOpenWithItsLines)
+TEST_F(TransakcjeFormTest, ALockConflictOnCtrlWLeavesTheWindowOpenWithItsLinesAndSaysSo)
 {
     auto form = makeForm();
     lines.queue(kUsd, Money::fromUnits(10), 4.0);
@@ -181,7 +181,8 @@ TEST_F(TransakcjeFormTest, ALockConflictOnCtrlWLeavesTheWindowOpenWithItsLines)
         EXPECT_TRUE(form->btnBuy()->isEnabled());
     });
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(scripted.count(), 0);
+    ASSERT_EQ(scripted.count(), 1);
+    EXPECT_EQ(scripted.last().text, kTransactionNotSavedLocked);
     holder.rollback();
     EXPECT_EQ(headersOf(form->Trans().LinkId()), 0);
 }
