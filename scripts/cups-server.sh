@@ -2,8 +2,10 @@
 # own configuration, spool, cache and log folders under a temporary folder,
 # listens on a free port of 127.0.0.1 only and is stopped by its process id, so
 # test runs side by side never share it nor touch the machine's own spooler.
-# It has one raw queue that writes each job to a file. Exports WX_CUPS_SERVER
-# (127.0.0.1:<port>), WX_CUPS_QUEUE and WX_CUPS_OUTPUT (the queue's file).
+# It has one raw queue that writes each job to a file, and a second one that is
+# paused (stopped), as "cupsdisable" leaves a queue. Exports WX_CUPS_SERVER
+# (127.0.0.1:<port>), WX_CUPS_QUEUE, WX_CUPS_OUTPUT (the queue's file) and
+# WX_CUPS_PAUSED_QUEUE.
 
 _wx_cups_pid=""
 _wx_cups_home=""
@@ -67,11 +69,20 @@ CONF
 *cupsFilter: "application/vnd.cups-raw 0 $home/filter/pass"
 *cupsFilter: "application/octet-stream 0 $home/filter/pass"
 CONF
+  cp "$home/etc/ppd/$WX_CUPS_QUEUE.ppd" "$home/etc/ppd/$WX_CUPS_PAUSED_QUEUE.ppd"
   cat >"$home/etc/printers.conf" <<CONF
 <Printer $WX_CUPS_QUEUE>
 Info Raw test queue
 DeviceURI file://$home/out/job.out
 State Idle
+Accepting Yes
+Shared No
+</Printer>
+<Printer $WX_CUPS_PAUSED_QUEUE>
+Info Paused raw test queue
+DeviceURI file://$home/out/paused.out
+State Stopped
+StateMessage Paused for the tests
 Accepting Yes
 Shared No
 </Printer>
@@ -93,6 +104,7 @@ start_cups_server() {
   chmod 1777 "$home/out" "$home/tmp"
   # A name of the run's own: what answers on the port must know it.
   export WX_CUPS_QUEUE="wx-raw-${home##*.}"
+  export WX_CUPS_PAUSED_QUEUE="$WX_CUPS_QUEUE-paused"
   for attempt in $(seq 1 20); do
     port=$((20000 + RANDOM % 30000))
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue
@@ -124,6 +136,6 @@ stop_cups_server() {
   _wx_cups_pid=""
   [ -n "$_wx_cups_home" ] && rm -rf "$_wx_cups_home"
   _wx_cups_home=""
-  unset WX_CUPS_SERVER WX_CUPS_QUEUE WX_CUPS_OUTPUT
+  unset WX_CUPS_SERVER WX_CUPS_QUEUE WX_CUPS_OUTPUT WX_CUPS_PAUSED_QUEUE
   return 0
 }

@@ -10,6 +10,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-serialport-dev
+  # Qt's own dialogs and buttons in Polish (qtbase_pl)
+  qt6-translations-l10n
   # the server (its own per test run), isql-fb and fbsvcmgr, the client library
   firebird3.0-server firebird3.0-utils firebird-dev
   # raw print jobs through libcups; the scheduler (its own per test run)

@@ -6,12 +6,17 @@
 
 namespace wx {
 
-void writeFileAtomically(const QString &path, const QByteArray &bytes)
+void writeFileAtomically(const QString &path, const QByteArray &bytes, FileReaders readers)
 {
     QSaveFile file(path);
     // Writing in place would let a reader see half a file.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // Narrowed after the opening, which gives the new file a replaced file's
+    // rights, and before a byte is written.
+    const auto narrowed = [&] {
+        return readers == FileReaders::Anyone || file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    };
+    if (!file.open(QIODevice::WriteOnly) || !narrowed() || file.write(bytes) != bytes.size() || !file.commit())
         throw InOutError(QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, file.errorString()));
 }
 

@@ -9,8 +9,13 @@
 
 namespace wx {
 
+// Who may read the file. A file with personal data (customers, documents
+// written for them) is its owner's only, as the connection file is; also when
+// it replaces an older file that others could read.
+enum class FileReaders { Anyone, OwnerOnly };
+
 // Replaces (or creates) the file with the bytes. InOutError naming the file when
 // it cannot be written.
-void writeFileAtomically(const QString &path, const QByteArray &bytes);
+void writeFileAtomically(const QString &path, const QByteArray &bytes, FileReaders readers = FileReaders::Anyone);
 
 } // namespace wx

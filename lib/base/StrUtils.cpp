@@ -1,6 +1,7 @@
 #include "lib/base/StrUtils.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace wx {
 
@@ -20,6 +21,15 @@ QString StrReplaceAll(const QString &text, const QString &oldText, const QString
         return text;
     QString result = text;
     return result.replace(oldText, newText, Qt::CaseSensitive);
+}
+
+QStringList SplitAtLineBreaks(const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines = text.split(lineBreak);
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 QString StrFill(QChar c, int count)

@@ -17,6 +17,11 @@ QStringList commandLineArguments();
 // leaves the text unchanged.
 QString StrReplaceAll(const QString &text, const QString &oldText, const QString &newText);
 
+// The lines of a text broken by CR LF, LF or CR alike (a memo stores LF alone,
+// older records CR LF). A break at the very end leaves no empty line behind it;
+// an empty text is one empty line.
+QStringList SplitAtLineBreaks(const QString &text);
+
 // `c` repeated `count` times; empty for a count of 0 or less.
 QString StrFill(QChar c, int count);
 

@@ -36,6 +36,9 @@ public:
     quint8 Kind = 0;
     bool SecondFlag = false;
     QString CustomerText;
+    // A copy printed again from the history: only ever a confirmation, which
+    // then says "KOPIA" under its title.
+    bool Copy = false;
 
 private:
     bool m_flag = false;

@@ -1,6 +1,7 @@
 #pragma once
-// One line of a receipt. Quantity and value are exact amounts; the price is a
-// rate and refers to Multiplier units. Lines of a particular kind derive from it;
+// One line of a receipt. Quantity and value are exact amounts, the quantity in
+// single units; the price is a rate and refers to Multiplier units (a currency
+// quoted per 100: Unit "100szt", quantity × price = 100 × value). Lines of a particular kind derive from it;
 // filling one from a row of transaction lines belongs to the layer that reads the
 // rows, so this library needs no data access.
 

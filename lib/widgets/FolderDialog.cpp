@@ -4,9 +4,11 @@
 
 namespace wx {
 
-bool SelectFolder(QString &folder, QWidget *parent)
+bool SelectFolder(QString &folder, QWidget *parent, const QString &caption)
 {
     QFileDialog dialog(parent);
+    if (!caption.isEmpty())
+        dialog.setWindowTitle(caption);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     // Qt's own dialog, because a native one ignores the field label.

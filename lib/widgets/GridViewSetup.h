@@ -12,9 +12,14 @@ namespace wx {
 // What an empty grid shows in place of rows.
 inline const QString kEmptyGridText = QStringLiteral("<brak danych do wyświetlenia>");
 
-// Columns share the view's width and rows grow to their text when autoWidth is
-// set; cells are edited by typing or double click unless readOnly; Enter moves to
-// the next cell when enterToNextCell is set; typing jumps to the matching row when
+// Every column is at least as wide as its caption. With autoWidth the columns share
+// the view's width: each gets its caption's width and the rest goes to the texts
+// that want more (again whenever the view or its rows change); without it the
+// columns keep the widths the window gives them. A window opening narrower than its
+// grid's captions widens to show them, as far as the screen allows. Rows keep one line's height: a
+// longer text is cut short with "…" and shown whole in the cell's hint. Cells are
+// edited by typing or double click unless readOnly; Enter moves to the next cell
+// when enterToNextCell is set; typing jumps to the matching row when
 // incrementalSearch is set (otherwise typed keys go on to the window); Tab leaves
 // the grid instead of moving between cells; the selection stays visible when the
 // grid loses the focus; an empty grid shows kEmptyGridText. Safe to call again.

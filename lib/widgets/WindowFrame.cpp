@@ -48,8 +48,20 @@ public:
     PlacementWithRealFrame(QWidget &window, const FormPlacement &placement, const QRect &area)
         : QObject(&window), m_placement(placement), m_area(area)
     {
+        setObjectName(kName);
         window.installEventFilter(this);
     }
+
+    // A later placement replaces one still waiting for the frame.
+    static void cancelPending(QWidget &window)
+    {
+        for (QObject *pending : window.findChildren<QObject *>(kName, Qt::FindDirectChildrenOnly)) {
+            window.removeEventFilter(pending);
+            delete pending;
+        }
+    }
+
+    static inline const QString kName = QStringLiteral("wxPlacementWithRealFrame");
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -100,6 +112,7 @@ QMargins WindowFrameMargins(const QWidget &window)
 
 void PlaceWindowOnScreen(QWidget &window, const FormPlacement &placement, const QRect &area)
 {
+    PlacementWithRealFrame::cancelPending(window);
     const bool estimated = !frameIsKnown(window);
     applyPlacement(window, placement, area, WindowFrameMargins(window));
     if (estimated)

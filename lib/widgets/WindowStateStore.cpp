@@ -190,22 +190,32 @@ void WindowStateStore::SaveFormPlacement(const QWidget &form)
     Save();
 }
 
-bool WindowStateStore::RestoreFormPlacement(QWidget &form) const
+std::optional<FormPlacement> WindowStateStore::StoredFormPlacement(const QWidget &form) const
 {
     const QDomElement element = formElement(FormName(form));
     if (element.isNull())
-        return false;
+        return std::nullopt;
     FormPlacement placement;
+    placement.windowState = intAttribute(element, kWindowState, FormPlacement::Normal);
     placement.top = intAttribute(element, kTop, form.y());
     placement.left = intAttribute(element, kLeft, form.x());
     placement.width = intAttribute(element, kWidth, form.width());
     placement.height = intAttribute(element, kHeight, form.height());
+    return placement;
+}
+
+bool WindowStateStore::RestoreFormPlacement(QWidget &form) const
+{
+    const std::optional<FormPlacement> stored = StoredFormPlacement(form);
+    if (!stored)
+        return false;
+    const FormPlacement &placement = *stored;
     const QScreen *screen = QGuiApplication::screenAt(QPoint(placement.left, placement.top));
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect workArea = screen ? screen->availableGeometry() : QRect();
 
-    if (intAttribute(element, kWindowState, FormPlacement::Normal) == FormPlacement::Maximised) {
+    if (placement.windowState == FormPlacement::Maximised) {
         if (workArea.isValid())
             form.setGeometry(workArea);
         form.setWindowState((form.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
@@ -327,6 +337,12 @@ bool RestoreFormPlacement(QWidget &form)
 {
     WindowStateStore *store = DesktopStore();
     return store && store->RestoreFormPlacement(form);
+}
+
+std::optional<FormPlacement> StoredFormPlacement(const QWidget &form)
+{
+    const WindowStateStore *store = DesktopStore();
+    return store ? store->StoredFormPlacement(form) : std::nullopt;
 }
 
 void SaveFormValue(const QWidget &form, const QString &valueName, const QVariant &value)

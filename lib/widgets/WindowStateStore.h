@@ -16,9 +16,13 @@
 // too large for an input file) is moved aside to "<name>.bak" and a fresh one is
 // started.
 
+#include "lib/widgets/FormPlacement.h"
+
 #include <QDomDocument>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 class QWidget;
 
@@ -40,6 +44,9 @@ public:
     // the screen it was on (WindowFrame.h); a window stored maximised fills the work
     // area. False when nothing is stored for the window.
     bool RestoreFormPlacement(QWidget &form) const;
+    // The placement stored for the window, an attribute missing or not an integer
+    // taken from the window as it is; none when nothing is stored for it.
+    std::optional<FormPlacement> StoredFormPlacement(const QWidget &form) const;
 
     // Stores the value's text under the window and value names; a Null value
     // changes nothing. Not written to the file now.
@@ -80,6 +87,7 @@ WindowStateStore *DesktopStore();
 // The store's operations for a window, known by its name (FormNaming.h).
 void SaveFormPlacement(const QWidget &form);
 bool RestoreFormPlacement(QWidget &form);
+std::optional<FormPlacement> StoredFormPlacement(const QWidget &form);
 void SaveFormValue(const QWidget &form, const QString &valueName, const QVariant &value);
 QString ReadFormValue(const QWidget &form, const QString &valueName);
 bool ReadFormBool(const QWidget &form, const QString &valueName, bool defaultValue);

@@ -44,6 +44,9 @@ public:
                           double price) = 0;
     virtual bool ReceiptEnd(Money total, Money paid, Money further1, Money further2) = 0;
     virtual void ReceiptCancel() = 0;
+    // The number of the last fiscal receipt the printer closed; false when it
+    // did not answer.
+    virtual bool ReadLastReceiptNumber(int &number) = 0;
 
     virtual bool DailyReport(const QDate &date) = 0;
     virtual bool PeriodicReport(int kind, const QDate &from, const QDate &to) = 0;

@@ -29,6 +29,7 @@ public:
     bool SaleLine(const QString &, QChar, Money, const QString &, double, double) override { return false; }
     bool ReceiptEnd(Money, Money, Money, Money) override { return false; }
     void ReceiptCancel() override {}
+    bool ReadLastReceiptNumber(int &) override { return false; }
     bool DailyReport(const QDate &) override { return false; }
     bool PeriodicReport(int, const QDate &, const QDate &) override { return false; }
     bool ReadClock(QDateTime &) override { return false; }

@@ -107,15 +107,25 @@ bool SimulatedNovitusControl::ReceiptEnd(Money total, Money paid, Money further1
     if (!endSucceeds)
         return result(false);
     receiptOpen = false;
-    m_receipt << QStringLiteral("SUMA PLN %1").arg(total.toString(2)) << footer;
+    ++lastReceiptNumber;
+    m_receipt << QStringLiteral("SUMA PLN %1").arg(total.toString(2)) << footer
+              << QStringLiteral("PARAGON NR %1").arg(lastReceiptNumber);
     m_output.write(m_receipt);
-    return result(true);
+    LogSimulatedPrintout(QStringLiteral("paragon fiskalny nr %1 na %2 zł").arg(lastReceiptNumber).arg(total.toString(2)));
+    return result(!endReplyLost);
 }
 
 void SimulatedNovitusControl::ReceiptCancel()
 {
     calls << QStringLiteral("ReceiptCancel");
     receiptOpen = false;
+}
+
+bool SimulatedNovitusControl::ReadLastReceiptNumber(int &number)
+{
+    calls << QStringLiteral("ReadLastReceiptNumber");
+    number = lastReceiptNumber;
+    return result(receiptNumberAnswers);
 }
 
 bool SimulatedNovitusControl::DailyReport(const QDate &date)
@@ -187,6 +197,7 @@ bool SimulatedNovitusControl::NonFiscalPrintout(int param1, int param2, const QS
             printed << text;
         printed << documentText + QLatin1Char(' ') + deskText + QLatin1Char(' ') + cashier;
         m_output.write(printed);
+        LogSimulatedPrintout(QStringLiteral("wydruk niefiskalny ") + documentText);
     }
     return result(printoutSucceeds);
 }

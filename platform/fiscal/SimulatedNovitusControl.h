@@ -31,6 +31,11 @@ public:
     bool beginSucceeds = true;
     int failingLine = -1; // 0-based sale line the printer refuses
     bool endSucceeds = true;
+    // The printer ends the receipt but its answer is lost: the receipt is
+    // printed and numbered, ReceiptEnd reports a failure.
+    bool endReplyLost = false;
+    int lastReceiptNumber = 0; // of the last receipt the printer closed
+    bool receiptNumberAnswers = true;
     bool receiptOpen = false;
     bool vatReadSucceeds = true;
     std::vector<double> vatRates{23, 8, 5, 0, -2, -1, -1};
@@ -73,6 +78,7 @@ public:
                   double price) override;
     bool ReceiptEnd(Money total, Money paid, Money further1, Money further2) override;
     void ReceiptCancel() override;
+    bool ReadLastReceiptNumber(int &number) override;
     bool DailyReport(const QDate &date) override;
     bool PeriodicReport(int kind, const QDate &from, const QDate &to) override;
     bool ReadClock(QDateTime &clock) override;

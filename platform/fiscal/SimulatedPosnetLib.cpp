@@ -28,8 +28,7 @@ SimulatedPosnetLib::Reply SimulatedPosnetLib::timeout()
 SimulatedPosnetLib::SimulatedPosnetLib(SimulationOutput output) : m_output(std::move(output))
 {
     script(QStringLiteral("sprn"), {success({{QStringLiteral("pr"), QStringLiteral("0")}})});
-    script(QStringLiteral("scomm"), {success({{QStringLiteral("ts"), QStringLiteral("0")},
-                                              {QStringLiteral("nu"), QStringLiteral("SYM00000001")}})});
+    script(QStringLiteral("scomm"), {success({{QStringLiteral("nu"), QStringLiteral("SYM00000001")}})});
     script(QStringLiteral("sid"), {success({{QStringLiteral("nm"), QStringLiteral("Posnet Symulator")},
                                             {QStringLiteral("vr"), QStringLiteral("1.00")}})});
     script(QStringLiteral("vatget"), {success({{QStringLiteral("va"), QStringLiteral("23,00")},
@@ -89,6 +88,10 @@ QString SimulatedPosnetLib::Receive(int timeout, int param)
 {
     calls << QStringLiteral("Receive %1|%2").arg(timeout).arg(param);
     lastReceiveTimeout = timeout;
+    if (m_lostReplies.removeOne(m_lastCommand)) {
+        carryOut(m_lastCommand, m_lastParameters);
+        return {};
+    }
     Reply reply = success();
     auto found = m_replies.find(m_lastCommand);
     if (found != m_replies.end() && !found->empty()) {
@@ -98,7 +101,10 @@ QString SimulatedPosnetLib::Receive(int timeout, int param)
     }
     if (reply.timedOut)
         return {};
-    print(m_lastCommand, m_lastParameters, reply.fields.value(kErrorField) == kSuccessCode);
+    if (reply.fields.value(kErrorField) == kSuccessCode) {
+        carryOut(m_lastCommand, m_lastParameters);
+        addState(m_lastCommand, reply.fields);
+    }
     // The reply in the parameter form: the command, then each field name directly
     // followed by its value, TAB between them.
     QStringList parts{m_lastCommand};
@@ -122,24 +128,39 @@ QString SimulatedPosnetLib::ErrorText(int code)
     return errorTexts.value(code);
 }
 
-void SimulatedPosnetLib::print(const QString &command, const QString &parameters, bool succeeded)
+void SimulatedPosnetLib::carryOut(const QString &command, const QString &parameters)
 {
-    if (!succeeded)
-        return;
     if (command == QLatin1String("trinit") || command == QLatin1String("formstart")) {
         m_printing = {command + QLatin1Char(' ') + parameters};
+        m_transactionOpen = m_transactionOpen || command == QLatin1String("trinit");
     } else if (command == QLatin1String("trline") || command == QLatin1String("formline")
                || command == QLatin1String("formcmd")) {
         m_printing << parameters;
     } else if (command == QLatin1String("trend") || command == QLatin1String("formend")) {
         m_printing << command + QLatin1Char(' ') + parameters;
+        if (command == QLatin1String("trend")) {
+            m_transactionOpen = false;
+            m_printing << QStringLiteral("PARAGON NR %1").arg(++m_lastReceiptNumber);
+            LogSimulatedPrintout(QStringLiteral("paragon fiskalny nr %1 (%2)").arg(m_lastReceiptNumber).arg(parameters));
+        } else {
+            LogSimulatedPrintout(QStringLiteral("wydruk niefiskalny (%1)").arg(parameters));
+        }
         m_output.write(m_printing);
         m_printing.clear();
     } else if (command == QLatin1String("trcancel")) {
+        m_transactionOpen = false;
         m_printing.clear();
     } else if (command == QLatin1String("dailyrep")) {
         m_output.write({command + QLatin1Char(' ') + parameters});
     }
+}
+
+void SimulatedPosnetLib::addState(const QString &command, QMap<QString, QString> &fields) const
+{
+    if (command == QLatin1String("scomm") && !fields.contains(QStringLiteral("ts")))
+        fields.insert(QStringLiteral("ts"), m_transactionOpen ? QStringLiteral("1") : QStringLiteral("0"));
+    else if (command == QLatin1String("scnt") && !fields.contains(QStringLiteral("bn")))
+        fields.insert(QStringLiteral("bn"), QString::number(m_lastReceiptNumber));
 }
 
 } // namespace wx::fiscal

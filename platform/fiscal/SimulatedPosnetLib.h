@@ -1,8 +1,11 @@
 #pragma once
 // The Posnet library without a printer: it records every call in order and
 // answers each command as scripted. An unscripted command succeeds ("?" is
-// "-30"). Fiscal lines and form lines that a printer would print go to the
-// simulation output once their transaction or form ends.
+// "-30"). Like a printer it keeps a transaction open from "trinit" to "trend"
+// or "trcancel", numbers its receipts, and tells both when asked ("scomm" field
+// "ts", "scnt" field "bn") unless a script says otherwise. Fiscal lines and form
+// lines that a printer would print go to the simulation output once their
+// transaction or form ends.
 
 #include "platform/fiscal/IPosnetLib.h"
 #include "platform/fiscal/SimulationOutput.h"
@@ -33,6 +36,12 @@ public:
     void script(const QString &command, std::initializer_list<Reply> replies);
     // The error number Send gives for the command.
     void failSend(const QString &command, int code) { m_sendErrors[command] = code; }
+    // The next time the command is sent, the printer carries it out but its
+    // reply never arrives.
+    void loseReply(const QString &command) { m_lostReplies << command; }
+
+    bool transactionOpen() const { return m_transactionOpen; }
+    int lastReceiptNumber() const { return m_lastReceiptNumber; }
 
     int connectError = 0;
     int disconnectError = 0;
@@ -56,7 +65,10 @@ public:
     QString ErrorText(int code) override;
 
 private:
-    void print(const QString &command, const QString &parameters, bool succeeded);
+    // What a printer does on a command it carried out.
+    void carryOut(const QString &command, const QString &parameters);
+    // The state fields the printer would fill in where the script does not.
+    void addState(const QString &command, QMap<QString, QString> &fields) const;
 
     SimulationOutput m_output;
     QMap<QString, std::deque<Reply>> m_replies;
@@ -64,6 +76,9 @@ private:
     QString m_lastCommand;
     QString m_lastParameters;
     QStringList m_printing;
+    QStringList m_lostReplies;
+    bool m_transactionOpen = false;
+    int m_lastReceiptNumber = 0;
 };
 
 } // namespace wx::fiscal

@@ -1,5 +1,7 @@
 #include "platform/fiscal/SimulationOutput.h"
 
+#include "lib/base/AppLog.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QTextStream>
@@ -17,6 +19,12 @@ void SimulationOutput::write(const QStringList &lines) const
     out << "--- " << QDateTime::currentDateTime().toString(Qt::ISODate) << '\n';
     for (const QString &line : lines)
         out << line << '\n';
+}
+
+void LogSimulatedPrintout(const QString &what)
+{
+    LogMsg(QStringLiteral("SYMULACJA drukarki fiskalnej: ") + what
+           + QStringLiteral(" - nie wydrukowano, nic nie zapisano w pamięci fiskalnej."));
 }
 
 } // namespace wx::fiscal

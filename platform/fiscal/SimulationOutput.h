@@ -19,4 +19,9 @@ private:
     QString m_fileName;
 };
 
+// A line in the program's log for every printout of a simulated device, so that
+// receipts recorded as fiscalised on a database can be traced to a printer that
+// never existed.
+void LogSimulatedPrintout(const QString &what);
+
 } // namespace wx::fiscal

@@ -49,6 +49,11 @@
  * The turnovers are the sums of the desk's active transactions (counted by
  * NRKASY2, the desk whose stock they move), cash documents and transfers; a
  * row the engine creates starts from those sums, and bookings add to it.
+ * The counted state (STAN_FAKT, null until the cashier counts) is what was in
+ * the till when it was counted; every later movement of the row moves it by
+ * the same amount (the KP/KW window's own update does the same for its
+ * documents), so the difference stays what the count found and the next day
+ * opens from what the till holds. A null count stays null.
  *
  * Products and quotients of money (closing values, the share of the cost,
  * average rates) are computed from whole ten-thousandths as doubles and
@@ -379,7 +384,9 @@ end^
 
 /* Rebuilds one desk row's turnovers from the stored rows: transactions are
    counted by the desk whose stock they move (NRKASY2), cash documents by
-   their desk; only active rows count. BO and STAN_FAKT are left alone. */
+   their desk; only active rows count. BO is left alone; a count moves by what
+   the rebuilt turnovers change the closing state by (a corrected, cancelled or
+   removed document or line is a movement of the till). */
 create procedure N_KASA_PRZELICZ_WIERSZ (
   NRKASY integer,
   DZIEN date,
@@ -420,7 +427,10 @@ begin
     from TRANSFERY
     where DATA = :DZIEN and WALUTA = :WALUTA
     into TRP, TRW;
-  update STANY_KASY set ZAK = :ZAK, SPR = :SPR, KP = :KP, KW = :KW, TRP = :TRP, TRW = :TRW
+  update STANY_KASY set ZAK = :ZAK, SPR = :SPR, KP = :KP, KW = :KW, TRP = :TRP, TRW = :TRW,
+      STAN_FAKT = STAN_FAKT
+        + iif(:WALUTA = :LOKALNA, -:ZAK + :SPR, :ZAK - :SPR) + :KP - :KW + :TRP - :TRW
+        - (iif(:WALUTA = :LOKALNA, -ZAK + SPR, ZAK - SPR) + KP - KW + TRP - TRW)
     where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :WALUTA;
 end^
 
@@ -493,20 +503,22 @@ begin
     Q = -Q;
     V = -V;
   end
+  -- a count follows: what comes in (purchases, supplies) adds to it, what goes
+  -- out (sales, outflows) takes from it; PLN the other way round
   execute procedure N_KASA_ZAPEWNIJ(NRKASY, DATA, WALUTA, LOK) returning_values NOWY;
   if (NOWY = 0) then
   begin
     if (RODZAJ = 1) then
-      update STANY_KASY set ZAK = ZAK + :Q
+      update STANY_KASY set ZAK = ZAK + :Q, STAN_FAKT = STAN_FAKT + :Q
         where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
     else if (RODZAJ = 2) then
-      update STANY_KASY set SPR = SPR + :Q
+      update STANY_KASY set SPR = SPR + :Q, STAN_FAKT = STAN_FAKT - :Q
         where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
     else if (RODZAJ = 5) then
-      update STANY_KASY set KP = KP + :Q
+      update STANY_KASY set KP = KP + :Q, STAN_FAKT = STAN_FAKT + :Q
         where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
     else
-      update STANY_KASY set KW = KW + :Q
+      update STANY_KASY set KW = KW + :Q, STAN_FAKT = STAN_FAKT - :Q
         where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
   end
 
@@ -516,17 +528,17 @@ begin
     if (NOWY = 0) then
     begin
       if (RODZAJ = 1) then
-        update STANY_KASY set ZAK = ZAK + :V
+        update STANY_KASY set ZAK = ZAK + :V, STAN_FAKT = STAN_FAKT - :V
           where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :LOK;
       else
-        update STANY_KASY set SPR = SPR + :V
+        update STANY_KASY set SPR = SPR + :V, STAN_FAKT = STAN_FAKT + :V
           where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :LOK;
     end
   end
 end^
 
-/* Transfers between desks move the desks' states at once, so that what a
-   desk may still send is always right. */
+/* Transfers between desks move the desks' states (and their counts) at
+   once, so that what a desk may still send is always right. */
 create trigger TRANSFERY_KASY for TRANSFERY
 active after insert or update or delete position 0
 as
@@ -535,9 +547,9 @@ declare variable NOWY smallint;
 begin
   if (updating or deleting) then
   begin
-    update STANY_KASY set TRW = TRW - old.KWOTA
+    update STANY_KASY set TRW = TRW - old.KWOTA, STAN_FAKT = STAN_FAKT + old.KWOTA
       where NRKASY = old.NRKASY1 and DATA = old.DATA and WALUTA = old.WALUTA;
-    update STANY_KASY set TRP = TRP - old.KWOTA
+    update STANY_KASY set TRP = TRP - old.KWOTA, STAN_FAKT = STAN_FAKT - old.KWOTA
       where NRKASY = old.NRKASY2 and DATA = old.DATA and WALUTA = old.WALUTA;
   end
   if (inserting or updating) then
@@ -545,11 +557,11 @@ begin
     LOK = N_LOKALNA();
     execute procedure N_KASA_ZAPEWNIJ(new.NRKASY1, new.DATA, new.WALUTA, LOK) returning_values NOWY;
     if (NOWY = 0) then
-      update STANY_KASY set TRW = TRW + new.KWOTA
+      update STANY_KASY set TRW = TRW + new.KWOTA, STAN_FAKT = STAN_FAKT - new.KWOTA
         where NRKASY = new.NRKASY1 and DATA = new.DATA and WALUTA = new.WALUTA;
     execute procedure N_KASA_ZAPEWNIJ(new.NRKASY2, new.DATA, new.WALUTA, LOK) returning_values NOWY;
     if (NOWY = 0) then
-      update STANY_KASY set TRP = TRP + new.KWOTA
+      update STANY_KASY set TRP = TRP + new.KWOTA, STAN_FAKT = STAN_FAKT + new.KWOTA
         where NRKASY = new.NRKASY2 and DATA = new.DATA and WALUTA = new.WALUTA;
   end
 end^

@@ -69,7 +69,11 @@ end^
    are the period's sums. For the local currency the quantities are the PLN
    funds (purchases paid, sales taken, KP as PRZ, KW as ROZ), each worth its
    own amount. SALDO_KONT and SALDO_KONT_WART are the currency's bank
-   accounts at the end of the period. */
+   accounts at the end of the period.
+   PROWIZJA_INNE, the commission on other operations, also holds the gain of
+   the outflows' settlements made in the period (by the settlement's date, so
+   a month already printed stays as it was): the exchange value less the
+   outflow's price of the settled quantity, as the settlement report shows it. */
 create procedure N_RAP_REMANENT (
   DATA1 date,
   DATA2 date,
@@ -101,6 +105,7 @@ as
 declare variable D_OD date;
 declare variable D_DO date;
 declare variable LOK char(3);
+declare variable ZYSK D_MONEY;
 begin
   LOK = N_LOKALNA();
 
@@ -140,6 +145,13 @@ begin
       into BZ, BZW, KSR;
     select SALDO, SALDO_WART from N_WALUTY_NA_KONTACH(:WALUTA, :DATA2)
       into SALDO_KONT, SALDO_KONT_WART;
+    select coalesce(sum(r.WARTOSC - round(r.ILOSC * coalesce(t.CENA1, 0), 2)), 0)
+      from ROZLICZENIA r
+      join TRANSAKCJE t on t.TRID = r.TRID
+      where r.DATA between :DATA1 and :DATA2 and t.WALUTA = :WALUTA
+        and t.RODZAJ = 6 and t.STATUS = 1
+      into ZYSK;
+    PROWIZJA_INNE = PROWIZJA_INNE + ZYSK;
     suspend;
   end
 end^

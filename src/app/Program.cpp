@@ -1,6 +1,7 @@
 #include "src/app/Program.h"
 
 #include "src/app/ClosingWithoutQuestions.h"
+#include "src/app/PolishLanguage.h"
 #include "src/app/SystemToolsWiring.h"
 #include "src/app/TerminationSignals.h"
 #include "src/app/ReportOpeners.h"
@@ -18,10 +19,12 @@
 #include "platform/fiscal/FiscalDevices.h"
 #include "src/core/hub/AppParamsFiscalSettings.h"
 #include "lib/widgets/FolderDialog.h"
+#include "lib/widgets/WindowFrame.h"
 #include "platform/registry/MachineSettings.h"
 #include "src/core/connection/ConnectionSettings.h"
 #include "src/core/connection/ui/TDBIniForm.h"
 #include "src/core/sql/ui/TDeadlockWaitForm.h"
+#include "src/core/helpers/ui/ProcessWaitForm.h"
 #include "src/printing/ui/ReportWindows.h"
 #include "src/printing/ui/SystemPrinterList.h"
 #include "src/printing/ui/TTmpPreviewForm.h"
@@ -64,6 +67,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSysInfo>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <cstring>
 
@@ -118,11 +123,14 @@ Program::~Program()
 
 bool Program::Start()
 {
+    if (QCoreApplication *application = QCoreApplication::instance())
+        m_language = std::make_unique<PolishLanguage>(*application);
     m_terminationSignals = std::make_unique<TerminationSignals>();
     QObject::connect(m_terminationSignals.get(), &TerminationSignals::Received, m_terminationSignals.get(),
                      [this](int signalNumber) { CloseWithoutQuestions(signalNumber); });
     m_terminationSignals->Install();
     core::InstallDeadlockWaitWindow();
+    core::InstallProcessWaitWindow();
     core::InstallSystemPrinterList();
     core::InstallPrinterSelectionWindow();
     printing::InstallTextPreviewWindow();
@@ -346,6 +354,12 @@ void Program::createLastTransactionWindow()
     m_lastTransWindow = std::make_unique<trading::TLastTransForm>(
         *m_dmMain, std::move(source), [this] { return m_hub->GetReceiptManager(*m_params); }, m_mainWindow.get());
     m_hub->LastTransaction = m_lastTransWindow.get();
+    // The working date, the cashier, the desk and the page tabs stay in sight.
+    m_lastTransWindow->SetMainWindowControls([this] {
+        const QTabBar &tabs = *m_mainWindow->MenuPages()->tabBar();
+        const QRect frame = m_mainWindow->geometry().marginsAdded(WindowFrameMargins(*m_mainWindow));
+        return QRect(frame.topLeft(), QPoint(frame.right(), tabs.mapToGlobal(QPoint(0, tabs.height())).y()));
+    });
     QObject::connect(m_params.get(), &core::TAppParams::LastTransactionViewApplied, m_lastTransWindow.get(),
                      [this](bool visible) {
                          m_lastTransWindow->SetVisible(visible);

@@ -53,6 +53,7 @@ class TNBPTableChecker;
 namespace wx::app {
 
 class ClosingWithoutQuestions;
+class PolishLanguage;
 class TerminationSignals;
 
 class Program {
@@ -115,6 +116,8 @@ private:
     // The PLN cash the cash window shows (none without the shared data module).
     Money shownCash() const;
 
+    // Set up first and undone last, so that every window of the program speaks Polish.
+    std::unique_ptr<PolishLanguage> m_language;
     LoginRunner m_runLogin;
     DatabaseChooser m_chooseDatabase;
     std::function<void()> m_quit;

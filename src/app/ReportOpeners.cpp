@@ -1,6 +1,5 @@
 #include "src/app/ReportOpeners.h"
 
-#include "lib/base/OvMsgBox.h"
 #include "lib/base/TApplicationSupport.h"
 
 #include "src/core/connection/IDatabase.h"
@@ -12,7 +11,9 @@
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/ISqlDataHelper.h"
 #include "src/core/workdays/TOkresyDb.h"
+#include "src/core/workdays/WorkDayCalendar.h"
 #include "src/reports/AverageRatesData.h"
+#include "src/reports/DailyReports.h"
 #include "src/reports/ReportLaunchers.h"
 #include "src/reports/ui/TDzienneRaportyForm.h"
 #include "src/reports/ui/TKursySrForm.h"
@@ -23,9 +24,6 @@
 namespace wx::app {
 
 namespace {
-
-// Profit, commission and average-rate figures.
-constexpr int kManagerRight = 3;
 
 QList<int> accountingYears(core::IDatabase &database)
 {
@@ -96,10 +94,9 @@ std::function<void(const QDate &)> DayRegisterPrinter(core::TAppCenter &hub, cor
     return [&hub, &params, cashReportTable](const QDate &date) {
         if (!hub.Database)
             return;
-        reports::TransactionRegisterRequest request;
-        request.allDesks = true;
-        request.d1 = request.d2 = date;
-        launchersFor(hub, params, *cashReportTable)->PrintTransactionRegister(request);
+        // The list shows every desk, the register this workstation's desk.
+        launchersFor(hub, params, *cashReportTable)
+            ->PrintTransactionRegister(reports::DeskDayRegister(date, params.Login().DeskNo(), true));
     };
 }
 
@@ -155,7 +152,6 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
             storage.ListCurrencies(codes, true, date);
             return codes;
         };
-        context.managerRight = hub.AccessRights && hub.AccessRights->HasRight(kManagerRight);
         reports::TRaportyForm form(std::move(context), mainWindow);
         form.exec();
         return true;
@@ -169,16 +165,12 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
         return true;
     });
     openers.Register(core::ActionId::KursySr, [&hub, &params, mainWindow, hooks] {
-        if (!hub.Database)
+        if (!hub.Database || !hub.CachedData || !hub.Storage)
             return false;
-        if (!hub.AccessRights || !hub.AccessRights->HasRight(kManagerRight)) {
-            ShowInfoMsg(QStringLiteral("Kursy średnie wymagają uprawnienia kierownika."));
-            return false;
-        }
         core::IDatabase &database = *hub.Database;
-        reports::TKursySrForm form([&database](const QDate &date) { return reports::LoadAverageRates(database, date); },
-                                   params.Login().WorkDate().isValid() ? params.Login().WorkDate() : QDate::currentDate(),
-                                   mainWindow);
+        core::WorkDayCalendar calendar(params, *hub.CachedData, *hub.Storage);
+        reports::TKursySrForm form(
+            calendar, [&database](const QDate &date) { return reports::LoadAverageRates(database, date); }, mainWindow);
         const auto launchers = launchersFor(hub, params, *hooks.cashReportTable);
         form.SetPrinter([&launchers](const QDate &date) { launchers->PrintAverageRatesReport(true, date); });
         form.exec();

@@ -35,8 +35,9 @@ struct ReportHooks {
     std::function<std::optional<QString>()> chooseExportFolder;
 };
 
-// The registers other windows print for a day: the transaction register of all
-// desks and the register of currency supplies and takings, both previewed.
+// The registers other windows print for a day: the transaction register of this
+// workstation's desk and the register of currency supplies and takings, both
+// previewed.
 // Empty without the database or the table.
 std::function<void(const QDate &)> DayRegisterPrinter(core::TAppCenter &hub, core::TAppParams &params,
                                                       db::RowSet *cashReportTable);

@@ -47,7 +47,9 @@ std::unique_ptr<tools::TSystemTools> MakeSystemTools(core::TdmMain &dm, core::TA
     hooks.openConnection = [&dm] { dm.Reconnect(); };
     hooks.showInfo = [](const QString &text) { core::ShowInfo(text); };
     hooks.hideInfo = [] { core::HideInfo(); };
-    hooks.chooseFolder = [](QString &folder) { return SelectFolder(folder); };
+    hooks.chooseFolder = [](QString &folder) {
+        return SelectFolder(folder, nullptr, QStringLiteral("Wskaż miejsce składowania kopii:"));
+    };
     hooks.quitApplication = [] { QCoreApplication::quit(); };
     hooks.hasRight = [&hub](int right) { return hub.AccessRights && hub.AccessRights->HasRight(right); };
     return std::make_unique<tools::TSystemTools>(dm, params, std::move(setup), std::move(hooks));

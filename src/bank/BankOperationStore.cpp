@@ -8,6 +8,7 @@
 #include "src/bank/TPowiazaniaDb.h"
 #include "src/core/helpers/AmountRounding.h"
 #include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/data/TOperacjaKasowa.h"
@@ -18,6 +19,14 @@ namespace {
 
 const QString kLowestFundsSql = QStringLiteral("select min(BZ) from SRODKI where DATA >= :DATA");
 const QString kSettledSuffix = QStringLiteral(" - rozliczenie");
+const QString kAccountOfOperationSql = QStringLiteral("select IDKONTA from KONTO_OPERACJE where IDOPERACJI = :ID");
+// An operation a supply or outflow wrote itself: it carries the line's TRID and
+// belongs to no link group (a settlement's operations carry the outflow's TRID
+// too, in the settlement's group).
+const QString kSupplyOfOperationSql = QStringLiteral(
+    "select t.NRKASY2 || '-' || t.NRTRANS from KONTO_OPERACJE o join TRANSAKCJE t on (t.TRID = o.TRID) where "
+    "o.IDOPERACJI = :ID and t.RODZAJ in (5, 6) and not exists (select 1 from POWIAZANE_POZYCJE p where p.TABELA = "
+    "'KONTO_OPERACJE' and p.ITEM_ID = o.IDOPERACJI)");
 
 // The operation's PLN value: quantity times price, two places, ties away from zero.
 Money plnValue(const TOperacjaBankowa &operation)
@@ -38,85 +47,81 @@ OperationResult BankOperationStore::Save(TOperacjaBankowa &operation)
     const Money cash = MoneyOf(operation.cashAmount);
     if (operation.kind == kExchange && (cash.isNegative() || cash > MoneyOf(operation.exchangeValue)))
         return {false, kNegativeCashPart};
+    try {
+        // Another desk numbering an operation or a cash document at the same
+        // moment: the whole save again, numbered anew.
+        return core::SaveRenumberingOnClash([&] {
+            TOperacjaBankowa attempt = operation;
+            const OperationResult result = saveOnce(attempt);
+            if (result.saved)
+                operation = attempt;
+            return result;
+        });
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("TOperacjeBankoweListaAdapter.SaveOperation"));
+        if (core::IsAnotherDesksWork(e))
+            return {false, kOperationLockConflict};
+        throw;
+    }
+}
+
+OperationResult BankOperationStore::saveOnce(TOperacjaBankowa &operation)
+{
     TOperacjeBankoweDb operations(m_database);
     TBankAccountUpdate accounts(m_database);
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
-    try {
-        if (operation.kind == kExchange) {
-            operations.InsertExchange(transaction, operation, m_params);
-        } else {
-            TPowiazaniaDb links(m_database);
-            operations.Insert(transaction, operation);
-            const int payingAccount = operation.localAccountId.isNull() ? -1 : operation.localAccountId.toInt();
-            const bool byCash = operation.kind == kDeposit && operation.paymentSource == 1;
-            const bool byAccount = operation.kind == kDeposit && operation.paymentSource == 2 && payingAccount > 0;
-            if (byCash || byAccount) {
-                // Linked, so that deleting the deposit takes its payment along.
-                const std::int64_t group = links.NewGroup(transaction);
-                links.AddItem(transaction, group, kOperationTable, operation.operationId);
-                const QString text = operation.description + kSettledSuffix;
-                if (byCash) {
-                    const std::int64_t document = WriteCashDocument(
-                        m_database, transaction, m_params, data::kKwKind, operation.date, plnValue(operation), text);
-                    links.AddItem(transaction, group, kCashTable, document);
-                    if (officeCashNegativeFrom(m_database, transaction, operation.date))
-                        return {false, kNotEnoughOfficeCash};
-                } else {
-                    TOperacjaBankowa payment =
-                        NewOperation(payingAccount, kWithdrawal, plnValue(operation), 1, operation.date, text);
-                    operations.Insert(transaction, payment);
-                    links.AddItem(transaction, group, kOperationTable, payment.operationId);
-                    if (accounts.Recalculate(transaction, payingAccount).balance.isNegative())
-                        return {false, kPayingAccountOverdrawn};
-                }
+    if (operation.kind == kExchange) {
+        operations.InsertExchange(transaction, operation, m_params);
+    } else {
+        TPowiazaniaDb links(m_database);
+        operations.Insert(transaction, operation);
+        const int payingAccount = operation.localAccountId.isNull() ? -1 : operation.localAccountId.toInt();
+        const bool byCash = operation.kind == kDeposit && operation.paymentSource == 1;
+        const bool byAccount = operation.kind == kDeposit && operation.paymentSource == 2 && payingAccount > 0;
+        if (byCash || byAccount) {
+            // Linked, so that the payment shows which deposit it belongs to.
+            const std::int64_t group = links.NewGroup(transaction);
+            links.AddItem(transaction, group, kOperationTable, operation.operationId);
+            const QString text = operation.description + kSettledSuffix;
+            if (byCash) {
+                const std::int64_t document = WriteCashDocument(m_database, transaction, m_params, data::kKwKind,
+                                                                operation.date, plnValue(operation), text);
+                links.AddItem(transaction, group, kCashTable, document);
+                if (officeCashNegativeFrom(m_database, transaction, operation.date))
+                    return {false, kNotEnoughOfficeCash};
+            } else {
+                TOperacjaBankowa payment =
+                    NewOperation(payingAccount, kWithdrawal, plnValue(operation), 1, operation.date, text);
+                operations.Insert(transaction, payment);
+                links.AddItem(transaction, group, kOperationTable, payment.operationId);
+                if (accounts.Recalculate(transaction, payingAccount).balance.isNegative())
+                    return {false, kPayingAccountOverdrawn};
             }
         }
-        if (operation.kind != kDeposit && accounts.Recalculate(transaction, operation.accountId).balance.isNegative())
-            return {false, kAccountOverdrawn};
-        scope.Commit();
-    } catch (const std::exception &e) {
-        LogException(nullptr, e, QStringLiteral("TOperacjeBankoweListaAdapter.SaveOperation"));
-        scope.Rollback();
-        if (core::IsLockConflict(e))
-            return {false, kOperationLockConflict};
-        throw;
     }
+    if (operation.kind != kDeposit && accounts.Recalculate(transaction, operation.accountId).balance.isNegative())
+        return {false, kAccountOverdrawn};
+    scope.Commit();
     return {true, {}};
 }
 
 OperationResult BankOperationStore::Delete(std::int64_t operationId)
 {
-    TPowiazaniaDb links(m_database);
     TBankAccountUpdate accounts(m_database);
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
     try {
-        std::set<int> touched;
-        const std::int64_t group = links.GroupOf(transaction, kOperationTable, operationId);
-        if (group < 0) {
-            const QVariant supply = core::FirstValueIn(
-                m_database, transaction,
-                QStringLiteral("select t.NRKASY2 || '-' || t.NRTRANS from KONTO_OPERACJE o join TRANSAKCJE t on "
-                               "(t.TRID = o.TRID) where o.IDOPERACJI = :ID and t.RODZAJ in (5, 6)"),
-                {{QStringLiteral("ID"), qint64(operationId)}});
-            if (!supply.isNull()) {
-                scope.Rollback();
-                return {false, kBelongsToSupply.arg(supply.toString())};
-            }
-        }
-        if (group >= 0) {
-            touched = links.DeleteGroup(transaction, group);
-        } else {
-            const QVariant account = core::FirstValueIn(
-                m_database, transaction, QStringLiteral("select IDKONTA from KONTO_OPERACJE where IDOPERACJI = :ID"),
-                {{QStringLiteral("ID"), qint64(operationId)}});
-            TOperacjeBankoweDb(m_database).Delete(transaction, operationId);
-            if (!account.isNull())
-                touched.insert(account.toInt());
-        }
-        for (int account : touched)
-            accounts.Recalculate(transaction, account);
+        const QVariant supply = core::FirstValueIn(m_database, transaction, kSupplyOfOperationSql,
+                                                   {{QStringLiteral("ID"), qint64(operationId)}});
+        if (!supply.isNull())
+            return {false, kBelongsToSupply.arg(supply.toString())};
+        const QVariant account = core::FirstValueIn(m_database, transaction, kAccountOfOperationSql,
+                                                    {{QStringLiteral("ID"), qint64(operationId)}});
+        TOperacjeBankoweDb(m_database).Delete(transaction, operationId);
+        // A deposit that later withdrawals drew on stays: no account goes below zero.
+        if (!account.isNull() && accounts.Recalculate(transaction, account.toInt()).balance.isNegative())
+            return {false, kAccountOverdrawn};
         scope.Commit();
     } catch (const std::exception &e) {
         LogException(nullptr, e, QStringLiteral("TOperacjeBankoweListaAdapter.DeleteItem"));

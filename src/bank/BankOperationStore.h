@@ -5,10 +5,11 @@
 // KP and PLN deposit) in one link group and refuses what would overdraw: an
 // account below zero after a withdrawal or exchange, a paying account below
 // zero, the office's cash below zero on any day from the operation's day. A
-// delete removes the operation's whole link group and recalculates every
-// account it touched.
+// delete removes the operation alone and recalculates its account: the cash
+// documents and operations written with it, and its links, stay.
 
 #include "lib/base/SharedTypes.h"
+#include "src/core/sql/NumberClash.h"
 
 #include <QString>
 
@@ -29,8 +30,7 @@ inline const QString kNegativeCashPart = QStringLiteral("Wpłata gotówki nie mo
 // the history's cancel and delete; "%1" is the operation's number.
 inline const QString kBelongsToSupply = QStringLiteral(
     "Ta operacja należy do zasilenia lub odprowadzenia dewiz nr %1: anuluj i usuń ją w historii zasileń i odprowadzeń.");
-inline const QString kOperationLockConflict =
-    QStringLiteral("Operacji nie zapisano: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
+inline const QString kOperationLockConflict = core::kSaveMetAnotherDesk;
 
 struct OperationResult {
     bool saved = false;
@@ -46,10 +46,15 @@ public:
 
     // The operation's id is written back on success.
     OperationResult Save(TOperacjaBankowa &operation);
-    // Deletes the operation with the members of its link group.
+    // Deletes the operation alone; refused when its account would go below
+    // zero, and for one written by a currency supply or outflow (it goes with
+    // that operation's cancel and delete).
     OperationResult Delete(std::int64_t operationId);
 
 private:
+    // One try in a write transaction of its own; rolled back unless saved.
+    OperationResult saveOnce(TOperacjaBankowa &operation);
+
     core::IDatabase &m_database;
     const core::TAppParams &m_params;
 };

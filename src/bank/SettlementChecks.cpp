@@ -42,7 +42,7 @@ std::optional<SettlementFailure> CheckSettlement(const TRozliczenieTransData &da
     if (part.settlementDate < data.transaction.date)
         return SettlementFailure{QStringLiteral("Data rozliczenia nie może być starsza niż data transakcji."), Field::Date};
     if (part.quantity > allowed)
-        return SettlementFailure{QStringLiteral("Kwota rozliczana jest większa niż dopuszczalna."), Field::Quantity};
+        return SettlementFailure{kQuantityTooLarge, Field::Quantity};
     if (part.quantity <= Money())
         return SettlementFailure{QStringLiteral("Ilość rozliczenia jest nieprawidłowa."), Field::Quantity};
     if (!(part.price > 0))
@@ -64,8 +64,7 @@ std::optional<SettlementFailure> CheckMoney(const TRozliczenieTransData &data, M
     if (part.currencyAccountId == 0)
         return SettlementFailure{QStringLiteral("Nie wybrano konta do pobrania waluty."), Field::CurrencyAccount};
     if (part.currencyAccountId > 0 && currencyBalance < part.quantity)
-        return SettlementFailure{QStringLiteral("Brak wystarczających środków na koncie walutowym"),
-                                 Field::CurrencyAccount};
+        return SettlementFailure{kCurrencyAccountShort, Field::CurrencyAccount};
     return std::nullopt;
 }
 

@@ -17,6 +17,9 @@ struct SettlementFailure {
     Field field;
 };
 
+inline const QString kQuantityTooLarge = QStringLiteral("Kwota rozliczana jest większa niż dopuszczalna.");
+inline const QString kCurrencyAccountShort = QStringLiteral("Brak wystarczających środków na koncie walutowym");
+
 inline const QString kRateQuestion =
     QStringLiteral("Wprowadzony kurs różni się zbytnio od kursu rozliczanej transakcji.\r\n\r\nCzy kontynuować ?");
 

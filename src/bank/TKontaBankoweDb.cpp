@@ -1,7 +1,9 @@
 #include "src/bank/TKontaBankoweDb.h"
 
+#include "lib/base/AppLog.h"
 #include "src/bank/BankValues.h"
 #include "src/core/connection/IDatabase.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
 
@@ -95,10 +97,28 @@ std::optional<AccountFailure> TKontaBankoweDb::Check(const BankAccount &account)
     return std::nullopt;
 }
 
-void TKontaBankoweDb::Save(BankAccount &account)
+bool TKontaBankoweDb::Save(BankAccount &account)
 {
     if (account.openingBalance.isZero())
         account.openingPrice = 0;
+    try {
+        // Another desk adding an account at the same moment: stored again under the next id.
+        core::SaveRenumberingOnClash([&] {
+            BankAccount attempt = account;
+            saveOnce(attempt);
+            account = attempt;
+        });
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("TKontaBankoweDb.Save"));
+        if (core::IsAnotherDesksWork(e))
+            return false;
+        throw;
+    }
+    return true;
+}
+
+void TKontaBankoweDb::saveOnce(BankAccount &account)
+{
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
     const bool isNew = account.id == 0;

@@ -55,9 +55,14 @@ public:
     // Stores a checked account: a new one (id 0) gets the next id and starts
     // at its opening values; a changed one keeps its balance and price, which
     // only a recalculation changes. An opening balance of 0 stores price 0.
-    void Save(BankAccount &account);
+    // Another desk adding an account at the same moment makes the save run
+    // again under the next id. False when another desk's work kept it from
+    // storing (nothing stored).
+    bool Save(BankAccount &account);
 
 private:
+    void saveOnce(BankAccount &account);
+
     core::IDatabase &m_database;
 };
 

@@ -2,8 +2,6 @@
 
 #include "src/core/connection/IDatabase.h"
 #include "src/core/sql/TransactionRoutines.h"
-#include "src/core/sql/WriteScope.h"
-#include "src/data/TKasaDb.h"
 
 #include <QDateTime>
 
@@ -74,28 +72,15 @@ int TPowiazaniaDb::deleteOperation(db::Transaction &transaction, std::int64_t op
     return account.isNull() ? -1 : account.toInt();
 }
 
-std::set<int> TPowiazaniaDb::DeleteGroup(db::Transaction &transaction, std::int64_t groupId)
+void TPowiazaniaDb::RemoveItem(db::Transaction &transaction, std::int64_t groupId, const QString &table,
+                               std::int64_t itemId)
 {
-    std::set<int> accounts;
-    data::TKasaDb cash(m_database);
-    core::TransactionBinding binding(transaction, {&cash});
-    for (const TPowiazaniePozycja &member : Members(transaction, groupId)) {
-        if (member.table == kOperationTable) {
-            const int account = deleteOperation(transaction, member.itemId);
-            if (account > 0)
-                accounts.insert(account);
-        } else if (member.table == kCashTable) {
-            cash.DeleteInTransaction(transaction, member.itemId);
-        } else if (member.table == kSettlementTable) {
-            exec(m_database, transaction, QStringLiteral("delete from ROZLICZENIA where ID = :ID"),
-                 {{QStringLiteral("ID"), qint64(member.itemId)}});
-        }
-    }
-    exec(m_database, transaction, QStringLiteral("delete from POWIAZANE_POZYCJE where WIAZANIE_ID = :ID"),
-         {{QStringLiteral("ID"), qint64(groupId)}});
-    exec(m_database, transaction, QStringLiteral("delete from POWIAZANE where ID = :ID"),
-         {{QStringLiteral("ID"), qint64(groupId)}});
-    return accounts;
+    exec(m_database, transaction,
+         QStringLiteral("delete from POWIAZANE_POZYCJE where WIAZANIE_ID = :WIAZANIE_ID and TABELA = :TABELA and "
+                        "ITEM_ID = :ITEM_ID"),
+         {{QStringLiteral("WIAZANIE_ID"), qint64(groupId)},
+          {QStringLiteral("TABELA"), table},
+          {QStringLiteral("ITEM_ID"), qint64(itemId)}});
 }
 
 std::set<int> TPowiazaniaDb::DeleteGroupOperations(db::Transaction &transaction, std::int64_t groupId)

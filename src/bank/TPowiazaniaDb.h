@@ -1,9 +1,11 @@
 #pragma once
 // Link groups (POWIAZANE, POWIAZANE_POZYCJE): the cash documents, bank
-// operations and settlements written together. Removing a member removes its
-// whole group, so no half of a pair keeps counting: a deleted operation takes
-// its cash document and its PLN deposit along, a deleted settlement its KP and
-// bank operations.
+// operations and settlements written together. The group tells what belongs
+// together: a settlement's correction rewrites its group's documents and
+// operations, and a cash document of a group is not withdrawn on its own
+// while the operation or settlement it belongs to stands. Deleting an
+// operation or a settlement deletes that row alone; the group's other members
+// and the member rows stay.
 
 #include <QList>
 #include <QString>
@@ -40,11 +42,10 @@ public:
     // The group a member belongs to; -1 when none.
     std::int64_t GroupOf(db::Transaction &transaction, const QString &table, std::int64_t itemId);
     QList<TPowiazaniePozycja> Members(db::Transaction &transaction, std::int64_t groupId);
-    // Deletes the group's cash documents (recomputing the funds from their
-    // day), bank operations and settlements, then the group itself; returns the
-    // accounts whose operations went, for the caller to recalculate.
-    std::set<int> DeleteGroup(db::Transaction &transaction, std::int64_t groupId);
-    // Deletes the group's bank operations and their member rows only.
+    // Deletes one member row (of a document or operation that is gone).
+    void RemoveItem(db::Transaction &transaction, std::int64_t groupId, const QString &table, std::int64_t itemId);
+    // Deletes the group's bank operations and their member rows only; returns
+    // the accounts whose operations went, for the caller to recalculate.
     std::set<int> DeleteGroupOperations(db::Transaction &transaction, std::int64_t groupId);
 
 private:

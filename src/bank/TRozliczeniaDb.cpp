@@ -2,13 +2,14 @@
 
 #include "lib/base/AppLog.h"
 #include "src/bank/BankValues.h"
-#include <stdexcept>
 #include "lib/base/NumberFormat.h"
 #include "src/bank/BankCashDocument.h"
 #include "src/bank/TBankAccountUpdate.h"
 #include "src/bank/TOperacjeBankoweDb.h"
 #include "src/bank/TPowiazaniaDb.h"
 #include "src/core/connection/IDatabase.h"
+#include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
@@ -26,6 +27,19 @@ const QString kInsertSql = QStringLiteral(
 const QString kUpdateSql = QStringLiteral(
     "update ROZLICZENIA set TRID = :TRID, DATA = :DATA, WALUTA = :WALUTA, ILOSC = :ILOSC, CENA1 = :CENA1, WARTOSC = "
     ":WARTOSC, INNA_WARTOSC = :INNA_WARTOSC where (ID = :ID)");
+const QString kLockOutflowSql = QStringLiteral(
+    "select ILOSC from TRANSAKCJE where TRID = :TRID and RODZAJ = 6 and STATUS = 1 with lock");
+const QString kSettledBesidesSql =
+    QStringLiteral("select sum(ILOSC) from ROZLICZENIA where TRID = :TRID and ID <> :ID");
+// What a settlement's group moves: its valid cash documents, and its bank
+// operations with their accounts (a deposit onto the PLN account, a
+// withdrawal from the currency account).
+const QString kSplitSql = QStringLiteral(
+    "select p.TABELA, 0, k.KWOTA, 0 from POWIAZANE_POZYCJE p join KASA k on k.ID = p.ITEM_ID where p.WIAZANIE_ID = "
+    ":ID and p.TABELA = 'KASA' and k.STATUS = 1 union all select p.TABELA, o.RODZAJ, o.KWOTA, o.IDKONTA from "
+    "POWIAZANE_POZYCJE p join KONTO_OPERACJE o on o.IDOPERACJI = p.ITEM_ID where p.WIAZANIE_ID = :ID and p.TABELA = "
+    "'KONTO_OPERACJE'");
+const QString kDocumentExistsSql = QStringLiteral("select 1 from KASA where ID = :ID");
 const QString kLoadSql = QStringLiteral(
     "select r.id, r.trid, r.data, r.waluta, r.ilosc, r.cena1, r.wartosc, r.inna_wartosc, t.data as datat, t.nrtrans, "
     "t.nrkasy2, t.ilosc as ilosc2, t.cena1 as cena2, t.wartosc as wartosc2 from rozliczenia r left join transakcje t "
@@ -97,8 +111,36 @@ bool TRozliczeniaDb::LoadSettlement(std::int64_t id, TRozliczenieTransData &data
     part.value = MoneyOf(rows.value(QStringLiteral("WARTOSC")));
     part.transactionId = data.transaction.transactionId;
     rows.close();
+    loadSplit(transaction, data);
     transaction.commit();
     return true;
+}
+
+void TRozliczeniaDb::loadSplit(db::Transaction &transaction, TRozliczenieTransData &data)
+{
+    RozliczenieSettlement &part = data.settlement;
+    part.cashAmount = Money();
+    part.toAccountAmount = Money();
+    part.plnAccountId = -1;
+    part.currencyAccountId = -1;
+    const std::int64_t group = TPowiazaniaDb(m_database).GroupOf(transaction, kSettlementTable, data.settlementId);
+    if (group >= 0) {
+        db::Statement query = m_database.NewQuery(transaction, kSplitSql);
+        query.set(QStringLiteral("ID"), qint64(group));
+        db::ResultSet rows = query.open(transaction);
+        while (rows.next()) {
+            const Money amount = MoneyOf(rows.value(2));
+            if (rows.value(0).toString().trimmed() == kCashTable) {
+                part.cashAmount += amount;
+            } else if (rows.value(1).toInt() == kDeposit) {
+                part.toAccountAmount += amount;
+                part.plnAccountId = rows.value(3).toInt();
+            } else {
+                part.currencyAccountId = rows.value(3).toInt();
+            }
+        }
+    }
+    part.onlySettlement = part.cashAmount.isZero() && part.toAccountAmount.isZero();
 }
 
 db::RowSet TRozliczeniaDb::LoadLinkedCash(std::int64_t groupId)
@@ -149,111 +191,158 @@ void TRozliczeniaDb::writeMoney(db::Transaction &transaction, std::int64_t group
     writeBankOperations(transaction, group, data);
 }
 
-void TRozliczeniaDb::recalculate(db::Transaction &transaction, const std::set<int> &accounts,
-                                 const RozliczenieSettlement &part)
+std::optional<SettlementFailure> TRozliczeniaDb::recalculate(db::Transaction &transaction,
+                                                             const std::set<int> &accounts,
+                                                             const RozliczenieSettlement &part)
 {
     TBankAccountUpdate update(m_database);
     for (int account : accounts)
         update.Recalculate(transaction, account);
     if (part.currencyAccountId > 0 && update.Recalculate(transaction, part.currencyAccountId).balance.isNegative())
-        throw std::runtime_error(kCurrencyAccountShort.toStdString());
+        return SettlementFailure{kCurrencyAccountShort, SettlementFailure::Field::CurrencyAccount};
+    return std::nullopt;
 }
 
-void TRozliczeniaDb::Insert(TRozliczenieTransData &data)
+std::optional<SettlementFailure> TRozliczeniaDb::lockOutflow(db::Transaction &transaction,
+                                                             const RozliczenieSettlement &part,
+                                                             std::int64_t settlementId)
 {
-    core::WriteScope scope(m_database);
-    db::Transaction &transaction = scope.Transaction();
+    // Held until this transaction ends: another desk settling the same outflow
+    // meets the lock instead of reading a sum this save is about to change.
+    const QVariant quantity = core::FirstValueIn(m_database, transaction, kLockOutflowSql,
+                                                 {{QStringLiteral("TRID"), qint64(part.transactionId)}});
+    const QVariant others = core::FirstValueIn(
+        m_database, transaction, kSettledBesidesSql,
+        {{QStringLiteral("TRID"), qint64(part.transactionId)}, {QStringLiteral("ID"), qint64(settlementId)}});
+    // An outflow cancelled or gone meanwhile has nothing left to settle.
+    if (part.quantity > MoneyOf(quantity) - MoneyOf(others))
+        return SettlementFailure{kQuantityTooLarge, SettlementFailure::Field::Quantity};
+    return std::nullopt;
+}
+
+template <typename Save>
+SettlementSaved TRozliczeniaDb::save(const QString &context, Save once)
+{
     try {
-        RozliczenieSettlement &part = data.settlement;
-        const std::int64_t id = m_database.GetConnection().genId(transaction, QStringLiteral("GEN_ROZLICZENIA_ID"), 1);
-        db::Statement insert = m_database.NewQuery(transaction, kInsertSql);
-        setRow(insert, id, part);
-        insert.execute(transaction);
-        std::int64_t group = -1;
-        if (!part.onlySettlement || part.currencyAccountId > 0) {
-            TPowiazaniaDb links(m_database);
-            group = links.NewGroup(transaction);
-            links.AddItem(transaction, group, kSettlementTable, id);
-        }
-        if (group >= 0)
-            writeMoney(transaction, group, data);
-        recalculate(transaction, {}, part);
-        scope.Commit();
-        data.settlementId = id;
+        // Another desk numbering a bank operation or a cash document at the
+        // same moment: the whole save again, numbered anew.
+        return core::SaveRenumberingOnClash(once);
     } catch (const std::exception &e) {
-        LogException(nullptr, e, QStringLiteral("TRozliczeniaDb.Insert"));
-        scope.Rollback();
+        LogException(nullptr, e, context);
+        if (core::IsAnotherDesksWork(e))
+            return {SettlementSaved::Outcome::AnotherDesk, std::nullopt};
         throw;
     }
 }
 
-void TRozliczeniaDb::Update(const TRozliczenieTransData &data)
+SettlementSaved TRozliczeniaDb::Insert(TRozliczenieTransData &data)
+{
+    return save(QStringLiteral("TRozliczeniaDb.Insert"), [&] { return insertOnce(data); });
+}
+
+SettlementSaved TRozliczeniaDb::insertOnce(TRozliczenieTransData &data)
 {
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
-    try {
-        const RozliczenieSettlement &part = data.settlement;
-        db::Statement update = m_database.NewQuery(transaction, kUpdateSql);
-        setRow(update, data.settlementId, part);
-        update.execute(transaction);
+    const RozliczenieSettlement &part = data.settlement;
+    if (const std::optional<SettlementFailure> failure = lockOutflow(transaction, part, 0))
+        return {SettlementSaved::Outcome::Refused, failure};
+    const std::int64_t id = m_database.GetConnection().genId(transaction, QStringLiteral("GEN_ROZLICZENIA_ID"), 1);
+    db::Statement insert = m_database.NewQuery(transaction, kInsertSql);
+    setRow(insert, id, part);
+    insert.execute(transaction);
+    std::int64_t group = -1;
+    if (!part.onlySettlement || part.currencyAccountId > 0) {
         TPowiazaniaDb links(m_database);
-        std::int64_t group = links.GroupOf(transaction, kSettlementTable, data.settlementId);
-        std::set<int> accounts;
-        bool cashWritten = false;
-        if (group >= 0) {
-            // The old operations go before the new are booked, so nothing counts twice.
-            accounts = links.DeleteGroupOperations(transaction, group);
-            data::TKasaDb cash(m_database);
-            core::TransactionBinding binding(transaction, {&cash});
-            for (const TPowiazaniePozycja &member : links.Members(transaction, group)) {
-                if (member.table != kCashTable)
-                    continue;
-                const bool keep = !part.onlySettlement && part.cashAmount > Money();
-                if (keep && !cashWritten) {
-                    cash.UpdateDocument(FormatExchangeText(part), part.cashAmount, member.itemId);
-                    cash.SetStatus(data::kValidStatus, member.itemId);
-                    cashWritten = true;
-                } else {
-                    cash.SetStatus(0, member.itemId);
-                }
-            }
-        } else if (!part.onlySettlement || part.currencyAccountId > 0) {
-            group = links.NewGroup(transaction);
-            links.AddItem(transaction, group, kSettlementTable, data.settlementId);
-        }
-        if (group >= 0) {
-            if (!cashWritten) {
-                writeMoney(transaction, group, data);
-            } else {
-                writeBankOperations(transaction, group, data);
-            }
-        }
-        recalculate(transaction, accounts, part);
-        scope.Commit();
-    } catch (const std::exception &e) {
-        LogException(nullptr, e, QStringLiteral("TRozliczeniaDb.Update"));
-        scope.Rollback();
-        throw;
+        group = links.NewGroup(transaction);
+        links.AddItem(transaction, group, kSettlementTable, id);
     }
+    if (group >= 0)
+        writeMoney(transaction, group, data);
+    if (const std::optional<SettlementFailure> failure = recalculate(transaction, {}, part))
+        return {SettlementSaved::Outcome::Refused, failure};
+    scope.Commit();
+    data.settlementId = id;
+    return {};
 }
 
-void TRozliczeniaDb::Delete(std::int64_t settlementId)
+SettlementSaved TRozliczeniaDb::Update(const TRozliczenieTransData &data)
+{
+    return save(QStringLiteral("TRozliczeniaDb.Update"), [&] { return updateOnce(data); });
+}
+
+SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data)
 {
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
+    const RozliczenieSettlement &part = data.settlement;
+    if (const std::optional<SettlementFailure> failure = lockOutflow(transaction, part, data.settlementId))
+        return {SettlementSaved::Outcome::Refused, failure};
+    db::Statement update = m_database.NewQuery(transaction, kUpdateSql);
+    setRow(update, data.settlementId, part);
+    update.execute(transaction);
     TPowiazaniaDb links(m_database);
-    const std::int64_t group = links.GroupOf(transaction, kSettlementTable, settlementId);
+    std::int64_t group = links.GroupOf(transaction, kSettlementTable, data.settlementId);
     std::set<int> accounts;
-    if (group >= 0)
-        accounts = links.DeleteGroup(transaction, group);
-    db::Statement statement =
-        m_database.NewQuery(transaction, QStringLiteral("delete from ROZLICZENIA where ID = :ID"));
-    statement.set(QStringLiteral("ID"), qint64(settlementId));
-    statement.execute(transaction);
-    TBankAccountUpdate update(m_database);
-    for (int account : accounts)
-        update.Recalculate(transaction, account);
+    bool cashWritten = false;
+    if (group >= 0) {
+        // The old operations go before the new are booked, so nothing counts twice.
+        accounts = links.DeleteGroupOperations(transaction, group);
+        data::TKasaDb cash(m_database);
+        core::TransactionBinding binding(transaction, {&cash});
+        for (const TPowiazaniePozycja &member : links.Members(transaction, group)) {
+            if (member.table != kCashTable)
+                continue;
+            // A document withdrawn meanwhile: its member row goes, a new KP takes its place.
+            if (core::FirstValueIn(m_database, transaction, kDocumentExistsSql,
+                                   {{QStringLiteral("ID"), qint64(member.itemId)}})
+                    .isNull()) {
+                links.RemoveItem(transaction, group, member.table, member.itemId);
+                continue;
+            }
+            const bool keep = !part.onlySettlement && part.cashAmount > Money();
+            if (keep && !cashWritten) {
+                cash.UpdateDocument(FormatExchangeText(part), part.cashAmount, member.itemId);
+                cash.SetStatus(data::kValidStatus, member.itemId);
+                cashWritten = true;
+            } else {
+                cash.SetStatus(0, member.itemId);
+            }
+        }
+    } else if (!part.onlySettlement || part.currencyAccountId > 0) {
+        group = links.NewGroup(transaction);
+        links.AddItem(transaction, group, kSettlementTable, data.settlementId);
+    }
+    if (group >= 0) {
+        if (!cashWritten) {
+            writeMoney(transaction, group, data);
+        } else {
+            writeBankOperations(transaction, group, data);
+        }
+    }
+    if (const std::optional<SettlementFailure> failure = recalculate(transaction, accounts, part))
+        return {SettlementSaved::Outcome::Refused, failure};
     scope.Commit();
+    return {};
+}
+
+bool TRozliczeniaDb::Delete(std::int64_t settlementId)
+{
+    core::WriteScope scope(m_database);
+    try {
+        db::Statement statement =
+            m_database.NewQuery(scope.Transaction(), QStringLiteral("delete from ROZLICZENIA where ID = :ID"));
+        statement.set(QStringLiteral("ID"), qint64(settlementId));
+        statement.execute(scope.Transaction());
+        scope.Commit();
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("TRozliczeniaDb.Delete"));
+        scope.Rollback();
+        if (core::IsLockConflict(e))
+            return false;
+        throw;
+    }
+    return true;
 }
 
 } // namespace wx::bank

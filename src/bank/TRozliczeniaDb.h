@@ -4,14 +4,22 @@
 // operations of its to-account part and of currency taken from a currency
 // account, tied in one link group. An update brings the group's documents
 // and operations to the new amounts in the same transaction, so nothing counts
-// twice; a failure leaves everything as it was and is raised to the caller.
+// twice.
+//
+// A save locks the outflow's row and reads what is settled of it again in its
+// own transaction, so two desks settling one outflow at once never settle more
+// than it holds: the later one waits for nothing, meets the lock and is told
+// to try again, and then sees the first one's settlement. A refusal or another
+// desk's work leaves everything as it was; other failures are raised.
 
 #include "lib/base/SharedTypes.h"
+#include "src/bank/SettlementChecks.h"
 #include "platform/db/RowSet.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 
 namespace wx::db {
@@ -27,7 +35,13 @@ namespace wx::bank {
 // "Wymiana 1,000.00 USD x 4.0123 = 4,012.30": always dot decimals, comma thousands.
 QString FormatExchangeText(const RozliczenieSettlement &settlement);
 
-inline const QString kCurrencyAccountShort = QStringLiteral("Brak wystarczających środków na koncie walutowym");
+struct SettlementSaved {
+    enum class Outcome { Saved, Refused, AnotherDesk };
+    Outcome outcome = Outcome::Saved;
+    std::optional<SettlementFailure> failure; // with Refused
+
+    bool saved() const { return outcome == Outcome::Saved; }
+};
 
 class TRozliczeniaDb {
 public:
@@ -38,21 +52,38 @@ public:
     Money GetSettledQuantity(std::int64_t transactionId);
     // The settlement's link group; -1 when none.
     std::int64_t GetLinkGroupId(std::int64_t settlementId);
+    // The settlement with the outflow it settles and the split its link group
+    // stores: the valid cash documents' amount, the deposit onto the PLN
+    // account, the currency account it took from; only-settlement when it
+    // moves no money.
     bool LoadSettlement(std::int64_t id, TRozliczenieTransData &data);
     // The group's cash documents: SOURCE, ID, RODZAJ, DATA, OPIS, WALUTA, ILOSC, CENA1, WARTOSC.
     db::RowSet LoadLinkedCash(std::int64_t groupId);
 
     // Writes a new settlement (its id written back into the record).
-    void Insert(TRozliczenieTransData &data);
+    [[nodiscard]] SettlementSaved Insert(TRozliczenieTransData &data);
     // Rewrites a stored settlement and its linked documents and operations.
-    void Update(const TRozliczenieTransData &data);
-    // Deletes the settlement with its link group's documents and operations.
-    void Delete(std::int64_t settlementId);
+    [[nodiscard]] SettlementSaved Update(const TRozliczenieTransData &data);
+    // Deletes the settlement's row and nothing else: its cash document, bank
+    // operations and links stay. False when another desk's lock kept it.
+    [[nodiscard]] bool Delete(std::int64_t settlementId);
 
 private:
+    void loadSplit(db::Transaction &transaction, TRozliczenieTransData &data);
+    // One try of each, in a write transaction of its own.
+    SettlementSaved insertOnce(TRozliczenieTransData &data);
+    SettlementSaved updateOnce(const TRozliczenieTransData &data);
+    template <typename Save>
+    SettlementSaved save(const QString &context, Save once);
+    // Locks the outflow's row and refuses a quantity beyond what is left of it
+    // besides the settlement `settlementId` (0 for a new one).
+    std::optional<SettlementFailure> lockOutflow(db::Transaction &transaction, const RozliczenieSettlement &part,
+                                                 std::int64_t settlementId);
     void writeMoney(db::Transaction &transaction, std::int64_t group, const TRozliczenieTransData &data);
     void writeBankOperations(db::Transaction &transaction, std::int64_t group, const TRozliczenieTransData &data);
-    void recalculate(db::Transaction &transaction, const std::set<int> &accounts, const RozliczenieSettlement &part);
+    // Rebuilds the accounts; refuses a currency account left below zero.
+    std::optional<SettlementFailure> recalculate(db::Transaction &transaction, const std::set<int> &accounts,
+                                                 const RozliczenieSettlement &part);
 
     core::IDatabase &m_database;
     const core::TAppParams &m_params;

@@ -1,11 +1,13 @@
 #include "src/cash/CashDocumentEntry.h"
 
 #include "lib/base/AppLog.h"
+#include "lib/base/NumberFormat.h"
 #include "src/cash/AccountBooking.h"
 #include "src/cash/CashSql.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/cash/TStanKasyDb.h"
 #include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
@@ -19,10 +21,17 @@ namespace {
 const Money kOneGrosz = Money::fromScaled(100);
 
 const QString kLowestFundsSql = QStringLiteral("select min(BZ) from SRODKI where DATA >= :DATA");
-const QString kLowestDeskCashSql = QStringLiteral(
-    "select min(BZ) from STANY_KASY where NRKASY = :NRKASY and WALUTA = :WALUTA and DATA >= :DATA");
+const QString kDeskCashSql =
+    QStringLiteral("select BZ from STANY_KASY where NRKASY = :NRKASY and WALUTA = :WALUTA and DATA = :DATA");
 
 } // namespace
+
+QString NotEnoughDeskCashMessage(int desk, Money available)
+{
+    return QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie nr %1. Gotówka tej kasy do dyspozycji: %2.")
+        .arg(desk)
+        .arg(formatNumber(QStringLiteral("###,###,##0.00"), available));
+}
 
 CashDocumentEntry::CashDocumentEntry(core::IDatabase &database, const core::TAppParams &params,
                                      std::function<bool(const QDate &)> isWorkDay)
@@ -67,16 +76,18 @@ std::optional<CashDocumentFailure> CashDocumentEntry::Check(const CashDocumentIn
 
 Money CashDocumentEntry::lowestFundsFrom(db::Transaction &transaction, const QDate &date) const
 {
-    QVariant lowest;
-    if (m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean())
-        lowest = core::FirstValueIn(m_database, transaction, kLowestDeskCashSql,
-                                    {{QStringLiteral("NRKASY"), m_params.Login().DeskNo()},
-                                     {QStringLiteral("WALUTA"), core::TAppParams::GetLocalCurrency()},
-                                     {QStringLiteral("DATA"), date}});
-    // Without a desk row (the desk's day not opened) the office's funds answer.
-    if (lowest.isNull())
-        lowest = core::FirstValueIn(m_database, transaction, kLowestFundsSql, {{QStringLiteral("DATA"), date}});
+    const QVariant lowest =
+        core::FirstValueIn(m_database, transaction, kLowestFundsSql, {{QStringLiteral("DATA"), date}});
     return lowest.isNull() ? Money() : lowest.value<Money>();
+}
+
+std::optional<Money> CashDocumentEntry::deskCashOn(db::Transaction &transaction, const QDate &date) const
+{
+    const QVariant cash = core::FirstValueIn(m_database, transaction, kDeskCashSql,
+                                             {{QStringLiteral("NRKASY"), m_params.Login().DeskNo()},
+                                              {QStringLiteral("WALUTA"), core::TAppParams::GetLocalCurrency()},
+                                              {QStringLiteral("DATA"), date}});
+    return cash.isNull() ? std::nullopt : std::optional<Money>(cash.value<Money>());
 }
 
 CashDocumentSaved CashDocumentEntry::Save(const CashDocumentInput &input)
@@ -91,42 +102,58 @@ CashDocumentSaved CashDocumentEntry::Save(const CashDocumentInput &input)
     document.NrKasjera = m_params.Login().CashierId();
     document.Depozyt = 0;
 
-    data::TKasaDb kasa(m_database);
-    TStanKasyDb desk(m_database);
-    core::WriteScope scope(m_database, {&kasa, &desk});
+    CashDocumentSaved saved = CashDocumentSaved::Saved;
     try {
-        std::optional<std::int64_t> operation;
-        if (input.account) {
-            IAccountBooking *booking = AccountBooking();
-            operation = booking ? booking->Book(m_database, scope.Transaction(), *input.account, document) : std::nullopt;
-            if (!operation) {
-                scope.Rollback();
-                return CashDocumentSaved::NotEnoughOnAccount;
-            }
-            document.IdOperacji = *operation;
-        }
-        kasa.Insert(scope.Transaction(), document);
-        if (operation)
-            AccountBooking()->Link(m_database, scope.Transaction(), *operation, document.Id);
-        if (m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean())
-            desk.Update(document);
-        if (document.Data < m_params.Login().WorkDate())
-            kasa.RecalculateFrom(document.Data);
-        if (document.Rodzaj == data::kKwKind && lowestFundsFrom(scope.Transaction(), document.Data).isNegative()) {
-            scope.Rollback();
-            return CashDocumentSaved::NotEnoughFunds;
-        }
-        scope.Commit();
+        // Another desk numbering its document or account operation at the same
+        // moment: the whole save again, numbered anew.
+        saved = core::SaveRenumberingOnClash([&] { return saveOnce(input, document); });
     } catch (const std::exception &e) {
         LogException(nullptr, e, QStringLiteral("TPRForm.Zapisz: ") + ErrorContext(e, QStringLiteral("Zapisz()")));
-        scope.Rollback();
-        if (core::IsLockConflict(e)) {
+        if (core::IsAnotherDesksWork(e)) {
             core::ShowDeadlockWait();
             return CashDocumentSaved::LockConflict;
         }
         throw;
     }
-    m_document = document;
+    if (saved == CashDocumentSaved::Saved)
+        m_document = document;
+    return saved;
+}
+
+CashDocumentSaved CashDocumentEntry::saveOnce(const CashDocumentInput &input, data::TOperacjaKasowa &document)
+{
+    document.IdOperacji.reset();
+    data::TKasaDb kasa(m_database);
+    TStanKasyDb desk(m_database);
+    core::WriteScope scope(m_database, {&kasa, &desk});
+    std::optional<std::int64_t> operation;
+    if (input.account) {
+        IAccountBooking *booking = AccountBooking();
+        operation = booking ? booking->Book(m_database, scope.Transaction(), *input.account, document) : std::nullopt;
+        if (!operation)
+            return CashDocumentSaved::NotEnoughOnAccount;
+        document.IdOperacji = *operation;
+    }
+    kasa.Insert(scope.Transaction(), document);
+    if (operation)
+        AccountBooking()->Link(m_database, scope.Transaction(), *operation, document.Id);
+    const bool settlement = m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean();
+    if (settlement)
+        desk.Update(document);
+    if (document.Data < m_params.Login().WorkDate())
+        kasa.RecalculateFrom(document.Data);
+    if (document.Rodzaj == data::kKwKind) {
+        if (lowestFundsFrom(scope.Transaction(), document.Data).isNegative())
+            return CashDocumentSaved::NotEnoughFunds;
+        if (settlement) {
+            const std::optional<Money> deskCash = deskCashOn(scope.Transaction(), document.Data);
+            if (deskCash && deskCash->isNegative()) {
+                m_deskAvailable = *deskCash + document.Kwota;
+                return CashDocumentSaved::NotEnoughDeskCash;
+            }
+        }
+    }
+    scope.Commit();
     return CashDocumentSaved::Saved;
 }
 

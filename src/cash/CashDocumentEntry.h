@@ -4,13 +4,19 @@
 //
 // The amount is rounded to the two places of money before anything is checked,
 // so what is checked is what is stored. A KW is checked twice: against the
-// funds shown before saving, and again inside the save after the booking, where
-// the funds (the desk's PLN with cashier settlement on, the office's funds when
-// the desk has no PLN row) must not drop below 0 on the document's day nor on
-// any later day. The second check is what keeps a back-dated KW from emptying a
-// later day and two desks paying out at once from both passing: the booking
-// locks the day's row, so the later saver waits or conflicts and then sees the
-// first one's booking.
+// office's funds shown before saving, and again inside the save after the
+// booking, where the office's funds must not drop below 0 on the document's day
+// nor on any later day. The second check is what keeps a back-dated KW from
+// emptying a later day and two desks paying out at once from both passing: the
+// booking locks the day's row, so the later saver waits or conflicts and then
+// sees the first one's booking.
+//
+// With cashier settlement on, the KW is paid from this desk's till: the desk's
+// PLN row of the document's day must not drop below 0 either. That refusal has
+// its own message naming the desk and its cash, since "Do dyspozycji" shows the
+// office's funds. A desk whose day has no PLN row is held to the office's funds
+// only. (A desk's row is not carried into its later days, so only the day's row
+// can go below 0 through this document.)
 
 #include "lib/base/Money.h"
 #include "src/data/TOperacjaKasowa.h"
@@ -48,10 +54,12 @@ struct CashDocumentFailure {
     Field field;
 };
 
-enum class CashDocumentSaved { Saved, LockConflict, NotEnoughFunds, NotEnoughOnAccount };
+enum class CashDocumentSaved { Saved, LockConflict, NotEnoughFunds, NotEnoughDeskCash, NotEnoughOnAccount };
 
 inline const QString kNotEnoughCash = QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie.");
 inline const QString kNotEnoughOnAccount = QStringLiteral("Na wybranym koncie nie ma wystarczającej ilości środków.");
+// The refusal of a KW that the office could pay but this desk's till cannot.
+QString NotEnoughDeskCashMessage(int desk, Money available);
 
 class CashDocumentEntry {
 public:
@@ -69,20 +77,29 @@ public:
 
     // Stores the checked document: the cash book's row and booking, the desk's
     // PLN row with cashier settlement on, the recomputation from a day before the
-    // working date, then the KW funds check. A lock conflict waits once
+    // working date, then the KW funds check. A document or operation number
+    // another desk took meanwhile makes the whole save run again, numbered anew.
+    // A lock conflict (or a clash that outlasts the renumbering) waits once
     // (ShowDeadlockWait) and stores nothing; other errors are logged and raised.
     CashDocumentSaved Save(const CashDocumentInput &input);
     // The document of the last successful save.
     const data::TOperacjaKasowa &Document() const { return m_document; }
+    // The desk's PLN on the document's day without the refused KW (after NotEnoughDeskCash).
+    Money DeskAvailable() const { return m_deskAvailable; }
 
 private:
+    // One try in a write transaction of its own; rolled back unless stored.
+    CashDocumentSaved saveOnce(const CashDocumentInput &input, data::TOperacjaKasowa &document);
     // The lowest closing state from the day on that the KW must not drive below 0.
     Money lowestFundsFrom(db::Transaction &transaction, const QDate &date) const;
+    // The desk's PLN closing state of the day; nothing when the desk has no PLN row then.
+    std::optional<Money> deskCashOn(db::Transaction &transaction, const QDate &date) const;
 
     core::IDatabase &m_database;
     const core::TAppParams &m_params;
     std::function<bool(const QDate &)> m_isWorkDay;
     data::TOperacjaKasowa m_document;
+    Money m_deskAvailable;
 };
 
 } // namespace wx::cash

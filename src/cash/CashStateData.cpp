@@ -31,6 +31,20 @@ const QString kRozliczenia2Sql = QStringLiteral(
     "select ID, TRID, DATA, WALUTA, ILOSC, CENA1, WARTOSC, INNA_WARTOSC from ROZLICZENIA where TRID = :TRID "
     "order by DATA, ID");
 
+// The settlement a document was written with: the ROZLICZENIA member of its
+// link group, with the settlement while it stands (ID null once deleted).
+const QString kOwningSettlementSql = QStringLiteral(
+    "select first 1 r.ID, t.NRKASY2 || '-' || t.NRTRANS, t.DATA from POWIAZANE_POZYCJE d join POWIAZANE_POZYCJE p "
+    "on p.WIAZANIE_ID = d.WIAZANIE_ID and p.TABELA = 'ROZLICZENIA' left join ROZLICZENIA r on r.ID = p.ITEM_ID "
+    "left join TRANSAKCJE t on t.TRID = r.TRID where d.TABELA = 'KASA' and d.ITEM_ID = :ID");
+// The bank operation a document was written with (in its link group, or named
+// by the document), while that operation stands; the first written of them.
+const QString kOwningOperationSql = QStringLiteral(
+    "select first 1 o.IDOPERACJI, k.NAZWA from KONTO_OPERACJE o left join KONTO k on k.IDKONTA = o.IDKONTA where "
+    "o.IDOPERACJI = :OP or o.IDOPERACJI in (select p.ITEM_ID from POWIAZANE_POZYCJE d join POWIAZANE_POZYCJE p on "
+    "p.WIAZANIE_ID = d.WIAZANIE_ID and p.TABELA = 'KONTO_OPERACJE' where d.TABELA = 'KASA' and d.ITEM_ID = :ID) "
+    "order by o.IDOPERACJI");
+
 Money moneyOf(const QVariant &value)
 {
     return value.isNull() ? Money() : value.value<Money>();
@@ -97,11 +111,23 @@ CashBookTotals CashStateData::Totals(const db::RowSet &kasa)
     return totals;
 }
 
-std::optional<QString> CashStateData::DeleteRefusal(const db::Row &kasaRow)
+std::optional<QString> CashStateData::DeleteRefusal(const db::Row &kasaRow) const
 {
-    if (!kasaRow.value(QStringLiteral("IDOPERACJI")).isNull())
-        return QStringLiteral("Dokument należy do operacji na koncie bankowym (nr %1) - usuń go razem z tą operacją.")
-            .arg(kasaRow.value(QStringLiteral("IDOPERACJI")).toLongLong());
+    const qint64 id = kasaRow.value(QStringLiteral("ID")).toLongLong();
+    // A settlement's document goes with the settlement, whatever bank operations stand beside it.
+    const db::RowSet settlement = SelectRowSet(m_database, kOwningSettlementSql, {{QStringLiteral("ID"), id}});
+    if (settlement.rowCount() > 0 && !settlement.value(0, 0).isNull())
+        return kBelongsToSettlement.arg(settlement.value(0, 0).toLongLong())
+            .arg(settlement.value(0, 1).toString(), settlement.value(0, 2).toDate().toString(Qt::ISODate));
+    if (settlement.rowCount() == 0) {
+        const QVariant operationId = kasaRow.value(QStringLiteral("IDOPERACJI"));
+        const db::RowSet operation = SelectRowSet(
+            m_database, kOwningOperationSql,
+            {{QStringLiteral("ID"), id},
+             {QStringLiteral("OP"), operationId.isNull() ? qint64(-1) : operationId.toLongLong()}});
+        if (operation.rowCount() > 0)
+            return kBelongsToOperation.arg(operation.value(0, 0).toLongLong()).arg(operation.value(0, 1).toString());
+    }
     if (!kasaRow.value(QStringLiteral("TRID")).isNull())
         return QStringLiteral("Dokument należy do transakcji (nr %1) - usuń go razem z tą transakcją.")
             .arg(kasaRow.value(QStringLiteral("TRID")).toLongLong());

@@ -21,6 +21,15 @@ namespace wx::cash {
 
 // The footer of the cash book: only documents that count (STATUS = 1), split
 // into the desk's cash (DEPOZYT = 0) and the deposits.
+// "%1" the settlement's number, "%2" the outflow's "desk-number", "%3" its day.
+inline const QString kBelongsToSettlement = QStringLiteral(
+    "Dokument należy do rozliczenia nr %1 wypłaty dewiz %2 z dnia %3 - popraw lub usuń to rozliczenie w historii "
+    "zasileń i odprowadzeń.");
+// "%1" the operation's number, "%2" its account's name.
+inline const QString kBelongsToOperation = QStringLiteral(
+    "Dokument należy do operacji bankowej nr %1 na koncie %2 - usuń najpierw tę operację w operacjach na kontach "
+    "bankowych.");
+
 struct CashBookTotals {
     Money przychod;
     Money rozchod;
@@ -48,9 +57,10 @@ public:
 
     static CashBookTotals Totals(const db::RowSet &kasa);
 
-    // Why a cash-book row may not be deleted on its own: the bank operation,
+    // Why a cash-book row may not be withdrawn on its own: the settlement or
+    // bank operation it was written with while that still stands, the
     // transaction or deposit it belongs to; nothing when it may.
-    static std::optional<QString> DeleteRefusal(const db::Row &kasaRow);
+    std::optional<QString> DeleteRefusal(const db::Row &kasaRow) const;
 
 private:
     core::IDatabase &m_database;

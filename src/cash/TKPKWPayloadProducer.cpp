@@ -39,7 +39,8 @@ void TKPKWPayloadProducer::Produce(TJournalEntry &entry) const
     entry.Kind = m_document.Rodzaj == data::kKpKind ? QStringLiteral("KP") : QStringLiteral("KW");
     const QByteArray payload = Payload(m_document);
     QDir().mkpath(m_exportFolder);
-    writeFileAtomically(QDir(m_exportFolder).filePath(QString::fromLatin1(kFileName)), payload);
+    // The description may name a person: the file is its owner's only.
+    writeFileAtomically(QDir(m_exportFolder).filePath(QString::fromLatin1(kFileName)), payload, FileReaders::OwnerOnly);
     entry.Payload = QString::fromLatin1(payload);
 }
 

@@ -21,6 +21,19 @@ QDate dateArgument(const QStringList &arguments, int index, const QString &optio
     return date;
 }
 
+// A positive number of milliseconds; `fallback` when the variable is not set.
+int millisecondsVariable(const QProcessEnvironment &environment, const char *name, int fallback)
+{
+    const QString text = environment.value(QLatin1String(name));
+    if (text.isEmpty())
+        return fallback;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value <= 0)
+        invalid(QStringLiteral("Niepoprawna wartość %1.").arg(QLatin1String(name)));
+    return value;
+}
+
 } // namespace
 
 DownloaderArguments ParseDownloaderArguments(const QStringList &arguments, const QProcessEnvironment &environment)
@@ -44,13 +57,8 @@ DownloaderArguments ParseDownloaderArguments(const QStringList &arguments, const
     if (result.resultFolder.isEmpty() || result.apiAddress.isEmpty())
         invalid(QStringLiteral("Brak zmiennej %1 lub %2.")
                     .arg(QLatin1String(kResultFolderVariable), QLatin1String(kApiAddressVariable)));
-    const QString timeout = environment.value(QLatin1String(kTimeoutVariable));
-    if (!timeout.isEmpty()) {
-        bool ok = false;
-        result.timeoutMs = timeout.toInt(&ok);
-        if (!ok || result.timeoutMs <= 0)
-            invalid(QStringLiteral("Niepoprawna wartość %1.").arg(QLatin1String(kTimeoutVariable)));
-    }
+    result.timeoutMs = millisecondsVariable(environment, kTimeoutVariable, result.timeoutMs);
+    result.runDeadlineMs = millisecondsVariable(environment, kDeadlineVariable, result.runDeadlineMs);
     return result;
 }
 

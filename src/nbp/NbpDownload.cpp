@@ -20,7 +20,7 @@ void NbpDownload::Run(const std::optional<DatePeriod> &period)
 
 void NbpDownload::fetchAndStore(const QString &kind, const std::optional<DatePeriod> &part)
 {
-    const FetchAnswer answer = m_fetcher.Fetch(kind, part);
+    const FetchAnswer answer = m_fetcher.Fetch(kind, part, m_deadline);
     if (!answer.body)
         return;
     // The whole answer is checked before its first table is stored.

@@ -3,11 +3,13 @@
 // average rates are in before its buy and sell rates) for the current table or
 // for every day of a period, stored through FixingStore. The tables stored are
 // listed for the result file; the first failure ends the run, the tables
-// stored before it stay.
+// stored before it stay. The run has a deadline of its own beside each
+// table's time limit.
 
 #include "src/nbp/NbpFetcher.h"
 #include "src/nbp/NbpTable.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 
 namespace wx::db {
@@ -18,7 +20,11 @@ namespace wx::nbp {
 
 class NbpDownload {
 public:
-    NbpDownload(db::Attachment &database, NbpFetcher &fetcher) : m_database(database), m_fetcher(fetcher) {}
+    NbpDownload(db::Attachment &database, NbpFetcher &fetcher,
+                QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever))
+        : m_database(database), m_fetcher(fetcher), m_deadline(deadline)
+    {
+    }
 
     // The current tables when `period` is empty. std::exception with a Polish
     // text on failure; Stored() then holds what was stored before it.
@@ -32,6 +38,7 @@ private:
 
     db::Attachment &m_database;
     NbpFetcher &m_fetcher;
+    QDeadlineTimer m_deadline;
     QList<NbpTable> m_stored;
 };
 

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 namespace wx::nbp {
 
 namespace {
@@ -21,12 +23,25 @@ QString requiredText(const QJsonObject &object, const char *member)
     return value.toString().trimmed();
 }
 
-double requiredRate(const QJsonObject &object, const char *member)
+// Three letters A-Z, as the bank's codes (ISO 4217) are.
+bool isCurrencyCode(const QString &code)
+{
+    if (code.size() != 3)
+        return false;
+    for (const QChar letter : code) {
+        if (letter < QLatin1Char('A') || letter > QLatin1Char('Z'))
+            return false;
+    }
+    return true;
+}
+
+double requiredRate(const QJsonObject &object, const char *member, const QString &code)
 {
     const QJsonValue value = object.value(QLatin1String(member));
-    if (!value.isDouble() || value.toDouble() <= 0)
-        malformed(QStringLiteral("niepoprawny kurs \"%1\"").arg(QLatin1String(member)));
-    return value.toDouble();
+    const double rate = value.toDouble();
+    if (!value.isDouble() || !std::isfinite(rate) || rate < kMinRate || rate > kMaxRate)
+        malformed(QStringLiteral("niepoprawny kurs \"%1\" waluty %2").arg(QLatin1String(member), code));
+    return rate;
 }
 
 NbpRate parseRate(const QJsonValue &value, bool buySell)
@@ -36,14 +51,13 @@ NbpRate parseRate(const QJsonValue &value, bool buySell)
     const QJsonObject object = value.toObject();
     NbpRate rate;
     rate.code = requiredText(object, "code").toUpper();
-    // The table's currency column holds five characters.
-    if (rate.code.size() > 5)
-        malformed(QStringLiteral("niepoprawny kod waluty"));
+    if (!isCurrencyCode(rate.code))
+        malformed(QStringLiteral("niepoprawny kod waluty \"%1\"").arg(rate.code));
     if (buySell) {
-        rate.buy = requiredRate(object, "bid");
-        rate.sell = requiredRate(object, "ask");
+        rate.buy = requiredRate(object, "bid", rate.code);
+        rate.sell = requiredRate(object, "ask", rate.code);
     } else {
-        rate.average = requiredRate(object, "mid");
+        rate.average = requiredRate(object, "mid", rate.code);
     }
     return rate;
 }
@@ -67,6 +81,8 @@ NbpTable parseTable(const QJsonValue &value, const QString &kind)
     const bool buySell = kind == QLatin1String("C");
     for (const QJsonValue &rate : rates.toArray())
         table.rates.append(parseRate(rate, buySell));
+    if (table.rates.isEmpty())
+        malformed(QStringLiteral("brak kursów tabeli %1").arg(table.number));
     return table;
 }
 
@@ -78,6 +94,9 @@ QList<NbpTable> ParseNbpTables(const QByteArray &body, const QString &kind)
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         malformed(QStringLiteral("to nie jest lista tabel"));
+    // "No table in the period" is the bank's 404; an answer must bring tables.
+    if (document.array().isEmpty())
+        malformed(QStringLiteral("brak tabel"));
     QList<NbpTable> tables;
     for (const QJsonValue &table : document.array())
         tables.append(parseTable(table, kind));

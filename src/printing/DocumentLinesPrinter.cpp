@@ -96,7 +96,8 @@ void DocumentLinesPrinter::Dump(const QStringList &lines)
     for (const QString &folder : {m_dumpFolder, QDir::tempPath()}) {
         const QString path = QDir(folder).filePath(QString::fromLatin1(kPrinterDumpFileName));
         try {
-            writeFileAtomically(path, bytes);
+            // Receipts name their customers: the dump is its owner's only.
+            writeFileAtomically(path, bytes, FileReaders::OwnerOnly);
             m_dumpPath = path;
             return;
         } catch (const std::exception &e) {

@@ -1,19 +1,22 @@
 #include "src/printing/PreviewFiles.h"
 
+#include "lib/base/AtomicFileWrite.h"
+#include "lib/base/Exceptions.h"
 #include "lib/base/InputFile.h"
 #include "lib/base/OvMsgBox.h"
-
-#include <QSaveFile>
 
 namespace wx::printing {
 
 bool SavePreviewText(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit())
+    try {
+        // A printout may name customers: the file is its owner's only.
+        writeFileAtomically(path, text.toUtf8(), FileReaders::OwnerOnly);
         return true;
-    ErrorBox(QStringLiteral("Nie mogę zapisać pliku ") + path);
-    return false;
+    } catch (const InOutError &) {
+        ErrorBox(QStringLiteral("Nie mogę zapisać pliku ") + path);
+        return false;
+    }
 }
 
 std::optional<QString> LoadPreviewText(const QString &path)

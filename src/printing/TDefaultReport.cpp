@@ -105,8 +105,10 @@ void TDefaultReport::InternalMatrixPrint(IPrintProgress &progress)
         reportWindowServices().ShowPrinterSetup();
         throw SilentAbort();
     } catch (const std::exception &e) {
+        // A paused queue, a scheduler that does not answer: nothing is printed,
+        // and the caller tells the user so.
         LogException(nullptr, e, QStringLiteral("InternalMatrixPrint"));
-        throw SilentAbort();
+        throw;
     }
 
     TZREscapes escapes;

@@ -70,9 +70,11 @@ public:
     void BuildReport() override {}
 
     bool HasReportForm() const override { return QuickRep != nullptr; }
-    // Prints with the "Drukowanie" window up. A raw print that cannot start
-    // (no such queue: the printer settings open; any other refusal: logged under
-    // "InternalMatrixPrint") ends in a silent abort, without feed or reverse.
+    // Prints with the "Drukowanie" window up. A raw print whose queue does not
+    // exist opens the printer settings and ends in a silent abort; any other
+    // refusal (a paused queue, a scheduler that does not answer) is logged under
+    // "InternalMatrixPrint" and passed on for the caller to tell. Neither feeds
+    // nor reverses the paper.
     void Print() override;
     // "Podgląd wydruku" with the lines, or the form's own preview.
     void Preview() override;

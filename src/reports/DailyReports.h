@@ -14,6 +14,10 @@ struct DailyReportChoices {
     bool supplies = true;
 };
 
+// The day's transaction register of one desk, as the daily reports and the
+// transaction history print it.
+TransactionRegisterRequest DeskDayRegister(const QDate &date, int desk, bool preview);
+
 // The stocktaking, this desk's transaction register, the cash report (the
 // summary one limited to KP/KW when asked) and the supply register.
 void RunDailyReports(const DailyReportChoices &choices, const QDate &date, bool preview, IReportLaunchers &launchers,

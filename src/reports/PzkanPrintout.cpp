@@ -88,7 +88,7 @@ QStringList PzkanPrintoutLines(const db::RowSet &table, const PzkanPrintoutInput
     lines << QStringLiteral(" Wartość ") + RPadSpaces(input.currencyList, 24) + QStringLiteral(" : ")
                  + formatNumber(kAmountMask, input.totals.listedBookValue);
     lines << QStringLiteral(" Całkowita wartość dewiz w PLN    : ")
-                 + formatNumber(kAmountMask, input.totals.listedBookValue + input.totals.plnRowBookValue);
+                 + formatNumber(kAmountMask, input.totals.listedBookValue + input.totals.plnRowTotal);
     return lines;
 }
 

@@ -84,7 +84,8 @@ PzkanTotals PzkanFillData(core::IDatabase &database, const QString &currencyList
     TSQLQueryHelper query(database);
     const QHash<QString, double> rates = nbpRates(query, period.fixingDate);
     QDate stockDay = dayOf(query, datamod::PzkanLastDaySql(), period);
-    if (!stockDay.isValid())
+    const bool dayBefore = !stockDay.isValid();
+    if (dayBefore)
         stockDay = dayOf(query, datamod::PzkanLastDayBeforeSql(), period);
     PzkanTotals totals;
     if (!stockDay.isValid())
@@ -117,9 +118,10 @@ PzkanTotals PzkanFillData(core::IDatabase &database, const QString &currencyList
             add(table, row, QStringLiteral("STAN"), quantity);
             totals.listedBookValue += bookValue;
         } else {
+            const Money nbpValue = Money::multiply(quantity, rates.value(code, 0.0), 2);
             add(table, row, QStringLiteral("STAN"), bookValue);
-            add(table, row, QStringLiteral("STANNBP"), Money::multiply(quantity, rates.value(code, 0.0), 2));
-            totals.plnRowBookValue += bookValue;
+            add(table, row, QStringLiteral("STANNBP"), nbpValue);
+            totals.plnRowTotal += dayBefore ? nbpValue : bookValue;
         }
     }
     return totals;

@@ -25,7 +25,9 @@ struct PzkanPeriod {
 
 struct PzkanTotals {
     Money listedBookValue; // the book value of the listed currencies held
-    Money plnRowBookValue; // the book value of what the "PLN" row holds
+    // What the "PLN" row holds: its book value, or, when the stocks come from the
+    // last working day before the period, its value at the NBP rates.
+    Money plnRowTotal;
 };
 
 // Empties `table` (a NewPzkanTable) and fills it for the period with the

@@ -33,11 +33,6 @@ bool ReportKindAvailable(int kind)
         || kind == int(ReportKind::Statistics) || kind == int(ReportKind::Pzkan);
 }
 
-bool ReportKindNeedsManagerRight(int kind)
-{
-    return kind == int(ReportKind::TurnoverAndProfit) || kind == int(ReportKind::DailyTurnover);
-}
-
 ReportGroups GroupsForKind(int kind, bool singleDesk)
 {
     ReportGroups groups;
@@ -162,7 +157,9 @@ void runRegister(const ReportChoices &c, bool preview, IReportLaunchers &launche
     request.subtitle = filter.subtitle;
     request.d1 = d1;
     request.d2 = d2;
-    switch (c.desks) {
+    // Without the desk group there is nothing to choose.
+    const DeskChoice desksChosen = GroupsForKind(c.kind, c.singleDesk).desks ? c.desks : DeskChoice::All;
+    switch (desksChosen) {
     case DeskChoice::Separately:
         for (int desk : desks) {
             request.allDesks = false;

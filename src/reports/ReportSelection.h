@@ -31,8 +31,6 @@ enum class ReportKind {
 QStringList ReportKindCaptions();
 // True for the kinds this version prints; the others stay listed but disabled.
 bool ReportKindAvailable(int kind);
-// Profit, commission and average-rate figures: only with right 3.
-bool ReportKindNeedsManagerRight(int kind);
 
 enum class DeskChoice { None, All, Separately, Chosen };
 
@@ -52,6 +50,9 @@ struct ReportChoices {
     bool cancelledOnly = false;
     DeskChoice desks = DeskChoice::None;
     QString deskText; // the chosen desk's number as typed
+    // One desk in the database: the desk group is hidden and the register
+    // covers all desks.
+    bool singleDesk = false;
     int statisticsType = 0;
     bool noCommission = false;
 };

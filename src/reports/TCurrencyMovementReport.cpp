@@ -2,6 +2,7 @@
 
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/StrPadding.h"
+#include "lib/base/StrUtils.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/RowSetRows.h"
@@ -58,7 +59,7 @@ QStringList TCurrencyMovementReport::headerLines(int width) const
     lines << QStringLiteral(" ");
     const QVariant name = header("NAZWA");
     if (!name.isNull() && m_header.rowCount() > 0) {
-        const QStringList parts = name.toString().split(QStringLiteral("\r\n"));
+        const QStringList parts = SplitAtLineBreaks(name.toString());
         for (int i = 0; i < parts.size(); ++i)
             lines << StrPadRight((i == 0 ? QStringLiteral("OPIS: ") : QStringLiteral("      ")) + parts.at(i), width, u' ');
     }

@@ -3,7 +3,6 @@
 #include "lib/base/AppDefaults.h"
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/NumberFormat.h"
-#include "lib/base/StrPadding.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/datamod/CashReportTable.h"
@@ -224,8 +223,10 @@ void TRaportKasowy::addTransactionRows(core::ReportRows &rows)
         const Money quantity = MoneyOf(field(Ilosc));
         const QString amount = FormatFloatDot(kAmountFormat, quantity);
         const QVariant price = field(Cena1);
-        const QString detail = StrPadLeft(amount, 12, u' ') % u' ' % currency % u" X "
-            % StrPadLeft(FormatFloatDot(kPriceFormat, price.toDouble()), 10, u' ');
+        // Padded, never cut: a quantity of 10,000,000 or more and a long customer
+        // text stay whole.
+        const QString detail = amount.rightJustified(12, u' ') % u' ' % currency % u" X "
+            % FormatFloatDot(kPriceFormat, price.toDouble()).rightJustified(10, u' ');
         const QString customer = CustomerOneLine(field(Nazwa));
         const QDate date = field(Data).toDate();
         if (date != day) {
@@ -237,7 +238,7 @@ void TRaportKasowy::addTransactionRows(core::ReportRows &rows)
         out.set(CashReportRow::NrKasy, field(NrKasy))
             .set(CashReportRow::Index, m_counter++)
             .set(CashReportRow::Data, dayStart)
-            .set(CashReportRow::Klient, QString(StrPadRight(customer, 100 - int(detail.size()), u' ') % detail))
+            .set(CashReportRow::Klient, QString(customer.leftJustified(100 - detail.size(), u' ') % detail))
             .set(CashReportRow::Waluta, currency)
             .set(CashReportRow::Cena1, price)
             .set(CashReportRow::Ilosc, QVariant::fromValue(quantity))

@@ -9,6 +9,7 @@
 #include "src/printing/ReportHeader.h"
 #include "src/printing/RowSetRows.h"
 #include "src/printing/TabularReport.h"
+#include "src/printing/TextBlock.h"
 #include "src/reports/CashReportParams.h"
 #include "src/reports/CashReportText.h"
 #include "src/reports/MoneyColumn.h"
@@ -40,15 +41,6 @@ const QString kOutsideBanksSql = QStringLiteral(
     "and STATUS = 1 AND BANK = 0 group by WALUTA, RODZAJ");
 const QString kNbpRatesSql =
     QStringLiteral("select currency,pricediv,ratea from currencyfixing where fixingdate = :data");
-// The engine books no settlement into PROWIZJA_INNE, so "wraz z rozliczeniami"
-// takes the settlements' own gain: per currency, over the settlements of the
-// period's active outflows, the exchange value less the book value (the
-// outflow's price) of the settled quantity, as the settlement report shows it.
-const QString kSettlementGainSql = QStringLiteral(
-    "select t.WALUTA, cast(sum(r.WARTOSC - round(r.ILOSC * coalesce(t.CENA1, 0), 2)) as numeric(18,4)) as ZYSK "
-    "from ROZLICZENIA r join TRANSAKCJE t on t.TRID = r.TRID "
-    "where t.DATA between :d1 and :d2 and t.STATUS = 1 and t.RODZAJ = 6 group by t.WALUTA");
-
 const QString kAmountFormat = QStringLiteral("###,###,##0.00");
 const char *const kParamsError = "Raport remanent - niepoprawne parametry";
 
@@ -57,21 +49,29 @@ QString amountText(Money value)
     return FormatFloatDot(kAmountFormat, value);
 }
 
-// A label with its amount right-aligned and one blank after it, `width` in all.
-QString labelLine(const QString &text, Money value, int width = 44)
-{
-    return text + StrPadLeft(amountText(value), width - int(text.size()) - 1, u' ') + u' ';
-}
+// A summary box of its own width, filled line by line.
+class SummaryBox {
+public:
+    explicit SummaryBox(int width) { m_block.SetWidth(width); }
 
-QString labelLine(const char *label, Money value)
-{
-    return labelLine(QString::fromUtf8(label), value);
-}
+    void Centred(const char *text) { m_block.AddLine().PutCentered(QString::fromUtf8(text)); }
+    void Rule() { m_block.AddLine().PutLeft(StrOfChar(u'-', m_block.Width())); }
+    void Empty() { m_block.AddLine(); }
+    void Text(const QString &text) { m_block.AddLine().PutLeft(text); }
+    // The label, and its amount right-aligned with one blank after it.
+    void Amount(const QString &label, Money value)
+    {
+        core::TTextLine &line = m_block.AddLine();
+        line.PutLeft(label);
+        line.PutRight(amountText(value) + u' ');
+    }
+    void Amount(const char *label, Money value) { Amount(QString::fromUtf8(label), value); }
 
-QString centred(const char *text, int width)
-{
-    return StrCenter(QString::fromUtf8(text), width, u' ');
-}
+    const core::TTextBlock &Block() const { return m_block; }
+
+private:
+    core::TTextBlock m_block;
+};
 
 Money moneyAt(const db::RowSet &rows, int row, const char *field)
 {
@@ -138,16 +138,12 @@ void TRemanent::readRows()
         query.SetSQL(statements.at(i));
         *targets[i] = query.DataSet();
     }
+    // "Wartość rozchodu wraz z rozliczeniami": the text's outflow value with the
+    // commission on other operations, which holds the settlements' gain.
     if (m_params.Param(core::param::kSettlementsInOutgoingValue).GetAsBoolean() && !m_form) {
-        query.SetSQL(kSettlementGainSql);
-        const db::RowSet gains = query.DataSet();
-        QHash<QString, Money> gainOf;
-        for (int row = 0; row < gains.rowCount(); ++row)
-            gainOf.insert(gains.value(row, QStringLiteral("WALUTA")).toString().trimmed(), moneyAt(gains, row, "ZYSK"));
-        for (int row = 0; row < m_main.rowCount(); ++row) {
-            const Money gain = gainOf.value(m_main.value(row, QStringLiteral("WALUTA")).toString().trimmed());
-            m_main.setValue(row, QStringLiteral("ROZCHODW"), QVariant::fromValue(moneyAt(m_main, row, "ROZCHODW") + gain));
-        }
+        for (int row = 0; row < m_main.rowCount(); ++row)
+            m_main.setValue(row, QStringLiteral("ROZCHODW"),
+                            QVariant::fromValue(moneyAt(m_main, row, "ROZCHODW") + moneyAt(m_main, row, "PROWIZJA_INNE")));
     }
 }
 
@@ -199,67 +195,69 @@ void TRemanent::BuildReport()
 QStringList TRemanent::summaryBlock() const
 {
     const Totals &t = m_totals;
-    const QString rule44 = StrOfChar(u'-', 44);
     // The closing value here is computed from the movements and may differ from
     // the sum of the engine's closing values that the report form prints: the
     // text shows what the movements add up to, on purpose.
-    QStringList currencies{centred("Podsumowanie waluty", 44), rule44,
-                           labelLine(" Wartość początkowa dewiz:", t.opening),
-                           labelLine(" Wartość zakupu dewiz:", t.purchases),
-                           labelLine(" Wartość wpłat dewiz:", t.supplies),
-                           labelLine(" Koszt sprzedaży:", t.costOfSales),
-                           labelLine(" Wartość wypłat dewiz:", t.outflows),
-                           rule44,
-                           labelLine(" Wartość końcowa dewiz:", t.computedClosing),
-                           QString(),
-                           labelLine(" Wartość sprzedaży dewiz:", t.sales),
-                           labelLine(" Koszt wymiany:", t.otherCost),
-                           labelLine(" Prowizja sprzedaz:", t.commissionOnSales),
-                           labelLine(" Prowizja wymiany:", t.otherCommission)};
+    SummaryBox currencies(44);
+    currencies.Centred("Podsumowanie waluty");
+    currencies.Rule();
+    currencies.Amount(" Wartość początkowa dewiz:", t.opening);
+    currencies.Amount(" Wartość zakupu dewiz:", t.purchases);
+    currencies.Amount(" Wartość wpłat dewiz:", t.supplies);
+    currencies.Amount(" Koszt sprzedaży:", t.costOfSales);
+    currencies.Amount(" Wartość wypłat dewiz:", t.outflows);
+    currencies.Rule();
+    currencies.Amount(" Wartość końcowa dewiz:", t.computedClosing);
+    currencies.Empty();
+    currencies.Amount(" Wartość sprzedaży dewiz:", t.sales);
+    currencies.Amount(" Koszt wymiany:", t.otherCost);
+    currencies.Amount(" Prowizja sprzedaz:", t.commissionOnSales);
+    currencies.Amount(" Prowizja wymiany:", t.otherCommission);
 
     const auto pln = [this](const char *field) { return m_pln.rowCount() > 0 ? moneyAt(m_pln, 0, field) : Money(); };
-    QStringList plnBlock{centred("Podsumowanie PLN", 44), rule44,
-                         labelLine(" Wartość początkowa PLN:", pln("BO")),
-                         labelLine(" Inne przychody PLN:", pln("PRZ")),
-                         labelLine(" Inne rozchody PLN:", pln("ROZ")),
-                         labelLine(" Zakup dewiz:", pln("ZAK")),
-                         labelLine(" Sprzedaż dewiz:", pln("SPR")),
-                         rule44,
-                         labelLine(" Wartość końcowa PLN:", pln("BZ")),
-                         QString(),
-                         labelLine(" Wartość całkowita:", t.computedClosing + pln("BZ"))};
+    SummaryBox plnBox(44);
+    plnBox.Centred("Podsumowanie PLN");
+    plnBox.Rule();
+    plnBox.Amount(" Wartość początkowa PLN:", pln("BO"));
+    plnBox.Amount(" Inne przychody PLN:", pln("PRZ"));
+    plnBox.Amount(" Inne rozchody PLN:", pln("ROZ"));
+    plnBox.Amount(" Zakup dewiz:", pln("ZAK"));
+    plnBox.Amount(" Sprzedaż dewiz:", pln("SPR"));
+    plnBox.Rule();
+    plnBox.Amount(" Wartość końcowa PLN:", pln("BZ"));
+    plnBox.Empty();
+    plnBox.Amount(" Wartość całkowita:", t.computedClosing + pln("BZ"));
     if (m_nbpDate.isValid() && m_params.Param(core::param::kValuationByNbpRates).GetAsBoolean()) {
-        plnBlock << QStringLiteral(" Wycena dewiz wg kursów średnich");
-        plnBlock << labelLine(QStringLiteral(" NBP z %1:").arg(formatShortDate(m_nbpDate)), t.nbpValuation);
+        plnBox.Text(QStringLiteral(" Wycena dewiz wg kursów średnich"));
+        plnBox.Amount(QStringLiteral(" NBP z %1:").arg(formatShortDate(m_nbpDate)), t.nbpValuation);
     }
 
-    QStringList banks;
+    // Side by side in a block as wide as the table: the currencies from column
+    // 2, PLN from 50 and the banks, when there were any, from 98.
+    core::TTextBlock combined;
+    combined.SetWidth(m_tabular->LineWidth());
+    currencies.Block().PasteInto(2, 1, true, combined);
+    plnBox.Block().PasteInto(50, 1, true, combined);
     if (m_banks.rowCount() > 0) {
-        const QString rule36 = StrOfChar(u'-', 36);
-        banks << centred("Operacja z bankami", 36) << rule36
-              << StrPadRight(QStringLiteral("Waluta"), 6, u' ') + u' ' + StrPadLeft(QStringLiteral("Odprowadzenia"), 14, u' ')
-                     + u' ' + StrPadLeft(QStringLiteral("Zasilenia"), 14, u' ')
-              << rule36;
+        SummaryBox banks(36);
+        banks.Centred("Operacja z bankami");
+        banks.Rule();
+        const auto bankLine = [](const QString &currency, const QString &outflows, const QString &supplies) {
+            return StrPadRight(currency, 6, u' ') + u' ' + StrPadLeft(outflows, 14, u' ') + u' '
+                + StrPadLeft(supplies, 14, u' ');
+        };
+        banks.Text(bankLine(QStringLiteral("Waluta"), QStringLiteral("Odprowadzenia"), QStringLiteral("Zasilenia")));
+        banks.Rule();
         for (int row = 0; row < m_banks.rowCount(); ++row)
-            banks << StrPadRight(m_banks.value(row, QStringLiteral("WALUTA")).toString(), 6, u' ') + u' '
-                    + StrPadLeft(amountText(moneyAt(m_banks, row, "WYPLATY")), 14, u' ') + u' '
-                    + StrPadLeft(amountText(moneyAt(m_banks, row, "WPLATY")), 14, u' ');
-        banks << rule36;
+            banks.Text(bankLine(m_banks.value(row, QStringLiteral("WALUTA")).toString(),
+                                amountText(moneyAt(m_banks, row, "WYPLATY")), amountText(moneyAt(m_banks, row, "WPLATY"))));
+        banks.Rule();
+        banks.Block().PasteInto(98, 1, true, combined);
     }
-
-    // Side by side: the currencies at column 2, PLN at 50, the banks at 98.
-    const int width = m_tabular->LineWidth();
-    const qsizetype height = std::max({currencies.size(), plnBlock.size(), banks.size()});
+    combined.AddLine().PutRight(QStringLiteral(" Wersja: ") + GetAppFileVersion());
     QStringList block;
-    for (qsizetype i = 0; i < height; ++i) {
-        QString line = StrOfChar(u' ', 2) + currencies.value(i);
-        line = StrPadRight(line, 50, u' ') + plnBlock.value(i);
-        if (!banks.isEmpty())
-            line = StrPadRight(line, 98, u' ') + banks.value(i);
-        block << (line.size() < width ? StrPadRight(line, width, u' ') : line);
-    }
-    const QString version = QStringLiteral(" Wersja: ") + GetAppFileVersion();
-    block << StrPadLeft(version, std::max(width, int(version.size())), u' ');
+    for (int line = 0; line < combined.Count(); ++line)
+        block << combined.GetLine(line).AsText();
     return block;
 }
 

@@ -67,10 +67,8 @@ void TRozliczenia::BuildReport()
     settled->Width = 12;
     AddTextColumn(report, data, QStringLiteral("WALUTA"), QStringLiteral("Waluta"), 6, 2);
     if (!m_quantitiesOnly)
-        AddRateColumn(report, data, QStringLiteral("cena_rozchodu"), QStringLiteral("Cena|wydania"), 10, kRateFormat)
-            ->CaptionAlignment = 0;
-    AddRateColumn(report, data, QStringLiteral("cena_wymiany"), QStringLiteral("Cena|wymiany"), 10, kRateFormat)
-        ->CaptionAlignment = 0;
+        AddRateColumn(report, data, QStringLiteral("cena_rozchodu"), QStringLiteral("Cena|wydania"), 10, kRateFormat);
+    AddRateColumn(report, data, QStringLiteral("cena_wymiany"), QStringLiteral("Cena|wymiany"), 10, kRateFormat);
     AddMoneyColumn(report, data, QStringLiteral("ILOSC"), QStringLiteral("Ilość|rozliczona"), 12, kAmountFormat, false);
     if (!m_quantitiesOnly) {
         AddMoneyColumn(report, data, QStringLiteral("WARTOSC"), QStringLiteral("Wartość|wymiany"), 12, kAmountFormat,

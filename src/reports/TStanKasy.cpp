@@ -62,7 +62,8 @@ void TStanKasy::BuildReport()
     report.CaptionLines = 2;
     core::AddReportHeader(report, m_params, m_clock());
     report.HeaderCenter << QString() << Title();
-    report.Footer << QStringLiteral("Stan ") + core::TAppParams::GetLocalCurrency() + QStringLiteral(": ")
+    // An empty line between the table and the PLN cash.
+    report.Footer << QString() << QStringLiteral("Stan ") + core::TAppParams::GetLocalCurrency() + QStringLiteral(": ")
             + FormatFloatDot(kAmountFormat, cash);
     Tabular = m_tabular.get();
     Lines() = TabularLines(report);

@@ -2,26 +2,30 @@
 
 #include "src/core/helpers/WaitForProcess.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <cstdio>
+#include <sys/stat.h>
+
 namespace wx::tools {
 
 namespace {
+
+const QString kWaitText = QStringLiteral("Archiwizacja bazy ...");
+
 QStringList userArguments(const db::ConnectionParams &params)
 {
     if (params.user.isEmpty())
         return {};
     return {QStringLiteral("-user"), params.user};
 }
+
 } // namespace
 
-GbakTool::GbakTool(QString program, Runner runner) : m_program(std::move(program)), m_runner(std::move(runner))
-{
-    if (!m_runner)
-        m_runner = [](QProcess &process) { return core::StartAndWait(process); };
-}
+GbakTool::GbakTool(QString program) : m_program(std::move(program)) {}
 
 bool GbakTool::IsInstalled() const
 {
@@ -40,9 +44,29 @@ QStringList GbakTool::RestoreArguments(const QString &backupFile, const db::Conn
     return QStringList{QStringLiteral("-c")} + userArguments(target) + QStringList{backupFile, target.database};
 }
 
+QString GbakTool::PartialName(const QString &backupFile)
+{
+    return backupFile + QStringLiteral(".tmp");
+}
+
 GbakTool::Result GbakTool::Backup(const db::ConnectionParams &source, const QString &backupFile) const
 {
-    return run(BackupArguments(source, backupFile), source.password);
+    const QString partial = PartialName(backupFile);
+    QFile::remove(partial); // what an earlier run cut off
+    Result result = run(BackupArguments(source, partial), source.password);
+    // One rename, replacing a file of the same name: the name holds the old
+    // file or the whole new one, never a part.
+    if (result.succeeded
+        && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(backupFile).constData()) != 0) {
+        result.succeeded = false;
+        result.errors = QStringLiteral("Nie można nadać kopii nazwy ") + backupFile;
+    }
+    if (!result.succeeded) {
+        QFile::remove(partial);
+        return result;
+    }
+    QFile::setPermissions(backupFile, QFile::ReadOwner | QFile::WriteOwner);
+    return result;
 }
 
 GbakTool::Result GbakTool::Restore(const QString &backupFile, const db::ConnectionParams &target) const
@@ -61,16 +85,20 @@ GbakTool::Result GbakTool::run(const QStringList &arguments, const QString &pass
         environment.insert(QStringLiteral("ISC_PASSWORD"), password);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // What the tool creates (the backup: every customer, every password hash) is
+    // its owner's only, whatever the program's umask.
+    process.setChildProcessModifier([] { ::umask(077); });
     Result result;
-    result.started = m_runner(process);
+    const core::ProcessEnd end = core::RunAndWait(process, {kWaitText, -1});
+    result.started = end != core::ProcessEnd::FailedToStart;
+    result.cancelled = end == core::ProcessEnd::Cancelled;
     if (!result.started) {
         result.errors = process.errorString();
         return result;
     }
-    if (process.state() != QProcess::NotRunning)
-        process.waitForFinished(-1);
     result.errors = QString::fromLocal8Bit(process.readAll()).trimmed();
-    result.succeeded = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    result.succeeded = end == core::ProcessEnd::Finished && process.exitStatus() == QProcess::NormalExit
+                       && process.exitCode() == 0;
     return result;
 }
 

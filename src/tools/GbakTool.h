@@ -4,15 +4,17 @@
 // restores a backup as a new database, never over an existing one. It runs by
 // argument list; the user name goes on the command line, the password only in
 // the tool's environment (ISC_PASSWORD), where other users cannot read it.
+//
+// The tool runs in the waiting window (RunAndWait), whose "Anuluj" stops it.
+// A backup is written under a temporary name beside the target and renamed to
+// it only when the tool succeeded, so a backup cut off by a crash, a kill or a
+// cancel never stands under a backup's name; it is readable by its owner only,
+// as it holds the whole database.
 
 #include "platform/db/ConnectionParams.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <functional>
-
-class QProcess;
 
 namespace wx::tools {
 
@@ -20,17 +22,14 @@ class GbakTool {
 public:
     static constexpr auto kDefaultProgram = "/usr/bin/gbak";
 
-    // Starts the set-up process and returns once it has ended; false when it
-    // could not be started. By default the windows keep painting meanwhile.
-    using Runner = std::function<bool(QProcess &)>;
-
     struct Result {
         bool started = false;
         bool succeeded = false;
-        QString errors; // what the tool wrote, for the log
+        bool cancelled = false; // the user stopped the tool
+        QString errors;         // what the tool wrote, for the log
     };
 
-    explicit GbakTool(QString program = QString::fromLatin1(kDefaultProgram), Runner runner = {});
+    explicit GbakTool(QString program = QString::fromLatin1(kDefaultProgram));
 
     const QString &Program() const { return m_program; }
     bool IsInstalled() const;
@@ -42,12 +41,13 @@ public:
     // The arguments of a run, for the tests: never the password.
     static QStringList BackupArguments(const db::ConnectionParams &source, const QString &backupFile);
     static QStringList RestoreArguments(const QString &backupFile, const db::ConnectionParams &target);
+    // The name a backup is written under until it is whole.
+    static QString PartialName(const QString &backupFile);
 
 private:
     Result run(const QStringList &arguments, const QString &password) const;
 
     QString m_program;
-    Runner m_runner;
 };
 
 } // namespace wx::tools

@@ -65,12 +65,59 @@ void SystemToolsDb::RemoveLastDay()
     ExecProcInTransaction(QStringLiteral("REMOVE_LASTDAY"));
 }
 
-bool SystemToolsDb::DeskHasOpenDay(int deskNo)
+SystemToolsDb::DeskDay SystemToolsDb::DeskDayOn(int deskNo, const QDate &date)
 {
-    return SelectValue(QStringLiteral("select count(*) from DNI_KASY where NRKASY = :NRKASY and STAN = 1"),
-                       {{QStringLiteral("NRKASY"), deskNo}})
+    const core::SqlParams params{{QStringLiteral("NRKASY"), deskNo}, {QStringLiteral("DATA"), date}};
+    DeskDay day;
+    const QVariant state =
+        SelectValue(QStringLiteral("select STAN from DNI_KASY where NRKASY = :NRKASY and DATA = :DATA"), params);
+    day.exists = state.isValid() && !state.isNull();
+    day.open = day.exists && state.toInt() == 1;
+    day.hasOperations =
+        SelectValue(QStringLiteral(
+                        "select count(*) from RDB$DATABASE where"
+                        " exists(select 1 from TRANSAKCJE x where x.DATA = :DATA and (x.NRKASY = :NRKASY or x.NRKASY2 = :NRKASY))"
+                        " or exists(select 1 from KASA x where x.DATA = :DATA and x.NRKASY = :NRKASY)"
+                        " or exists(select 1 from TRANSFERY x where x.DATA = :DATA"
+                        " and (x.NRKASY1 = :NRKASY or x.NRKASY2 = :NRKASY))"),
+                    params)
+            .toInt()
+        > 0;
+    return day;
+}
+
+bool SystemToolsDb::DeskHasRowsOn(int deskNo, const QDate &date)
+{
+    return SelectValue(QStringLiteral("select count(*) from RDB$DATABASE where"
+                                      " exists(select 1 from DNI_KASY x where x.DATA = :DATA and x.NRKASY = :NRKASY)"
+                                      " or exists(select 1 from STANY_KASY x where x.DATA = :DATA and x.NRKASY = :NRKASY)"),
+                       {{QStringLiteral("NRKASY"), deskNo}, {QStringLiteral("DATA"), date}})
                .toInt()
            > 0;
+}
+
+void SystemToolsDb::RenumberDesk(const QString &terminalName, int oldDesk, int newDesk, const QDate &carryDay)
+{
+    StartTransaction();
+    try {
+        db::Transaction &transaction = OwnTransaction();
+        ExecSQL(transaction, QStringLiteral("update TERMINALE set NRKASY = :NRKASY where NAZWA = :NAZWA"),
+                {{QStringLiteral("NRKASY"), newDesk}, {QStringLiteral("NAZWA"), terminalName}});
+        if (carryDay.isValid()) {
+            const core::SqlParams moved{{QStringLiteral("NOWA"), newDesk},
+                                  {QStringLiteral("STARA"), oldDesk},
+                                  {QStringLiteral("DATA"), carryDay}};
+            for (const char *table : {"DNI_KASY", "STANY_KASY"})
+                ExecSQL(transaction,
+                        QStringLiteral("update %1 set NRKASY = :NOWA where NRKASY = :STARA and DATA = :DATA")
+                            .arg(QLatin1String(table)),
+                        moved);
+        }
+    } catch (...) {
+        Rollback();
+        throw;
+    }
+    Commit();
 }
 
 QString SystemToolsDb::OtherHolderOfDesk(int deskNo, const QString &computerName)

@@ -2,7 +2,8 @@
 // The system tools' reads and writes on the database, each refusing what would
 // lose or orphan data: the last working day goes only while no other desk has
 // it open (the engine's procedure refuses a day with operations), a desk is
-// renumbered only between its days and to a number no other workstation holds,
+// renumbered to a number no other workstation holds, taking the working day's
+// desk rows with it while they hold no operation,
 // a workstation row goes only when its desk has no rows anywhere and does not
 // run, and only the settlements of transactions that no longer exist are cleared.
 
@@ -28,8 +29,20 @@ public:
     // REMOVE_LASTDAY in a transaction of its own.
     void RemoveLastDay();
 
-    // The desk has a day open.
-    bool DeskHasOpenDay(int deskNo);
+    // What a desk holds on a day: its day row, whether that is open, and whether
+    // any transaction, cash document or transfer of the desk is stored that day.
+    struct DeskDay {
+        bool exists = false;
+        bool open = false;
+        bool hasOperations = false;
+    };
+    DeskDay DeskDayOn(int deskNo, const QDate &date);
+    // The desk has a day row or a state row on the date.
+    bool DeskHasRowsOn(int deskNo, const QDate &date);
+    // Gives the workstation row named `terminalName` the new desk number; with
+    // `carryDay` valid, the old desk's day and state rows of that date move to the
+    // new number. One transaction.
+    void RenumberDesk(const QString &terminalName, int oldDesk, int newDesk, const QDate &carryDay);
     // The workstation holding the desk number, other than `computerName`; empty for none.
     QString OtherHolderOfDesk(int deskNo, const QString &computerName);
 

@@ -1,6 +1,7 @@
 #include "src/tools/TSystemTools.h"
 
 #include "lib/base/AppLog.h"
+#include "lib/base/DateTimeFormat.h"
 #include "lib/base/OvMsgBox.h"
 #include "platform/db/DbError.h"
 #include "src/core/helpers/OperationChecks.h"
@@ -26,6 +27,8 @@ constexpr int kRightSystemTools = 7;
 const QString kToolMissing = QStringLiteral("Nie znaleziono aplikacji do przesyłania danych na serwer.");
 const QString kTransferFailed = QStringLiteral("Wysłanie bazy na serwer się nie powiodło.");
 const QString kBackupFailed = QStringLiteral("Archiwzacja zakończyła się niepowodzeniem!");
+const QString kBackupCancelled = QStringLiteral("Archiwizację przerwano - kopia bazy danych nie została zapisana.");
+const QString kTransferCancelled = QStringLiteral("Wysyłanie bazy na serwer przerwano.");
 
 std::optional<TSystemTools::DiskSpace> storageOf(const QString &folder)
 {
@@ -165,22 +168,30 @@ bool TSystemTools::sendToServer(bool reconnectAfterwards)
     restored.user = m_setup.serverUser.isEmpty() ? m_setup.connection.user : m_setup.serverUser;
     restored.password = m_setup.serverUser.isEmpty() ? m_setup.connection.password : m_setup.serverPassword;
 
+    bool cancelled = false;
     const bool sent = withConnectionClosed(reconnectAfterwards, [&] {
         const GbakTool::Result backup = tool->Backup(m_setup.connection, backupFile);
         if (!backup.succeeded) {
+            cancelled = backup.cancelled;
             LogMsg(QStringLiteral("Kopia bazy do wysłania nie powiodła się: ") + backup.errors);
             return false;
         }
         // A new name every time: a database already on the server is never replaced.
         const GbakTool::Result restore = tool->Restore(backupFile, restored);
         if (!restore.succeeded) {
+            cancelled = restore.cancelled;
             LogMsg(QStringLiteral("Odtworzenie bazy na serwerze nie powiodło się: ") + restore.errors);
             return false;
         }
         LogMsg(QStringLiteral("Baza wysłana na serwer: ") + restored.database);
         return true;
     });
-    if (!sent)
+    if (sent)
+        MsgDlg(QStringLiteral("Baza danych została wysłana na serwer:\r\n") + restored.database,
+               MsgDlgType::Information, MsgDlgBtn::OK, 0);
+    else if (cancelled)
+        MsgDlg(kTransferCancelled, MsgDlgType::Information, MsgDlgBtn::OK, 0);
+    else
         ShowErrorMsg(kTransferFailed);
     return sent;
 }
@@ -232,17 +243,25 @@ bool TSystemTools::backupToFolder(bool reconnectAfterwards)
                    0);
     }
     const QString target = QDir(folder).filePath(BackupFileName(m_hooks.now()));
+    bool cancelled = false;
     const bool made = withConnectionClosed(reconnectAfterwards, [&] {
+        // Written whole under a temporary name, then renamed: a broken backup
+        // never passes for one.
         const GbakTool::Result result = tool->Backup(m_setup.connection, target);
         if (!result.succeeded) {
+            cancelled = result.cancelled;
             LogMsg(QStringLiteral("Kopia bazy nie powiodła się: ") + result.errors);
-            QFile::remove(target); // a broken backup must not pass for one
             return false;
         }
         LogMsg(QStringLiteral("Kopia bazy: ") + target);
         return true;
     });
-    if (!made)
+    if (made)
+        MsgDlg(QStringLiteral("Kopia bazy danych została zapisana w pliku:\r\n") + QDir::toNativeSeparators(target),
+               MsgDlgType::Information, MsgDlgBtn::OK, 0);
+    else if (cancelled)
+        MsgDlg(kBackupCancelled, MsgDlgType::Information, MsgDlgBtn::OK, 0);
+    else
         MsgDlg(kBackupFailed, MsgDlgType::Error, MsgDlgBtn::OK, 0);
     return made;
 }
@@ -258,14 +277,29 @@ bool TSystemTools::SetTerminalNumber(int deskNo)
         ShowErrorMsg(QStringLiteral("Numer kasy %1 ma już stanowisko %2.").arg(deskNo).arg(holder));
         return false;
     }
-    // The open day's desk rows stay under the old number.
-    if (db().DeskHasOpenDay(terminal->NRKASY)) {
-        ShowErrorMsg(QStringLiteral("Kasa %1 ma otwarty dzień - numer kasy można zmienić dopiero po jego zamknięciu.")
-                         .arg(terminal->NRKASY));
-        return false;
+    // Only the working day can be split: its desk rows move to the new number
+    // while no operation of the desk is stored that day; once one is, the number
+    // waits for the next working day. Earlier days stay under the old number.
+    const QDate workDate = m_params.Login().WorkDate();
+    QDate carryDay;
+    if (workDate.isValid()) {
+        const SystemToolsDb::DeskDay day = db().DeskDayOn(terminal->NRKASY, workDate);
+        if (day.open && day.hasOperations) {
+            ShowErrorMsg(QStringLiteral("Kasa %1 ma już operacje w otwartym dniu %2 - numer kasy można zmienić w "
+                                        "następnym dniu roboczym, przed pierwszą operacją.")
+                             .arg(terminal->NRKASY)
+                             .arg(formatShortDate(workDate)));
+            return false;
+        }
+        if (day.exists && !day.hasOperations) {
+            if (db().DeskHasRowsOn(deskNo, workDate)) {
+                ShowErrorMsg(QStringLiteral("Kasa %1 ma już zapisany dzień %2.").arg(deskNo).arg(formatShortDate(workDate)));
+                return false;
+            }
+            carryDay = workDate;
+        }
     }
-    terminal->NRKASY = deskNo;
-    terminals.Update(*terminal);
+    db().RenumberDesk(terminal->NAZWA, terminal->NRKASY, deskNo, carryDay);
     m_params.Login().SetDeskNo(deskNo);
     m_params.Login().SetStationName(terminal->NAZWA);
     return true;

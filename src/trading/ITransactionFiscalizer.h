@@ -21,7 +21,10 @@ public:
     // A fiscal printer is in use and the setting for the kind (purchases, or
     // non-fiscal sale vouchers) is on.
     virtual bool ShouldPrintOnFiscalPrinter(bool isPurchase) const = 0;
-    // Both return what the printer printed.
+    // Both return what the printer printed; a copy is only ever a confirmation.
+    // A printer that did not confirm a receipt's end and cannot tell whether it
+    // printed it raises fiscal::FiscalOutcomeUnknown; its status question
+    // cancelled, or no answer from it, raises SilentAbort (the driver told why).
     virtual FiscalDocument FiscalizeTransaction(qint64 linkId) = 0;
     virtual FiscalDocument PrintTransactionOnFiscalPrinter(bool copy, qint64 linkId) = 0;
 };

@@ -3,6 +3,7 @@
 #include "lib/base/AppLog.h"
 #include "lib/base/Exceptions.h"
 #include "lib/base/OvMsgBox.h"
+#include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "platform/db/DbError.h"
 #include "src/core/hub/IReceiptManager.h"
 #include "src/core/hub/Interfejsy.h"
@@ -38,6 +39,11 @@ const QString kNoFiscalReceipt =
 const QString kNoFiscalPrint =
     QStringLiteral("Transakcja została zapisana ale nie udało się jej wydrukować na drukarce fiskalnej.\r\n"
                    "Spróbuj to zrobić z listy transakcji.\r\n");
+
+const QString kFiscalOutcomeUnknown =
+    QStringLiteral("Transakcja została zapisana, ale drukarka fiskalna nie potwierdziła paragonu i nie wiadomo, "
+                   "czy go wydrukowała.\r\n"
+                   "Sprawdź wydruk, zanim zafiskalizujesz transakcję ponownie z listy transakcji.\r\n");
 
 const QString kNotPrinted =
     QStringLiteral("Transakcja została zapisana ale nie udało się jej wydrukować:\r\n%1\r\n"
@@ -298,25 +304,33 @@ void TdmTrans::StoreLine(const TransLine &source, int lineNo, int number)
 
 void TdmTrans::PrintAfterSave()
 {
+    const bool fiscalise = m_fiscalizer && m_fiscalizer->ShouldFiscalize(m_lastKind == LineKind::Sale);
+    const bool onFiscalPrinter =
+        !fiscalise && m_fiscalizer && m_fiscalizer->ShouldPrintOnFiscalPrinter(m_lastKind == LineKind::Purchase);
+    // What the cashier is told when the fiscal printer gave nothing.
+    const QString &notPrinted = fiscalise ? kNoFiscalReceipt : kNoFiscalPrint;
     try {
-        if (m_fiscalizer && m_fiscalizer->ShouldFiscalize(m_lastKind == LineKind::Sale)) {
-            const FiscalDocument printed = m_fiscalizer->FiscalizeTransaction(m_linkId);
+        if (fiscalise || onFiscalPrinter) {
+            const FiscalDocument printed = fiscalise ? m_fiscalizer->FiscalizeTransaction(m_linkId)
+                                                     : m_fiscalizer->PrintTransactionOnFiscalPrinter(false, m_linkId);
             if (printed != FiscalDocument::None)
                 LogFiscal(m_printedDesk, m_printedNumber, printed == FiscalDocument::Receipt ? 1 : 0, m_printedDate);
             else
-                MsgDlg(kNoFiscalReceipt, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
-        } else if (m_fiscalizer && m_fiscalizer->ShouldPrintOnFiscalPrinter(m_lastKind == LineKind::Purchase)) {
-            const FiscalDocument printed = m_fiscalizer->PrintTransactionOnFiscalPrinter(false, m_linkId);
-            if (printed != FiscalDocument::None)
-                LogFiscal(m_printedDesk, m_printedNumber, printed == FiscalDocument::Receipt ? 1 : 0, m_printedDate);
-            else
-                MsgDlg(kNoFiscalPrint, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
+                MsgDlg(notPrinted, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
         } else if (!m_noPrint && m_receiptManagerFactory) {
             if (std::unique_ptr<core::IReceiptManager> manager = m_receiptManagerFactory())
                 manager->PrintTransaction(false, m_linkId);
         }
     } catch (const SilentAbort &) {
-        // the cashier has been told already
+        // The printer's question was cancelled or it did not answer: the driver
+        // told why, but the sale is saved and still waits for its receipt.
+        if (fiscalise || onFiscalPrinter)
+            MsgDlg(notPrinted, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
+    } catch (const fiscal::FiscalOutcomeUnknown &e) {
+        // Printed or not, nobody can tell: fiscalising again on a guess could
+        // register the sale twice.
+        LogException(this, e, QStringLiteral("Drukowanie dowodu"));
+        MsgDlg(kFiscalOutcomeUnknown, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
     } catch (const std::exception &e) {
         // A printer or queue that failed must not pass unnoticed: nothing came out.
         LogException(this, e, QStringLiteral("Drukowanie dowodu"));

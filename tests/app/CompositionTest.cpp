@@ -32,9 +32,13 @@
 #include "src/core/options/ui/TOpcjeProgramuForm.h"
 #include "src/core/options/ui/TSettingsSelectionForm.h"
 #include "lib/fiscal/TFiscalIniOptions.h"
+#include "platform/fiscal/FiscalDevices.h"
+#include "core/ScopedMachineSettings.h"
 #include "src/trading/ui/TKursyForm.h"
 #include "printing/CupsTestQueue.h"
+#include "src/core/helpers/ui/ProcessWaitForm.h"
 #include "src/printing/ReportWindowServices.h"
+#include "src/printing/ui/TPrintPreviewForm.h"
 #include "src/trading/ui/TKlienciListaForm.h"
 #include "src/trading/ui/TKlientEdycjaForm.h"
 #include "src/trading/ui/TPozTransForm.h"
@@ -57,6 +61,7 @@
 #include "support/ModalWindows.h"
 #include "printing/ScopedPrinterList.h"
 #include "support/QtPrinters.h"
+#include "support/ScreenFit.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 #include "support/TemporaryApplicationSupport.h"
@@ -68,6 +73,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,10 +83,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -102,12 +111,22 @@ class WindowDriver {
 public:
     WindowDriver()
     {
+        previews().clear();
         m_poll.setInterval(10);
         QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
         m_poll.start();
     }
 
     QStringList opened;
+    QStringList captions; // the windows' titles, in the same order
+    // The texts of the print previews, in the order they opened.
+    static QStringList &previews()
+    {
+        static QStringList texts;
+        return texts;
+    }
+    // What did not fit the till's screen, of every window opened (ScreenFit.h).
+    QStringList misfits;
     // Seen in front of the first question or dialog after the login: the "Startuje ..." window.
     bool infoWindowOverADialog = false;
 
@@ -121,6 +140,9 @@ private:
             return;
         m_handled.append(window);
         opened << QString::fromLatin1(window->metaObject()->className());
+        captions << window->windowTitle();
+        if (!qobject_cast<QMenu *>(window))
+            misfits << WindowMisfits(*window);
         if (const core::TNewInfoForm *info = core::InfoWindow(); info && info->isVisible())
             infoWindowOverADialog = true;
         // Posted, so that the polling goes on while the handling waits in a window of its own.
@@ -150,9 +172,10 @@ private:
             reportsWindow->SetKind(int(reports::ReportKind::CashReport));
             reportsWindow->rbDay->setChecked(true);
             reportsWindow->btnPreview->click();
-            // Then the day's registers of all desks, from the shipped named queries.
+            // Then the day's registers, from the shipped named queries: one desk
+            // shows no desk choice, and the register covers all desks.
             reportsWindow->SetKind(int(reports::ReportKind::TransactionRegister));
-            reportsWindow->rbKW->setChecked(true);
+            EXPECT_FALSE(reportsWindow->grpKasy->isVisible());
             reportsWindow->btnPreview->click();
             reportsWindow->SetKind(int(reports::ReportKind::SupplyRegister));
             reportsWindow->btnPreview->click();
@@ -184,6 +207,11 @@ private:
         } else if (auto *averageRates = qobject_cast<reports::TKursySrForm *>(window)) {
             averageRates->btnDrukuj->click();
             averageRates->done(QDialog::Rejected);
+        } else if (qobject_cast<core::ProcessWaitForm *>(window)) {
+            // An outside program at work (a backup, a download): the user waits.
+        } else if (auto *preview = qobject_cast<printing::TPrintPreviewForm *>(window)) {
+            previews() << preview->cxmView()->toPlainText();
+            preview->done(QDialog::Rejected);
         } else if (auto *menu = qobject_cast<QMenu *>(window)) {
             menu->close();
         } else if (auto *dialog = qobject_cast<QDialog *>(window)) {
@@ -310,6 +338,8 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     ASSERT_TRUE(QTest::qWaitFor([&] { return params.Login().LoggedIn() && mainWindow.tmrMidnight()->isActive(); }, kPatienceMs))
         << qPrintable(questions());
     EXPECT_TRUE(windows.opened.contains(QStringLiteral("wx::core::TLoginForm")));
+    // Qt's own texts and the editors speak Polish whatever the machine's language.
+    EXPECT_EQ(QLocale().language(), QLocale::Polish);
     EXPECT_FALSE(windows.infoWindowOverADialog)
         << "the information window covered " << qPrintable(windows.opened.join(' '));
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
@@ -331,6 +361,13 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
     params.Param(core::param::kShowLastTransaction).SetAsBoolean(true);
     params.ApplySettings();
     ASSERT_TRUE(lastTransaction.isVisible());
+    // Beside the main window, or else below its date, cashier and page tabs.
+    const QTabBar &tabs = *mainWindow.MenuPages()->tabBar();
+    const QRect mainControls(mainWindow.geometry().topLeft(),
+                             QPoint(mainWindow.geometry().right(), tabs.mapToGlobal(QPoint(0, tabs.height())).y()));
+    EXPECT_FALSE(lastTransaction.frameGeometry().intersects(mainControls));
+    EXPECT_TRUE((WindowMisfits(mainWindow) + WindowMisfits(lastTransaction)).isEmpty())
+        << qPrintable((WindowMisfits(mainWindow) + WindowMisfits(lastTransaction)).join('\n'));
     EXPECT_EQ(lastTransaction.View().LinkId(), -1);
     EXPECT_TRUE(lastTransaction.Viewer()->toPlainText().contains(QStringLiteral("Brak transakcji")));
     params.Param(core::param::kShowLastTransaction).SetAsBoolean(false);
@@ -382,6 +419,7 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
                                     core::ActionId::OperacjeBankowe, core::ActionId::Balances,
                                     core::ActionId::DewIn, core::ActionId::DewOut, core::ActionId::Trans56})
         EXPECT_TRUE(triggered.contains(core::ActionName(id))) << qPrintable(core::ActionName(id)) << " is not enabled";
+    EXPECT_TRUE(windows.misfits.isEmpty()) << qPrintable(windows.misfits.join('\n'));
     for (const char *window : {"wx::tools::TSysToolsForm", "wx::tools::TArchiwumForm", "wx::tools::TTerminaleForm",
                                "wx::bank::TKontaBankoweForm", "wx::bank::TOperacjeBankoweListaForm",
                                "wx::bank::TRemanentForm", "wx::bank::TWplataDewizForm",
@@ -426,6 +464,10 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
 
     if (cups.available()) {
         EXPECT_TRUE(cups.waitForOutputContaining(" waluta Nazwa waluty ").contains(" EUR "));
+        // The history's register is this workstation's desk.
+        const QString desk = QStringLiteral(" z kasy nr %1").arg(params.Login().DeskNo());
+        EXPECT_TRUE(WindowDriver::previews().filter(QStringLiteral("Rejestr transakcji z dnia")).filter(desk).size() == 1)
+            << qPrintable(WindowDriver::previews().join(QStringLiteral("\n----\n")));
     }
 
     // The retail windows refreshed the cash window on closing: still the same figure.
@@ -465,6 +507,29 @@ TEST_F(CompositionTest, TheDatabaseIsCopiedOnRequestAndAtClosing)
     messages.answer(kMrYes);
     mainWindow.FindAction(core::ActionId::Backup)->trigger();
     EXPECT_EQ(copies(), 1) << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
+    // The copy ends with the name of the file written, which only its owner may read.
+    const QStringList written = QDir(backups.path()).entryList({QStringLiteral("wexlor_2019_*.fbk")}, QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Information);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Kopia bazy danych została zapisana w pliku:\r\n") + QDir(backups.path()).filePath(written.front()));
+    EXPECT_EQ(QFile::permissions(QDir(backups.path()).filePath(written.front())),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
+    // A folder that cannot be made: the folder dialog asks where the copy goes;
+    // dismissed, nothing is copied.
+    QFile blocker(QDir(backups.path()).filePath(QStringLiteral("plik")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    params.SetBackupFolder(QDir(backups.path()).filePath(QStringLiteral("plik/kopie")));
+    messages.answer(kMrYes);
+    mainWindow.FindAction(core::ActionId::Backup)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, kPatienceMs));
+    const qsizetype dialogAt = windows.opened.indexOf(QStringLiteral("QFileDialog"));
+    ASSERT_GE(dialogAt, 0) << qPrintable(windows.opened.join(' '));
+    EXPECT_EQ(windows.captions.value(dialogAt), QStringLiteral("Wskaż miejsce składowania kopii:"));
+    EXPECT_EQ(copies(), 1);
+    params.SetBackupFolder(backups.path());
     // The program works on over the connection opened again.
     EXPECT_TRUE(program.Openers().Open(core::ActionId::Stanowiska));
     EXPECT_TRUE(QTest::qWaitFor([&] { return windows.opened.contains(QStringLiteral("wx::tools::TTerminaleForm")); },
@@ -512,6 +577,34 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsInTheLayoutOfTheSettings)
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
+TEST_F(CompositionTest, APurchaseSavedWithF8OnAPausedPrinterIsStoredAndTheCashierIsToldNothingPrinted)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    setRatesAndSaveWithoutAsking();
+    params.Param(core::param::kUseWindowsPrinter).SetAsBoolean(true);
+    CupsTestQueue cups;
+    if (!cups.available() || cups.pausedQueue.isEmpty())
+        GTEST_SKIP() << "no test CUPS scheduler with a paused queue";
+    params.Param(core::param::kDocumentPrinter).SetAsString(cups.pausedQueue);
+    ScopedPrinterList printers({cups.queue, cups.pausedQueue}, cups.queue);
+    const int jobs = cups.pausedJobCount();
+
+    saveOneLineWithF8(core::ActionId::ZakupDewiz);
+
+    bool told = false;
+    for (const MessageRequest &request : messages.requests())
+        told = told || (request.type == MsgDlgType::Warning && request.text.contains(QStringLiteral("Drukarka wstrzymana")));
+    EXPECT_TRUE(told) << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
+    EXPECT_EQ(cups.pausedJobCount(), jobs);
+    core::AttachedDatabase stored(database.attach());
+    EXPECT_EQ(stored.GetSqlHelper().SelectValue(QStringLiteral("select count(*) from TRANSAKCJE")).toInt(), 1);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
 TEST_F(CompositionTest, APurchaseSavedWithF8PrintsTheGraphicVoucherOfLayouts4And5)
 {
     {
@@ -554,7 +647,15 @@ TEST_F(CompositionTest, TheCashierSettlementOpensWhenSetting68IsOn)
     params.ApplySettings();
     QAction *settlement = mainWindow.FindAction(core::ActionId::RozlKasjera);
     ASSERT_TRUE(settlement->isEnabled());
-    settlement->trigger();
+    // Its button is there at once, without a restart.
+    mainWindow.MenuPages()->setCurrentIndex(0);
+    QToolButton *button = nullptr;
+    for (QToolButton *candidate : mainWindow.PageButtons(0))
+        if (candidate->defaultAction() == settlement)
+            button = candidate;
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, kPatienceMs));
+    button->click();
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, kPatienceMs));
     EXPECT_TRUE(windows.opened.contains(QStringLiteral("wx::cash::TRozliczeniaKasjeraForm")))
@@ -632,6 +733,58 @@ TEST_F(CompositionTest, SavedFiscalSettingsMakeTheHubCreateTheDriverTheyName)
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
+TEST_F(CompositionTest, ASimulatedFiscalPrinterIsLoggedAndTheHistorysCopyIsNoSecondReceipt)
+{
+    ScopedMachineSettings machine("[FiscalSettings]\r\nSimulatedPrinter=1\r\n");
+    fiscal::TFiscalIniOptions fiscalSettings;
+    fiscalSettings.UsePrinter = true;
+    fiscalSettings.Vendor = QStringLiteral("Novitus");
+    ASSERT_TRUE(fiscalSettings.SaveToFile(folders.support().SupportFile(QStringLiteral("fiskalna.ini"))));
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    EXPECT_FALSE(appLog.texts().filter(QStringLiteral("SYMULACJA drukarki fiskalnej ([FiscalSettings] SimulatedPrinter=1)")).isEmpty());
+    setRatesAndSaveWithoutAsking();
+    saveOneLineWithF8(core::ActionId::SprzedazDewiz);
+
+    db::Attachment attachment = database.attach();
+    const auto fiscalLog = [&] {
+        return test::queryValue(attachment, QStringLiteral("select list(FSTATUS) from FISCAL_LOG")).toString();
+    };
+    EXPECT_EQ(fiscalLog(), QStringLiteral("1"));
+    EXPECT_EQ(appLog.texts().filter(QStringLiteral("paragon fiskalny nr 1")).size(), 1) << qPrintable(appLog.texts().join('\n'));
+
+    // "Fiskalizacja" on the fiscalised sale offers a copy; the copy is a
+    // non-fiscal confirmation and the fiscal log keeps its one row.
+    messages.answer(kMrYes);
+    ModalScript script;
+    script.on<trading::TTransListaForm>([](QWidget *window) {
+        auto *list = qobject_cast<trading::TTransListaForm *>(window);
+        ASSERT_EQ(list->Model()->rowCount(), 1);
+        list->Grid()->setCurrentIndex(list->Model()->index(0, 0));
+        ASSERT_TRUE(list->acFiskalizacja()->isEnabled());
+        list->acFiskalizacja()->trigger();
+        list->done(QDialog::Rejected);
+    });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::Transakcje);
+        return 0;
+    });
+    EXPECT_TRUE(questions().contains(QStringLiteral("Ten rachunek jest już zafiskalizowany.Czy chcesz wydrukować kopie ?")))
+        << qPrintable(questions());
+    EXPECT_EQ(fiscalLog(), QStringLiteral("1"));
+    EXPECT_EQ(appLog.texts().filter(QStringLiteral("paragon fiskalny nr")).size(), 1);
+    EXPECT_EQ(appLog.texts().filter(QStringLiteral("wydruk niefiskalny")).size(), 1);
+    EXPECT_EQ(appLog.texts().filter(QStringLiteral("jako dokument niefiskalny")).size(), 1);
+    QFile simulation(QDir(appLog.log().LogFolder()).filePath(fiscal::simulationFileName()));
+    ASSERT_TRUE(simulation.open(QIODevice::ReadOnly));
+    const QString printed = QString::fromUtf8(simulation.readAll());
+    EXPECT_EQ(printed.count(QStringLiteral("PARAGON FISKALNY")), 1);
+    EXPECT_TRUE(printed.contains(QStringLiteral("POTWIERDZENIE SPRZEDAŻY DEWIZ\nKOPIA\n"))) << qPrintable(printed);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
 TEST_F(CompositionTest, TheTransactionHistoryRegistersASavedPurchaseForGiifWithItsPerson)
 {
     {
@@ -668,6 +821,7 @@ TEST_F(CompositionTest, TheTransactionHistoryRegistersASavedPurchaseForGiifWithI
     });
     script.on<giif::TGiifFizycznaForm>([](QWidget *window) {
         auto *personForm = qobject_cast<giif::TGiifFizycznaForm *>(window);
+        EXPECT_TRUE(WindowMisfits(*personForm).isEmpty()) << qPrintable(WindowMisfits(*personForm).join('\n'));
         test::FillNaturalPerson(*personForm);
         personForm->btnSave()->click();
     });

@@ -132,7 +132,9 @@ TEST_F(BankAccountTest, RandomSequencesKeepEveryAccountEqualToARecomputation)
         const int choice = random.bounded(10);
         if (choice < 2 && !ids.isEmpty()) {
             const std::int64_t id = ids.takeAt(random.bounded(ids.size()));
+            const qint64 documents = count("select count(*) from KASA");
             store.Delete(id);
+            EXPECT_EQ(count("select count(*) from KASA"), documents) << "a delete took a cash document along";
             continue;
         }
         TOperacjaBankowa operation;
@@ -186,13 +188,6 @@ TEST_F(BankAccountTest, RandomSequencesKeepEveryAccountEqualToARecomputation)
         EXPECT_DOUBLE_EQ(price(account), expectedPrice) << account;
         EXPECT_FALSE(balance(account).isNegative());
     }
-    // Every cash document and operation left belongs to a link group that still exists.
-    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE p where not exists (select 1 from KONTO_OPERACJE o where "
-                    "o.IDOPERACJI = p.ITEM_ID) and p.TABELA = 'KONTO_OPERACJE'"),
-              0);
-    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE p where not exists (select 1 from KASA k where "
-                    "k.ID = p.ITEM_ID) and p.TABELA = 'KASA'"),
-              0);
 }
 
 } // namespace

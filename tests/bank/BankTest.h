@@ -8,6 +8,8 @@
 #include "src/bank/TKontaBankoweDb.h"
 #include "src/bank/TOperacjeBankoweDb.h"
 
+#include <gtest/gtest.h>
+
 namespace wx::test {
 
 // A new account named after its currency, stored; its id.
@@ -20,6 +22,21 @@ inline int SaveAccount(core::IDatabase &database, const char *currency, const ch
     account.openingPrice = price;
     bank::TKontaBankoweDb(database).Save(account);
     return account.id;
+}
+
+// Every account's balance and price equal their rebuild from its opening
+// values and operations.
+inline ::testing::AssertionResult AccountsAsRebuilt(core::IDatabase &database)
+{
+    for (const bank::BankAccount &account : bank::TKontaBankoweDb(database).GetAccounts()) {
+        const bank::AccountBalance rebuilt = bank::TBankAccountUpdate(database).Recalculate(account.id);
+        if (rebuilt.balance != account.balance || rebuilt.price != account.price)
+            return ::testing::AssertionFailure()
+                << "account " << account.id << " holds " << account.balance.toString().toStdString() << " at "
+                << account.price << ", its rebuild " << rebuilt.balance.toString().toStdString() << " at "
+                << rebuilt.price;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 class BankTest : public CashTest {

@@ -1,18 +1,26 @@
-#include "bank/BankTest.h"
+#include "bank/SupplyTest.h"
 
+#include "src/bank/BankOperationStore.h"
 #include "src/bank/TRozliczeniaDb.h"
+#include "src/cash/CashStateData.h"
+#include "src/data/TKasaDb.h"
 
 #include <gtest/gtest.h>
 
 namespace wx::test {
 namespace {
 
-class SettlementStoreTest : public BankTest {
+class SettlementStoreTest : public SupplyTest {
 protected:
+    void SetUp() override
+    {
+        SupplyTest::SetUp();
+        outflowId = trid(store.SaveOutflow(outflow("1000")).linkId);
+    }
     TRozliczenieTransData settlement(const char *cash, const char *toAccount, int plnAccount, int currencyAccount)
     {
         TRozliczenieTransData data;
-        data.transaction.transactionId = 77;
+        data.transaction.transactionId = outflowId;
         data.transaction.currency = QStringLiteral("USD");
         data.transaction.quantity = money("1000");
         data.transaction.price = 4.0;
@@ -21,7 +29,7 @@ protected:
         data.settlement.quantity = money("100");
         data.settlement.price = 4.12;
         data.settlement.value = money("412");
-        data.settlement.transactionId = 77;
+        data.settlement.transactionId = outflowId;
         data.settlement.cashAmount = money(cash);
         data.settlement.toAccountAmount = money(toAccount);
         data.settlement.plnAccountId = plnAccount;
@@ -30,6 +38,7 @@ protected:
     }
 
     bank::TRozliczeniaDb settlements{service, params};
+    qint64 outflowId = 0;
 };
 
 TEST(ExchangeText, UsesDotsAndCommasWhateverTheRegion)
@@ -47,7 +56,7 @@ TEST_F(SettlementStoreTest, MoneyMovingSettlementIsOneLinkGroup)
     const int pln = addAccount("PLN");
     const int usd = addAccount("USD", "500", 3.9);
     TRozliczenieTransData data = settlement("100", "312", pln, usd);
-    settlements.Insert(data);
+    ASSERT_TRUE(settlements.Insert(data).saved());
     EXPECT_EQ(count("select count(*) from KASA where RODZAJ = 1 and KWOTA = 100"), 1);
     EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 4);
     EXPECT_EQ(count("select count(distinct WIAZANIE_ID) from POWIAZANE_POZYCJE"), 1);
@@ -57,7 +66,7 @@ TEST_F(SettlementStoreTest, MoneyMovingSettlementIsOneLinkGroup)
     // The currency taken from the account is valued at the account's average.
     EXPECT_DOUBLE_EQ(queryValue(attachment, QStringLiteral("select CENA1 from KONTO_OPERACJE where RODZAJ = 1")).toDouble(),
                      3.9);
-    EXPECT_EQ(settlements.GetSettledQuantity(77), money("100"));
+    EXPECT_EQ(settlements.GetSettledQuantity(outflowId), money("100"));
     const db::RowSet linked = settlements.LoadLinkedCash(settlements.GetLinkGroupId(data.settlementId));
     ASSERT_EQ(linked.rowCount(), 1);
     EXPECT_EQ(linked.value(0, QStringLiteral("WARTOSC")).value<Money>(), money("100"));
@@ -65,30 +74,91 @@ TEST_F(SettlementStoreTest, MoneyMovingSettlementIsOneLinkGroup)
     // An update replaces the old amounts instead of adding to them.
     TRozliczenieTransData changed = settlement("12", "400", pln, usd);
     changed.settlementId = data.settlementId;
-    settlements.Update(changed);
+    ASSERT_TRUE(settlements.Update(changed).saved());
     EXPECT_EQ(balance(pln), money("400"));
     EXPECT_EQ(balance(usd), money("400"));
-    EXPECT_EQ(count("select count(*) from KASA where STATUS = 1"), 1);
-    EXPECT_EQ(queryValue(attachment, QStringLiteral("select sum(KWOTA) from KASA where STATUS = 1")).value<Money>(),
+    EXPECT_EQ(count("select count(*) from KASA where STATUS = 1 and OPIS starting with 'Wymiana'"), 1);
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select sum(KWOTA) from KASA where STATUS = 1 and OPIS starting with 'Wymiana'")).value<Money>(),
               money("12"));
     EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 4);
 
-    // A delete takes the KP and the operations along.
-    settlements.Delete(data.settlementId);
-    EXPECT_EQ(balance(pln), Money());
-    EXPECT_EQ(balance(usd), money("500"));
-    EXPECT_EQ(count("select count(*) from KASA"), 0);
-    EXPECT_EQ(settlements.GetSettledQuantity(77), Money());
+    // A correction opens with the split it stores.
+    TRozliczenieTransData loaded;
+    ASSERT_TRUE(settlements.LoadSettlement(data.settlementId, loaded));
+    EXPECT_FALSE(loaded.settlement.onlySettlement);
+    EXPECT_EQ(loaded.settlement.cashAmount, money("12"));
+    EXPECT_EQ(loaded.settlement.toAccountAmount, money("400"));
+    EXPECT_EQ(loaded.settlement.plnAccountId, pln);
+    EXPECT_EQ(loaded.settlement.currencyAccountId, usd);
+
+    // Its KP is not withdrawn alone while the settlement stands, and is afterwards.
+    const cash::CashStateData cashState(service);
+    const auto refusalOfKp = [&] {
+        const db::RowSet book = cashState.Kasa(kCashDay2);
+        for (int row = 0; row < book.rowCount(); ++row)
+            if (book.value(row, QStringLiteral("OPIS")).toString().startsWith(QStringLiteral("Wymiana")))
+                return cashState.DeleteRefusal(book.row(row));
+        ADD_FAILURE() << "no KP of the settlement";
+        return std::optional<QString>();
+    };
+    EXPECT_EQ(refusalOfKp(), cash::kBelongsToSettlement.arg(data.settlementId)
+                                 .arg(queryValue(attachment, QStringLiteral("select NRKASY2 || '-' || NRTRANS from "
+                                                                            "TRANSAKCJE where TRID = :T"),
+                                                 {{"T", outflowId}})
+                                          .toString(),
+                                      kCashDay2.toString(Qt::ISODate)));
+
+    // A delete takes the settlement's row alone: its KP, operations and links stay.
+    ASSERT_TRUE(settlements.Delete(data.settlementId));
+    EXPECT_EQ(refusalOfKp(), std::nullopt);
+    EXPECT_EQ(settlements.GetSettledQuantity(outflowId), Money());
+    EXPECT_EQ(balance(pln), money("400"));
+    EXPECT_EQ(balance(usd), money("400"));
+    EXPECT_EQ(count("select count(*) from KASA where STATUS = 1 and OPIS starting with 'Wymiana'"), 1);
+    EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 2);
+    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 4);
+}
+
+TEST_F(SettlementStoreTest, ASettlementWhoseDocumentOrOperationIsGoneIsCorrectedAndDeleted)
+{
+    const int pln = addAccount("PLN");
+    TRozliczenieTransData data = settlement("100", "312", pln, -1);
+    ASSERT_TRUE(settlements.Insert(data).saved());
+    const qint64 document =
+        queryValue(attachment, QStringLiteral("select ID from KASA where OPIS starting with 'Wymiana'")).toLongLong();
+    const qint64 deposit = queryValue(attachment, QStringLiteral("select IDOPERACJI from KONTO_OPERACJE")).toLongLong();
+    // The deposit deleted in the operations list, the KP removed by older means.
+    ASSERT_TRUE(bank::BankOperationStore(service, params).Delete(deposit).saved);
+    data::TKasaDb(service).Delete(document);
+
+    TRozliczenieTransData loaded;
+    ASSERT_TRUE(settlements.LoadSettlement(data.settlementId, loaded));
+    EXPECT_TRUE(loaded.settlement.onlySettlement) << "nothing of its money is left";
+    TRozliczenieTransData changed = settlement("112", "300", pln, -1);
+    changed.settlementId = data.settlementId;
+    ASSERT_TRUE(settlements.Update(changed).saved());
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select sum(KWOTA) from KASA where STATUS = 1 and OPIS starting "
+                                                    "with 'Wymiana'"))
+                  .value<Money>(),
+              money("112"));
+    EXPECT_EQ(balance(pln), money("300"));
+    // Only the members that stand are listed: the settlement, the new KP and the new deposit.
+    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 3);
+    ASSERT_TRUE(settlements.Delete(data.settlementId));
+    EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 0);
 }
 
 TEST_F(SettlementStoreTest, OnlySettlementWritesTheRowAlone)
 {
     TRozliczenieTransData data = settlement("0", "0", -1, -1);
     data.settlement.onlySettlement = true;
-    settlements.Insert(data);
+    ASSERT_TRUE(settlements.Insert(data).saved());
     EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 1);
+    TRozliczenieTransData loaded;
+    ASSERT_TRUE(settlements.LoadSettlement(data.settlementId, loaded));
+    EXPECT_TRUE(loaded.settlement.onlySettlement);
     EXPECT_EQ(count("select count(*) from POWIAZANE"), 0);
-    EXPECT_EQ(count("select count(*) from KASA"), 0);
+    EXPECT_EQ(count("select count(*) from KASA where OPIS starting with 'Wymiana'"), 0);
     EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 0);
 }
 
@@ -96,10 +166,44 @@ TEST_F(SettlementStoreTest, CurrencyAccountShortRefusesAndStoresNothing)
 {
     const int usd = addAccount("USD", "99.99", 3.9);
     TRozliczenieTransData data = settlement("412", "0", -1, usd);
-    EXPECT_THROW(settlements.Insert(data), std::exception);
+    const bank::SettlementSaved saved = settlements.Insert(data);
+    ASSERT_EQ(saved.outcome, bank::SettlementSaved::Outcome::Refused);
+    EXPECT_EQ(saved.failure->message, bank::kCurrencyAccountShort);
     EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 0);
-    EXPECT_EQ(count("select count(*) from KASA"), 0);
+    EXPECT_EQ(count("select count(*) from KASA where OPIS starting with 'Wymiana'"), 0);
     EXPECT_EQ(balance(usd), money("99.99"));
+}
+
+TEST_F(SettlementStoreTest, ASaveBeyondWhatIsLeftOfTheOutflowIsRefusedAndStoresNothing)
+{
+    // What the window read when it opened no longer holds: another desk settled meanwhile.
+    TRozliczenieTransData first = settlement("0", "0", -1, -1);
+    first.settlement.onlySettlement = true;
+    first.settlement.quantity = money("700");
+    first.settlement.value = money("2884");
+    ASSERT_TRUE(settlements.Insert(first).saved());
+
+    struct Case {
+        const char *quantity;
+        std::int64_t editing; // the settlement being corrected; 0 for a new one
+        bool stored;
+    };
+    for (const Case &c : {Case{"300.0001", 0, false}, Case{"1000.0001", first.settlementId, false},
+                          Case{"1000", first.settlementId, true}, Case{"0.0001", 0, false}}) {
+        TRozliczenieTransData data = settlement("0", "0", -1, -1);
+        data.settlement.onlySettlement = true;
+        data.settlement.quantity = money(c.quantity);
+        data.settlementId = c.editing;
+        const bank::SettlementSaved saved = c.editing ? settlements.Update(data) : settlements.Insert(data);
+        EXPECT_EQ(saved.saved(), c.stored) << c.quantity;
+        if (!c.stored) {
+            ASSERT_TRUE(saved.failure) << c.quantity;
+            EXPECT_EQ(saved.failure->message, bank::kQuantityTooLarge);
+            EXPECT_EQ(saved.failure->field, bank::SettlementFailure::Field::Quantity);
+        }
+    }
+    EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 1);
+    EXPECT_EQ(settlements.GetSettledQuantity(outflowId), money("1000"));
 }
 
 } // namespace

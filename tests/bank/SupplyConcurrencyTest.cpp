@@ -1,9 +1,12 @@
-// Two desks at once against the Firebird server, each in a thread with an
-// attachment of its own, entering supplies taken from the same currency
-// account and paid from the same PLN account, and outflows of the same stock.
-// Afterwards every operation is stored once with its bank side, the accounts
-// hold exactly what was moved, and the stocks, funds and desk rows equal the
-// engine's full recomputation.
+// Four desks at once against the Firebird server, each a program with an
+// attachment of its own in a thread, pressing every save once and in step
+// with the others: supplies taken from a currency account of the desk's own
+// and paid from its own PLN account, and outflows of the one stock the
+// office holds. Every press is stored, told to try again or refused with its
+// message, never lost to a number another desk took; each stored operation
+// has its rows and bank side once, the accounts hold exactly what was moved,
+// and the stocks, funds and desk rows equal the engine's recomputation.
+#include "bank/BankTest.h"
 #include "support/ServerDesks.h"
 
 #include "src/bank/supplies/SupplyStore.h"
@@ -16,42 +19,43 @@ using namespace wx::test;
 namespace {
 
 const QDate kDay(2024, 6, 3);
-constexpr int kDesks = 2;
-constexpr int kRounds = 8;
-constexpr int kTries = 60;
-constexpr int kPln = kServerPlnAccount;
-constexpr int kUsd = kServerUsdAccount;
+constexpr int kDesks = 4;
+constexpr int kRounds = 15;
 
-struct DeskOutcome {
-    int supplies = 0;
-    int outflows = 0;
-    std::string failure;
-};
-
-// Saves until stored; a conflict with the other desk is tried again.
-template <typename Save>
-void untilSaved(Save save)
+Seen seenOf(const bank::SupplySaved &saved)
 {
-    const auto stored = [&save] {
-        const bank::SupplySaved saved = save();
-        if (saved.outcome == bank::SupplySaved::Outcome::Refused)
-            throw std::runtime_error(saved.failure->message.toStdString());
-        return saved.outcome == bank::SupplySaved::Outcome::Saved;
-    };
-    // Two desks numbering account operations at once meet on the key.
-    const auto onKey = [](const std::exception &e) { return QString::fromUtf8(e.what()).contains(QStringLiteral("PRIMARY")); };
-    if (!RetryUntilDone(kTries, stored, onKey))
-        throw std::runtime_error("a save met conflicts every time");
+    switch (saved.outcome) {
+    case bank::SupplySaved::Outcome::Saved: return Seen::Stored;
+    case bank::SupplySaved::Outcome::LockConflict: return Seen::ToldToRetry;
+    case bank::SupplySaved::Outcome::Refused: return Seen::Refused;
+    }
+    return Seen::Refused;
 }
 
-// Desk 1 works with cashier settlement on, desk 2 with it off.
-void runDesk(const ServerTestDatabase &database, int desk, DeskOutcome &outcome,
-             const std::function<void()> &startTogether)
+class SupplyConcurrencyTest : public ServerDesksTest {};
+
+TEST_F(SupplyConcurrencyTest, SuppliesAndOutflowsPressedOnceAtFourDesksAreStoredOnceOrToldToRetry)
 {
-    try {
-        DeskSession session(database, desk, kDay, desk == 1);
+    OpenDayForDesks(*office, kDay, kDesks);
+    office->saveCashDocument(kDay, 1, data::kKpKind, Money::fromUnits(4000), kDay);
+    office->saveTransaction(kDay, 1, {{kPurchase, QStringLiteral("USD"), Money::fromUnits(1000), Money::fromUnits(4000)}});
+    const auto usdAccount = [](int desk) { return 10 + desk; };
+    for (int desk = 1; desk <= kDesks; ++desk) {
+        executeCommitted(*setup, QStringLiteral("insert into KONTO (IDKONTA, WALUTA, NAZWA, SALDOP, CENAP, SALDO, "
+                                                "CENA_SR) values (%1, 'PLN', 'PLN %1', 10000, 1, 10000, 1)")
+                                    .arg(desk));
+        executeCommitted(*setup, QStringLiteral("insert into KONTO (IDKONTA, WALUTA, NAZWA, SALDOP, CENAP, SALDO, "
+                                                "CENA_SR) values (%1, 'USD', 'USD %1', 1000, 4, 1000, 4)")
+                                    .arg(usdAccount(desk)));
+    }
+
+    std::vector<PressCount> supplies(kDesks);
+    std::vector<PressCount> outflows(kDesks);
+    RunProgramsAtOnce(kDesks, [&](int index, const std::function<void()> &inStep) {
+        const int desk = index + 1;
+        // Desks 1 and 2 work with cashier settlement on, 3 and 4 with it off.
+        DeskSession session(*database, desk, kDay, desk <= 2);
         bank::SupplyStore store(session.service, session.params);
-        startTogether();
         for (int round = 0; round < kRounds; ++round) {
             TWplataDewiz supply;
             supply.date = kDay;
@@ -61,56 +65,50 @@ void runDesk(const ServerTestDatabase &database, int desk, DeskOutcome &outcome,
             supply.value = Money::fromUnits(40);
             supply.description = QStringLiteral("Z konta");
             supply.currencySource = 1;
-            supply.accountId = kUsd;
+            supply.accountId = usdAccount(desk);
             supply.payment = 2;
-            supply.plnAccountId = kPln;
-            untilSaved([&] { return store.SaveSupply(supply); });
-            ++outcome.supplies;
+            supply.plnAccountId = desk;
+            inStep();
+            PressOnce(supplies[size_t(index)], [&] { return seenOf(store.SaveSupply(supply)); });
             TWyplataDewiz outflow;
             outflow.date = kDay;
             outflow.currency = QStringLiteral("USD");
             outflow.amount = Money::fromUnits(3);
             outflow.description = QStringLiteral("Do banku");
-            untilSaved([&] { return store.SaveOutflow(outflow); });
-            ++outcome.outflows;
+            inStep();
+            PressOnce(outflows[size_t(index)], [&] { return seenOf(store.SaveOutflow(outflow)); });
         }
-    } catch (const std::exception &e) {
-        outcome.failure = e.what();
+    });
+
+    const PressCount allSupplies = TotalOf("supplies", supplies);
+    const PressCount allOutflows = TotalOf("outflows", outflows);
+    ASSERT_TRUE(EveryPressAnswered(allSupplies, kDesks * kRounds));
+    ASSERT_TRUE(EveryPressAnswered(allOutflows, kDesks * kRounds));
+    EXPECT_EQ(allSupplies.refused + allOutflows.refused, 0);
+    EXPECT_GT(allSupplies.stored, 0);
+    EXPECT_GT(allOutflows.stored, 0);
+
+    const auto count = [this](const char *sql) { return CountOf(*setup, sql); };
+    EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 5"), allSupplies.stored);
+    EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 6"), allOutflows.stored);
+    // One header for each, under its line's number.
+    EXPECT_EQ(count("select count(*) from TRANSAKCJA_KLIENT k join TRANSAKCJE t on t.LINKID = k.LINKID and t.DATA = "
+                    "k.DATA and t.NRKASY = k.NRKASY and t.NRTRANS = k.NRTRANS where t.RODZAJ in (5, 6)"),
+              allSupplies.stored + allOutflows.stored);
+    EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 2 * allSupplies.stored);
+    for (int desk = 1; desk <= kDesks; ++desk) {
+        const int stored = supplies[size_t(desk - 1)].stored;
+        EXPECT_EQ(AccountBalance(*setup, usdAccount(desk)), Money::fromUnits(1000 - 10 * stored)) << desk;
+        EXPECT_EQ(AccountBalance(*setup, desk), Money::fromUnits(10000 - 40 * stored)) << desk;
     }
-}
-
-class SupplyConcurrencyTest : public ServerDatabaseTest {};
-
-TEST_F(SupplyConcurrencyTest, TwoDesksEnteringSuppliesAtOnceLoseAndDoubleNothing)
-{
-    db::Attachment setup = database->attach();
-    LedgerModel model;
-    OfficeDriver office(setup, model);
-    OpenDayWithAccounts(office, setup, kDay, kDesks, 10000);
-
-    const std::vector<DeskOutcome> outcomes = OutcomesOfDesksAtOnce<DeskOutcome>(*database, kDesks, runDesk);
-    for (const DeskOutcome &outcome : outcomes) {
-        ASSERT_EQ(outcome.failure, std::string());
-        EXPECT_EQ(outcome.supplies, kRounds);
-        EXPECT_EQ(outcome.outflows, kRounds);
-    }
-    const auto count = [&setup](const char *sql) { return CountOf(setup, sql); };
-    EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 5"), kDesks * kRounds);
-    EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 6"), kDesks * kRounds);
-    EXPECT_EQ(count("select count(*) from TRANSAKCJA_KLIENT"), 2 * kDesks * kRounds);
-    EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 2 * kDesks * kRounds);
-    const auto balance = [&setup](int account) { return AccountBalance(setup, account); };
-    EXPECT_EQ(balance(kUsd), Money::fromUnits(1000 - 10 * kDesks * kRounds));
-    EXPECT_EQ(balance(kPln), Money::fromUnits(10000 - 40 * kDesks * kRounds));
-    EXPECT_EQ(queryValue(setup, QStringLiteral("select BZ_CALC from STANY where DATA = :D and WALUTA = 'USD'"),
+    EXPECT_EQ(queryValue(*setup, QStringLiteral("select BZ_CALC from STANY where DATA = :D and WALUTA = 'USD'"),
                          {{"D", kDay}})
                   .value<Money>(),
-              Money::fromUnits((10 - 3) * kDesks * kRounds));
+              Money::fromUnits(1000 + 10 * allSupplies.stored - 3 * allOutflows.stored));
 
-    const Books booked = readBooks(setup);
-    runCommitted(setup, QStringLiteral("execute procedure N_AKTUALIZUJ_OKRES(:D, :D2, 'PLN')"),
-                 {{"D", QDate(2024, 1, 1)}, {"D2", QDate(2024, 12, 31)}});
-    EXPECT_TRUE(booksEqual(readBooks(setup), booked));
+    core::AttachedDatabase check(database->attach());
+    EXPECT_TRUE(AccountsAsRebuilt(check));
+    EXPECT_TRUE(BooksAsRecomputed(*office, *setup, kDay));
 }
 
 } // namespace

@@ -30,7 +30,7 @@ protected:
         data.settlement.value = bank::SupplyValue(data.settlement.quantity, 4.1);
         data.settlement.transactionId = outflowTrid;
         data.settlement.cashAmount = data.settlement.value;
-        bank::TRozliczeniaDb(service, params).Insert(data);
+        ASSERT_TRUE(bank::TRozliczeniaDb(service, params).Insert(data).saved());
     }
 };
 
@@ -121,8 +121,8 @@ TEST_F(SupplyHistoryTest, AnOutflowWithSettlementsIsKeptUntilTheyGo)
     EXPECT_FALSE(history.CorrectCurrency(trid(saved.linkId), QStringLiteral("EUR")).done);
 
     const qint64 id = queryValue(attachment, QStringLiteral("select ID from ROZLICZENIA")).toLongLong();
-    bank::TRozliczeniaDb(service, params).Delete(id);
-    EXPECT_EQ(count("select count(*) from KASA where RODZAJ = 1 and STATUS = 1"), 1) << "only the fixture's KP is left";
+    ASSERT_TRUE(bank::TRozliczeniaDb(service, params).Delete(id));
+    EXPECT_EQ(count("select count(*) from KASA where RODZAJ = 1 and STATUS = 1"), 2) << "the settlement's KP stays";
     EXPECT_TRUE(history.Cancel(saved.linkId).done);
     EXPECT_TRUE(booksAsRecomputed());
 }

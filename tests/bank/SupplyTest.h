@@ -58,19 +58,11 @@ protected:
     ::testing::AssertionResult booksAsRecomputed()
     {
         const Books kept = readBooks(attachment);
-        std::vector<std::pair<int, std::pair<Money, double>>> accounts;
-        for (const bank::BankAccount &account : bank::TKontaBankoweDb(service).GetAccounts())
-            accounts.push_back({account.id, {account.balance, account.price}});
+        // Rebuilt before the recomputation: the engine never touches the accounts.
+        if (::testing::AssertionResult accounts = AccountsAsRebuilt(service); !accounts)
+            return accounts;
         runCommitted(attachment, QStringLiteral("execute procedure N_AKTUALIZUJ_OKRES(:D, :D2, 'PLN')"),
                      {{"D", QDate(2024, 1, 1)}, {"D2", QDate(2024, 12, 31)}});
-        for (const auto &[id, stored] : accounts) {
-            const bank::AccountBalance rebuilt = bank::TBankAccountUpdate(service).Recalculate(id);
-            if (rebuilt.balance != stored.first || rebuilt.price != stored.second)
-                return ::testing::AssertionFailure()
-                    << "account " << id << " holds " << stored.first.toString().toStdString() << " at "
-                    << stored.second << ", its rebuild " << rebuilt.balance.toString().toStdString() << " at "
-                    << rebuilt.price;
-        }
         return booksEqual(kept, readBooks(attachment));
     }
     Money stock(const char *currency = "USD")

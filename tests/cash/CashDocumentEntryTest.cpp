@@ -3,11 +3,15 @@
 // check inside the save that a back-dated or concurrent KW cannot slip past.
 #include "CashTest.h"
 
+#include "lib/base/NumberFormat.h"
 #include "src/cash/CashDocumentEntry.h"
 #include "src/core/sql/LockRetry.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace wx;
 using namespace wx::test;
@@ -128,13 +132,35 @@ TEST_F(CashDocumentEntryTest, ABackDatedKwThatWouldEmptyALaterDayIsRefusedAndLea
 TEST_F(CashDocumentEntryTest, WithCashierSettlementAKwMayNotEmptyTheDesksCash)
 {
     settlement(true);
-    // The office has money, but desk 2 took it in; desk 1 has none.
+    // The office has money, but desk 2 took most of it in; desk 1 holds 30.
     addDocument(kCashDay2, data::kKpKind, money("500"), 2);
     exec(QStringLiteral("update STANY_KASY set KP = 500 where NRKASY = 2 and DATA = '2024-03-05' and WALUTA = 'PLN'"));
-    const CashDocumentInput input = document(data::kKwKind, "50");
+    ASSERT_EQ(entry.Save(document(data::kKpKind, "30")), CashDocumentSaved::Saved);
+    const CashDocumentInput input = document(data::kKwKind, "30.01");
+    ASSERT_FALSE(entry.Check(input).has_value());
+    EXPECT_EQ(entry.Save(input), CashDocumentSaved::NotEnoughDeskCash);
+    EXPECT_EQ(entry.DeskAvailable(), money("30"));
+    EXPECT_EQ(deskMoney("KW", 1, kCashDay2), Money());
+    EXPECT_EQ(cash::NotEnoughDeskCashMessage(1, entry.DeskAvailable()),
+              QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie nr 1. Gotówka tej kasy do dyspozycji: ")
+                  + formatNumber(QStringLiteral("###,###,##0.00"), money("30")) + QLatin1Char('.'));
+
+    // All of the desk's cash may go.
+    EXPECT_EQ(entry.Save(document(data::kKwKind, "30")), CashDocumentSaved::Saved);
+    EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), Money());
+}
+
+TEST_F(CashDocumentEntryTest, WithCashierSettlementTheOfficesFundsStillHoldForALaterDay)
+{
+    settlement(true);
+    addDocument(kCashDay1, data::kKpKind, money("1000"));
+    exec(QStringLiteral("update STANY_KASY set KP = 1000 where NRKASY = 1 and DATA = '2024-03-04' and WALUTA = 'PLN'"));
+    addDocument(kCashDay2, data::kKwKind, money("900"), 2);
+    // Desk 1 holds the 1000 on its day; the office keeps only 100 the day after.
+    const CashDocumentInput input = document(data::kKwKind, "200", kCashDay1);
     ASSERT_FALSE(entry.Check(input).has_value());
     EXPECT_EQ(entry.Save(input), CashDocumentSaved::NotEnoughFunds);
-    EXPECT_EQ(deskMoney("KW", 1, kCashDay2), Money());
+    EXPECT_EQ(funds(kCashDay2), money("100"));
 }
 
 TEST_F(CashDocumentEntryTest, ABackDatedDocumentHasTheDesksRowsRecomputedFromItsDay)
@@ -163,6 +189,27 @@ TEST_F(CashDocumentEntryTest, ALockConflictWaitsOnceAndStoresNothingUntilTheRowI
 
     EXPECT_EQ(entry.Save(document(data::kKpKind, "10")), CashDocumentSaved::Saved);
     EXPECT_EQ(documentCount(), 1);
+}
+
+TEST_F(CashDocumentEntryTest, ANumberAnotherProgramOfTheDeskIsStoringIsTakenAnewOnceItCommits)
+{
+    settlement(true);
+    // Another program set to desk 1 has numbered its KP 1 and not yet committed.
+    db::Transaction other = attachment.startTransaction();
+    attachment
+        .prepare(other, QStringLiteral("insert into KASA (ID, DATA, NRKASY, NRTRANS, RODZAJ, KWOTA, OPIS, STATUS, "
+                                       "NRKASJERA, DEPOZYT) values (1000, :D, 1, 1, 1, 5, 'Inny program', 1, 1, 0)"))
+        .set(QStringLiteral("D"), kCashDay2)
+        .execute(other);
+    std::thread commitLater([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.commit();
+    });
+    const CashDocumentSaved saved = entry.Save(document(data::kKpKind, "10"));
+    commitLater.join();
+    ASSERT_EQ(saved, CashDocumentSaved::Saved);
+    EXPECT_EQ(entry.Document().NrTrans, 2);
+    EXPECT_EQ(documentCount(), 2);
 }
 
 } // namespace

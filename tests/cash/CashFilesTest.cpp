@@ -101,6 +101,9 @@ TEST(KPKWPayloadTest, TheDumpInTheExportFolderMatchesTheGoldenFile)
     const QByteArray written = readFile(QDir(exportFolder).filePath(QStringLiteral("kpkw.json")));
     EXPECT_EQ(written, readFile(expected("kpkw-plain.json")));
     EXPECT_EQ(entry.Payload.toLatin1(), written);
+    // The description may name a person: only the file's owner reads it.
+    EXPECT_EQ(QFile::permissions(QDir(exportFolder).filePath(QStringLiteral("kpkw.json"))),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 TEST(KPKWPayloadTest, TheRelatedNumbersAreWrittenOnlyWhenTheDocumentHasThem)

@@ -1,6 +1,6 @@
 // The cash state window's data of a day: the cash book with the bank operation
 // that the export reads, totals that count only valid documents, the documents
-// that may not be deleted alone, and a delete that puts the desk's PLN right.
+// that may not be withdrawn alone, and a delete that puts the desk's PLN right.
 #include "CashTest.h"
 
 #include "src/cash/CashStateData.h"
@@ -43,12 +43,13 @@ TEST_F(CashStateDataTest, TheCashBookOfTheDayCarriesItsLinksAndCountsOnlyValidDo
     EXPECT_EQ(totals.depositPrzychod, Money());
 }
 
-TEST_F(CashStateDataTest, ADocumentOfABankOperationATransactionOrADepositIsNotDeletedAlone)
+TEST_F(CashStateDataTest, ADocumentOfATransactionOrADepositIsNotWithdrawnAlone)
 {
     const auto plain = addDocument(kCashDay2, data::kKpKind, money("10"));
     const auto bank = addDocument(kCashDay2, data::kKpKind, money("10"));
     const auto transaction = addDocument(kCashDay2, data::kKpKind, money("10"));
     const auto deposit = addDocument(kCashDay2, data::kKpKind, money("10"));
+    // The bank operation this document was written with has been deleted since.
     exec(QStringLiteral("update KASA set IDOPERACJI = 5 where ID = %1").arg(bank.Id));
     exec(QStringLiteral("update KASA set TRID = 6 where ID = %1").arg(transaction.Id));
     exec(QStringLiteral("update KASA set DEPOZYT = 2 where ID = %1").arg(deposit.Id));
@@ -56,12 +57,12 @@ TEST_F(CashStateDataTest, ADocumentOfABankOperationATransactionOrADepositIsNotDe
     const auto refusalOf = [&](std::int64_t id) {
         for (int row = 0; row < kasa.rowCount(); ++row)
             if (kasa.value(row, QStringLiteral("ID")).toLongLong() == id)
-                return CashStateData::DeleteRefusal(kasa.row(row));
+                return data.DeleteRefusal(kasa.row(row));
         ADD_FAILURE() << id;
         return std::optional<QString>();
     };
     EXPECT_FALSE(refusalOf(plain.Id).has_value());
-    EXPECT_TRUE(refusalOf(bank.Id).value_or(QString()).contains(QStringLiteral("koncie bankowym")));
+    EXPECT_FALSE(refusalOf(bank.Id).has_value());
     EXPECT_TRUE(refusalOf(transaction.Id).value_or(QString()).contains(QStringLiteral("transakcji")));
     EXPECT_TRUE(refusalOf(deposit.Id).value_or(QString()).contains(QStringLiteral("depozytu")));
 }

@@ -1,8 +1,11 @@
-// Three desks at once against the Firebird server, each in a thread with an
-// attachment of its own: KP and KW documents, transfers to the next desk and
-// recalculations of the desk's day. Afterwards no desk's cash went below 0,
-// every transfer is stored once, and every desk row and the office's funds
-// equal the engine's full recomputation from the stored rows.
+// Programs working at once against the Firebird server, each in a thread with
+// an attachment of its own, pressing every save once and in step with the
+// others: KP and KW documents, transfers to the next desk and recalculations
+// of the desk's day, then KP and KW documents of two programs set to the same
+// desk number. Every press is stored, told to try again or refused with its
+// message; no desk's cash goes below 0, each document keeps a number of its
+// own, and every desk row and the office's funds equal the engine's full
+// recomputation from the stored rows.
 #include "src/cash/CashDocumentEntry.h"
 #include "src/cash/ICashierReconsilationTools.h"
 #include "src/cash/TransferStore.h"
@@ -19,51 +22,63 @@ using namespace wx::test;
 namespace {
 
 const QDate kDay(2024, 6, 3);
-constexpr int kDesks = 3;
 constexpr int kRounds = 12;
-constexpr int kTries = 50;
 
-struct DeskOutcome {
-    int documents = 0;
-    int refusedKw = 0;
-    std::vector<qint64> transfers;
-    int refusedTransfers = 0;
-    std::string failure;
-};
-
-// Repeats a step while it meets a lock conflict.
-template <typename Step>
-bool untilNoConflict(Step step)
+Seen seenOf(cash::CashDocumentSaved saved)
 {
-    return RetryUntilDone(kTries, step, [](const std::exception &e) { return core::IsLockConflict(e); });
+    switch (saved) {
+    case cash::CashDocumentSaved::Saved: return Seen::Stored;
+    case cash::CashDocumentSaved::LockConflict: return Seen::ToldToRetry;
+    default: return Seen::Refused;
+    }
 }
 
-void runDesk(const ServerTestDatabase &database, int desk, DeskOutcome &outcome,
-             const std::function<void()> &startTogether)
+Seen seenOf(cash::TransferStored stored)
 {
-    try {
-        DeskSession session(database, desk, kDay, true);
+    switch (stored) {
+    case cash::TransferStored::Stored: return Seen::Stored;
+    case cash::TransferStored::LockConflict: return Seen::ToldToRetry;
+    case cash::TransferStored::TooLarge: return Seen::Refused;
+    }
+    return Seen::Refused;
+}
+
+class DeskConcurrencyTest : public ServerDesksTest {
+protected:
+    ::testing::AssertionResult noDeskBelowZero()
+    {
+        const qint64 desks = count(QStringLiteral("select count(*) from STANY_KASY where BZ < 0"));
+        const qint64 days = count(QStringLiteral("select count(*) from SRODKI where BZ < 0"));
+        if (desks + days == 0)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << desks << " desk rows and " << days << " days below 0";
+    }
+};
+
+TEST_F(DeskConcurrencyTest, DocumentsTransfersAndRecalculationsLeaveTheBooksAsTheEngineRecomputesThem)
+{
+    constexpr int kDesks = 3;
+    OpenDayForDesks(*office, kDay, kDesks);
+    for (int desk = 1; desk <= kDesks; ++desk)
+        office->saveCashDocument(kDay, desk, 1, Money::fromUnits(300), kDay);
+
+    std::vector<PressCount> documents(kDesks);
+    std::vector<PressCount> transfers(kDesks);
+    std::vector<PressCount> recalculations(kDesks);
+    std::vector<std::vector<qint64>> transferIds(kDesks);
+    RunProgramsAtOnce(kDesks, [&](int index, const std::function<void()> &inStep) {
+        const int desk = index + 1;
+        DeskSession session(*database, desk, kDay, true);
         cash::CashDocumentEntry entry(session.service, session.params, [](const QDate &) { return true; });
-        cash::TransferStore transfers(session.service);
+        cash::TransferStore store(session.service);
         const auto tools = cash::CreateCashierReconsilationTools(session.service);
-        startTogether();
         for (int round = 0; round < kRounds; ++round) {
-            const auto document = [&](std::int16_t kind, const char *amount) {
-                cash::CashDocumentInput input{kind, kDay, QStringLiteral("Dokument"), Money::parse(QString::fromLatin1(amount))};
-                cash::CashDocumentSaved result = cash::CashDocumentSaved::LockConflict;
-                if (!untilNoConflict([&] {
-                        result = entry.Save(input);
-                        return result != cash::CashDocumentSaved::LockConflict;
-                    }))
-                    throw std::runtime_error("a document met lock conflicts every time");
-                if (result == cash::CashDocumentSaved::Saved)
-                    ++outcome.documents;
-                else
-                    ++outcome.refusedKw;
-            };
-            document(data::kKpKind, "100");
-            // More than a desk takes in: some are refused once its cash runs low.
-            document(data::kKwKind, "180");
+            // More is paid out than a desk takes in: some KW are refused once its cash runs low.
+            for (const auto &[kind, amount] : {std::pair{data::kKpKind, 100}, std::pair{data::kKwKind, 180}}) {
+                const cash::CashDocumentInput input{kind, kDay, QStringLiteral("Dokument"), Money::fromUnits(amount), {}};
+                inStep();
+                PressOnce(documents[size_t(index)], [&] { return seenOf(entry.Save(input)); });
+            }
             cash::TransferInput transfer;
             transfer.date = kDay;
             transfer.sourceDesk = desk;
@@ -72,61 +87,80 @@ void runDesk(const ServerTestDatabase &database, int desk, DeskOutcome &outcome,
             transfer.currency = QStringLiteral("PLN");
             transfer.amount = Money::fromUnits(70);
             transfer.available = Money::fromUnits(1000000);
-            cash::TransferStored stored = cash::TransferStored::LockConflict;
-            if (!untilNoConflict([&] {
-                    stored = transfers.Store(transfer);
-                    return stored != cash::TransferStored::LockConflict;
-                }))
-                throw std::runtime_error("a transfer met lock conflicts every time");
-            if (stored == cash::TransferStored::Stored)
-                outcome.transfers.push_back(transfers.LastId());
-            else
-                ++outcome.refusedTransfers;
-            if (!untilNoConflict([&] {
+            inStep();
+            if (PressOnce(transfers[size_t(index)], [&] { return seenOf(store.Store(transfer)); }) == Seen::Stored)
+                transferIds[size_t(index)].push_back(store.LastId());
+            inStep();
+            PressOnce(recalculations[size_t(index)], [&] {
+                // The window reports a recalculation met by another desk's lock as an error of its own.
+                try {
                     tools->RecalculateDesk(desk, kDay);
-                    return true;
-                }))
-                throw std::runtime_error("a recalculation met lock conflicts every time");
+                    return Seen::Stored;
+                } catch (const std::exception &e) {
+                    if (!core::IsLockConflict(e))
+                        throw;
+                    return Seen::ToldToRetry;
+                }
+            });
         }
-    } catch (const std::exception &e) {
-        outcome.failure = e.what();
-    }
-}
+    });
 
-class DeskConcurrencyTest : public ServerDatabaseTest {};
-
-TEST_F(DeskConcurrencyTest, DesksWorkingAtOnceLeaveTheBooksAsTheEngineRecomputesThem)
-{
-    db::Attachment setup = database->attach();
-    LedgerModel model;
-    OfficeDriver office(setup, model);
-    OpenDayForDesks(office, kDay, kDesks);
-    for (int desk = 1; desk <= kDesks; ++desk)
-        office.saveCashDocument(kDay, desk, 1, Money::fromUnits(300), kDay);
-
-    const std::vector<DeskOutcome> outcomes = OutcomesOfDesksAtOnce<DeskOutcome>(*database, kDesks, runDesk);
-    std::set<qint64> transferIds;
-    int refusedKw = 0;
-    for (const DeskOutcome &outcome : outcomes) {
-        ASSERT_EQ(outcome.failure, std::string());
-        EXPECT_EQ(outcome.documents + outcome.refusedKw, 2 * kRounds);
-        refusedKw += outcome.refusedKw;
-        for (qint64 id : outcome.transfers)
-            EXPECT_TRUE(transferIds.insert(id).second) << id;
-    }
-    EXPECT_GT(refusedKw, 0) << "the desks never ran short: the funds check was not exercised";
-    EXPECT_EQ(queryValue(setup, QStringLiteral("select count(*) from TRANSFERY")).toLongLong(), qint64(transferIds.size()));
-    EXPECT_EQ(queryValue(setup, QStringLiteral("select count(*) from STANY_KASY where BZ < 0")).toLongLong(), 0);
-    EXPECT_EQ(queryValue(setup, QStringLiteral("select count(*) from SRODKI where BZ < 0")).toLongLong(), 0);
+    const PressCount allDocuments = TotalOf("KP and KW", documents);
+    const PressCount allTransfers = TotalOf("transfers", transfers);
+    ASSERT_TRUE(EveryPressAnswered(allDocuments, 2 * kDesks * kRounds));
+    ASSERT_TRUE(EveryPressAnswered(allTransfers, kDesks * kRounds));
+    ASSERT_TRUE(EveryPressAnswered(TotalOf("recalculations", recalculations), kDesks * kRounds));
+    EXPECT_GT(allDocuments.refused, 0) << "the desks never ran short: the funds check was not exercised";
+    EXPECT_EQ(count(QStringLiteral("select count(*) from KASA")), kDesks + allDocuments.stored);
+    std::set<qint64> stored;
+    for (const std::vector<qint64> &ids : transferIds)
+        for (qint64 id : ids)
+            EXPECT_TRUE(stored.insert(id).second) << id;
+    EXPECT_EQ(int(stored.size()), allTransfers.stored);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSFERY")), allTransfers.stored);
+    EXPECT_TRUE(noDeskBelowZero());
     // All the office's PLN lies in its desks.
-    EXPECT_EQ(queryValue(setup, QStringLiteral("select BZ from SRODKI where DATA = :D"), {{"D", kDay}}).value<Money>(),
-              queryValue(setup, QStringLiteral("select sum(BZ) from STANY_KASY where DATA = :D and WALUTA = 'PLN'"),
+    EXPECT_EQ(queryValue(*setup, QStringLiteral("select BZ from SRODKI where DATA = :D"), {{"D", kDay}}).value<Money>(),
+              queryValue(*setup, QStringLiteral("select sum(BZ) from STANY_KASY where DATA = :D and WALUTA = 'PLN'"),
                          {{"D", kDay}})
                   .value<Money>());
+    EXPECT_TRUE(BooksAsRecomputed(*office, *setup, kDay));
+}
 
-    const Books booked = readBooks(setup);
-    RecomputeFundsAndDeskRows(office, setup, kDay);
-    EXPECT_TRUE(booksEqual(readBooks(setup), booked));
+// Two programs set to desk 1 and two to desk 2 number their KP and KW
+// documents from the same stored maximum at the same moment.
+TEST_F(DeskConcurrencyTest, TwoProgramsOnOneDeskNumberNeverLoseADocumentToItsNumber)
+{
+    constexpr int kPrograms = 4;
+    const auto deskOf = [](int index) { return 1 + index / 2; };
+    OpenDayForDesks(*office, kDay, 2);
+    std::vector<PressCount> documents(kPrograms);
+    RunProgramsAtOnce(kPrograms, [&](int index, const std::function<void()> &inStep) {
+        DeskSession session(*database, deskOf(index), kDay, true);
+        cash::CashDocumentEntry entry(session.service, session.params, [](const QDate &) { return true; });
+        for (int round = 0; round < kRounds; ++round)
+            for (const auto &[kind, amount] : {std::pair{data::kKpKind, 100}, std::pair{data::kKwKind, 10}}) {
+                const cash::CashDocumentInput input{kind, kDay, QStringLiteral("Dokument"), Money::fromUnits(amount), {}};
+                inStep();
+                PressOnce(documents[size_t(index)], [&] { return seenOf(entry.Save(input)); });
+            }
+    });
+
+    const PressCount all = TotalOf("KP and KW on shared desk numbers", documents);
+    ASSERT_TRUE(EveryPressAnswered(all, 2 * kPrograms * kRounds));
+    EXPECT_GT(all.stored, 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from KASA")), all.stored);
+    // Each desk's KP and KW are numbered 1, 2, 3 ... with none taken twice and none left out.
+    for (int desk = 1; desk <= 2; ++desk)
+        for (int kind : {int(data::kKpKind), int(data::kKwKind)}) {
+            const QString where = QStringLiteral(" from KASA where NRKASY = %1 and RODZAJ = %2").arg(desk).arg(kind);
+            const qint64 documentsOfKind = count(QStringLiteral("select count(*)") + where);
+            EXPECT_EQ(count(QStringLiteral("select count(distinct NRTRANS)") + where), documentsOfKind);
+            EXPECT_EQ(count(QStringLiteral("select coalesce(max(NRTRANS), 0)") + where), documentsOfKind)
+                << "desk " << desk << ", kind " << kind;
+        }
+    EXPECT_TRUE(noDeskBelowZero());
+    EXPECT_TRUE(BooksAsRecomputed(*office, *setup, kDay));
 }
 
 } // namespace

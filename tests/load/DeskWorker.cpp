@@ -1,8 +1,9 @@
 // One desk of the multi-desk load test: saves the same two-line retail
 // transaction (a purchase of USD and a sale of EUR) a number of times through
-// the program's own transaction module, pressing F8 again after a lock conflict
-// as a cashier would. Prints one line "saved <link number>" per stored
-// transaction and, at the end, "conflicts <n>" and "gaveup <n>".
+// the program's own transaction module, pressing F8 once for each, as a
+// cashier does; a lock conflict is what the cashier is told to try again
+// after. Prints one line "saved <link number>" per stored transaction and, at
+// the end, "conflicts <n>".
 //
 //   WX_DESK_PASSWORD=<password> test_desk_worker <database> <user> <desk> <rounds> <yyyy-MM-dd>
 //
@@ -46,8 +47,6 @@ int main(int argc, char **argv)
     core::AttachedDatabase service(connection);
     core::TAppParams params(appDir.path());
     int conflicts = 0;
-    int gaveUp = 0;
-    constexpr int kMaxPresses = 50;
     try {
         service.Connect();
         params.Login().SetDeskNo(desk);
@@ -61,23 +60,17 @@ int main(int argc, char **argv)
             trans.SetCustomerId(trading::kBearerCustomerId);
             trans.AppendLine(trading::LineKind::Purchase, QStringLiteral("USD"), 4.0, Money::fromUnits(10));
             trans.AppendLine(trading::LineKind::Sale, QStringLiteral("EUR"), 4.5, Money::fromUnits(5));
-            bool saved = false;
-            for (int press = 0; press < kMaxPresses && !saved; ++press) {
-                const trading::TdmTrans::SaveResult result = trans.Save(true);
-                if (result == trading::TdmTrans::SaveResult::Refused) {
-                    std::fprintf(stderr, "unexpected message: %s\n", trans.RefusalText().toStdString().c_str());
-                    return 1;
-                }
-                if (result == trading::TdmTrans::SaveResult::LockConflict) {
-                    ++conflicts;
-                    QThread::msleep(random.bounded(2, 20));
-                } else {
-                    saved = true;
-                    std::printf("saved %lld\n", static_cast<long long>(trans.LinkId()));
-                }
+            const trading::TdmTrans::SaveResult result = trans.Save(true);
+            if (result == trading::TdmTrans::SaveResult::Refused) {
+                std::fprintf(stderr, "unexpected message: %s\n", trans.RefusalText().toStdString().c_str());
+                return 1;
             }
-            if (!saved)
-                ++gaveUp;
+            if (result == trading::TdmTrans::SaveResult::LockConflict)
+                ++conflicts;
+            else
+                std::printf("saved %lld\n", static_cast<long long>(trans.LinkId()));
+            // The cashier's pace between two customers.
+            QThread::msleep(random.bounded(2, 20));
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "error: %s\n", e.what());
@@ -87,6 +80,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "unexpected message: %s\n", messages.last().text.toStdString().c_str());
         return 1;
     }
-    std::printf("conflicts %d\ngaveup %d\n", conflicts, gaveUp);
+    std::printf("conflicts %d\n", conflicts);
     return 0;
 }

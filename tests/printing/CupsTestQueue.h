@@ -24,7 +24,7 @@ class CupsTestQueue {
 public:
     CupsTestQueue()
         : queue(qEnvironmentVariable("WX_CUPS_QUEUE")), output(qEnvironmentVariable("WX_CUPS_OUTPUT")),
-          m_server(qEnvironmentVariable("WX_CUPS_SERVER"))
+          pausedQueue(qEnvironmentVariable("WX_CUPS_PAUSED_QUEUE")), m_server(qEnvironmentVariable("WX_CUPS_SERVER"))
     {
         if (!available())
             return;
@@ -61,16 +61,20 @@ public:
     // The jobs the queue has been given so far, finished or not. Counted by
     // their numbers, which only grow: the scheduler may drop finished jobs from
     // its history at any time.
-    int jobCount() const { return lastJobId(); }
+    int jobCount() const { return lastJobId(queue); }
+    // The same for the paused queue.
+    int pausedJobCount() const { return lastJobId(pausedQueue); }
 
     const QString queue;
     const QString output;
+    // A queue of the scheduler that is paused, as "cupsdisable" leaves one.
+    const QString pausedQueue;
 
 private:
-    int lastJobId() const
+    int lastJobId(const QString &name) const
     {
         cups_job_t *jobs = nullptr;
-        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
         int last = 0;
         for (int i = 0; i < count; ++i)
             last = std::max(last, jobs[i].id);

@@ -112,6 +112,9 @@ TEST_F(DocumentOutput, TheTestSwitchOnlyDumpsTheLines)
     EXPECT_TRUE(m_port.writes.empty());
     EXPECT_EQ(dumped(), golden("printer.dump"));
     EXPECT_EQ(output.DumpPath(), QDir(m_dir.path()).filePath(QStringLiteral("printer.dump")));
+    // Receipts name their customers: only the file's owner reads the dump.
+    EXPECT_EQ(QFile::permissions(output.DumpPath()),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 TEST_F(DocumentOutput, TheDumpSwitchDumpsAndPrints)

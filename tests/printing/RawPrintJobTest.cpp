@@ -4,6 +4,7 @@
 #include "src/printing/RawPrintJob.h"
 
 #include "CupsTestQueue.h"
+#include "SilentScheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -52,24 +53,63 @@ TEST_F(RawPrintJobTest, MissingQueueIsReportedApart)
     }
 }
 
+TEST_F(RawPrintJobTest, APausedQueueIsToldAndGetsNoJob)
+{
+    if (cups.pausedQueue.isEmpty())
+        GTEST_SKIP() << "no paused queue (WX_CUPS_PAUSED_QUEUE) in this run";
+    const int jobs = cups.pausedJobCount();
+    try {
+        RawPrintJob job(cups.pausedQueue, QStringLiteral("Dowód zakupu"));
+        job.Write("ZAKUP\r\n");
+        job.Finish();
+        FAIL() << "a job went into a paused queue as if it printed";
+    } catch (const PrinterPausedError &e) {
+        const QString text = QString::fromUtf8(e.what());
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Drukarka wstrzymana"))) << e.what();
+        EXPECT_TRUE(text.contains(cups.pausedQueue)) << e.what();
+    }
+    EXPECT_EQ(cups.pausedJobCount(), jobs);
+}
+
 } // namespace
 
 namespace {
 
-// A spooler that does not answer is a print failure with the reason, not a
-// missing queue: the user gets no printer settings for a stopped service.
-TEST(RawPrintJobNoServer, UnreachableSchedulerIsAPrintFailure)
+// The text of the failure of a job on `server`; the test fails when a job was
+// made or the failure passed for a missing queue, which would offer the user
+// printer settings for a service that is down.
+QString failureOn(const QString &server)
 {
-    SetCupsServer(QStringLiteral("127.0.0.1:1"));
+    SetCupsServer(server);
+    QString text;
     try {
-        RawPrintJob job(QStringLiteral("Kasa"), QStringLiteral("Raport"));
-        ADD_FAILURE() << "a job without a scheduler was created";
+        RawPrintJob job(QStringLiteral("Kasa"), QStringLiteral("Dowód zakupu"));
+        ADD_FAILURE() << "a job was created on " << server.toStdString();
     } catch (const PrinterNotFoundError &e) {
         ADD_FAILURE() << "reported as a missing queue: " << e.what();
     } catch (const RawPrintError &e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("127.0.0.1"))) << e.what();
+        text = QString::fromUtf8(e.what());
     }
     SetCupsServer(QString());
+    return text;
+}
+
+TEST(RawPrintJobNoServer, UnreachableSchedulerIsAPrintFailure)
+{
+    const QString text = failureOn(QStringLiteral("127.0.0.1:1"));
+    EXPECT_TRUE(text.contains(QStringLiteral("127.0.0.1"))) << qPrintable(text);
+}
+
+// A scheduler that takes the connection and never answers costs one exchange's
+// limit and is a print failure that says so.
+TEST(RawPrintJobNoServer, ASchedulerThatNeverAnswersIsAPrintFailureAfterTheLimit)
+{
+    SilentScheduler scheduler;
+    SetCupsExchangeLimit(500);
+    const QString text = failureOn(scheduler.address());
+    SetCupsExchangeLimit(kDefaultCupsExchangeLimitMs);
+    EXPECT_TRUE(text.contains(QStringLiteral("nie odpowiedział"))) << qPrintable(text);
+    EXPECT_GE(scheduler.connections(), 1);
 }
 
 } // namespace

@@ -176,18 +176,33 @@ TEST_F(RawReportTest, AQueueThatDoesNotExistOpensThePrinterSettingsAndNothingEls
     EXPECT_EQ(messages.count(), 0);
 }
 
-TEST_F(ReportTest, AnyOtherRefusalOfTheRawJobIsLoggedAndEndsTheRunSilently)
+// Nothing printed must not pass for printed: the refusal reaches the caller,
+// which tells the user; the paper is neither fed nor reversed.
+TEST_F(ReportTest, AnyOtherRefusalOfTheRawJobIsLoggedAndPassedOnWithoutFeed)
 {
     ScopedPrinterList printers{{QStringLiteral("Kasa")}, QStringLiteral("Kasa")};
     core::SetCupsServer(QStringLiteral("127.0.0.1:1"));
     auto printed = report({QStringLiteral("Raport")}, QStringLiteral("Kasa"));
     printed->SetFeedLines(3);
     printed->SetReverseFeed(600);
-    EXPECT_THROW(printed->Print(), SilentAbort);
+    EXPECT_THROW(printed->Print(), core::RawPrintError);
     core::SetCupsServer(QString());
     EXPECT_EQ(windows.events, QStringList({"progress", "progress closed"}));
     EXPECT_TRUE(log.texts().join('\n').contains(QStringLiteral("InternalMatrixPrint"))) << log.texts().join('\n').toStdString();
     EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(RawReportTest, APausedQueueIsPassedOnAsSuchAndGetsNoJob)
+{
+    if (cups.pausedQueue.isEmpty())
+        GTEST_SKIP() << "no paused queue (WX_CUPS_PAUSED_QUEUE) in this run";
+    ScopedPrinterList printers{{cups.queue, cups.pausedQueue}, cups.queue};
+    auto printed = report({QStringLiteral("Raport")}, cups.pausedQueue);
+    printed->SetFeedLines(3);
+    const int jobs = cups.pausedJobCount();
+    EXPECT_THROW(printed->Print(), core::PrinterPausedError);
+    EXPECT_EQ(cups.pausedJobCount(), jobs);
+    EXPECT_FALSE(windows.events.contains(QStringLiteral("printer setup")));
 }
 
 // Drawn on a page whose bottom limit (page height less the top margin of one

@@ -71,6 +71,26 @@ TEST_F(CashReportsTest, CashReportFiguresBalanceWithTheBooksAndCashDocumentsCome
     EXPECT_EQ(table.value(3, QStringLiteral("KLIENT")).toString().size(), 100);
 }
 
+TEST_F(CashReportsTest, ALongCustomerAndAQuantityOfTenMillionStayWholeInTheCustomerLine)
+{
+    // A customer as typed in the window (line feeds), longer than the line, and
+    // a purchase of more than ten million.
+    const QString longName = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Wymiana Walut i Metali Szlachetnych "
+                                            "spółka z ograniczoną odpowiedzialnością\nul. Marszałkowska 140 lok. 12");
+    const qint64 big = office.saveTransaction(kReportDay2, 1, {{kPurchase, QStringLiteral("USD"), money("12345678"),
+                                                                money("49382712")}});
+    runCommitted(attachment, QStringLiteral("update TRANSAKCJA_KLIENT set NAZWA = :N where LINKID = :L"),
+                 {{"N", longName}, {"L", big}});
+    reports::TRaportKasowy report(service, params, table);
+    report.SetParams(QVariantList{kReportDay2, kReportDay2});
+    const int row = table.locate(QStringLiteral("ILOSC"), QVariant::fromValue(money("12345678")));
+    ASSERT_GE(row, 0);
+    const QString customer = QString(longName).replace(u'\n', QStringLiteral(", "));
+    const QString detail = QStringLiteral("12,345,678.00 USD X          4");
+    EXPECT_EQ(table.value(row, QStringLiteral("KLIENT")).toString(), customer + detail);
+    EXPECT_EQ(table.value(row, QStringLiteral("OPIS")).toString(), QStringLiteral("Zakup 12,345,678.00 USD"));
+}
+
 TEST(CashReportMacros, TheClosingLineShowsADifferenceInFixedPoint)
 {
     PinnedRegionalSettings polish;

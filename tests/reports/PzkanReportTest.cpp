@@ -191,10 +191,10 @@ TEST_F(PzkanReportTest, TheCashHeldComesFromTheLastWorkingDayAndTheFundsWithNbpV
     EXPECT_EQ(cell(table, QStringLiteral("PLN"), "STANNBP"), money("469.44")); // 1 200 x 0.3912
     EXPECT_EQ(totals.listedBookValue,
               stockOf(QStringLiteral("USD"), kJune, "BZW_CALC") + stockOf(QStringLiteral("EUR"), kJune, "BZW_CALC"));
-    EXPECT_EQ(totals.plnRowBookValue, funds(kJune) + nokValue);
+    EXPECT_EQ(totals.plnRowTotal, funds(kJune) + nokValue);
 }
 
-TEST_F(PzkanReportTest, AQuarterWithoutWorkingDaysTakesTheLastDayBeforeItAtBookValues)
+TEST_F(PzkanReportTest, AQuarterWithoutWorkingDaysTakesTheLastDayBeforeItWithThePlnRowAtNbpValues)
 {
     reports::PzkanPeriod period{QDate(2024, 7, 1), QDate(2024, 9, 30), kFixing};
     const reports::PzkanTotals totals = reports::PzkanFillData(service, QStringLiteral("EUR;USD"), period, table);
@@ -202,8 +202,12 @@ TEST_F(PzkanReportTest, AQuarterWithoutWorkingDaysTakesTheLastDayBeforeItAtBookV
     EXPECT_EQ(cell(table, QStringLiteral("USD"), "ZAK"), money("0"));
     EXPECT_EQ(cell(table, QStringLiteral("USD"), "STAN"), stockOf(QStringLiteral("USD"), kJune, "BZ_CALC"));
     EXPECT_EQ(cell(table, QStringLiteral("PLN"), "STANNBP"), money("469.44"));
-    // The PLN row's total stays a book value, as with a working day.
-    EXPECT_EQ(totals.plnRowBookValue, funds(kJune) + stockOf(QStringLiteral("NOK"), kJune, "BZW_CALC"));
+    EXPECT_EQ(cell(table, QStringLiteral("PLN"), "STAN"), funds(kJune) + stockOf(QStringLiteral("NOK"), kJune, "BZW_CALC"));
+    // The PLN row's total takes the NBP values of the day before: the NOK at
+    // 0.3912, the PLN funds, without an NBP rate, at nothing.
+    EXPECT_EQ(totals.plnRowTotal, money("469.44"));
+    EXPECT_EQ(totals.listedBookValue,
+              stockOf(QStringLiteral("USD"), kJune, "BZW_CALC") + stockOf(QStringLiteral("EUR"), kJune, "BZW_CALC"));
 }
 
 TEST_F(PzkanReportTest, AStartDateInsideTheQuarterCountsTradeFromThatDayAndStocksUpToTheQuarterEnd)

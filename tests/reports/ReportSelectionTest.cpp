@@ -207,6 +207,12 @@ TEST(ReportRun, TheRegisterRunsPerDeskForTheChosenDeskOrAsksForAChoice)
     EXPECT_TRUE(launchers.calls.isEmpty());
     ASSERT_EQ(messages.count(), 2);
     EXPECT_EQ(messages.last().text, QStringLiteral("Zaznaz z której kasy chcesz wydrukować raport !"));
+
+    // An office of one desk has no desk group to tick: the register covers all desks.
+    choices.singleDesk = true;
+    RunReport(choices, true, launchers, {1}, 1);
+    EXPECT_EQ(launchers.calls, QStringList{QStringLiteral("rejestr podgląd 2024-03-04 2024-03-04 wszystkie")});
+    EXPECT_EQ(messages.count(), 2);
 }
 
 TEST(DailyReportsRun, RunsTheChosenReportsInOrderForTheDay)

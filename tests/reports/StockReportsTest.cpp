@@ -75,6 +75,43 @@ TEST_F(StockReportsTest, TheStocktakingTotalsAreTheEnginesStockRowsOfThePeriod)
     }
 }
 
+TEST_F(StockReportsTest, ASettlementsGainIsCommissionOfThePeriodItWasSettledIn)
+{
+    // The EUR outflow of the second day (100 at 4.30) is settled once more on a
+    // later day: 40 at 4.50 for 180.00, a gain of 8.00 over its price.
+    const QDate later(2024, 3, 6);
+    openDay(later);
+    runCommitted(attachment,
+                 QStringLiteral("insert into ROZLICZENIA (ID, TRID, DATA, WALUTA, ILOSC, CENA1, WARTOSC) "
+                                "values (2, :T, :D, 'EUR', 40, 4.5, 180)"),
+                 {{"T", outflowTrid}, {"D", later}});
+    setting(core::param::kSettlementsInOutgoingValue, true);
+    const auto figures = [&](const QDate &d1, const QDate &d2) {
+        reports::TRemanent report(service, params);
+        report.SetParams(QVariantList{d1, d2});
+        report.BuildReport();
+        return std::pair{report.totals(), report.Lines().join(u'\n')};
+    };
+    const Money engine = queryValue(attachment, QStringLiteral("select sum(PROWIZJA_INNE) from STANY where DATA between "
+                                                               ":A and :B and WALUTA <> 'PLN'"),
+                                    {{"A", kReportDay1}, {"B", kReportDay2}})
+                             .value<Money>();
+    // The period of the outflow keeps its own settlement (264.00 for 60 at 4.30: 6.00).
+    const auto [printed, printedText] = figures(kReportDay1, kReportDay2);
+    EXPECT_EQ(printed.otherCommission, engine + money("6"));
+    // The later day carries the later settlement, in the commission and, with
+    // setting 148, in the outflow value of the text.
+    const auto [afterwards, afterwardsText] = figures(later, later);
+    EXPECT_EQ(afterwards.otherCommission, money("8"));
+    QStringList eur;
+    for (const QString &line : afterwardsText.split(u'\n'))
+        if (line.startsWith(QStringLiteral(" EUR ")))
+            eur = line.split(u' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(eur.size(), 11) << qPrintable(afterwardsText);
+    EXPECT_EQ(eur.at(6), QStringLiteral("8.00")) << "Wartość rozchodu";
+    EXPECT_EQ(eur.at(8), QStringLiteral("8.00")) << "Prowizja";
+}
+
 TEST_F(StockReportsTest, TheValuationTakesTheNbpRateOfEachCurrencyAndZeroForAMissingOne)
 {
     setting(core::param::kValuationByNbpRates, true);
@@ -216,6 +253,22 @@ TEST_F(StockReportsTest, TheCurrencyMovementDocumentHidesPricesWhenAsked)
     outflow.SetParams(QVariantList{linkOf(6)});
     outflow.BuildReport();
     EXPECT_TRUE(textOf(outflow).contains(QStringLiteral("WYPŁATA DEWIZ NR ")));
+}
+
+TEST_F(StockReportsTest, TheCurrencyMovementDescriptionPrintsOneLineEachWhateverItsLineBreaks)
+{
+    const qint64 supply = linkOf(5);
+    for (const char *lineBreak : {"\r\n", "\n"}) {
+        runCommitted(attachment, QStringLiteral("update TRANSAKCJA_KLIENT set NAZWA = :N where LINKID = :L"),
+                     {{"N", QStringLiteral("Bank Polski S.A.%1ul. Bankowa 1").arg(QLatin1StringView(lineBreak))}, {"L", supply}});
+        reports::TCurrencyMovementReport report(service, params, false);
+        report.SetParams(QVariantList{supply});
+        report.BuildReport();
+        const QStringList lines = report.Lines();
+        const qsizetype first = lines.indexOf(QStringLiteral("OPIS: Bank Polski S.A.").leftJustified(75));
+        ASSERT_GE(first, 0) << qPrintable(textOf(report));
+        EXPECT_EQ(lines.at(first + 1), QStringLiteral("      ul. Bankowa 1").leftJustified(75));
+    }
 }
 
 TEST_F(StockReportsTest, ParametersOfTheWrongShapeAreRefusedAndNullDoesNothing)

@@ -112,3 +112,13 @@ QStringList CaptionsCutShort(const QWidget &window)
     }
     return cut;
 }
+
+QStringList GridCaptionsCutShort(const QWidget &window)
+{
+    QStringList cut;
+    for (const QHeaderView *header : window.findChildren<QHeaderView *>()) {
+        if (header->isVisible() && header->orientation() == Qt::Horizontal)
+            checkHeader(*header, cut);
+    }
+    return cut;
+}

@@ -11,3 +11,5 @@ class QWidget;
 
 // One line per caption cut short, naming the widget and its text; empty when all fit.
 QStringList CaptionsCutShort(const QWidget &window);
+// The same for the grids' column captions and bands alone.
+QStringList GridCaptionsCutShort(const QWidget &window);

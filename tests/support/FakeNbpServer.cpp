@@ -38,11 +38,12 @@ QString FakeNbpServer::address() const
     return QStringLiteral("http://127.0.0.1:%1/api/").arg(m_port);
 }
 
-void FakeNbpServer::answer(const QString &requestPath, const QByteArray &body, bool slow)
+void FakeNbpServer::answer(const QString &requestPath, const QByteArray &body, Pace pace)
 {
+    static const char *const extensions[] = {".json", ".slow", ".trickle", ".endless"};
     QStringList parts = requestPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QFile file(QDir(m_folder.path()).filePath(parts.join(QLatin1Char('_'))
-                                              + (slow ? QStringLiteral(".slow") : QStringLiteral(".json"))));
+                                              + QLatin1String(extensions[static_cast<int>(pace)])));
     if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size())
         throw std::runtime_error("cannot write an answer of the NBP server fixture");
 }

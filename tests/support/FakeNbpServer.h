@@ -17,10 +17,13 @@ public:
 
     // The API's root, as the downloader's address setting holds it.
     QString address() const;
+    // How an answer arrives: at once; whole after 30 s, beyond any test's
+    // timeout; one byte a second; or without end, the body over and over.
+    enum class Pace { Prompt, Slow, Trickled, Endless };
+
     // The answer to the request path below the root (such as
-    // "exchangerates/tables/A/2024-01-02/2024-01-02/"); `slow` delays it beyond
-    // any test's timeout.
-    void answer(const QString &requestPath, const QByteArray &body, bool slow = false);
+    // "exchangerates/tables/A/2024-01-02/2024-01-02/").
+    void answer(const QString &requestPath, const QByteArray &body, Pace pace = Pace::Prompt);
     // The request paths below the root asked for so far, each once, in the
     // order first asked.
     QStringList requests() const;

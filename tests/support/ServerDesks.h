@@ -1,29 +1,31 @@
 #pragma once
 // Desks working at once against the Firebird server: the day opened for every
-// desk (with a PLN account, id 1, and a USD account, id 2, 1000 at 4, where the
-// test moves money through accounts), one desk's program state on an
-// attachment of its own, the desks' work run in threads that start together,
-// conflicting writes tried again, and the engine's full recomputation of the
-// desk rows and funds the books are compared with afterwards.
+// desk, one program's state on an attachment of its own, the programs' work
+// run in threads that press their saves in step, and the count of what each
+// press showed its cashier. Every save is pressed once, as a cashier presses
+// it: a press is stored, told to try again ("Operacji nie zapisano ...") or
+// refused with a message; an error that escapes a save is kept as text, for no
+// press may end so. Afterwards the books are compared with the engine's full
+// recomputation from the stored rows.
 
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/LockRetry.h"
 #include "support/DatabaseTest.h"
 #include "support/OfficeDriver.h"
 
 #include <QTemporaryDir>
 
-#include <atomic>
-#include <chrono>
+#include <barrier>
+#include <cstdio>
 #include <functional>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace wx::test {
-
-inline constexpr int kServerPlnAccount = 1;
-inline constexpr int kServerUsdAccount = 2;
 
 // PLN and USD, the office's day and every desk's day 1..desks opened.
 inline void OpenDayForDesks(OfficeDriver &office, const QDate &day, int desks)
@@ -33,18 +35,6 @@ inline void OpenDayForDesks(OfficeDriver &office, const QDate &day, int desks)
     office.openDay(day);
     for (int desk = 1; desk <= desks; ++desk)
         office.openDeskDay(day, desk);
-}
-
-inline void OpenDayWithAccounts(OfficeDriver &office, const db::Attachment &setup, const QDate &day, int desks,
-                                int plnOpening)
-{
-    OpenDayForDesks(office, day, desks);
-    executeCommitted(setup, QStringLiteral("insert into KONTO (IDKONTA, WALUTA, NAZWA, SALDOP, CENAP, SALDO, CENA_SR) "
-                                           "values (1, 'PLN', 'PLN', %1, %2, %1, %2)")
-                                .arg(plnOpening)
-                                .arg(plnOpening > 0 ? 1 : 0));
-    executeCommitted(setup, QStringLiteral("insert into KONTO (IDKONTA, WALUTA, NAZWA, SALDOP, CENAP, SALDO, CENA_SR) "
-                                           "values (2, 'USD', 'USD', 1000, 4, 1000, 4)"));
 }
 
 inline qint64 CountOf(const db::Attachment &attachment, const char *sql)
@@ -58,7 +48,7 @@ inline Money AccountBalance(const db::Attachment &attachment, int account)
         .value<Money>();
 }
 
-// One desk's program: its own attachment and settings.
+// One program: its own attachment and settings, set to a desk number.
 struct DeskSession {
     DeskSession(const ServerTestDatabase &database, int desk, const QDate &day, bool cashierSettlement)
         : service(database.attach()), params(appDir.path())
@@ -74,71 +64,124 @@ struct DeskSession {
     core::TAppParams params;
 };
 
-// Runs `desk` (its number, and a wait for every desk to be set up) for desks
-// 1..desks, each in a thread, and waits for all.
-inline void RunDesksAtOnce(int desks, const std::function<void(int desk, const std::function<void()> &startTogether)> &desk)
+// What a cashier saw after one press.
+enum class Seen { Stored, ToldToRetry, Refused };
+
+// The presses of one program (or of all), each counted once.
+struct PressCount {
+    int stored = 0;
+    int toldToRetry = 0;
+    int refused = 0;
+    std::vector<std::string> errors;
+
+    int presses() const { return stored + toldToRetry + refused + int(errors.size()); }
+    PressCount &operator+=(const PressCount &other)
+    {
+        stored += other.stored;
+        toldToRetry += other.toldToRetry;
+        refused += other.refused;
+        errors.insert(errors.end(), other.errors.begin(), other.errors.end());
+        return *this;
+    }
+};
+
+// One press: `press` saves once and says what the cashier saw.
+template <typename Press>
+Seen PressOnce(PressCount &count, Press press)
 {
-    std::atomic<int> ready = 0;
-    const std::function<void()> startTogether = [&ready, desks] {
-        ++ready;
-        while (ready < desks)
-            std::this_thread::yield();
-    };
+    try {
+        const Seen seen = press();
+        switch (seen) {
+        case Seen::Stored: ++count.stored; break;
+        case Seen::ToldToRetry: ++count.toldToRetry; break;
+        case Seen::Refused: ++count.refused; break;
+        }
+        return seen;
+    } catch (const std::exception &e) {
+        count.errors.push_back(e.what());
+        return Seen::Refused;
+    }
+}
+
+// The presses of all programs, with one line for the test's output on how they ended.
+inline PressCount TotalOf(const char *what, const std::vector<PressCount> &counts)
+{
+    PressCount total;
+    for (const PressCount &count : counts)
+        total += count;
+    std::printf("%s: %d pressed, %d stored, %d told to retry, %d refused, %zu errors\n", what, total.presses(),
+                total.stored, total.toldToRetry, total.refused, total.errors.size());
+    return total;
+}
+
+// Every one of the `presses` was stored, told to try again or refused; none
+// ended in an error.
+inline ::testing::AssertionResult EveryPressAnswered(const PressCount &count, int presses)
+{
+    if (!count.errors.empty())
+        return ::testing::AssertionFailure() << count.errors.size() << " presses ended in an error, the first: "
+                                             << count.errors.front();
+    if (count.presses() != presses)
+        return ::testing::AssertionFailure() << count.presses() << " presses counted of " << presses;
+    return ::testing::AssertionSuccess() << count.stored << " stored, " << count.toldToRetry << " told to retry, "
+                                         << count.refused << " refused";
+}
+
+// Runs `program(index, inStep)` for programs 0..programs-1, each in a thread
+// of its own, and waits for all. `inStep()` waits until every program has
+// reached it, so that their next presses meet.
+inline void RunProgramsAtOnce(int programs, const std::function<void(int index, const std::function<void()> &inStep)> &program)
+{
+    std::barrier step(programs);
+    const std::function<void()> inStep = [&step] { step.arrive_and_wait(); };
     std::vector<std::thread> threads;
-    for (int number = 1; number <= desks; ++number)
-        threads.emplace_back([&desk, &startTogether, number] { desk(number, startTogether); });
+    for (int index = 0; index < programs; ++index)
+        threads.emplace_back([&program, &inStep, index] { program(index, inStep); });
     for (std::thread &thread : threads)
         thread.join();
 }
 
-// Runs `runDesk(database, desk, outcome, startTogether)` for desks 1..desks at
-// once and gives their outcomes in desk order.
-template <typename Outcome, typename Desk>
-std::vector<Outcome> OutcomesOfDesksAtOnce(const ServerTestDatabase &database, int desks, Desk runDesk)
+// The stocks, the office's funds and every desk row against the engine's full
+// recomputation of the day's year from the stored rows.
+inline ::testing::AssertionResult BooksAsRecomputed(OfficeDriver &office, const db::Attachment &setup, const QDate &day)
 {
-    std::vector<Outcome> outcomes(static_cast<size_t>(desks));
-    RunDesksAtOnce(desks, [&](int desk, const std::function<void()> &startTogether) {
-        runDesk(database, desk, outcomes[size_t(desk - 1)], startTogether);
-    });
-    return outcomes;
-}
-
-// Runs `step` until it reports done, at most `tries` times, pausing a little
-// longer each time; an exception `retryable` accepts (the other desk's
-// conflicting write) counts as not done. False when every try fell short.
-template <typename Step, typename Retryable>
-bool RetryUntilDone(int tries, Step step, Retryable retryable)
-{
-    for (int i = 0; i < tries; ++i) {
-        try {
-            if (step())
-                return true;
-        } catch (const std::exception &e) {
-            if (!retryable(e))
-                throw;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + i));
-    }
-    return false;
-}
-
-// The engine's full recomputation of the office's funds and every desk row in
-// the day's year, committed.
-inline void RecomputeFundsAndDeskRows(OfficeDriver &office, const db::Attachment &setup, const QDate &day)
-{
-    const QDate first(day.year(), 1, 1);
-    const QDate last(day.year(), 12, 31);
+    const Books kept = readBooks(setup);
     office.inTransaction([&](db::Transaction &tx) {
-        db::ProcedureCall cash = setup.procedure(QStringLiteral("N_AKTUALIZUJ_KASE_OKRES"));
-        cash.set(QStringLiteral("DATA1"), first).set(QStringLiteral("DATA2"), last);
-        cash.execute(tx);
-        db::ProcedureCall rows = setup.procedure(QStringLiteral("N_KASY_PRZELICZ_OKRES"));
-        rows.set(QStringLiteral("DATA1"), first)
-            .set(QStringLiteral("DATA2"), last)
-            .set(QStringLiteral("WALUTA"), QVariant())
+        db::ProcedureCall all = setup.procedure(QStringLiteral("N_AKTUALIZUJ_OKRES"));
+        all.set(QStringLiteral("DATA1"), QDate(day.year(), 1, 1))
+            .set(QStringLiteral("DATA2"), QDate(day.year(), 12, 31))
             .set(QStringLiteral("LOKALNA"), QStringLiteral("PLN"));
-        rows.execute(tx);
+        all.execute(tx);
     });
+    return booksEqual(kept, readBooks(setup));
 }
+
+// The fixture of the multi-desk tests: the test's own attachment with an office
+// driver over it, and the programs' lock-conflict waits passed over (a
+// program only counts that it would wait).
+class ServerDesksTest : public ServerDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        ServerDatabaseTest::SetUp();
+        if (!database)
+            return;
+        setup.emplace(database->attach());
+        office.emplace(*setup, model);
+        previousWait = core::SetDeadlockWaitHandler([] {});
+    }
+    void TearDown() override
+    {
+        if (database)
+            core::SetDeadlockWaitHandler(previousWait);
+        ServerDatabaseTest::TearDown();
+    }
+    qint64 count(const QString &sql) { return queryValue(*setup, sql).toLongLong(); }
+
+    std::optional<db::Attachment> setup;
+    LedgerModel model;
+    std::optional<OfficeDriver> office;
+    std::function<void()> previousWait;
+};
 
 } // namespace wx::test

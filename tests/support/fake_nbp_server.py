@@ -4,9 +4,10 @@ answers from a folder on 127.0.0.1, on a free port it prints as its first line.
 
 A request for /api/exchangerates/tables/A/2024-01-02/2024-01-03/ is answered
 from the file "exchangerates_tables_A_2024-01-02_2024-01-03" in the folder:
-with ".json" at once, with ".slow" after 30 seconds, and "404 Not Found -
-Brak danych" when neither exists. Every request path is appended to
-"requests.log" in the folder.
+with ".json" at once, with ".slow" after 30 seconds, with ".trickle" one byte a
+second, with ".endless" a body that never ends (its file's bytes over and over,
+until the client goes), and "404 Not Found - Brak danych" when none exists.
+Every request path is appended to "requests.log" in the folder.
 """
 import http.server
 import os
@@ -23,6 +24,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             log.write(path + "\n")
         name = "_".join(part for part in path.split("/") if part and part != "api")
         base = os.path.join(folder, name)
+        if os.path.exists(base + ".endless"):
+            self.send_endless(base + ".endless")
+            return
+        if os.path.exists(base + ".trickle"):
+            self.send_trickled(base + ".trickle")
+            return
         if os.path.exists(base + ".slow"):
             time.sleep(30)
             base += ".slow"
@@ -44,6 +51,37 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         try:
             self.wfile.write(body)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+    def send_head(self, length=None):
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json; charset=utf-8")
+        if length is not None:
+            self.send_header("Content-Length", str(length))
+        self.send_header("Connection", "close")
+        self.end_headers()
+
+    def send_trickled(self, path):
+        with open(path, "rb") as answer:
+            body = answer.read()
+        self.send_head(len(body))
+        try:
+            for byte in body:
+                self.wfile.write(bytes([byte]))
+                self.wfile.flush()
+                time.sleep(1)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+    def send_endless(self, path):
+        with open(path, "rb") as answer:
+            chunk = answer.read() or b" "
+        chunk = chunk * max(1, 65536 // len(chunk))
+        self.send_head()
+        try:
+            while True:
+                self.wfile.write(chunk)
         except (BrokenPipeError, ConnectionResetError):
             pass
 

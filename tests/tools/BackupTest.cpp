@@ -8,9 +8,14 @@
 
 #include "support/ServerTestDatabase.h"
 
+#include "src/core/helpers/WaitForProcess.h"
+#include "support/HangLimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QtCore/qtestsupport_core.h>
 
 using namespace wx;
 using namespace wx::tools;
@@ -24,6 +29,8 @@ struct LocationCase {
 };
 
 const QString kBackupName = QStringLiteral("wexlor_2019_20240310_140509.fbk");
+const QFile::Permissions kOthersOrGroup = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther;
 
 } // namespace
 
@@ -79,7 +86,12 @@ TEST_F(BackupTest, ABackupRestoresToADatabaseWithTheSameRows)
     EXPECT_EQ(opens, 1);
     EXPECT_TRUE(service.IsConnected());
     ASSERT_TRUE(QFileInfo::exists(backupFile())) << qPrintable(appLog.texts().join('\n'));
-    EXPECT_EQ(messages.count(), 0);
+    // The user is told which file was written; it is the owner's only.
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Information);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Kopia bazy danych została zapisana w pliku:\r\n") + backupFile());
+    EXPECT_EQ(QFile::permissions(backupFile()) & kOthersOrGroup, QFile::Permissions());
+    EXPECT_EQ(QDir(backupFolder.path()).entryList(QDir::Files), QStringList{kBackupName});
 
     QTemporaryDir restoredFolder;
     db::ConnectionParams restored = database.params();
@@ -108,6 +120,43 @@ TEST_F(BackupTest, ClosingTheProgramLeavesTheConnectionClosed)
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(opens, 0);
     EXPECT_TRUE(QFileInfo::exists(backupFile()));
+}
+
+// While the tool writes, the backup's name is free; a backup cut off leaves
+// nothing behind, neither under its name nor under the temporary one.
+TEST_F(BackupTest, AnUnfinishedBackupNeverStandsUnderTheBackupsName)
+{
+    const QString partial = GbakTool::PartialName(backupFile());
+    for (const core::ProcessEnd waitEnd : {core::ProcessEnd::Finished, core::ProcessEnd::Cancelled}) {
+        const bool cancel = waitEnd == core::ProcessEnd::Cancelled;
+        SCOPED_TRACE(cancel ? "cancelled" : "finished");
+        QFile::remove(backupFile());
+        bool namedDuringTheWait = true;
+        bool partialDuringTheWait = false;
+        const core::ProcessWaiter previous =
+            core::SetProcessWaiter([&](QProcess &process, const QString &, const QDeadlineTimer &deadline) {
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return QFile::exists(partial) || process.state() == QProcess::NotRunning; },
+                    test::kHangLimitMs));
+                partialDuringTheWait = QFile::exists(partial);
+                namedDuringTheWait = QFile::exists(backupFile());
+                return cancel ? waitEnd : core::WaitWithoutWindow(process, deadline);
+            });
+        const int told = messages.count();
+        EXPECT_EQ(toolsWith(setup(), hooks()).BackupDatabase(true), !cancel);
+        core::SetProcessWaiter(previous);
+
+        EXPECT_TRUE(partialDuringTheWait);
+        EXPECT_FALSE(namedDuringTheWait);
+        EXPECT_EQ(QFileInfo::exists(backupFile()), !cancel);
+        EXPECT_FALSE(QFileInfo::exists(partial));
+        EXPECT_TRUE(service.IsConnected());
+        ASSERT_EQ(messages.count(), told + 1);
+        if (cancel) {
+            EXPECT_EQ(messages.last().text,
+                      QStringLiteral("Archiwizację przerwano - kopia bazy danych nie została zapisana."));
+        }
+    }
 }
 
 TEST_F(BackupTest, AnotherComputersBackupIsNotMadeHere)
@@ -164,9 +213,10 @@ TEST_F(BackupTest, ADriveNearlyFullIsToldAndTheBackupGoesOn)
         return std::optional<TSystemTools::DiskSpace>(TSystemTools::DiskSpace{1'000'000'000, 100'000'000'000, "/dane"});
     };
     EXPECT_TRUE(toolsWith(setup(), h).BackupDatabase(true));
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().type, MsgDlgType::Information);
-    EXPECT_EQ(messages.last().text, QStringLiteral("Kończy się miejsce na dysku /dane"));
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.requests().front().type, MsgDlgType::Information);
+    EXPECT_EQ(messages.requests().front().text, QStringLiteral("Kończy się miejsce na dysku /dane"));
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Kopia bazy danych została zapisana w pliku:")));
     EXPECT_TRUE(QFileInfo::exists(backupFile()));
 }
 
@@ -189,8 +239,9 @@ TEST_F(BackupTest, WithoutAFolderTheUserChoosesOneAndMayKeepIt)
         params.SetBackupFolder(QString());
         chosenFolder = backupFolder.path();
         messages.answer(answer);
+        const int told = messages.count();
         EXPECT_TRUE(toolsWith(setup(), hooks()).BackupDatabase(true));
-        EXPECT_EQ(messages.last().text, QStringLiteral("Czy zapamiętać wybrane ustawienia ?"));
+        EXPECT_EQ(messages.requests().at(told).text, QStringLiteral("Czy zapamiętać wybrane ustawienia ?"));
         EXPECT_EQ(params.BackupFolder(), kept ? backupFolder.path() : QString());
         EXPECT_TRUE(QFile::remove(backupFile()));
     }

@@ -5,6 +5,7 @@
 #include "src/core/workdays/TTerminaleDb.h"
 #include "src/tools/SystemToolsDb.h"
 #include "src/tools/TerminalStateText.h"
+#include "support/PinnedRegionalSettings.h"
 
 using namespace wx;
 using namespace wx::tools;
@@ -81,17 +82,83 @@ TEST_F(DeskNumberTest, TheDeskTakesAFreeNumberBetweenItsDays)
     EXPECT_EQ(messages.count(), 0);
 }
 
-TEST_F(DeskNumberTest, ANumberInUseOrAnOpenDayIsRefused)
+TEST_F(DeskNumberTest, ANumberInUseIsRefused)
 {
     EXPECT_FALSE(tools().SetTerminalNumber(3));
     EXPECT_EQ(messages.last().text, QStringLiteral("Numer kasy 3 ma już stanowisko ZAPLECZE."));
-    exec(QStringLiteral("insert into DNI (DATA, NRKASY, STAN) values ('%1', 1, 1)").arg(kDay));
-    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, STAN) values ('%1', 1, 1)").arg(kDay));
-    EXPECT_FALSE(tools().SetTerminalNumber(5));
-    EXPECT_EQ(messages.last().text,
-              QStringLiteral("Kasa 1 ma otwarty dzień - numer kasy można zmienić dopiero po jego zamknięciu."));
     EXPECT_EQ(storedDesk(), 1);
-    EXPECT_EQ(params.Login().DeskNo(), 1);
+}
+
+// Desk days as the login opens them with cashier settlement on: every day open,
+// none ever closed.
+class OpenDeskDayTest : public DeskNumberTest {
+protected:
+    void SetUp() override
+    {
+        DeskNumberTest::SetUp();
+        for (const char *day : {"2024-03-08", "2024-03-11"}) {
+            exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, STAN) values ('%1', 1, 1)").arg(QLatin1String(day)));
+            exec(QStringLiteral("insert into STANY_KASY (NRKASY, DATA, WALUTA, BO) values (1, '%1', 'PLN', 500)")
+                     .arg(QLatin1String(day)));
+        }
+        // Yesterday's sale stays under the old number.
+        exec(QStringLiteral("insert into TRANSAKCJE (DATA, NRKASY, NRKASY2, NRTRANS, RODZAJ, WALUTA, ILOSC, WARTOSC, TRID) "
+                            "values ('2024-03-08', 1, 1, 1, 2, 'EUR', 10, 43, 1)"));
+        params.Login().SetWorkDate(QDate(2024, 3, 11));
+    }
+    int rows(const char *table, int desk, const QString &day)
+    {
+        return value(QStringLiteral("select count(*) from %1 where NRKASY = %2 and DATA = '%3'")
+                         .arg(QLatin1String(table))
+                         .arg(desk)
+                         .arg(day))
+            .toInt();
+    }
+};
+
+TEST_F(OpenDeskDayTest, TheWorkingDayWithoutOperationsMovesToTheNewNumber)
+{
+    EXPECT_TRUE(tools().SetTerminalNumber(5));
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(storedDesk(), 5);
+    EXPECT_EQ(params.Login().DeskNo(), 5);
+    // The working day's rows, with the opening state, follow the desk; the earlier day stays.
+    EXPECT_EQ(rows("DNI_KASY", 5, kDay), 1);
+    EXPECT_EQ(value(QStringLiteral("select cast(BO as integer) from STANY_KASY where NRKASY = 5 and DATA = '%1'").arg(kDay)).toInt(), 500);
+    EXPECT_EQ(rows("DNI_KASY", 1, kDay) + rows("STANY_KASY", 1, kDay), 0);
+    EXPECT_EQ(rows("DNI_KASY", 1, QStringLiteral("2024-03-08")), 1);
+}
+
+TEST_F(OpenDeskDayTest, AnOperationOnTheOpenWorkingDayOrRowsOfTheNewNumberKeepTheOldNumber)
+{
+    const struct {
+        const char *name;
+        const char *sql;
+        const char *message;
+    } cases[] = {
+        {"a cash document", "insert into KASA (ID, DATA, NRKASY, NRTRANS, RODZAJ, KWOTA, STATUS) "
+                            "values (1, '2024-03-11', 1, 1, 1, 100, 1)",
+         "Kasa 1 ma już operacje w otwartym dniu 2024-03-11 - numer kasy można zmienić w następnym dniu roboczym, "
+         "przed pierwszą operacją."},
+        {"a transfer to the desk", "insert into TRANSFERY (IDTRANSFERU, DATA, NRKASY1, NRKASY2, WALUTA, KWOTA) "
+                                   "values (1, '2024-03-11', 3, 1, 'PLN', 50)",
+         "Kasa 1 ma już operacje w otwartym dniu 2024-03-11 - numer kasy można zmienić w następnym dniu roboczym, "
+         "przed pierwszą operacją."},
+        {"the new number's day", "insert into DNI_KASY (DATA, NRKASY, STAN) values ('2024-03-11', 5, 1)",
+         "Kasa 5 ma już zapisany dzień 2024-03-11."},
+    };
+    const PinnedRegionalSettings polish;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QString::fromUtf8(c.sql));
+        EXPECT_FALSE(tools().SetTerminalNumber(5));
+        EXPECT_EQ(messages.last().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(storedDesk(), 1);
+        EXPECT_EQ(params.Login().DeskNo(), 1);
+        EXPECT_EQ(rows("DNI_KASY", 1, kDay), 1);
+        for (const char *undo : {"delete from KASA", "delete from TRANSFERY", "delete from DNI_KASY where NRKASY = 5"})
+            exec(QString::fromLatin1(undo));
+    }
 }
 
 class BankSettlementsTest : public test::SystemToolsFixture {

@@ -1,5 +1,6 @@
 // Four desks save transactions on shared currencies at the same time, each in
-// a process of its own talking to the Firebird server. Afterwards every saved
+// a process of its own talking to the Firebird server, pressing F8 once for
+// each. Afterwards every press was stored or told to try again, every saved
 // transaction is stored exactly once with its lines and bookings, nothing is
 // half stored, and the books equal the engine's own recalculation.
 
@@ -99,7 +100,6 @@ TEST_F(MultiDeskLoadTest, EverySavedTransactionIsStoredOnceAndTheBooksAddUp)
     }
     std::set<qint64> savedLinks;
     int conflicts = 0;
-    int gaveUp = 0;
     for (auto &worker : workers) {
         ASSERT_TRUE(worker->waitForFinished(kHangLimitMs));
         ASSERT_EQ(worker->exitCode(), 0) << worker->readAllStandardError().toStdString();
@@ -111,15 +111,15 @@ TEST_F(MultiDeskLoadTest, EverySavedTransactionIsStoredOnceAndTheBooksAddUp)
                 EXPECT_TRUE(savedLinks.insert(parts[1].toLongLong()).second) << "link saved twice: " << parts[1].toStdString();
             else if (parts[0] == "conflicts")
                 conflicts += parts[1].toInt();
-            else if (parts[0] == "gaveup")
-                gaveUp += parts[1].toInt();
         }
     }
     const double seconds = timer.elapsed() / 1000.0;
     const int saved = int(savedLinks.size());
-    EXPECT_EQ(saved + gaveUp, kDesks * kRounds);
-    std::printf("multi-desk load: %d saves in %.1f s (%.1f per second), %d lock conflicts (%.0f%% of presses), %d given up\n",
-                saved, seconds, saved / seconds, conflicts, 100.0 * conflicts / std::max(1, saved + conflicts), gaveUp);
+    // Each press stored or told to try again.
+    EXPECT_EQ(saved + conflicts, kDesks * kRounds);
+    EXPECT_GT(saved, 0);
+    std::printf("multi-desk load: %d saves in %.1f s (%.1f per second), %d lock conflicts (%.0f%% of presses)\n",
+                saved, seconds, saved / seconds, conflicts, 100.0 * conflicts / std::max(1, saved + conflicts));
 
     // Each saved transaction: one header, its two lines, nothing else.
     EXPECT_EQ(queryValue(setup, "select count(*) from TRANSAKCJA_KLIENT").toLongLong(), headersBefore + saved);

@@ -42,7 +42,7 @@ class NbpDownloaderTest : public ::testing::Test {
 protected:
     // Runs the downloader for the period (the current tables without one) and
     // returns its exit code.
-    int run(const QStringList &period = {}, const QString &timeoutMs = {})
+    int run(const QStringList &period = {}, const QString &timeoutMs = {}, const QString &deadlineMs = {})
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -51,6 +51,8 @@ protected:
         environment.insert(QStringLiteral("WX_NBP_API_ADDRESS"), server->address());
         if (!timeoutMs.isEmpty())
             environment.insert(QStringLiteral("WX_NBP_TIMEOUT_MS"), timeoutMs);
+        if (!deadlineMs.isEmpty())
+            environment.insert(QStringLiteral("WX_NBP_DEADLINE_MS"), deadlineMs);
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(WX_NBP_DOWNLOADER),
                       QStringList{QString(), database.path(), QStringLiteral("SYSDBA")} + period);
@@ -188,28 +190,51 @@ TEST_F(NbpDownloaderTest, WithoutAPeriodTheCurrentTablesAreFetched)
 
 TEST_F(NbpDownloaderTest, AnAnswerItCannotUseIsAFailureThatStoresNothingOfIt)
 {
+    using Pace = test::FakeNbpServer::Pace;
+    const QByteArray tableA = recorded("table_a.json");
+    const auto withUsd = [&](const char *from, const char *to) { return QByteArray(tableA).replace(from, to); };
     struct Case {
         const char *name;
         QByteArray body;
-        bool slow;
+        Pace pace;
         const char *told;
+        const char *timeoutMs = "1500";
+        const char *deadlineMs = "";
     };
     const QList<Case> cases = {
-        {"a rate that is not a number", recorded("malformed.json"), false, "Niepoprawna odpowiedź serwera NBP"},
-        {"a body that is not JSON", "<html>Błąd</html>", false, "Niepoprawna odpowiedź serwera NBP"},
-        {"an answer beyond the time limit", recorded("table_a.json"), true, "nie odpowiedział"},
+        {"a rate that is not a number", recorded("malformed.json"), Pace::Prompt, "Niepoprawna odpowiedź serwera NBP"},
+        {"a body that is not JSON", "<html>Błąd</html>", Pace::Prompt, "Niepoprawna odpowiedź serwera NBP"},
+        {"an answer beyond the time limit", tableA, Pace::Slow, "nie odpowiedział"},
+        // Each byte in time, the whole far too late: the limit counts the answer, not the silence.
+        {"an answer trickled a byte a second", tableA, Pace::Trickled, "nie odpowiedział"},
+        {"the run's deadline before the table's limit", tableA, Pace::Trickled, "Przekroczono łączny czas", "60000",
+         "1500"},
+        {"an answer without end", tableA, Pace::Endless, "zbyt duża"},
+        {"no table", "[]", Pace::Prompt, "brak tabel"},
+        {"a table without rates",
+         R"([{"table":"A","no":"003/A/NBP/2024","effectiveDate":"2024-01-04","rates":[]}])", Pace::Prompt,
+         "brak kursów tabeli 003/A/NBP/2024"},
+        {"a quote in the code", withUsd("\"USD\"", "\"X'Y\""), Pace::Prompt, "niepoprawny kod waluty"},
+        {"Polish letters in the code", withUsd("\"USD\"", "\"ŻÓŁW\""), Pace::Prompt, "niepoprawny kod waluty"},
+        {"signs in the code", withUsd("\"USD\"", "\"€€€\""), Pace::Prompt, "niepoprawny kod waluty"},
+        {"a code of four letters", withUsd("\"USD\"", "\"USDX\""), Pace::Prompt, "niepoprawny kod waluty"},
+        {"a huge rate", withUsd("3.9909", "1e300"), Pace::Prompt, "niepoprawny kurs \"mid\" waluty USD"},
+        {"a tiny rate", withUsd("3.9909", "1e-300"), Pace::Prompt, "niepoprawny kurs \"mid\" waluty USD"},
+        {"a negative rate", withUsd("3.9909", "-3.9909"), Pace::Prompt, "niepoprawny kurs \"mid\" waluty USD"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         server = std::make_unique<test::FakeNbpServer>();
-        server->answer(QStringLiteral("exchangerates/tables/A/2024-01-04/2024-01-05/"), c.body, c.slow);
+        server->answer(QStringLiteral("exchangerates/tables/A/2024-01-04/2024-01-05/"), c.body, c.pace);
         // A result of an earlier run must not be read as this run's.
         QFile old(resultFile("last_download.json"));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("[]");
         old.close();
 
-        EXPECT_EQ(run({"-f", "2024-01-04", "-t", "2024-01-05"}, QStringLiteral("1500")), 1);
+        EXPECT_EQ(run({"-f", "2024-01-04", "-t", "2024-01-05"}, QString::fromLatin1(c.timeoutMs),
+                      QString::fromLatin1(c.deadlineMs)),
+                  1);
         EXPECT_TRUE(errorText().contains(QString::fromUtf8(c.told))) << qPrintable(errorText());
         EXPECT_FALSE(QFile::exists(resultFile("last_download.json")));
         EXPECT_TRUE(rows().isEmpty());

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 using namespace wx;
 using namespace wx::trading;
 using wx::test::readFile;
@@ -95,6 +97,7 @@ protected:
                            "printf '%s' \"$WX_NBP_DB_PASSWORD\" > \"$WX_NBP_RESULT_FOLDER/../password\"\n"
                            "ls \"$WX_NBP_RESULT_FOLDER\" > \"$WX_NBP_RESULT_FOLDER/../seen\"\n"
                            "printf '%s' \"$WX_NBP_API_ADDRESS\" > \"$WX_NBP_RESULT_FOLDER/../address\"\n"
+                           "printf '%s %s' \"$WX_NBP_TIMEOUT_MS\" \"$WX_NBP_DEADLINE_MS\" > \"$WX_NBP_RESULT_FOLDER/../limits\"\n"
                            "echo '[]' > \"$WX_NBP_RESULT_FOLDER/last_download.json\"\n");
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         database.SetHost(QStringLiteral("fx-server"));
@@ -126,6 +129,8 @@ TEST_F(NbpDownloaderContractTest, ThePeriodGoesOnTheCommandLineThePasswordOnlyIn
     EXPECT_FALSE(recorded("args").contains(QStringLiteral("tajne-haslo")));
     EXPECT_EQ(recorded("password"), QStringLiteral("tajne-haslo"));
     EXPECT_EQ(recorded("address"), QStringLiteral("http://127.0.0.1:1/api/"));
+    // The time limits of a table and of the run.
+    EXPECT_EQ(recorded("limits"), QStringLiteral("30000 120000"));
     EXPECT_EQ(recorded("seen").trimmed(), QString()) << "the files of the run before were not removed";
 
     fetcher.DownloadTodaysNbpTable(day("2024-03-05"));
@@ -150,6 +155,28 @@ TEST_F(NbpDownloaderContractTest, AProgramThatCannotStartOrLeavesNoFileIsAFailur
     silent.DownloadCurrentNbpTable();
     EXPECT_FALSE(silent.LastNbpDownloadResult().Success);
     EXPECT_TRUE(silent.LastNbpDownloadResult().ErrorMessage.startsWith(QStringLiteral("Brak pliku ")));
+}
+
+TEST_F(NbpDownloaderContractTest, ADownloaderThatOutlivesItsDeadlineIsStoppedAndItsFilesAreNotRead)
+{
+    // Leaves a success file, then never ends; its process id tells whether it was stopped.
+    writeFile(program, "#!/bin/sh\n"
+                       "echo '[]' > \"$WX_NBP_RESULT_FOLDER/last_download.json\"\n"
+                       "echo $$ > \"$WX_NBP_RESULT_FOLDER/../pid\"\n"
+                       "exec sleep 600\n");
+    NbpDownloader::Setup setup = NbpDownloader::For(database, program, tools.filePath(QStringLiteral("results")),
+                                                    QStringLiteral("http://127.0.0.1:1/api/"));
+    setup.runDeadlineMs = 300;
+    setup.exitGraceMs = 300;
+    NbpDownloader fetcher(setup);
+    fetcher.DownloadCurrentNbpTable();
+
+    EXPECT_FALSE(fetcher.LastNbpDownloadResult().Success);
+    EXPECT_TRUE(fetcher.LastNbpDownloadResult().ErrorMessage.contains(QStringLiteral("został zatrzymany")))
+        << qPrintable(fetcher.LastNbpDownloadResult().ErrorMessage);
+    const pid_t pid = recorded("pid").trimmed().toInt();
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(::kill(pid, 0), -1) << "the downloader still runs";
 }
 
 TEST_F(NbpDownloaderContractTest, ADownloadAskedForDuringTheWaitDoesNotStartASecondRun)

@@ -1,8 +1,9 @@
 #pragma once
 // Saved transactions to print, written straight into a fresh database: a
 // purchase, a sale paid by transfer, a mixed one, one of a currency quoted per
-// 100 units with a cancelled line, one of a customer with a long address and
-// one registered for GIIF. The hub's services answer with fixed texts and the
+// 100 units with a cancelled line, one of a customer with a long address (CR LF
+// between its lines, as older records have), one of a customer typed in the
+// window (LF alone, as the memo stores it) and one registered for GIIF. The hub's services answer with fixed texts and the
 // document printer's lines are collected; the Polish regional settings are pinned.
 
 #include "FakeStorage.h"
@@ -36,6 +37,7 @@ enum SampleLink : qint64 {
     kPer100Link = 104,
     kLongAddressLink = 105,
     kGiifLink = 106,
+    kTypedCustomerLink = 107,
 };
 
 struct SampleTransaction {
@@ -46,6 +48,7 @@ struct SampleTransaction {
 inline const SampleTransaction kSamples[] = {
     {"purchase", kPurchaseLink},  {"sale", kSaleLink},       {"mixed", kMixedLink},
     {"per-100", kPer100Link}, {"long-address", kLongAddressLink}, {"giif", kGiifLink},
+    {"typed-customer", kTypedCustomerLink},
 };
 
 class NamedCashiers : public FakeStorage {
@@ -145,6 +148,11 @@ protected:
                QStringLiteral("'Przedsiębiorstwo Handlowo-Usługowe Długa Nazwa Sp. z o.o.' || ascii_char(13) || "
                               "ascii_char(10) || 'ul. Marszałkowska 140/142 lok. 15 00-950 Warszawa', null, 9, 0, 0, null"));
         line(kLongAddressLink, 5, 1, 1, "GBP", "1234.5", "5.1", "6295.95");
+
+        header(kTypedCustomerLink, 7,
+               QStringLiteral("'Anna Zielińska' || ascii_char(10) || 'ul. Polna 12 m. 3' || ascii_char(10) || "
+                              "'30-001 Kraków', null, 8, 0, 0, null"));
+        line(kTypedCustomerLink, 7, 1, 2, "EUR", "20", "4.3", "86.00");
 
         exec("insert into GIIF_FIZYCZNA (ID, NAZWISKO, IMIE, DRUGIE_IMIE, OBYWATELSTWO, PESEL, DOWOD, DOWOD_NUMER, "
              "ADRES_KRAJ, ADRES_ULICA, ADRES_KODP, ADRES_MIEJSCE) values (7, 'Wiśniewski', 'Piotr', 'Jan', 'PL', "

@@ -14,6 +14,7 @@ struct FiscalPrintouts {
         bool fiscal = false; // a receipt; false: a confirmation
         QStringList lines;   // the lines' names, as far as the printer got
         quint8 kind = 0;
+        bool copy = false;
         bool completed = false;
     };
     std::vector<Printout> printouts;
@@ -44,6 +45,7 @@ private:
         FiscalPrintouts::Printout printout;
         printout.fiscal = fiscal;
         printout.kind = receipt.Header().Kind;
+        printout.copy = receipt.Header().Copy;
         for (std::size_t i = 0; i < receipt.Lines().size(); ++i) {
             if (int(i) == m_record->failAtLine) {
                 m_record->printouts.push_back(printout);

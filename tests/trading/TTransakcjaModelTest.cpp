@@ -121,14 +121,29 @@ TEST_F(TTransakcjaModelTest, TheReceiptOfAGiifPersonCarriesItsNumbersAndSixLines
 
 TEST_F(TTransakcjaModelTest, ACustomerOfEightLinesKeepsSixOnTheReceiptAndTheNipOfTheRow)
 {
-    exec("update TRANSAKCJA_KLIENT set NAZWA = 'a1' || ascii_char(13) || ascii_char(10) || 'a2' || ascii_char(13) || "
-         "ascii_char(10) || 'a3' || ascii_char(13) || ascii_char(10) || 'a4' || ascii_char(13) || ascii_char(10) || 'a5' "
-         "|| ascii_char(13) || ascii_char(10) || 'a6' || ascii_char(13) || ascii_char(10) || 'a7' || ascii_char(13) || "
-         "ascii_char(10) || 'a8' where LINKID = 102");
-    const std::unique_ptr<fiscal::TReceipt> receipt = load(kSaleLink).BuildReceipt();
-    EXPECT_EQ(receipt->Header().CustomerLine(6), QStringLiteral("a6"));
-    EXPECT_EQ(receipt->Header().Nip, QStringLiteral("5260001246"));
-    EXPECT_EQ(receipt->Header().Pesel, QString());
+    // A customer typed in the window breaks its lines with LF alone, older
+    // records with CR LF; some imported ones with CR.
+    for (const char *lineBreak : {"ascii_char(13) || ascii_char(10)", "ascii_char(10)", "ascii_char(13)"}) {
+        SCOPED_TRACE(lineBreak);
+        const QString joint = QStringLiteral(" || %1 || ").arg(QLatin1StringView(lineBreak));
+        exec(QStringLiteral("update TRANSAKCJA_KLIENT set NAZWA = 'a1'%1'a2'%1'a3'%1'a4'%1'a5'%1'a6'%1'a7'%1'a8' "
+                            "where LINKID = 102")
+                 .arg(joint));
+        const std::unique_ptr<fiscal::TReceipt> receipt = load(kSaleLink).BuildReceipt();
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(receipt->Header().CustomerLine(i), QStringLiteral("a%1").arg(i));
+        EXPECT_EQ(receipt->Header().Nip, QStringLiteral("5260001246"));
+        EXPECT_EQ(receipt->Header().Pesel, QString());
+    }
+}
+
+TEST_F(TTransakcjaModelTest, ATypedCustomerIsSplitIntoItsLinesAsAStoredOneIs)
+{
+    EXPECT_EQ(load(kTypedCustomerLink).CustomerLines(),
+              (QStringList{QStringLiteral("Anna Zielińska"), QStringLiteral("ul. Polna 12 m. 3"), QStringLiteral("30-001 Kraków")}));
+    EXPECT_EQ(load(kLongAddressLink).CustomerLines().size(), 2);
+    // The GIIF subject's text ends with CR LF: no empty line after it.
+    EXPECT_EQ(load(kGiifLink).CustomerLines().last(), QStringLiteral("PESEL: 80010112345"));
 }
 
 TEST_F(TTransakcjaModelTest, AReceiptLineCountsInTheUnitsItsPriceIsFor)
@@ -148,15 +163,16 @@ TEST_F(TTransakcjaModelTest, AReceiptLineCountsInTheUnitsItsPriceIsFor)
         EXPECT_EQ(line.VatIndex(), 7);
         EXPECT_EQ(line.Kind, 2);
         EXPECT_FALSE(line.IsPurchase());
-        // What the printer multiplies is the line's value.
-        EXPECT_EQ(Money::multiply(line.Quantity(), line.Price(), 2), line.Value());
+        // The customer's quantity at the price for the line's unit is its value.
+        EXPECT_EQ(Money::multiply(line.Quantity(), line.Price() / line.Multiplier(), 2), line.Value());
     }
     // The confirmation's balance counts a purchase against the sales.
     const std::unique_ptr<fiscal::TReceipt> mixed = load(kMixedLink).BuildReceipt();
     EXPECT_TRUE(mixed->Lines().at(0)->IsPurchase());
     EXPECT_FALSE(mixed->Lines().at(1)->IsPurchase());
     const std::unique_ptr<fiscal::TReceipt> per100 = load(kPer100Link).BuildReceipt();
-    EXPECT_EQ(per100->Lines().front()->Quantity(), Money::fromScaled(1234500)); // 123.45 hundreds
+    EXPECT_EQ(per100->Lines().front()->Quantity(), Money::fromUnits(12345)); // as the customer bought it
+    EXPECT_EQ(per100->Lines().front()->Multiplier(), 100);
     EXPECT_EQ(per100->Lines().size(), 2u); // the cancelled line too
 }
 

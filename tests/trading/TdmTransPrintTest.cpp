@@ -4,6 +4,8 @@
 #include "RecordingFiscalPrinter.h"
 #include "TransTest.h"
 
+#include "lib/base/Exceptions.h"
+#include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "src/core/hub/TAppCenter.h"
 #include "src/trading/receipts/TransactionFiscalizer.h"
 #include "src/trading/receipts/TransactionPrinting.h"
@@ -36,6 +38,9 @@ public:
     bool nonFiscalSales = false;
     bool printerWorks = true;
     bool confirms = false; // the transaction is not a sale alone: a confirmation comes out
+    // The driver's cancelled question or unanswered status, or an end the
+    // printer did not confirm and cannot tell about.
+    enum class Raises { Nothing, SilentAbort, OutcomeUnknown } raises = Raises::Nothing;
     int fiscalised = 0;
     int printed = 0;
     qint64 linkId = 0;
@@ -49,6 +54,7 @@ public:
     {
         ++fiscalised;
         linkId = link;
+        raise();
         return !printerWorks ? FiscalDocument::None : confirms ? FiscalDocument::Confirmation : FiscalDocument::Receipt;
     }
     FiscalDocument PrintTransactionOnFiscalPrinter(bool copy, qint64 link) override
@@ -56,7 +62,15 @@ public:
         EXPECT_FALSE(copy);
         ++printed;
         linkId = link;
+        raise();
         return printerWorks ? FiscalDocument::Confirmation : FiscalDocument::None;
+    }
+    void raise() const
+    {
+        if (raises == Raises::SilentAbort)
+            throw SilentAbort();
+        if (raises == Raises::OutcomeUnknown)
+            throw fiscal::FiscalOutcomeUnknown();
     }
 };
 
@@ -163,6 +177,55 @@ TEST_F(PrintErrorsTest, TheLogRecordsTheDocumentThePrinterReallyPrinted)
     trans.PrintAfterSave();
     EXPECT_EQ(fiscal.fiscalised, 1);
     EXPECT_EQ(value(QStringLiteral("select FSTATUS from FISCAL_LOG")).toInt(), 0);
+}
+
+TEST_F(PrintErrorsTest, AFiscalPrintTheDriverAbortedIsToldAsNotDone)
+{
+    // "Anuluj" in the printer's status question, or no answer from it: the
+    // driver has said why, and the cashier still learns the sale waits.
+    const struct {
+        trading::LineKind kind;
+        const char *warning;
+    } cases[] = {
+        {trading::LineKind::Sale, "Transakcja została zapisana ale nie udało się jej zafiskalizować.\r\n"
+                                  "Spróbuj zafiskalizować transakcję z listy transakcji.\r\n"},
+        {trading::LineKind::Purchase, "Transakcja została zapisana ale nie udało się jej wydrukować na drukarce "
+                                      "fiskalnej.\r\nSpróbuj to zrobić z listy transakcji.\r\n"},
+    };
+    fiscal.raises = FakeFiscalizer::Raises::SilentAbort;
+    fiscal.purchasesOnPrinter = true;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.warning);
+        // One module for each transaction, as the window has.
+        trading::TdmTrans sale(service, params);
+        sale.SetFiscalizer(&fiscal);
+        sale.AppendLine(c.kind, QStringLiteral("USD"), 4, Money::fromUnits(10));
+        sale.SetLastKind(c.kind);
+        ASSERT_EQ(sale.Save(false), TdmTrans::SaveResult::Saved);
+        const int before = scripted.count();
+        EXPECT_NO_THROW(sale.PrintAfterSave());
+        ASSERT_EQ(scripted.count(), before + 1);
+        EXPECT_EQ(scripted.last().text, QString::fromUtf8(c.warning));
+        EXPECT_EQ(scripted.last().type, MsgDlgType::Warning);
+    }
+    EXPECT_EQ(fiscal.fiscalised + fiscal.printed, 2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FISCAL_LOG")), 0);
+}
+
+TEST_F(PrintErrorsTest, AReceiptNobodyCanSayWasPrintedSendsTheCashierToThePrintout)
+{
+    fiscal.raises = FakeFiscalizer::Raises::OutcomeUnknown;
+    trans.SetFiscalizer(&fiscal);
+    saveOneLine(trading::LineKind::Sale, false);
+    EXPECT_NO_THROW(trans.PrintAfterSave());
+    ASSERT_EQ(scripted.count(), 1);
+    EXPECT_EQ(scripted.last().type, MsgDlgType::Warning);
+    EXPECT_EQ(scripted.last().text,
+              QStringLiteral("Transakcja została zapisana, ale drukarka fiskalna nie potwierdziła paragonu i nie wiadomo, "
+                             "czy go wydrukowała.\r\nSprawdź wydruk, zanim zafiskalizujesz transakcję ponownie z listy "
+                             "transakcji.\r\n"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FISCAL_LOG")), 0);
+    EXPECT_FALSE(log.texts().filter(QStringLiteral("nie potwierdziła zakończenia paragonu")).isEmpty());
 }
 
 TEST_F(PrintErrorsTest, APrintedReceiptWhoseLogRowIsLostIsToldAndLoggedNotSwallowed)

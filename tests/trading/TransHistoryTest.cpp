@@ -8,6 +8,7 @@
 #include "lib/base/MessageTypes.h"
 #include "src/giif/TGiifFizyczna.h"
 #include "src/giif/TGiifPrawna.h"
+#include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "src/trading/ITransactionFiscalizer.h"
 #include "src/trading/TdmTrans.h"
 #include "src/trading/history/TUpdateTransOptions.h"
@@ -33,14 +34,18 @@ public:
     FiscalDocument FiscalizeTransaction(qint64 linkId) override
     {
         fiscalized.push_back(linkId);
+        if (outcomeUnknown)
+            throw fiscal::FiscalOutcomeUnknown();
         return result;
     }
     FiscalDocument PrintTransactionOnFiscalPrinter(bool copy, qint64 linkId) override
     {
         copies.push_back({copy, linkId});
-        return result;
+        // A copy comes out as a confirmation, whatever the first print was.
+        return result == FiscalDocument::None ? result : FiscalDocument::Confirmation;
     }
     FiscalDocument result = FiscalDocument::Receipt;
+    bool outcomeUnknown = false; // the printer did not confirm the end and cannot tell
     std::vector<qint64> fiscalized;
     std::vector<std::pair<bool, qint64>> copies;
 };
@@ -378,6 +383,13 @@ TEST_F(TransHistoryTest, FiscalisingAfterwards)
     scripted.answer(kMrYes);
     history.Fiscalize(rowOf(link));
     EXPECT_EQ(fiscalizer.copies, (std::vector<std::pair<bool, qint64>>{{true, link}}));
+    // A copy that did not print is told; the log keeps its one row.
+    fiscalizer.result = FiscalDocument::None;
+    scripted.answer(kMrYes);
+    history.Fiscalize(rowOf(link));
+    EXPECT_EQ(scripted.last().text, QStringLiteral("Niepowodzenie wydruku kopii na drukarce fiskalnej."));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FISCAL_LOG")), 1);
+    fiscalizer.result = FiscalDocument::Receipt;
 
     // A cancelled transaction is refused; a failed print leaves no log row.
     const qint64 other = office.saveTransaction(kTransDay, 1, {{kSale, kUsd, Money::fromUnits(1), Money::fromUnits(5)}});
@@ -388,6 +400,12 @@ TEST_F(TransHistoryTest, FiscalisingAfterwards)
     fiscalizer.result = FiscalDocument::None;
     EXPECT_FALSE(history.Fiscalize(rowOf(third)));
     EXPECT_EQ(scripted.last().text, QStringLiteral("Niepowodzenie wydruku paragonu na drukarce fiskalnej."));
+    EXPECT_FALSE(rowOf(third).inFiscalLog);
+    // Printed or not, nobody can tell: the cashier is sent to the printout.
+    fiscalizer.outcomeUnknown = true;
+    EXPECT_FALSE(history.Fiscalize(rowOf(third)));
+    EXPECT_EQ(scripted.last().text, QString::fromStdString(fiscal::FiscalOutcomeUnknown().what()));
+    EXPECT_TRUE(scripted.last().text.contains(QStringLiteral("Sprawdź wydruk")));
     EXPECT_FALSE(rowOf(third).inFiscalLog);
 
     // Without a fiscal printer only the message.

@@ -85,11 +85,30 @@ TEST_F(TransactionFiscalizerTest, OnlyASaleAloneBecomesAFiscalReceipt)
         ASSERT_EQ(record->printouts.size(), 1u);
         EXPECT_EQ(record->printouts[0].fiscal, c.printed == FiscalDocument::Receipt);
     }
-    // The copy goes the same way.
-    record->printouts.clear();
+}
+
+TEST_F(TransactionFiscalizerTest, ACopyIsNeverAFiscalReceipt)
+{
+    usePrinter();
     settings(false, false);
-    EXPECT_EQ(fiscalizer.PrintTransactionOnFiscalPrinter(true, kSaleLink), FiscalDocument::Receipt);
-    EXPECT_EQ(record->printouts.at(0).lines, QStringList{QStringLiteral("50 EUR x 4,3215").leftJustified(26)});
+    // A sale alone, which went out as a fiscal receipt: its copy is a confirmation
+    // marked as a copy, and the program's log says so.
+    EXPECT_EQ(fiscalizer.PrintTransactionOnFiscalPrinter(true, kSaleLink), FiscalDocument::Confirmation);
+    ASSERT_EQ(record->printouts.size(), 1u);
+    EXPECT_FALSE(record->printouts[0].fiscal);
+    EXPECT_TRUE(record->printouts[0].copy);
+    EXPECT_EQ(record->printouts[0].lines, QStringList{QStringLiteral("50 EUR x 4,3215").leftJustified(26)});
+    EXPECT_TRUE(log.texts().contains(
+        QStringLiteral("Kopia transakcji 1/2/2024-06-03 wydrukowana na drukarce fiskalnej jako dokument niefiskalny.")))
+        << qPrintable(log.texts().join('\n'));
+
+    // A copy that did not print is not logged as printed; the first print is no copy.
+    record->failAtEnd = true;
+    EXPECT_EQ(fiscalizer.PrintTransactionOnFiscalPrinter(true, kSaleLink), FiscalDocument::None);
+    EXPECT_EQ(log.texts().filter(QStringLiteral("Kopia transakcji")).size(), 1);
+    record->failAtEnd = false;
+    EXPECT_EQ(fiscalizer.PrintTransactionOnFiscalPrinter(false, kSaleLink), FiscalDocument::Receipt);
+    EXPECT_FALSE(record->printouts.back().copy);
 }
 
 TEST_F(TransactionFiscalizerTest, APrinterFailingAtALineOrAtTheEndPrintsNothingThatCounts)

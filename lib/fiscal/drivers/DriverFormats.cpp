@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace wx::fiscal {
 
 std::int64_t Power10(int exponent)
@@ -25,6 +27,28 @@ int ExtraPriceDecimals(double price)
         return 0;
     const auto decimals = static_cast<int>(text.size() - separator - 1);
     return decimals > 2 ? decimals - 2 : 0;
+}
+
+PrinterSaleLine ScaleForPrinter(const TReceiptLine &line)
+{
+    const std::int64_t scale = Power10(ExtraPriceDecimals(line.Price()));
+    PrinterSaleLine scaled;
+    scaled.lot = std::max(1, line.Multiplier()) * scale;
+    scaled.quantity = line.Quantity().toDouble() / static_cast<double>(scaled.lot);
+    scaled.price = line.Price() * static_cast<double>(scale);
+    scaled.lotUnit = (scaled.lot == 1 ? QString() : QString::number(scaled.lot)) + QStringLiteral("szt");
+    return scaled;
+}
+
+ReceiptOutcome SettleUnconfirmedReceiptEnd(std::optional<int> lastReceiptBefore, const PrinterStateAfterEnd &state)
+{
+    if (!state.answered)
+        return ReceiptOutcome::Unknown;
+    if (state.receiptOpen)
+        return ReceiptOutcome::NotPrinted;
+    if (!lastReceiptBefore || !state.lastReceipt)
+        return ReceiptOutcome::Unknown;
+    return *state.lastReceipt > *lastReceiptBefore ? ReceiptOutcome::Printed : ReceiptOutcome::NotPrinted;
 }
 
 Money SignedBalance(const TReceipt &receipt)
@@ -53,6 +77,12 @@ QString FormatConfirmationNumber(const QString &mask, Money value)
 QString FormatConfirmationNumber(const QString &mask, double value)
 {
     return formatNumber(mask, value, kConfirmationSeparators);
+}
+
+QString ConfirmationPrice(const TReceiptLine &line)
+{
+    const QString price = FormatConfirmationNumber(QStringLiteral("0.00####"), line.Price());
+    return line.Multiplier() > 1 ? price + QStringLiteral(" za ") + line.Unit() : price;
 }
 
 QString FormatConfirmationDate(const QDateTime &date)

@@ -1,5 +1,7 @@
 #include "lib/fiscal/drivers/FiscalDrivers.h"
 
+#include "lib/base/AppLog.h"
+
 #include "lib/fiscal/novitus/TPosnetNovitusFiscalPrinter.h"
 #include "lib/fiscal/posnet/TPosnetPrinter.h"
 #include "platform/fiscal/FiscalDevices.h"
@@ -26,6 +28,12 @@ private:
 void RegisterFiscalDrivers(FiscalDriverRegistry &registry, std::shared_ptr<const IFiscalDriverSettings> program,
                            bool simulated, const QString &simulationFile)
 {
+    // Every receipt of a simulated device is recorded as fiscalised: the log
+    // must show where such records came from.
+    if (simulated)
+        LogMsg(QStringLiteral("SYMULACJA drukarki fiskalnej ([FiscalSettings] SimulatedPrinter=1): paragony nie są "
+                              "drukowane ani zapisywane w pamięci fiskalnej; wydruki trafiają do pliku ")
+               + simulationFile);
     registry.Register(QString::fromLatin1(TPosnetNovitusFiscalPrinter::kVendor),
                       [program, simulated, simulationFile]() -> std::unique_ptr<IFiscalPrinter> {
                           return std::make_unique<DriverWithSettings<TPosnetNovitusFiscalPrinter, INovitusControl>>(

@@ -7,6 +7,7 @@
 #include "lib/base/OvMsgBox.h"
 #include "lib/base/TApplicationSupport.h"
 #include "lib/base/TPackedLog.h"
+#include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "lib/fiscal/drivers/DriverFormats.h"
 
 #include <cstdlib>
@@ -93,7 +94,8 @@ bool TPosnetNovitusFiscalPrinter::Open()
 {
     m_control->SetPortConfigString(BuildPortConfigString(*m_settings));
     m_control->SetLogTransmission(m_settings->Debug);
-    m_control->SetLogFolderName(ApplicationSupport().DriverFolder());
+    // The shared data folder: the program's own folder may not be writable.
+    m_control->SetLogFolderName(ApplicationSupport().GetCommonDataFolder());
     m_control->SetActive(true);
     if (!m_control->Active())
         LogMsg(QStringLiteral("Nie otwarto portu drukarki ") + m_control->LastErrorText());
@@ -147,6 +149,9 @@ bool TPosnetNovitusFiscalPrinter::PrintReceipt(const TReceipt &receipt)
         m_control->ReceiptCancel();
         LogMsg(QStringLiteral("Anulowano otwarty paragon."));
     }
+    int number = 0;
+    const std::optional<int> lastReceipt =
+        m_control->ReadLastReceiptNumber(number) ? std::optional<int>(number) : std::nullopt;
     if (!m_control->ReceiptBegin())
         return false;
     for (const auto &line : receipt.Lines()) {
@@ -163,22 +168,52 @@ bool TPosnetNovitusFiscalPrinter::PrintReceipt(const TReceipt &receipt)
         total += line->Value();
     }
     m_control->SetFooterTxtSections(kReceiptFooter);
-    if (!m_control->ReceiptEnd(total, total, Money(), Money())) {
-        LogControlError(QStringLiteral("Fiscal sale error "));
-        ErrorBox(QStringLiteral("Błąd podczas fiskalizacji paragonu ") + m_control->LastErrorText());
-        return false;
+    if (m_control->ReceiptEnd(total, total, Money(), Money()))
+        return true;
+    LogControlError(QStringLiteral("Fiscal sale error "));
+    return SettleUnconfirmedEnd(lastReceipt, m_control->LastErrorText());
+}
+
+bool TPosnetNovitusFiscalPrinter::SettleUnconfirmedEnd(std::optional<int> lastReceiptBefore, const QString &errorText)
+{
+    // The printer may have printed the receipt and lost only its answer: it is
+    // asked before the failure is told.
+    PrinterStateAfterEnd state;
+    bool online = false;
+    bool outOfPaper = false;
+    bool error = false;
+    state.answered = m_control->QueryStatus(online, outOfPaper, error);
+    if (state.answered) {
+        m_control->RefreshState();
+        state.receiptOpen = m_control->ReceiptOpen();
+        int number = 0;
+        if (!state.receiptOpen && m_control->ReadLastReceiptNumber(number))
+            state.lastReceipt = number;
     }
-    return true;
+    switch (SettleUnconfirmedReceiptEnd(lastReceiptBefore, state)) {
+    case ReceiptOutcome::Printed:
+        LogMsg(QStringLiteral("Zakończenie paragonu bez potwierdzenia, ale drukarka wydrukowała paragon nr ")
+               + QString::number(*state.lastReceipt));
+        return true;
+    case ReceiptOutcome::NotPrinted:
+        ErrorBox(QStringLiteral("Błąd podczas fiskalizacji paragonu ") + errorText);
+        return false;
+    case ReceiptOutcome::Unknown:
+        break;
+    }
+    LogMsg(QStringLiteral("Zakończenie paragonu bez potwierdzenia; nie wiadomo, czy drukarka wydrukowała paragon."));
+    throw FiscalOutcomeUnknown();
 }
 
 bool TPosnetNovitusFiscalPrinter::AddSaleLine(const TReceiptLine &line)
 {
     const QChar vatLetter(static_cast<char16_t>(m_program.FiscalVatIndex() + 64));
-    const int k = ExtraPriceDecimals(line.Price());
-    const auto scale = static_cast<double>(Power10(k));
-    const double quantity = line.Quantity().toDouble() / scale;
-    const double price = Money::roundDouble(line.Price() * scale, 4).toDouble();
-    return m_control->SaleLine(line.Name(), vatLetter, line.Value(), QStringLiteral("szt"), quantity, price);
+    const PrinterSaleLine scaled = ScaleForPrinter(line);
+    // "szt" whatever the line's unit, unless the currency is quoted per 100:
+    // then the lots are counted in a unit of that many.
+    const QString unit = line.Multiplier() > 1 ? scaled.lotUnit : QStringLiteral("szt");
+    const double price = Money::roundDouble(scaled.price, 4).toDouble();
+    return m_control->SaleLine(line.Name(), vatLetter, line.Value(), unit, scaled.quantity, price);
 }
 
 void TPosnetNovitusFiscalPrinter::AddPrintoutLine(int attribute, const QString &text)
@@ -206,6 +241,8 @@ bool TPosnetNovitusFiscalPrinter::PrintConfirmation(const TReceipt &receipt)
                                      QStringLiteral("POTWIERDZENIE SPRZEDAŻY DEWIZ"),
                                      QStringLiteral("POTWIERDZENIE WYMIANY DEWIZ")};
     AddPrintoutLine(5, header.Kind <= 2 ? titles[header.Kind] : QString());
+    if (header.Copy)
+        AddPrintoutLine(5, QStringLiteral("KOPIA"));
     AddPrintoutLine(16, {});
     AddPrintoutLine(5, QStringLiteral("NR TRANSAKCJI ") + header.DocumentText);
     AddPrintoutLine(68, QStringLiteral("Z DNIA ") + FormatConfirmationDate(header.Date));
@@ -229,7 +266,7 @@ bool TPosnetNovitusFiscalPrinter::PrintConfirmation(const TReceipt &receipt)
         first = false;
         AddPrintoutLine(64, QStringLiteral("Waluta : ") + line->Currency);
         AddPrintoutLine(64, QStringLiteral("Ilość  : ") + FormatConfirmationNumber(amountMask, line->Quantity()));
-        AddPrintoutLine(64, QStringLiteral("Cena   : ") + FormatConfirmationNumber(QStringLiteral("0.00####"), line->Price()));
+        AddPrintoutLine(64, QStringLiteral("Cena   : ") + ConfirmationPrice(*line));
         AddPrintoutLine(64, QStringLiteral("Wartość: ") + FormatConfirmationNumber(amountMask, line->Value()));
     }
 

@@ -10,6 +10,7 @@
 #include "platform/fiscal/INovitusControl.h"
 
 #include <memory>
+#include <optional>
 
 namespace wx::fiscal {
 
@@ -44,6 +45,10 @@ private:
     // Repeats until the printer is ready; no answer or a cancel aborts silently.
     void PobierzStatusSprzetu();
     bool AddSaleLine(const TReceiptLine &line);
+    // After the receipt end failed: true when the printer printed the receipt
+    // all the same, false (the failure told) when it did not,
+    // FiscalOutcomeUnknown when it cannot tell.
+    bool SettleUnconfirmedEnd(std::optional<int> lastReceiptBefore, const QString &errorText);
     void AddPrintoutLine(int attribute, const QString &text);
     bool LogResult(const QString &name, bool result);
     void LogControlError(const QString &prefix);

@@ -4,6 +4,7 @@
 #include "lib/base/NumberFormat.h"
 #include "lib/base/OvMsgBox.h"
 #include "lib/base/RegionalSettings.h"
+#include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "lib/fiscal/drivers/DriverFormats.h"
 
 #include <QRegularExpression>
@@ -145,6 +146,8 @@ bool TPosnetPrinter::ConfirmationForm::Print(const TReceipt &receipt)
                                                QStringLiteral("Potwierdzenie wymiany dewiz")};
     if (!start(header.Kind <= 2 ? titles[header.Kind] : titles[1]))
         return false;
+    if (header.Copy)
+        line(centred(QStringLiteral("KOPIA")));
 
     separator();
     line(centred(QStringLiteral("NR ") + header.DocumentText));
@@ -167,7 +170,7 @@ bool TPosnetPrinter::ConfirmationForm::Print(const TReceipt &receipt)
             separator();
         first = false;
         const QString quantity = FormatConfirmationNumber(amountMask, receiptLine->Quantity());
-        const QString price = FormatConfirmationNumber(QStringLiteral("0.00####"), receiptLine->Price());
+        const QString price = ConfirmationPrice(*receiptLine);
         const QString value = FormatConfirmationNumber(amountMask, receiptLine->Value());
         if (m_wide) {
             line(QStringLiteral("Waluta : "));
@@ -382,18 +385,19 @@ bool TPosnetPrinter::BeginTransaction(bool)
 
 QString TPosnetPrinter::FormatReceiptLine(const TReceiptLine &line) const
 {
-    const int k = ExtraPriceDecimals(line.Price());
-    const std::int64_t scale = Power10(k);
+    const PrinterSaleLine scaled = ScaleForPrinter(line);
     QString name = QStringLiteral("na") + line.Name();
-    if (k >= 1)
-        name += QStringLiteral(" cena za ") + QString::number(scale) + line.Unit();
-    const double quantity = line.Quantity().toDouble() / static_cast<double>(scale);
-    const Money price = Money::roundDouble(line.Price() * static_cast<double>(scale), 2);
+    if (scaled.lot > 1)
+        name += QStringLiteral(" cena za ") + scaled.lotUnit;
+    // A currency quoted per unit keeps its unit and the name says what the price
+    // is for; one quoted per 100 counts its lots in a unit of that many.
+    const QString unit = line.Multiplier() > 1 ? scaled.lotUnit : line.Unit();
+    const Money price = Money::roundDouble(scaled.price, 2);
     return QStringList{name,
                        QStringLiteral("vt") + QString::number(m_program.FiscalVatIndex() - 1),
                        QStringLiteral("wa") + grosz(line.Value()),
-                       QStringLiteral("jm") + line.Unit(),
-                       QStringLiteral("il") + formatNumber(QStringLiteral("0.######"), quantity),
+                       QStringLiteral("jm") + unit,
+                       QStringLiteral("il") + formatNumber(QStringLiteral("0.######"), scaled.quantity),
                        QStringLiteral("pr") + grosz(price)}
         .join(kTab);
 }
@@ -412,6 +416,7 @@ bool TPosnetPrinter::PrintReceipt(const TReceipt &receipt)
         return false;
     if (status.ts && !ExecutePosnetCommand(QStringLiteral("trcancel"), {}))
         return false;
+    const std::optional<int> lastReceipt = ReadLastReceiptNumber();
     if (!BeginTransaction(false))
         return false;
     Money total;
@@ -422,11 +427,44 @@ bool TPosnetPrinter::PrintReceipt(const TReceipt &receipt)
         }
         total += line->Value();
     }
-    if (!ExecutePosnetCommand(QStringLiteral("trend"), QStringLiteral("to") + grosz(total))) {
-        ExecutePosnetCommand(QStringLiteral("trcancel"), {});
+    if (ExecutePosnetCommand(QStringLiteral("trend"), QStringLiteral("to") + grosz(total)))
+        return true;
+    return SettleUnconfirmedEnd(lastReceipt);
+}
+
+std::optional<int> TPosnetPrinter::ReadLastReceiptNumber()
+{
+    if (!ExecutePosnetCommand(QStringLiteral("scnt"), {}))
+        return std::nullopt;
+    bool numeric = false;
+    const int number = GetReplyField(QStringLiteral("bn")).toInt(&numeric);
+    return numeric ? std::optional<int>(number) : std::nullopt;
+}
+
+bool TPosnetPrinter::SettleUnconfirmedEnd(std::optional<int> lastReceiptBefore)
+{
+    // The printer may have printed the receipt and lost only its answer: it is
+    // asked before the transaction is given up.
+    TPosnetStatus status;
+    PrinterStateAfterEnd state;
+    state.answered = ReadStatus(true, status);
+    state.receiptOpen = status.ts;
+    if (state.answered && !state.receiptOpen)
+        state.lastReceipt = ReadLastReceiptNumber();
+    switch (SettleUnconfirmedReceiptEnd(lastReceiptBefore, state)) {
+    case ReceiptOutcome::Printed:
+        LogMsg(QStringLiteral("trend - brak potwierdzenia, ale drukarka wydrukowała paragon nr ")
+               + QString::number(*state.lastReceipt));
+        return true;
+    case ReceiptOutcome::NotPrinted:
+        if (state.receiptOpen)
+            ExecutePosnetCommand(QStringLiteral("trcancel"), {});
         return false;
+    case ReceiptOutcome::Unknown:
+        break;
     }
-    return true;
+    LogMsg(QStringLiteral("trend - brak potwierdzenia; nie wiadomo, czy drukarka wydrukowała paragon."));
+    throw FiscalOutcomeUnknown();
 }
 
 bool TPosnetPrinter::PrintConfirmation(const TReceipt &receipt)

@@ -12,6 +12,7 @@
 #include "platform/fiscal/IPosnetLib.h"
 
 #include <memory>
+#include <optional>
 
 namespace wx::fiscal {
 
@@ -68,6 +69,13 @@ private:
     int ReadMechanismStatus(bool connected);
     bool WaitForMechanism();
     bool BeginTransaction(bool flag);
+    // "scnt": the number of the last receipt, in its field "bn"; none when the
+    // printer does not tell.
+    std::optional<int> ReadLastReceiptNumber();
+    // After "trend" failed: true when the printer printed the receipt all the
+    // same, false (the transaction cancelled) when it did not, FiscalOutcomeUnknown
+    // when it cannot tell.
+    bool SettleUnconfirmedEnd(std::optional<int> lastReceiptBefore);
     QString FormatReceiptLine(const TReceiptLine &line) const;
 
     const IFiscalDriverSettings &m_program;

@@ -7,7 +7,7 @@
 #include "src/bank/TPowiazaniaDb.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
@@ -166,28 +166,33 @@ TTransakcjaKlient newHeader(const core::TAppParams &params, const QDate &date, c
     return header;
 }
 
+// Runs the save in a write transaction; a number another desk took meanwhile
+// runs it again, numbered anew.
 template <typename Work>
 SupplySaved saveInTransaction(core::IDatabase &database, const QString &context, Work work)
 {
-    SupplySaved saved;
-    core::WriteScope scope(database);
     try {
-        saved.linkId = work(scope.Transaction());
-        scope.Commit();
-    } catch (const Refusal &refusal) {
-        scope.Rollback();
-        saved.outcome = SupplySaved::Outcome::Refused;
-        saved.failure = refusal.failure;
-        saved.linkId = 0;
+        return core::SaveRenumberingOnClash([&] {
+            SupplySaved saved;
+            core::WriteScope scope(database);
+            try {
+                saved.linkId = work(scope.Transaction());
+                scope.Commit();
+            } catch (const Refusal &refusal) {
+                saved.outcome = SupplySaved::Outcome::Refused;
+                saved.failure = refusal.failure;
+                saved.linkId = 0;
+            }
+            return saved;
+        });
     } catch (const std::exception &e) {
         LogException(nullptr, e, context);
-        scope.Rollback();
-        if (!core::IsLockConflict(e))
+        if (!core::IsAnotherDesksWork(e))
             throw;
+        SupplySaved saved;
         saved.outcome = SupplySaved::Outcome::LockConflict;
-        saved.linkId = 0;
+        return saved;
     }
-    return saved;
 }
 
 } // namespace

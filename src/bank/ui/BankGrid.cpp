@@ -1,6 +1,7 @@
 #include "src/bank/ui/BankGrid.h"
 
 #include "lib/base/NumberFormat.h"
+#include "lib/widgets/GridViewSetup.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -19,6 +20,7 @@ QTableWidget *NewBankGrid(const QString &name, const QStringList &headers, QWidg
     QFont headerFont = grid->horizontalHeader()->font();
     headerFont.setPointSize(std::max(6, headerFont.pointSize() - 2));
     grid->horizontalHeader()->setFont(headerFont);
+    WidenColumnsToCaptions(*grid->horizontalHeader());
     return grid;
 }
 

@@ -6,6 +6,7 @@
 #include "src/bank/TBankAccountUpdate.h"
 #include "src/bank/ui/BankGrid.h"
 #include "src/bank/ui/TOperacjeBankoweListaForm.h"
+#include "src/core/sql/NumberClash.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -198,7 +199,11 @@ void TKontaBankoweForm::acSaveExecute()
         fieldOf(failure->field)->setFocus();
         return;
     }
-    m_accounts.Save(account);
+    if (!m_accounts.Save(account)) {
+        // Nothing stored: the editor keeps what was typed.
+        ShowErrorMessageForm(this, core::kSaveMetAnotherDesk);
+        return;
+    }
     m_pages->setCurrentIndex(0);
     Refresh();
     for (int row = 0; row < m_rows.size(); ++row)

@@ -1,6 +1,8 @@
 #include "src/bank/ui/TOperacjaBankowaForm.h"
 
+#include "lib/base/ExceptionGuard.h"
 #include "lib/base/NumberFormat.h"
+#include "lib/base/OvMsgBox.h"
 #include "src/bank/TKontaBankoweDb.h"
 #include "src/bank/TOperacjeBankoweDb.h"
 #include "src/bank/ui/BankGrid.h"
@@ -50,8 +52,8 @@ QLineEdit *readOnly(QLineEdit *edit)
 } // namespace
 
 TOperacjaBankowaForm::TOperacjaBankowaForm(const cash::CashWindowContext &context, const AccountView &account,
-                                           QWidget *parent)
-    : QDialog(parent), m_context(context), m_kinds(new QButtonGroup(this)), m_edData(new QDateEdit(this)),
+                                           Saver saver, QWidget *parent)
+    : QDialog(parent), m_context(context), m_saver(std::move(saver)), m_kinds(new QButtonGroup(this)), m_edData(new QDateEdit(this)),
       m_edKwota(new QLineEdit(this)), m_edCena1(new QLineEdit(this)), m_edText(new QLineEdit(this)),
       m_edWartosc(readOnly(new QLineEdit(this))), m_exchange(new QGroupBox(this)),
       m_edKursWymiany(new QLineEdit(this)), m_edWartWymiany(readOnly(new QLineEdit(this))),
@@ -149,11 +151,7 @@ TOperacjaBankowaForm::TOperacjaBankowaForm(const cash::CashWindowContext &contex
     connect(m_edData, &QDateEdit::dateChanged, this, &TOperacjaBankowaForm::Refresh);
     for (QComboBox *box : {m_cbxNaKonto, m_cbxRozliczenieWplaty})
         connect(box, &QComboBox::currentIndexChanged, this, &TOperacjaBankowaForm::Refresh);
-    connect(m_btnZapisz, &QPushButton::clicked, this, [this] {
-        Refresh();
-        if (m_draft.CanSave())
-            accept();
-    });
+    connectGuarded(m_btnZapisz, &QPushButton::clicked, this, &TOperacjaBankowaForm::Save, QStringLiteral("Zapisz"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     Refresh();
 }
@@ -209,13 +207,26 @@ void TOperacjaBankowaForm::Refresh()
     m_btnZapisz->setEnabled(m_draft.CanSave());
 }
 
-std::optional<TOperacjaBankowa> TOperacjaBankowaForm::Ask(const cash::CashWindowContext &context,
-                                                          const AccountView &account, QWidget *parent)
+void TOperacjaBankowaForm::Save()
 {
-    TOperacjaBankowaForm form(context, account, parent);
-    if (form.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return form.Draft().Result();
+    Refresh();
+    if (!m_draft.CanSave())
+        return;
+    TOperacjaBankowa operation = m_draft.Result();
+    const OperationResult result = m_saver(operation);
+    if (!result.saved) {
+        // Nothing stored: the dialog keeps what was typed for another press.
+        ShowErrorMsg(result.message);
+        return;
+    }
+    accept();
+}
+
+bool TOperacjaBankowaForm::Ask(const cash::CashWindowContext &context, const AccountView &account, Saver saver,
+                               QWidget *parent)
+{
+    TOperacjaBankowaForm form(context, account, std::move(saver), parent);
+    return form.exec() == QDialog::Accepted;
 }
 
 } // namespace wx::bank

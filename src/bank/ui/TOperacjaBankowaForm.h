@@ -1,12 +1,17 @@
 #pragma once
 // "Operacja bankowa": one deposit, withdrawal or exchange of an account. The
 // rules of "Zapisz" and the values it computes are BankOperationDraft's; the
-// dialog only shows them.
+// dialog only shows them. "Zapisz" stores the operation through the saver it
+// is given and closes only once it is stored: a refusal or another desk's work
+// is shown and the dialog keeps what was typed.
 
 #include "src/bank/BankOperationDraft.h"
+#include "src/bank/BankOperationStore.h"
 #include "src/cash/ui/CashWindowContext.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QButtonGroup;
 class QComboBox;
@@ -22,14 +27,19 @@ namespace wx::bank {
 class TOperacjaBankowaForm : public QDialog {
     Q_OBJECT
 public:
-    TOperacjaBankowaForm(const cash::CashWindowContext &context, const AccountView &account,
+    // Stores the operation the dialog built; its id is written back.
+    using Saver = std::function<OperationResult(TOperacjaBankowa &)>;
+
+    TOperacjaBankowaForm(const cash::CashWindowContext &context, const AccountView &account, Saver saver,
                          QWidget *parent = nullptr);
 
-    // Shows the dialog; the operation on "Zapisz", nothing on "Anuluj".
-    static std::optional<TOperacjaBankowa> Ask(const cash::CashWindowContext &context, const AccountView &account,
-                                               QWidget *parent);
+    // Shows the dialog; true once "Zapisz" stored the operation, false on "Anuluj".
+    static bool Ask(const cash::CashWindowContext &context, const AccountView &account, Saver saver,
+                    QWidget *parent);
 
     const BankOperationDraft &Draft() const { return m_draft; }
+    // "Zapisz".
+    void Save();
     void ChooseKind(int kind);
     void Refresh();
 
@@ -51,6 +61,7 @@ private:
     void readFields();
 
     const cash::CashWindowContext &m_context;
+    Saver m_saver;
     BankOperationDraft m_draft;
     QButtonGroup *m_kinds;
     QDateEdit *m_edData;

@@ -100,8 +100,8 @@ TOperacjeBankoweListaForm::TOperacjeBankoweListaForm(const cash::CashWindowConte
     layout->addLayout(buttons);
     m_grid->horizontalHeader()->setStretchLastSection(true);
 
-    m_dialog = [this](const AccountView &account, QWidget *owner) {
-        return TOperacjaBankowaForm::Ask(m_context, account, owner);
+    m_dialog = [this](const AccountView &account, const OperationSaver &saver, QWidget *owner) {
+        return TOperacjaBankowaForm::Ask(m_context, account, saver, owner);
     };
     connectGuarded(show, &QPushButton::clicked, this, &TOperacjeBankoweListaForm::ShowList, QStringLiteral("Pokaz"));
     connectGuarded(previous, &QPushButton::clicked, this, [this] { MoveMonth(-1); }, QStringLiteral("<"));
@@ -207,14 +207,13 @@ void TOperacjeBankoweListaForm::acAddExecute()
     if (!account)
         return;
     const AccountView view{account->id, account->currency, account->balance, account->price};
-    std::optional<TOperacjaBankowa> operation = m_dialog(view, this);
-    if (!operation)
+    const OperationSaver saver = [this](TOperacjaBankowa &operation) {
+        operation.accountId = m_accountId;
+        operation.status = 1;
+        return BankOperationStore(m_context.database, m_context.params).Save(operation);
+    };
+    if (!m_dialog(view, saver, this))
         return;
-    operation->accountId = m_accountId;
-    operation->status = 1;
-    const OperationResult result = BankOperationStore(m_context.database, m_context.params).Save(*operation);
-    if (!result.saved)
-        ShowErrorMsg(result.message);
     ShowList();
     if (m_grid->rowCount() > 0)
         m_grid->setCurrentCell(m_grid->rowCount() - 1, 0);

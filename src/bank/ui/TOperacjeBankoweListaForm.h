@@ -1,10 +1,12 @@
 #pragma once
 // "Operacje na kontach bankowych": an account's operations over a period with
 // the sums of deposits and withdrawals; adding one through the operation
-// dialog and deleting one (with its link group) through BankOperationStore.
+// dialog, which stores it through BankOperationStore before it closes, and
+// deleting one.
 
 #include "platform/db/RowSet.h"
 #include "lib/base/SharedTypes.h"
+#include "src/bank/BankOperationStore.h"
 #include "src/bank/TKontaBankoweDb.h"
 #include "src/cash/ui/CashWindowContext.h"
 
@@ -36,8 +38,10 @@ public:
     void acAddExecute();
     void acDeleteExecute();
 
-    // The dialog is replaceable so that tests can fill it in.
-    using OperationDialog = std::function<std::optional<TOperacjaBankowa>(const AccountView &, QWidget *)>;
+    // The dialog is replaceable so that tests can fill it in: it gets the
+    // account and the saver, and tells whether it stored an operation.
+    using OperationSaver = std::function<OperationResult(TOperacjaBankowa &)>;
+    using OperationDialog = std::function<bool(const AccountView &, const OperationSaver &, QWidget *)>;
     void SetOperationDialog(OperationDialog dialog) { m_dialog = std::move(dialog); }
 
     int AccountId() const { return m_accountId; }

@@ -4,11 +4,13 @@
 #include "lib/base/Exceptions.h"
 #include "lib/base/NumberFormat.h"
 #include "lib/base/OvMsgBox.h"
+#include "lib/widgets/WindowStateStore.h"
 #include "src/bank/SettlementChecks.h"
 #include "src/bank/TKontaBankoweDb.h"
 #include "src/bank/TRozliczeniaDb.h"
 #include "src/bank/ui/BankGrid.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/NumberClash.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +44,17 @@ int chosenId(const QComboBox &box)
     return box.currentIndex() >= 0 ? box.currentData().toInt() : -1;
 }
 
+// Selects the account when the box lists it.
+void choose(QComboBox &box, int accountId)
+{
+    const int index = box.findData(accountId);
+    if (index >= 0)
+        box.setCurrentIndex(index);
+}
+
+const QString kFormName = QStringLiteral("RozliczenieTransForm");
+const QString kOnlySettlementValue = QStringLiteral("cbTylkoRozliczenie");
+
 } // namespace
 
 TRozliczenieTransForm::TRozliczenieTransForm(const cash::CashWindowContext &context, QWidget *parent)
@@ -60,7 +73,7 @@ TRozliczenieTransForm::TRozliczenieTransForm(const cash::CashWindowContext &cont
                                  QStringLiteral("Cena za szt"), QStringLiteral("Wartość w PLN")},
                                 this))
 {
-    setObjectName(QStringLiteral("RozliczenieTransForm"));
+    setObjectName(kFormName);
     setWindowTitle(QStringLiteral("Rozliczenie transakcji"));
     const std::pair<QWidget *, const char *> names[] = {
         {m_llbDocNo2, "llbDocNo2"}, {m_llbZDnia2, "llbZDnia2"},   {m_llbWaluta2, "llbWaluta2"},
@@ -75,7 +88,7 @@ TRozliczenieTransForm::TRozliczenieTransForm(const cash::CashWindowContext &cont
     m_edDataR->setCalendarPopup(true);
     m_edDataR->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_edNaKonto->setReadOnly(true);
-    m_cbTylkoRozliczenie->setChecked(true);
+    m_cbTylkoRozliczenie->setChecked(ReadFormBool(*this, kOnlySettlementValue, true));
     m_cbxKontoWaluta->setEnabled(false);
     fillAccounts(context.database, *m_cbxKonto, core::TAppParams::GetLocalCurrency());
 
@@ -127,6 +140,17 @@ TRozliczenieTransForm::TRozliczenieTransForm(const cash::CashWindowContext &cont
     onlySettlementChanged();
 }
 
+TRozliczenieTransForm::~TRozliczenieTransForm()
+{
+    SaveFormValue(*this, kOnlySettlementValue, m_cbTylkoRozliczenie->isChecked());
+}
+
+bool TRozliczenieTransForm::LastOnlySettlement()
+{
+    const WindowStateStore *store = DesktopStore();
+    return store ? store->ReadFormBool(kFormName, kOnlySettlementValue, true) : true;
+}
+
 void TRozliczenieTransForm::onlySettlementChanged()
 {
     m_lgGotowkaKonto->setVisible(!m_cbTylkoRozliczenie->isChecked());
@@ -141,7 +165,14 @@ void TRozliczenieTransForm::quantityOrRateChanged()
 
 void TRozliczenieTransForm::valueChanged()
 {
-    setTotal(ParseTypedMoney(m_edWartosc->text()).value_or(Money()).rounded(4));
+    const Money total = ParseTypedMoney(m_edWartosc->text()).value_or(Money()).rounded(4);
+    if (!m_keepSplit) {
+        setTotal(total);
+        return;
+    }
+    // A stored split stays: the cash part as it is, the account takes the rest.
+    m_total = total;
+    recalculate();
 }
 
 void TRozliczenieTransForm::setTotal(Money total)
@@ -163,6 +194,7 @@ void TRozliczenieTransForm::recalculate()
 void TRozliczenieTransForm::SetData(const TRozliczenieTransData &data)
 {
     m_data = data;
+    m_keepSplit = false;
     const TTransakcjaDoRozliczenia &t = data.transaction;
     const RozliczenieSettlement &s = data.settlement;
     m_llbDocNo2->setText(t.documentNumber);
@@ -178,6 +210,17 @@ void TRozliczenieTransForm::SetData(const TRozliczenieTransData &data)
     m_edWartosc->setText(formatNumber(QStringLiteral("0.00"), s.value));
     m_cbTylkoRozliczenie->setChecked(s.onlySettlement);
     fillAccounts(m_context.database, *m_cbxKontoWaluta, t.currency);
+    if (data.settlementId != 0) {
+        // A correction opens with what is stored and keeps it unless changed.
+        if (!s.onlySettlement) {
+            m_edGotowka->setText(formatNumber(QStringLiteral("0.00"), s.cashAmount));
+            recalculate();
+            choose(*m_cbxKonto, s.plnAccountId);
+        }
+        m_cbKontoWaluty->setChecked(s.currencyAccountId > 0);
+        choose(*m_cbxKontoWaluta, s.currencyAccountId);
+        m_keepSplit = true;
+    }
     m_lcgRelated->setVisible(!s.linkedDocumentsHidden);
     m_gdPowiazane->setRowCount(0);
     if (s.linkedDocumentsHidden || data.settlementId == 0)
@@ -240,8 +283,10 @@ QWidget *TRozliczenieTransForm::fieldOf(int field) const
 void TRozliczenieTransForm::Save()
 {
     TRozliczenieTransData data = GetData();
-    // The checks and the save go by the record; a refused one shows the whole value as cash again.
-    setTotal(data.settlement.value);
+    // The checks and the save go by the record; a refused new one shows the
+    // whole value as cash again, a correction keeps the split it shows.
+    if (!m_keepSplit)
+        setTotal(data.settlement.value);
     const Money allowed = AllowedQuantity(data.transaction.quantity, m_settledQuantity, m_editedQuantity);
     if (const std::optional<SettlementFailure> failure = CheckSettlement(data, allowed)) {
         ShowErrorMessageForm(this, failure->message);
@@ -265,13 +310,21 @@ void TRozliczenieTransForm::Save()
     }
     if (m_saveToDatabase) {
         TRozliczeniaDb settlements(m_context.database, m_context.params);
+        SettlementSaved saved;
         try {
-            if (data.settlementId != 0)
-                settlements.Update(data);
-            else
-                settlements.Insert(data);
+            saved = data.settlementId != 0 ? settlements.Update(data) : settlements.Insert(data);
         } catch (const std::exception &e) {
             ShowErrorMsg(QStringLiteral("Nie udało się zapisać rozliczenia: ") + exceptionMessage(e));
+            return;
+        }
+        // Nothing stored: the window keeps what was typed.
+        if (saved.outcome == SettlementSaved::Outcome::AnotherDesk) {
+            ShowErrorMessageForm(this, core::kSaveMetAnotherDesk);
+            return;
+        }
+        if (saved.outcome == SettlementSaved::Outcome::Refused) {
+            ShowErrorMessageForm(this, saved.failure->message);
+            fieldOf(int(saved.failure->field))->setFocus();
             return;
         }
     }

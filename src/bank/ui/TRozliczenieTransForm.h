@@ -1,7 +1,10 @@
 #pragma once
 // "Rozliczenie transakcji": one settlement of an outflow. The rules are
 // SettlementChecks', the storing TRozliczeniaDb's; a failed save is shown and
-// the window stays open with what was typed.
+// the window stays open with what was typed. "&Tylko rozliczenie" starts as
+// the user last left it (ticked the first time). A correction opens with the
+// stored split of cash and money onto the account and keeps it unless the
+// user changes the cash part: a changed value moves the account part only.
 
 #include "lib/base/SharedTypes.h"
 #include "src/cash/ui/CashWindowContext.h"
@@ -23,6 +26,10 @@ class TRozliczenieTransForm : public QDialog {
     Q_OBJECT
 public:
     explicit TRozliczenieTransForm(const cash::CashWindowContext &context, QWidget *parent = nullptr);
+    ~TRozliczenieTransForm() override;
+
+    // "&Tylko rozliczenie" as the window was last left; ticked when never.
+    static bool LastOnlySettlement();
 
     void SetData(const TRozliczenieTransData &data);
     TRozliczenieTransData GetData() const;
@@ -59,6 +66,8 @@ private:
     Money m_editedQuantity;
     Money m_settledQuantity;
     Money m_total;
+    // Editing a stored settlement: its split is kept.
+    bool m_keepSplit = false;
     QLabel *m_llbDocNo2;
     QLabel *m_llbZDnia2;
     QLabel *m_llbWaluta2;

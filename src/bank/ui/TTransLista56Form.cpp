@@ -13,6 +13,7 @@
 #include "src/bank/ui/TRozliczenieTransForm.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/trading/history/TransHistoryDb.h"
 #include "src/trading/ui/TDaneKlientaForm.h"
 #include "src/trading/ui/TOpcjeTransForm.h"
@@ -254,16 +255,17 @@ void TTransLista56Form::updateActions()
     const auto enable = [this](const char *name, bool on) { action(QString::fromLatin1(name))->setEnabled(on); };
     enable("acDuplikat", any && row->linkId > 0);
     enable("acRejestr", true);
-    enable("acOpcje", correct);
-    enable("acZmienKlienta", correct && bool(m_hooks.chooseCustomer));
-    enable("acZmien", correct);
+    // The customer and the options of an operation are every cashier's to mend.
+    enable("acOpcje", write && any);
+    enable("acZmienKlienta", write && any && bool(m_hooks.chooseCustomer));
+    enable("acZmien", write && any);
     enable("acFiskalizacja", any);
     enable("acKorektaCeny", correct && row->kind == 5 && row->status == 1);
     enable("acKorektaWaluty", correct && row->status == 1);
     const int daysBack = any ? int(row->date.daysTo(Calendar().WorkDate())) : 0;
     enable("acAnuluj", write && any && row->status == 1 && daysBack >= 0 && daysBack <= kCancelDaysBack);
     enable("acUsun", write && any && row->status == 0 && hasRight(kRightDelete));
-    const bool settles = write && any && row->kind == 6 && row->status == 1 && hasRight(kRightCorrect);
+    const bool settles = write && any && row->kind == 6 && row->status == 1;
     enable("acDodajRozliczenie", settles);
     enable("acPoprawRozliczenie", settles && m_settlements.rowCount() > 0 && m_grdFifo->currentRow() >= 0);
     enable("acUsunRozliczenie", settles && m_settlements.rowCount() > 0 && m_grdFifo->currentRow() >= 0);
@@ -297,7 +299,6 @@ void TTransLista56Form::OpcjeExecute()
     const std::optional<SupplyRow> row = FocusedRow();
     if (!row || !action(QStringLiteral("acOpcje"))->isEnabled())
         return;
-    core::RequireRight(m_context.hasRight, kRightCorrect);
     if (trading::EditTransactionOptions(m_context.database, row->kind, row->name, row->customerKind, 0, row->linkId, this))
         reload();
 }
@@ -307,7 +308,6 @@ void TTransLista56Form::ZmienKlientaExecute()
     const std::optional<SupplyRow> row = FocusedRow();
     if (!row || !action(QStringLiteral("acZmienKlienta"))->isEnabled())
         return;
-    core::RequireRight(m_context.hasRight, kRightCorrect);
     if (const std::optional<trading::CustomerChoice> chosen = m_hooks.chooseCustomer(false)) {
         trading::TransHistoryDb(m_context.database).SetCustomer(row->linkId, *chosen);
         reload();
@@ -319,7 +319,6 @@ void TTransLista56Form::ZmienExecute()
     const std::optional<SupplyRow> row = FocusedRow();
     if (!row || !action(QStringLiteral("acZmien"))->isEnabled())
         return;
-    core::RequireRight(m_context.hasRight, kRightCorrect);
     const int index = m_grdTrans->currentRow();
     const QVariant customerId = m_list.value(index, QStringLiteral("IDKLIENTA"));
     const QVariant name = m_list.value(index, QStringLiteral("KLIENT"));
@@ -407,7 +406,6 @@ void TTransLista56Form::openSettlement(std::optional<qint64> settlementId)
     const std::optional<SupplyRow> row = FocusedRow();
     if (!row)
         return;
-    core::RequireRight(m_context.hasRight, kRightCorrect);
     TRozliczeniaDb settlements(m_context.database, m_context.params);
     const Money settled = settlements.GetSettledQuantity(row->trid);
     TRozliczenieTransData data;
@@ -430,6 +428,7 @@ void TTransLista56Form::openSettlement(std::optional<qint64> settlementId)
         data.settlement.currency = row->currency;
         data.settlement.quantity = row->quantity - settled;
         data.settlement.transactionId = row->trid;
+        data.settlement.onlySettlement = TRozliczenieTransForm::LastOnlySettlement();
     }
     TRozliczenieTransForm form(m_context, this);
     form.SetSaveToDatabase(true);
@@ -458,11 +457,12 @@ void TTransLista56Form::UsunRozliczenieExecute()
     const int row = m_grdFifo->currentRow();
     if (row < 0 || row >= m_settlements.rowCount() || !action(QStringLiteral("acUsunRozliczenie"))->isEnabled())
         return;
-    core::RequireRight(m_context.hasRight, kRightCorrect);
     if (!askYes(QStringLiteral("Czy chcesz usunąć rozliczenie transakcji ?")))
         return;
-    // The settlement's cash document and bank operations go with it.
-    TRozliczeniaDb(m_context.database, m_context.params).Delete(m_settlements.value(row, QStringLiteral("ID")).toLongLong());
+    // The row alone: the settlement's cash document, bank operations and links stay.
+    if (!TRozliczeniaDb(m_context.database, m_context.params)
+             .Delete(m_settlements.value(row, QStringLiteral("ID")).toLongLong()))
+        ShowErrorMsg(core::kSaveMetAnotherDesk);
     reload();
     if (m_context.refreshCashDisplay)
         m_context.refreshCashDisplay();

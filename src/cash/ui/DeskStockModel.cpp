@@ -35,6 +35,9 @@ QVariant DeskStockModel::data(const QModelIndex &index, int role) const
         const QVariant value = rowSet().value(index.row(), fieldOfColumn(index.column()));
         return value.isNull() ? QString() : value.value<Money>().toString(2);
     }
+    if (role == Qt::DisplayRole && index.column() == kDifferenceColumn
+        && rowSet().value(index.row(), fieldOfColumn(kCountedColumn)).isNull())
+        return QString();
     return RowSetModel::data(index, role);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The settlement's grid of the desk's states per currency: read-only but for
 // the opening state (BO) and the counted state (STAN_FAKT), which the cashier
-// edits and then posts or cancels.
+// edits and then posts or cancels. The difference shows only once a count
+// exists: before that it would show the whole state as a shortage.
 
 #include "platform/db/RowSetModel.h"
 
@@ -16,6 +17,7 @@ public:
 
     static constexpr int kBoColumn = 1;
     static constexpr int kCountedColumn = 9;
+    static constexpr int kDifferenceColumn = 10;
 
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -19,16 +20,25 @@ namespace {
 
 enum ColumnIndex { kNominal, kCount, kValue };
 
+// The window's title bar, which the screen's work area must hold too.
+constexpr int kTitleBarAllowance = 40;
+
 } // namespace
 
-TNominalyForm::TNominalyForm(const QList<Denomination> &denominations, QWidget *parent)
-    : TDefDlgForm(parent), m_denominations(denominations), m_grid(new QTableWidget(int(denominations.size()), 3, this)),
+TNominalyForm::TNominalyForm(const QString &currency, const QList<Denomination> &denominations, QWidget *parent)
+    : TDefDlgForm(parent), m_denominations(denominations),
+      m_lbWaluta(new QLabel(QStringLiteral("Liczona waluta: ") + currency, this)),
+      m_grid(new QTableWidget(int(denominations.size()), 3, this)),
       m_lbPlain(new QLabel(QStringLiteral("Wpisz rzeczywistą kwotę pieniędzy:"), this)), m_edKwota(new QLineEdit(this)),
       m_lbTotal(new QLabel(this)), m_btnSave(new QPushButton(QStringLiteral("F8 Zapisz"), this)),
       m_btnCancel(new QPushButton(QStringLiteral("Przerwij"), this))
 {
     setObjectName(QStringLiteral("NominalyForm"));
     setWindowTitle(QStringLiteral("Podliczanie pieniędzy"));
+    m_lbWaluta->setObjectName(QStringLiteral("lbWaluta"));
+    QFont headingFont = m_lbWaluta->font();
+    headingFont.setBold(true);
+    m_lbWaluta->setFont(headingFont);
     m_grid->setObjectName(QStringLiteral("gridNominaly"));
     m_grid->setHorizontalHeaderLabels({QStringLiteral("Nominał"), QStringLiteral("Ilość policzona"), QStringLiteral("Wartość")});
     m_grid->verticalHeader()->hide();
@@ -51,6 +61,7 @@ TNominalyForm::TNominalyForm(const QList<Denomination> &denominations, QWidget *
     buttons->addWidget(m_btnSave);
     buttons->addWidget(m_btnCancel);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_lbWaluta);
     layout->addWidget(m_grid);
     layout->addWidget(m_lbPlain);
     layout->addWidget(m_edKwota);
@@ -64,6 +75,8 @@ TNominalyForm::TNominalyForm(const QList<Denomination> &denominations, QWidget *
         resize(width(), 200);
         m_btnSave->setDefault(true);
         m_edKwota->setFocus(Qt::OtherFocusReason);
+    } else {
+        fitGridToRows();
     }
     connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() == kCount)
@@ -72,6 +85,22 @@ TNominalyForm::TNominalyForm(const QList<Denomination> &denominations, QWidget *
     connectGuarded(m_btnSave, &QPushButton::clicked, this, &TNominalyForm::SaveClick, QStringLiteral("btnSave"));
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     recount();
+}
+
+void TNominalyForm::fitGridToRows()
+{
+    m_grid->resizeColumnsToContents();
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    const int frame = 2 * m_grid->frameWidth();
+    const int rows = m_grid->verticalHeader()->length() + m_grid->horizontalHeader()->sizeHint().height() + frame;
+    const int columns = m_grid->horizontalHeader()->length() + frame;
+    // What the window needs beside the grid: the heading, the buttons and the margins.
+    const int besides = sizeHint().height() - m_grid->sizeHint().height();
+    const QScreen *screen = this->screen();
+    const int room = screen ? screen->availableGeometry().height() - besides - kTitleBarAllowance : rows;
+    m_grid->setMinimumHeight(std::min(rows, std::max(room, m_grid->minimumSizeHint().height())));
+    m_grid->setMinimumWidth(columns);
+    resize(sizeHint());
 }
 
 void TNominalyForm::SetCount(int row, std::int64_t count)

@@ -7,6 +7,7 @@
 #include "src/cash/AccountBooking.h"
 #include "src/cash/TKPKWTextRepository.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/workdays/ui/TWorkDaysForm.h"
 
 #include <QCheckBox>
@@ -232,9 +233,15 @@ void TPRForm::save(bool print)
     }
     switch (m_entry.Save(document)) {
     case CashDocumentSaved::LockConflict:
+        // Nothing stored: the window keeps what was typed for another press.
+        ShowErrorMsg(core::kSaveMetAnotherDesk);
         return;
     case CashDocumentSaved::NotEnoughFunds:
         ShowErrorMsg(kNotEnoughCash);
+        m_edAmount->setFocus(Qt::OtherFocusReason);
+        return;
+    case CashDocumentSaved::NotEnoughDeskCash:
+        ShowErrorMsg(NotEnoughDeskCashMessage(m_context.params.Login().DeskNo(), m_entry.DeskAvailable()));
         m_edAmount->setFocus(Qt::OtherFocusReason);
         return;
     case CashDocumentSaved::NotEnoughOnAccount:

@@ -3,6 +3,7 @@
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/OvMsgBox.h"
+#include "lib/widgets/BandedHeaderView.h"
 #include "lib/widgets/GridViewSetup.h"
 #include "src/cash/Denominations.h"
 #include "src/cash/ICashierReconsilationTools.h"
@@ -13,6 +14,7 @@
 #include "src/cash/ui/WindowAction.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/LockRetry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,22 +23,34 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace wx::cash {
 
 namespace {
 
-// Taking the opening states again rewrites the day: the same right as the
-// corrections of the desk's currency movements.
-constexpr int kRightCorrections = 4;
 constexpr int kOpenDay = 1;
+// The window's title bar, which the screen's work area must hold too.
+constexpr int kTitleBarAllowance = 40;
+// The window's first height, before the day's rows are read.
+constexpr int kFirstHeight = 560;
+// The widest amount the state's columns are made for.
+const QString kWidestAmount = QStringLiteral(" -9,999,999.99 ");
+
+Money moneyOrZero(const QVariant &value)
+{
+    return value.isNull() ? Money() : value.value<Money>();
+}
 
 } // namespace
 
@@ -59,9 +73,18 @@ TRozliczeniaKasjeraForm::TRozliczeniaKasjeraForm(const CashWindowContext &contex
     m_btnRecalc->setObjectName(QStringLiteral("btnRecalc"));
     m_btnRecalc->setToolTip(QStringLiteral("Przeliczenie kasy"));
 
+    // The desks by number; the computer's name is the item's hint.
+    QMap<int, QString> desks;
     const db::RowSet terminals = m_data.Terminals();
     for (int i = 0; i < terminals.rowCount(); ++i)
-        m_lcxKasy->addItem(terminals.value(i, 0).toString(), terminals.value(i, 1).toInt());
+        if (!desks.contains(terminals.value(i, 1).toInt()))
+            desks.insert(terminals.value(i, 1).toInt(), terminals.value(i, 0).toString());
+    if (!desks.contains(m_context.params.Login().DeskNo()))
+        desks.insert(m_context.params.Login().DeskNo(), QString());
+    for (auto desk = desks.constBegin(); desk != desks.constEnd(); ++desk) {
+        m_lcxKasy->addItem(QString::number(desk.key()), desk.key());
+        m_lcxKasy->setItemData(m_lcxKasy->count() - 1, desk.value(), Qt::ToolTipRole);
+    }
     const db::RowSet cashiers = m_data.Cashiers();
     m_lcxKasjer->addItem(QString(), 0);
     for (int i = 0; i < cashiers.rowCount(); ++i)
@@ -106,6 +129,13 @@ TRozliczeniaKasjeraForm::TRozliczeniaKasjeraForm(const CashWindowContext &contex
     m_gridTransfery->setObjectName(QStringLiteral("gridTransfery"));
     m_gridTransfery->setModel(m_transfers);
     SetupGridView(*m_gridTransfery, false, true, false, false);
+    auto *bands = new BandedHeaderView(m_gridTransfery);
+    m_gridTransfery->setHorizontalHeader(bands);
+    bands->setBands({{QString(), 0, 1},
+                     {QStringLiteral("Z kasy"), 1, 2},
+                     {QStringLiteral("Do kasy"), 3, 2},
+                     {QStringLiteral("Informacje o transferze"), 5, 3}});
+    WidenColumnsToCaptions(*bands);
     m_lbTransfersTotal = new QLabel(page2);
     m_lbTransfersTotal->setObjectName(QStringLiteral("lbTransfersTotal"));
     auto *page2Layout = new QVBoxLayout(page2);
@@ -149,10 +179,14 @@ TRozliczeniaKasjeraForm::TRozliczeniaKasjeraForm(const CashWindowContext &contex
     m_popup->addActions({m_acLicznikNominalow, m_acAktualizacja, m_acAktualizacjaKasy});
     m_btnMenu->setMenu(m_popup);
 
+    auto *lbKasy = new QLabel(QStringLiteral("&Kasa:"), ClientArea());
+    lbKasy->setBuddy(m_lcxKasy);
+    auto *lbKasjer = new QLabel(QStringLiteral("K&asjer:"), ClientArea());
+    lbKasjer->setBuddy(m_lcxKasjer);
     auto *bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("&Kasa:"), ClientArea()));
+    bar->addWidget(lbKasy);
     bar->addWidget(m_lcxKasy);
-    bar->addWidget(new QLabel(QStringLiteral("K&asjer:"), ClientArea()));
+    bar->addWidget(lbKasjer);
     bar->addWidget(m_lcxKasjer);
     bar->addWidget(m_btnPokaz);
     bar->addWidget(m_btnMenu);
@@ -191,16 +225,48 @@ TRozliczeniaKasjeraForm::TRozliczeniaKasjeraForm(const CashWindowContext &contex
         SetDesk(m_lcxKasy->currentData().toInt());
     }, QStringLiteral("lcxKasy"));
     connect(m_stock, &DeskStockModel::EditingChanged, m_editPanel, &QWidget::setVisible);
+    // Leaving an edited row stores it; queued, since storing reads the rows again.
+    connect(m_gridStany->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &, const QModelIndex &previous) {
+                if (m_stock->EditedRow() && previous.isValid() && *m_stock->EditedRow() == previous.row())
+                    QMetaObject::invokeMethod(this, [this] {
+                        guardedCall(this, QStringLiteral("gridStany"), [this] {
+                            if (postPendingEdit())
+                                afterChange();
+                        });
+                    }, Qt::QueuedConnection);
+            });
+    fitStockColumns();
+    m_gridStany->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     // The desk's own day: the working date when it has one, else its latest day.
     m_desk = m_context.params.Login().DeskNo();
     m_lcxKasy->setCurrentIndex(m_lcxKasy->findData(m_desk));
     m_pages->setCurrentIndex(0);
+    // A placement the cashier stored wins over this first size.
+    if (const QScreen *screen = this->screen())
+        resize(sizeHint().boundedTo(screen->availableGeometry().size() - QSize(0, kTitleBarAllowance)));
     Initialize();
     SetDate(DeskSettlementData::InitialDate(m_data.Days(m_desk), m_context.params.Login().WorkDate()));
 }
 
 TRozliczeniaKasjeraForm::~TRozliczeniaKasjeraForm() = default;
+
+QSize TRozliczeniaKasjeraForm::sizeHint() const
+{
+    // The state's grid asks for all its columns; the height leaves room for the
+    // rows the day brings.
+    const QSize hint = TMDIForm::sizeHint();
+    return {hint.width(), std::max(hint.height(), kFirstHeight)};
+}
+
+void TRozliczeniaKasjeraForm::fitStockColumns()
+{
+    QHeaderView *header = m_gridStany->horizontalHeader();
+    const int amountWidth = m_gridStany->fontMetrics().horizontalAdvance(kWidestAmount);
+    for (int column = 0; column < header->count(); ++column)
+        header->resizeSection(column, std::max(header->sectionSizeHint(column), column == 0 ? 0 : amountWidth));
+}
 
 void TRozliczeniaKasjeraForm::SetDesk(int desk)
 {
@@ -213,6 +279,8 @@ void TRozliczeniaKasjeraForm::SetDesk(int desk)
 
 void TRozliczeniaKasjeraForm::RefreshData(bool)
 {
+    // The rows are read again: an edit of the day or desk shown so far is stored first.
+    postPendingEdit();
     if (m_desk == 0)
         m_desk = m_context.params.Login().DeskNo();
     m_day = DeskSettlementData::Locate(m_data.Days(m_desk), Date());
@@ -277,13 +345,26 @@ void TRozliczeniaKasjeraForm::acBOExecute()
 {
     if (m_context.database.IsReadOnly())
         return;
-    core::RequireRight(m_context.hasRight, kRightCorrections);
-    if (MsgDlg(QStringLiteral("Stany początkowe kasy zostaną pobrane ponownie z poprzedniego dnia kasy, a zamknięty "
-                              "dzień kasy zostanie otwarty. Czy chcesz kontynuować ?"),
-               MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No, 0) != kMrYes)
+    if (!postPendingEdit())
+        return;
+    const QList<DeskDay> days = m_data.Days(m_desk);
+    const bool dayExists = std::any_of(days.begin(), days.end(), [&](const DeskDay &day) { return day.date == Date(); });
+    const bool earlierDay = std::any_of(days.begin(), days.end(), [&](const DeskDay &day) { return day.date < Date(); });
+    // Only taking the states from an earlier day overwrites the day's opening states.
+    if (dayExists && earlierDay
+        && MsgDlg(QStringLiteral("Stany początkowe kasy zostaną pobrane ponownie z poprzedniego dnia kasy, a zamknięty "
+                                 "dzień kasy zostanie otwarty. Czy chcesz kontynuować ?"),
+                  MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No, 0) != kMrYes)
         return;
     CreateCashierReconsilationTools(m_context.database)->CreateDeskDay(m_desk, m_lcxKasjer->currentData().toInt(), Date());
     RefreshData(false);
+    if (!earlierDay)
+        ShowInfoMsg(dayExists ? QStringLiteral("Kasa nr %1 nie ma wcześniejszego dnia, z którego można pobrać stany "
+                                               "początkowe: stany początkowe pozostają bez zmian.")
+                                    .arg(m_desk)
+                              : QStringLiteral("Kasa nr %1 nie ma wcześniejszego dnia: dzień kasy został otwarty, "
+                                               "kasa zaczyna od stanu 0.")
+                                    .arg(m_desk));
 }
 
 void TRozliczeniaKasjeraForm::acTransferExecute()
@@ -310,7 +391,7 @@ void TRozliczeniaKasjeraForm::acLicznikNominalowExecute()
     const QList<Denomination> denominations = currency == core::TAppParams::GetLocalCurrency()
                                                   ? PlnDenominations()
                                                   : CurrencyDenominations(m_context.database, currency);
-    TNominalyForm count(denominations, this);
+    TNominalyForm count(currency, denominations, this);
     if (count.exec() != QDialog::Accepted)
         return;
     const QVariant bo = m_stock->rowSet().value(*row, QStringLiteral("BO"));
@@ -344,29 +425,84 @@ void TRozliczeniaKasjeraForm::AktualizacjaKasyExecute()
     afterChange();
 }
 
-void TRozliczeniaKasjeraForm::SaveRowExecute()
+void TRozliczeniaKasjeraForm::commitOpenEditor()
 {
+    const QModelIndex current = m_gridStany->currentIndex();
+    QWidget *editor = current.isValid() ? m_gridStany->indexWidget(current) : nullptr;
+    if (!editor)
+        return;
+    QAbstractItemDelegate *delegate = m_gridStany->itemDelegateForIndex(current);
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor);
+}
+
+bool TRozliczeniaKasjeraForm::editing() const
+{
+    const QModelIndex current = m_gridStany->currentIndex();
+    return m_stock->EditedRow() || (current.isValid() && m_gridStany->indexWidget(current));
+}
+
+bool TRozliczeniaKasjeraForm::postPendingEdit()
+{
+    commitOpenEditor();
     const std::optional<int> row = m_stock->EditedRow();
     if (!row)
-        return;
+        return true;
+    // The row's own key: the window may already show another day or desk.
     const db::RowSet &rows = m_stock->rowSet();
-    const QVariant bo = rows.value(*row, QStringLiteral("BO"));
     const QVariant counted = rows.value(*row, QStringLiteral("STAN_FAKT"));
-    m_data.SaveRow(m_desk, Date(), rows.value(*row, QStringLiteral("WALUTA")).toString().trimmed(),
-                   bo.isNull() ? Money() : bo.value<Money>(),
-                   counted.isNull() ? std::nullopt : std::optional<Money>(counted.value<Money>()));
-    afterChange();
+    const bool stored = core::StoreWithLockRetry(
+        [&] {
+            m_data.SaveRow(rows.value(*row, QStringLiteral("NRKASY")).toInt(),
+                           rows.value(*row, QStringLiteral("DATA")).toDate(),
+                           rows.value(*row, QStringLiteral("WALUTA")).toString().trimmed(),
+                           moneyOrZero(rows.value(*row, QStringLiteral("BO"))),
+                           counted.isNull() ? std::nullopt : std::optional<Money>(counted.value<Money>()));
+        },
+        QStringLiteral("TRozliczeniaKasjeraForm.SaveRow"));
+    if (!stored) {
+        ShowErrorMsg(QStringLiteral("Wiersz kasy zmienia w tej chwili inne stanowisko: zmiana nie została zapisana."));
+        return false;
+    }
+    m_stock->ClearEdit();
+    return true;
+}
+
+void TRozliczeniaKasjeraForm::SaveRowExecute()
+{
+    if (postPendingEdit())
+        afterChange();
 }
 
 void TRozliczeniaKasjeraForm::CancelEditExecute()
 {
+    const QModelIndex current = m_gridStany->currentIndex();
+    if (QWidget *editor = current.isValid() ? m_gridStany->indexWidget(current) : nullptr)
+        emit m_gridStany->itemDelegateForIndex(current)->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
     reloadStock();
+}
+
+void TRozliczeniaKasjeraForm::reject()
+{
+    if (editing()) {
+        const int answer = MsgDlg(QStringLiteral("Czy zapisać zmieniony stan kasy ?"), MsgDlgType::Confirmation,
+                                  MsgDlgBtn::Yes | MsgDlgBtn::No | MsgDlgBtn::Cancel, 0);
+        if (answer == kMrYes) {
+            if (!postPendingEdit())
+                return;
+        } else if (answer == kMrNo) {
+            CancelEditExecute();
+        } else {
+            return;
+        }
+    }
+    TMDIForm::reject();
 }
 
 bool TRozliczeniaKasjeraForm::FormKeyPress(QKeyEvent &event)
 {
     // Esc cancels an edit first; only then does it close the window.
-    if (event.key() == Qt::Key_Escape && m_stock->EditedRow()) {
+    if (event.key() == Qt::Key_Escape && editing()) {
         CancelEditExecute();
         return true;
     }

@@ -5,6 +5,10 @@
 // stock; the opening states taken again (F4), the turnovers recomputed
 // ("Aktualizacja"), money counted by denominations (F5) and transfers to
 // other desks (F6).
+//
+// An edited row is stored with F8, and also when the cashier leaves it (another
+// row, day or desk, or an action that reads the row again); closing the window
+// over an edit asks whether to store it. Esc drops the edit.
 
 #include "src/cash/DeskSettlementData.h"
 #include "src/cash/ui/CashWindowContext.h"
@@ -67,11 +71,23 @@ public:
     QAction *acAktualizacja() const { return m_acAktualizacja; }
     QAction *acAktualizacjaKasy() const { return m_acAktualizacjaKasy; }
 
+    // Wide enough for all the state's columns.
+    QSize sizeHint() const override;
+    // "Zamknij" over an edit not yet stored asks whether to store it.
+    void reject() override;
+
 protected:
     void RefreshData(bool force) override;
     bool FormKeyPress(QKeyEvent &event) override;
 
 private:
+    // Stores the edited row, if any (an open cell editor's text first); false
+    // only when another workstation held the row, which the cashier is told of
+    // (the edit stays).
+    bool postPendingEdit();
+    void commitOpenEditor();
+    bool editing() const;
+    void fitStockColumns();
     void reloadStock();
     void updateActions();
     std::optional<int> focusedStockRow() const;

@@ -35,7 +35,6 @@ namespace {
 
 using Column = db::RowSetModel::Column;
 
-constexpr int kRightDeleteOperation = 2;
 constexpr int kCashBookPage = 2;
 constexpr int kNarrowTurnovers = 900;
 
@@ -437,9 +436,8 @@ void TStanyKasy2Form::acUndoPLNExecute()
     const std::optional<int> row = focusedKasaRow();
     if (!row || m_context.database.IsReadOnly())
         return;
-    core::RequireRight(m_context.hasRight, kRightDeleteOperation);
     const db::Row document = m_kasa->rowSet().row(*row);
-    if (const std::optional<QString> refusal = CashStateData::DeleteRefusal(document)) {
+    if (const std::optional<QString> refusal = m_data.DeleteRefusal(document)) {
         ShowErrorMsg(*refusal);
         return;
     }

@@ -4,6 +4,7 @@
 #include "lib/base/OvMsgBox.h"
 #include "src/cash/ui/CashGridFormats.h"
 #include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -185,8 +186,12 @@ void TTransferForm::btnSaveClick()
         m_edKwota->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (result == TransferStored::Stored)
-        accept();
+    if (result == TransferStored::LockConflict) {
+        // Every try met another desk's work: nothing stored, the window keeps what was typed.
+        MsgDlg(core::kSaveMetAnotherDesk, MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
+        return;
+    }
+    accept();
 }
 
 } // namespace wx::cash

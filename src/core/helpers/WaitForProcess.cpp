@@ -1,26 +1,89 @@
 #include "src/core/helpers/WaitForProcess.h"
 
+#include "lib/base/AppLog.h"
+
 #include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 
 namespace wx::core {
 
+namespace {
+
+// Time a stopped program gets to end after SIGTERM before it is killed.
+constexpr int kTerminateGraceMs = 3000;
+
+ProcessWaiter &installedWaiter()
+{
+    static ProcessWaiter waiter;
+    return waiter;
+}
+
+// Starts the process; false when it could not be started.
+bool start(QProcess &process)
+{
+    process.start();
+    return process.waitForStarted(-1);
+}
+
+void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    LogMsg(QStringLiteral("Zatrzymanie programu %1 (proces %2)").arg(process.program()).arg(process.processId()));
+    process.terminate();
+    if (process.waitForFinished(kTerminateGraceMs))
+        return;
+    process.kill();
+    process.waitForFinished(-1);
+}
+
+} // namespace
+
 bool StartAndWait(QProcess &process)
 {
+    if (!start(process))
+        return false;
+    WaitWithoutWindow(process, QDeadlineTimer(QDeadlineTimer::Forever));
+    return true;
+}
+
+ProcessEnd WaitWithoutWindow(QProcess &process, const QDeadlineTimer &deadline)
+{
+    if (process.state() == QProcess::NotRunning)
+        return ProcessEnd::Finished;
     QEventLoop loop;
-    bool failedToStart = false;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) {
-            failedToStart = true;
-            loop.quit();
-        }
-    });
-    process.start();
-    // A start that failed at once has told so already.
-    if (!failedToStart && process.state() != QProcess::NotRunning)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return !failedToStart;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (!deadline.isForever())
+        limit.start(int(qMax<qint64>(0, deadline.remainingTime())));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return process.state() == QProcess::NotRunning ? ProcessEnd::Finished : ProcessEnd::TimedOut;
+}
+
+ProcessWaiter SetProcessWaiter(ProcessWaiter waiter)
+{
+    ProcessWaiter previous = std::move(installedWaiter());
+    installedWaiter() = std::move(waiter);
+    return previous;
+}
+
+ProcessEnd RunAndWait(QProcess &process, const ProcessWait &wait)
+{
+    const QDeadlineTimer deadline =
+        wait.limitMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(wait.limitMs);
+    if (!start(process))
+        return ProcessEnd::FailedToStart;
+    const ProcessWaiter waiter = installedWaiter();
+    ProcessEnd end = waiter ? waiter(process, wait.text, deadline) : WaitWithoutWindow(process, deadline);
+    if (process.state() != QProcess::NotRunning) {
+        stop(process);
+        if (end == ProcessEnd::Finished)
+            end = ProcessEnd::TimedOut;
+    }
+    return end;
 }
 
 } // namespace wx::core

@@ -2,11 +2,14 @@
 
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/OvMsgBox.h"
+#include "lib/widgets/FieldScrollArea.h"
+#include "lib/widgets/FocusNavigation.h"
 #include "src/giif/GiifCodeLists.h"
 #include "src/giif/Pesel.h"
 #include "src/giif/TGiifPodmiot.h"
 #include "src/giif/ui/GiifLookups.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -15,7 +18,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace wx::giif {
@@ -24,6 +29,8 @@ namespace {
 
 // The date edit's minimum stands for "no date".
 const QDate kNoDate(1800, 1, 1);
+// The width of a code list, in characters.
+constexpr int kLookupCharacters = 14;
 
 QVariant controlValue(const QWidget *control)
 {
@@ -69,11 +76,14 @@ QDate EditedDate(const QDateEdit &edit) { return edit.date() == kNoDate ? QDate(
 void SetEditedDate(QDateEdit &edit, const QDate &date) { edit.setDate(date.isValid() ? date : kNoDate); }
 
 GiifPersonForm::GiifPersonForm(core::IDatabase &database, QWidget *parent)
-    : TDefDlgForm(parent), m_database(database), m_body(new QVBoxLayout),
-      m_btnSave(new QPushButton(QStringLiteral("Zapisz"), this)),
-      m_btnCancel(new QPushButton(QStringLiteral("Anuluj"), this)),
+    : TDefDlgForm(parent), m_database(database), m_fields(new QWidget), m_columns{new QVBoxLayout, new QVBoxLayout},
+      m_btnSave(new QPushButton(QStringLiteral("&Zapisz"), this)),
+      m_btnCancel(new QPushButton(QStringLiteral("&Anuluj"), this)),
       m_btnSearch(new QPushButton(QStringLiteral("F3 szukaj"), this))
 {
+    m_btnSave->setObjectName(QStringLiteral("btnSave"));
+    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    m_btnSearch->setObjectName(QStringLiteral("btnSearch"));
     m_btnSearch->setToolTip(QStringLiteral("F3 szukaj wg nazwiska lub PESEL"));
     connectGuarded(m_btnSave, &QPushButton::clicked, this, [this] { Save(); }, "btnSave");
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -82,17 +92,17 @@ GiifPersonForm::GiifPersonForm(core::IDatabase &database, QWidget *parent)
 
 QWidget *GiifPersonForm::Control(const QString &objectName) const { return findChild<QWidget *>(objectName); }
 
-QGroupBox *GiifPersonForm::addGroup(const QString &title)
+QGroupBox *GiifPersonForm::addGroup(const QString &title, Column column)
 {
-    auto *group = new QGroupBox(title, this);
-    m_body->addWidget(group);
+    auto *group = new QGroupBox(title, m_fields);
+    m_columns[column == Column::Left ? 0 : 1]->addWidget(group);
     return group;
 }
 
 QLineEdit *GiifPersonForm::addEdit(QFormLayout &form, const char *name, const QString &caption, int maxLength,
                                    const char *property)
 {
-    auto *edit = new QLineEdit(this);
+    auto *edit = new QLineEdit(m_fields);
     edit->setObjectName(QLatin1String(name));
     edit->setMaxLength(maxLength);
     form.addRow(caption, edit);
@@ -107,7 +117,7 @@ QLineEdit *GiifPersonForm::addEdit(QFormLayout &form, const char *name, const QS
 QComboBox *GiifPersonForm::addLookup(QFormLayout &form, const char *name, const QString &caption, CodeList list,
                                      const char *property)
 {
-    auto *lookup = new QComboBox(this);
+    auto *lookup = new QComboBox(m_fields);
     lookup->setObjectName(QLatin1String(name));
     if (const TdmMemory *lists = giifCodeLists()) {
         switch (list) {
@@ -118,6 +128,12 @@ QComboBox *GiifPersonForm::addLookup(QFormLayout &form, const char *name, const 
         }
     }
     lookup->setCurrentIndex(-1);
+    // The longest country name would make the form wider than the screen: the list
+    // keeps a field's width and its drop-down shows the names whole.
+    lookup->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lookup->setMinimumContentsLength(kLookupCharacters);
+    lookup->view()->setMinimumWidth(lookup->view()->sizeHintForColumn(0)
+                                    + lookup->view()->verticalScrollBar()->sizeHint().width());
     form.addRow(caption, lookup);
     m_bindings.append({lookup, QLatin1String(property)});
     return lookup;
@@ -125,7 +141,7 @@ QComboBox *GiifPersonForm::addLookup(QFormLayout &form, const char *name, const 
 
 QDateEdit *GiifPersonForm::addDate(QFormLayout &form, const char *name, const QString &caption, const char *property)
 {
-    auto *edit = new QDateEdit(this);
+    auto *edit = new QDateEdit(m_fields);
     edit->setObjectName(QLatin1String(name));
     edit->setMinimumDate(kNoDate);
     edit->setSpecialValueText(QStringLiteral(" "));
@@ -140,18 +156,33 @@ QDateEdit *GiifPersonForm::addDate(QFormLayout &form, const char *name, const QS
 
 QPlainTextEdit *GiifPersonForm::addRemarks(const char *property)
 {
-    auto *group = addGroup(QStringLiteral("&4. Uwagi"));
+    auto *group = new QGroupBox(QStringLiteral("&4. Uwagi"), m_fields);
     auto *memo = new QPlainTextEdit(group);
     memo->setObjectName(QStringLiteral("cxmUwagi"));
     memo->setTabChangesFocus(true);
+    // A few lines; Shift+Enter starts a new one.
+    memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 4 + 2 * memo->frameWidth()
+                         + int(memo->document()->documentMargin() * 2));
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(memo);
     m_bindings.append({memo, QLatin1String(property)});
+    m_remarks = memo;
     return memo;
 }
 
 void GiifPersonForm::finishLayout()
 {
+    auto *columns = new QHBoxLayout;
+    for (QVBoxLayout *column : m_columns) {
+        column->addStretch(1);
+        columns->addLayout(column, 1);
+    }
+    auto *fields = new QVBoxLayout(m_fields);
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->addLayout(columns);
+    if (m_remarks)
+        fields->addWidget(m_remarks->parentWidget());
+
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_btnSearch);
     buttons->addStretch(1);
@@ -161,8 +192,16 @@ void GiifPersonForm::finishLayout()
     }
     m_btnSearch->setAutoDefault(false);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(m_body);
+    layout->addWidget(new FieldScrollArea(m_fields, this), 1);
     layout->addLayout(buttons);
+
+    // The buttons follow the last field, in the order a cashier meets them.
+    QWidget *previous = m_remarks;
+    for (QPushButton *button : {m_btnSave, m_btnCancel, m_btnSearch}) {
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 void GiifPersonForm::showSubject(const TGiifPodmiot &subject)
@@ -198,6 +237,11 @@ bool GiifPersonForm::FormKeyPress(QKeyEvent &event)
 {
     if (event.key() == Qt::Key_F3 && event.modifiers() == Qt::NoModifier) {
         guardedCall(this, QStringLiteral("F3"), [this] { Search(); });
+        return true;
+    }
+    // Enter moves on from field to field; in the last one it saves, as "Zapisz" does.
+    if (IsEnterKey(event) && m_remarks && focusWidget() == m_remarks) {
+        m_btnSave->click();
         return true;
     }
     return TDefDlgForm::FormKeyPress(event);

@@ -1,9 +1,12 @@
 #pragma once
 // What the two GIIF person forms share: the fields bound to the subject's
 // properties by name (a line edit's text, a list's code, a date, the remarks),
-// the PESEL filling the date of birth, "Zapisz" (checks, then OK), "Anuluj" and
-// the search on "F3 szukaj" or F3, and the error window of a failed check with
-// its control brought into view.
+// the PESEL filling the date of birth, "Zapisz" (checks, then OK; also Alt+Z and
+// Enter in the remarks, the last field), "Anuluj" (Alt+A, Esc) and the search on
+// "F3 szukaj" or F3, and the error window of a failed check with its control
+// brought into view. The groups of fields stand in two columns with the remarks
+// below them, in an area that scrolls only on a screen too small for them; the
+// buttons stay below it, always in sight.
 
 #include "lib/widgets/TDefDlgForm.h"
 #include "src/giif/GiifPersonValidation.h"
@@ -43,8 +46,9 @@ protected:
     GiifPersonForm(core::IDatabase &database, QWidget *parent);
 
     enum class CodeList { None, Countries, IdDocuments, LegalForms };
+    enum class Column { Left, Right };
 
-    QGroupBox *addGroup(const QString &title);
+    QGroupBox *addGroup(const QString &title, Column column);
     QLineEdit *addEdit(QFormLayout &form, const char *name, const QString &caption, int maxLength,
                        const char *property);
     QComboBox *addLookup(QFormLayout &form, const char *name, const QString &caption, CodeList list,
@@ -61,7 +65,6 @@ protected:
     bool accept(const std::optional<GiifValidationFailure> &failure);
 
     core::IDatabase &database() const { return m_database; }
-    QVBoxLayout &body() const { return *m_body; }
 
     virtual void Save() = 0;
     virtual void Search() = 0;
@@ -74,7 +77,9 @@ private:
     void peselChanged(const QString &pesel);
 
     core::IDatabase &m_database;
-    QVBoxLayout *m_body;
+    QWidget *m_fields;
+    QVBoxLayout *m_columns[2];
+    QPlainTextEdit *m_remarks = nullptr;
     QList<QPair<QWidget *, QString>> m_bindings;
     QPushButton *m_btnSave;
     QPushButton *m_btnCancel;

@@ -50,7 +50,7 @@ TGiifFizycznaForm::TGiifFizycznaForm(core::IDatabase &database, QWidget *parent)
     setObjectName(QStringLiteral("TGiifFizycznaForm"));
     setWindowTitle(QStringLiteral("Rejestracja podmiotu - osoba fizyczna"));
 
-    auto *person = new QFormLayout(addGroup(QStringLiteral("&1. Dane osoby fizycznej")));
+    auto *person = new QFormLayout(addGroup(QStringLiteral("&1. Dane osoby fizycznej"), Column::Left));
     QLineEdit *surname = addEdit(*person, "edNZ", QStringLiteral("Nazwisko"), 50, "Nazwisko");
     addEdit(*person, "edImie", QStringLiteral("Imie"), 50, "Imie");
     addEdit(*person, "edDrugie", QStringLiteral("Drugie imię"), 50, "DrugieImie");
@@ -63,14 +63,14 @@ TGiifFizycznaForm::TGiifFizycznaForm(core::IDatabase &database, QWidget *parent)
     addLookup(*person, "cbxDowToz", QStringLiteral("Rodzaj dowodu tożsamości"), CodeList::IdDocuments, "DowId");
     addEdit(*person, "edDowTozNr", QStringLiteral("Seria i numer dowodu"), 20, "DowIdNumer");
 
-    auto *address = new QFormLayout(addGroup(QStringLiteral("&2. Adres zamieszkania")));
+    auto *address = new QFormLayout(addGroup(QStringLiteral("&2. Adres zamieszkania"), Column::Right));
     QComboBox *country = addLookup(*address, "cbxKraj", QStringLiteral("Kraj zamieszkania"), CodeList::Countries,
                                    "AdresKraj");
     addEdit(*address, "edAdrUl", QStringLiteral("Ulica"), 50, "AdresUlica");
     addEdit(*address, "edAdrKod", QStringLiteral("Kod pocztowy"), 10, "AdresKodP");
     addEdit(*address, "edAdrM", QStringLiteral("Miejscowość"), 50, "AdresMiejsce");
 
-    QGroupBox *firmGroup = addGroup(QStringLiteral("&3. Dane firmy"));
+    QGroupBox *firmGroup = addGroup(QStringLiteral("&3. Dane firmy"), Column::Right);
     auto *firmLayout = new QVBoxLayout(firmGroup);
     m_cbDaneFirmy->setObjectName(QStringLiteral("cbDaneFirmy"));
     firmLayout->addWidget(m_cbDaneFirmy);

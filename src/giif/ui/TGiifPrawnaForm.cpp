@@ -33,7 +33,7 @@ TGiifPrawnaForm::TGiifPrawnaForm(core::IDatabase &database, QWidget *parent)
     setObjectName(QStringLiteral("TGiifPrawnaForm"));
     setWindowTitle(QStringLiteral("Giif - dane osoby prawnej"));
 
-    auto *firm = new QFormLayout(addGroup(QStringLiteral("&1. Dane firmy")));
+    auto *firm = new QFormLayout(addGroup(QStringLiteral("&1. Dane firmy"), Column::Left));
     QLineEdit *name = addEdit(*firm, "edFirma", QStringLiteral("Nazwa podmiotu"), 150, "NazwaPodmiotu");
     addLookup(*firm, "cbxForma", QStringLiteral("Osobowość prawna"), CodeList::LegalForms, "OsobowoscPrawna");
     addEdit(*firm, "edNIP", QStringLiteral("NIP"), 20, "NIP");
@@ -42,7 +42,7 @@ TGiifPrawnaForm::TGiifPrawnaForm(core::IDatabase &database, QWidget *parent)
     addEdit(*firm, "edAdrKod", QStringLiteral("Kod pocztowy"), 10, "AdresKodP");
     addEdit(*firm, "edAdrM", QStringLiteral("Miejscowość"), 50, "AdresMiejsce");
 
-    auto *person = new QFormLayout(addGroup(QStringLiteral("&2. Osoba reprezentująca")));
+    auto *person = new QFormLayout(addGroup(QStringLiteral("&2. Osoba reprezentująca"), Column::Right));
     addEdit(*person, "edNZ", QStringLiteral("Nazwisko"), 50, "Nazwisko");
     addEdit(*person, "edImie", QStringLiteral("Imie"), 50, "Imie");
     addEdit(*person, "edDrugie", QStringLiteral("Drugie imię"), 50, "DrugieImie");

@@ -10,6 +10,7 @@
 #include "platform/db/Attachment.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 
 #include <cstdio>
@@ -29,6 +30,8 @@ int main(int argc, char **argv)
     try {
         const DownloaderArguments arguments =
             ParseDownloaderArguments(application.arguments().mid(1), environment);
+        // The run's time counts from its start, the database's opening included.
+        const QDeadlineTimer deadline(arguments.runDeadlineMs);
         wx::db::Attachment database;
         try {
             database = wx::db::Attachment::open(arguments.connection);
@@ -37,7 +40,7 @@ int main(int argc, char **argv)
             return 1;
         }
         NbpFetcher fetcher(arguments.apiAddress, arguments.timeoutMs);
-        NbpDownload download(database, fetcher);
+        NbpDownload download(database, fetcher, deadline);
         try {
             download.Run(arguments.period);
         } catch (const std::exception &e) {

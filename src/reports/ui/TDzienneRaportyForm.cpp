@@ -30,8 +30,8 @@ TDzienneRaportyForm::TDzienneRaportyForm(IReportLaunchers &launchers, const QDat
     for (QCheckBox *box : {chkRemanDay, chkTransDay, chkCashDay, chkTylkoWydatki, chkRaporty56})
         layout->addWidget(box);
     connect(chkCashDay, &QCheckBox::toggled, chkTylkoWydatki, &QWidget::setEnabled);
-    // The user's last choice of the reports this version prints.
-    chkRemanDay->setChecked(ReadFormBool(*this, QStringLiteral("chkRemanDay"), false));
+    // The user's last choice; the four reports start ticked.
+    chkRemanDay->setChecked(ReadFormBool(*this, QStringLiteral("chkRemanDay"), true));
     chkCashDay->setChecked(ReadFormBool(*this, QStringLiteral("chkCashDay"), true));
     chkTylkoWydatki->setChecked(ReadFormBool(*this, QStringLiteral("chkTylkoWydatki"), false));
     chkTylkoWydatki->setEnabled(chkCashDay->isChecked());

@@ -3,12 +3,13 @@
 #include "lib/base/Exceptions.h"
 #include "lib/base/NumberFormat.h"
 #include "lib/base/OvMsgBox.h"
+#include "lib/widgets/GridViewSetup.h"
 #include "platform/db/RowSetModel.h"
 #include "src/reports/AverageRatesData.h"
 #include "src/reports/IReportLaunchers.h"
 
 #include <QFont>
-#include <QHeaderView>
+#include <QHBoxLayout>
 #include <QIdentityProxyModel>
 #include <QPushButton>
 #include <QTableView>
@@ -55,27 +56,26 @@ public:
 
 } // namespace
 
-TKursySrForm::TKursySrForm(Loader load, const QDate &date, QWidget *parent)
-    : QDialog(parent), m_load(std::move(load)), m_date(date)
+TKursySrForm::TKursySrForm(core::IWorkDayCalendar &calendar, Loader load, QWidget *parent)
+    : TMDIForm(calendar, parent), m_load(std::move(load))
 {
     setObjectName(QStringLiteral("KursySrForm"));
-    setWindowTitle(AverageRatesCaption(date));
-    auto *layout = new QVBoxLayout(this);
-    btnDrukuj = new QPushButton(QStringLiteral("Drukuj"), this);
+    auto *layout = new QVBoxLayout(ClientArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+    btnDrukuj = new QPushButton(QStringLiteral("Drukuj"), ClientArea());
     btnDrukuj->setEnabled(false);
     btnDrukuj->setToolTip(ReportNotReadyText());
-    layout->addWidget(btnDrukuj);
     connect(btnDrukuj, &QPushButton::clicked, this, [this] {
         if (!m_print)
             return;
         try {
-            m_print(m_date);
+            m_print(Date());
         } catch (const SilentAbort &) { // the user was told already
         } catch (const std::exception &error) {
             ShowErrorMsg(QStringLiteral("Raport nie został wydrukowany: %1").arg(QString::fromUtf8(error.what())));
         }
     });
-    Grid = new QTableView(this);
+    Grid = new QTableView(ClientArea());
     m_model = new db::RowSetModel(this);
     m_model->setColumns({{QStringLiteral("WALUTA"), QStringLiteral("Waluta"),
                           [](const QVariant &v) { return padded(v.toString()); }},
@@ -89,10 +89,13 @@ TKursySrForm::TKursySrForm(Loader load, const QDate &date, QWidget *parent)
     auto *shown = new BoldColumns(this);
     shown->setSourceModel(m_model);
     Grid->setModel(shown);
-    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    layout->addWidget(Grid);
+    SetupGridView(*Grid, true, true, false, false);
+    layout->addWidget(Grid, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnDrukuj);
+    buttons->addStretch();
+    layout->addLayout(buttons);
     resize(900, 400);
-    Refresh();
 }
 
 void TKursySrForm::SetPrinter(std::function<void(const QDate &)> print)
@@ -102,9 +105,17 @@ void TKursySrForm::SetPrinter(std::function<void(const QDate &)> print)
     btnDrukuj->setToolTip(m_print ? QString() : ReportNotReadyText());
 }
 
-void TKursySrForm::Refresh()
+void TKursySrForm::RefreshData(bool)
 {
-    m_model->setRowSet(m_load(m_date));
+    // Read anew each time: the figures of a day change while desks work.
+    m_model->setRowSet(m_load(Date()));
+    setWindowTitle(AverageRatesCaption(Date()));
+}
+
+void TKursySrForm::showEvent(QShowEvent *event)
+{
+    TMDIForm::showEvent(event);
+    Grid->setFocus();
 }
 
 } // namespace wx::reports

@@ -1,13 +1,14 @@
 #pragma once
-// The average rates of a day: per currency the opening rate, the day's average
-// purchase and sale rates, the average stock rate, the margin and the
-// commissions. "Drukuj" previews the average rates report of the day through
-// the printer the opener installs.
+// The average rates of a working day: per currency the opening rate, the day's
+// average purchase and sale rates, the average stock rate, the margin and the
+// commissions. A day-bound window: it opens on the working date and moves
+// between working days with its date bar. "Drukuj" previews the average rates
+// report of the shown day through the printer the opener installs.
 
 #include "platform/db/RowSet.h"
+#include "src/core/workdays/ui/TMDIForm.h"
 
 #include <QDate>
-#include <QDialog>
 
 #include <functional>
 
@@ -20,13 +21,13 @@ class RowSetModel;
 
 namespace wx::reports {
 
-class TKursySrForm : public QDialog {
+class TKursySrForm : public core::TMDIForm {
     Q_OBJECT
 public:
+    // Reads the rows of a day, each time in a fresh read transaction.
     using Loader = std::function<db::RowSet(const QDate &)>;
-    TKursySrForm(Loader load, const QDate &date, QWidget *parent = nullptr);
+    TKursySrForm(core::IWorkDayCalendar &calendar, Loader load, QWidget *parent = nullptr);
 
-    void Refresh();
     // The average rates report of a day; "Drukuj" stays disabled without it.
     void SetPrinter(std::function<void(const QDate &)> print);
     db::RowSetModel &Model() { return *m_model; }
@@ -34,9 +35,12 @@ public:
     QTableView *Grid;
     QPushButton *btnDrukuj;
 
+protected:
+    void RefreshData(bool force) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     Loader m_load;
-    QDate m_date;
     std::function<void(const QDate &)> m_print;
     db::RowSetModel *m_model;
 };

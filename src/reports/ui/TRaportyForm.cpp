@@ -57,9 +57,6 @@ TRaportyForm::TRaportyForm(ReportSelectionContext context, QWidget *parent)
         if (!ReportKindAvailable(kind)) {
             item->setEnabled(false);
             item->setToolTip(ReportNotReadyText());
-        } else if (ReportKindNeedsManagerRight(kind) && !m_context.managerRight) {
-            item->setEnabled(false);
-            item->setToolTip(QStringLiteral("Raport wymaga uprawnienia kierownika."));
         }
         kinds->appendRow(item);
     }
@@ -133,8 +130,9 @@ TRaportyForm::TRaportyForm(ReportSelectionContext context, QWidget *parent)
 
     grpKasy = new QGroupBox(QStringLiteral("Wybór kas"), this);
     auto *kasy = new QHBoxLayout(grpKasy);
-    rbKW = new QRadioButton(QStringLiteral("&Wszystkie"), grpKasy);
-    rbKO = new QRadioButton(QStringLiteral("&Osobno"), grpKasy);
+    // Alt+W prints and Alt+O chooses the period: these take other letters.
+    rbKW = new QRadioButton(QStringLiteral("Wszys&tkie"), grpKasy);
+    rbKO = new QRadioButton(QStringLiteral("Oso&bno"), grpKasy);
     rbKWY = new QRadioButton(QStringLiteral("W&ybrana"), grpKasy);
     edKasa = new QLineEdit(grpKasy);
     edKasa->setEnabled(false);
@@ -267,6 +265,7 @@ ReportChoices TRaportyForm::Choices() const
               : rbKWY->isChecked() ? DeskChoice::Chosen
                                    : DeskChoice::None;
     c.deskText = edKasa->text();
+    c.singleDesk = m_context.singleDesk;
     c.statisticsType = cbxStatsType->currentIndex();
     c.noCommission = cbNoCommission->isChecked();
     return c;

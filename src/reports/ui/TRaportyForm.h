@@ -31,8 +31,6 @@ struct ReportSelectionContext {
     QDate today;
     // The currency codes valid on a day.
     std::function<QStringList(const QDate &)> currencies;
-    // Right 3: profit, commission and average-rate figures.
-    bool managerRight = false;
 };
 
 class TRaportyForm : public QDialog {

@@ -3,13 +3,13 @@
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/OvMsgBox.h"
+#include "lib/widgets/GridViewSetup.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/workdays/TTerminaleDb.h"
 #include "src/tools/SystemToolsDb.h"
 #include "src/tools/TerminalStateText.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -34,9 +34,8 @@ TTerminaleForm::TTerminaleForm(core::IDatabase &database, QString computerName, 
                                         QStringLiteral("Aktualny stan"), QStringLiteral("Data i czas")});
     m_grid->setObjectName(QStringLiteral("grid"));
     m_grid->setModel(m_model);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SetupGridView(*m_grid, true, true, false, false);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
     m_btnRemoveUnused->setObjectName(QStringLiteral("btnRemoveUnused"));
 
     auto *layout = new QVBoxLayout(this);

@@ -1,7 +1,9 @@
 #include "src/trading/history/TransHistoryActions.h"
 
+#include "lib/base/AppLog.h"
 #include "lib/base/Exceptions.h"
 #include "lib/base/OvMsgBox.h"
+#include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/hub/IReceiptManager.h"
 #include "src/core/sql/LockRetry.h"
@@ -105,7 +107,14 @@ bool TransHistoryActions::Fiscalize(const TransHistoryRow &row)
             notice(QStringLiteral("Transakcja jest anulowana: nie można jej zafiskalizować."));
             return false;
         }
-        const FiscalDocument printed = m_services.fiscalizer->FiscalizeTransaction(row.linkId);
+        FiscalDocument printed = FiscalDocument::None;
+        try {
+            printed = m_services.fiscalizer->FiscalizeTransaction(row.linkId);
+        } catch (const fiscal::FiscalOutcomeUnknown &e) {
+            LogException(nullptr, e, QStringLiteral("Fiskalizacja"));
+            notice(exceptionMessage(e));
+            return false;
+        }
         if (printed == FiscalDocument::None) {
             notice(QStringLiteral("Niepowodzenie wydruku paragonu na drukarce fiskalnej."));
             return false;
@@ -115,8 +124,11 @@ bool TransHistoryActions::Fiscalize(const TransHistoryRow &row)
                           {row.date, row.desk, row.number, printed == FiscalDocument::Receipt}, nullptr);
         return true;
     }
-    if (askYes(QStringLiteral("Ten rachunek jest już zafiskalizowany.Czy chcesz wydrukować kopie ?")))
-        m_services.fiscalizer->PrintTransactionOnFiscalPrinter(true, row.linkId);
+    // The copy is a non-fiscal confirmation: the sale is in the printer's fiscal
+    // memory once.
+    if (askYes(QStringLiteral("Ten rachunek jest już zafiskalizowany.Czy chcesz wydrukować kopie ?"))
+        && m_services.fiscalizer->PrintTransactionOnFiscalPrinter(true, row.linkId) == FiscalDocument::None)
+        notice(QStringLiteral("Niepowodzenie wydruku kopii na drukarce fiskalnej."));
     return false;
 }
 

@@ -2,7 +2,8 @@
 // The transaction history's actions on its focused row, without a window:
 // cancelling (right 1 and a question first), deleting a cancelled transaction
 // (right 2 and a question), printing a duplicate through the receipt layout of
-// the settings, fiscalising afterwards or printing a fiscal copy, changing the
+// the settings, fiscalising afterwards or printing a non-fiscal copy on the
+// fiscal printer, changing the
 // customer (a register customer, or a stored GIIF person of the transaction's
 // GIIF kind) and attaching a new GIIF person. Each returns true when the list
 // must be read again. Notices and questions go through the message seam; the

@@ -14,7 +14,7 @@ namespace {
 const QString kDaySql = QStringLiteral(
     "select t.DATA, t.NRKASY, t.NRTRANS, t.LP, t.RODZAJ, t.WALUTA, t.CENA1, t.ILOSC, t.WARTOSC,"
     " t.NRKASJERA, t.TRID, t.BANK, t.KSR, t.KOSZT2, t.NRKASY2, t.LINKID,"
-    " k.GIIF, k.GIIF_ID, k.NAZWA as KLIENT, k.PRZELEW, coalesce(k.STATUS, t.STATUS) as STATUS,"
+    " k.GIIF, k.GIIF_ID, k.NAZWA as KLIENT, k.BANK as KLIENT_BANK, k.PRZELEW, coalesce(k.STATUS, t.STATUS) as STATUS,"
     " c.NAZWA as KASJER,"
     " (select first 1 f.ID from FISCAL_LOG f"
     "   where f.DATA = t.DATA and f.NRKASY = t.NRKASY and f.NRTRANS = t.NRTRANS) as FISCALID,"

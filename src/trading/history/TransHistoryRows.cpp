@@ -23,6 +23,7 @@ TransHistoryRow TransHistoryRow::From(const db::RowSet &list, int row)
     result.value = moneyValue(value("WARTOSC"));
     result.storedName = value("KLIENT").toString();
     result.customerKind = value("BANK").toInt();
+    result.headerCustomerKind = value("KLIENT_BANK").toInt();
     result.inFiscalLog = !value("FISCALID").isNull();
     return result;
 }

@@ -35,7 +35,8 @@ struct TransHistoryRow {
     Money quantity;
     Money value;
     QString storedName;
-    int customerKind = 0;
+    int customerKind = 0;       // the line's BANK, shown as "Typ"
+    int headerCustomerKind = 0; // the transaction's (TRANSAKCJA_KLIENT) BANK, Null as 0
     bool inFiscalLog = false;
 
     static TransHistoryRow From(const db::RowSet &list, int row);

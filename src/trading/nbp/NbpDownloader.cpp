@@ -3,6 +3,7 @@
 #include "lib/base/AppLog.h"
 #include "src/core/connection/TDatabaseInfo.h"
 #include "src/core/helpers/WaitForProcess.h"
+#include "src/trading/nbp/NbpDownloadButtons.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,15 +99,28 @@ TNBPDownloadResult NbpDownloader::run(const QStringList &arguments)
     environment.insert(QStringLiteral("WX_NBP_DB_PASSWORD"), m_setup.password);
     environment.insert(QStringLiteral("WX_NBP_RESULT_FOLDER"), m_setup.resultFolder);
     environment.insert(QStringLiteral("WX_NBP_API_ADDRESS"), m_setup.apiAddress);
+    environment.insert(QStringLiteral("WX_NBP_TIMEOUT_MS"), QString::number(m_setup.tableTimeoutMs));
+    environment.insert(QStringLiteral("WX_NBP_DEADLINE_MS"), QString::number(m_setup.runDeadlineMs));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QFileInfo(m_setup.program).absolutePath());
     process.setProgram(m_setup.program);
     process.setArguments(arguments);
 
     LogMsg(QStringLiteral("NBP: ") + m_setup.program + QLatin1Char(' ') + arguments.mid(3).join(QLatin1Char(' ')));
-    if (!core::StartAndWait(process))
+    switch (core::RunAndWait(process, {kNbpBusyText, m_setup.runDeadlineMs + m_setup.exitGraceMs})) {
+    case core::ProcessEnd::FailedToStart:
         return failure(QStringLiteral("Nie można uruchomić programu ") + QDir::toNativeSeparators(m_setup.program)
                        + QStringLiteral(": ") + process.errorString());
+    case core::ProcessEnd::Cancelled:
+        logOutput(process);
+        return failure(QStringLiteral("Pobieranie przerwane przez użytkownika. Tabele zapisane przed przerwaniem pozostają w bazie."));
+    case core::ProcessEnd::TimedOut:
+        logOutput(process);
+        return failure(QStringLiteral("Program pobierający tabele nie zakończył pracy w czasie %1 s i został zatrzymany.")
+                           .arg(m_setup.runDeadlineMs / 1000));
+    case core::ProcessEnd::Finished:
+        break;
+    }
     logOutput(process);
     return ReadNbpDownloadResult(m_setup.resultFolder);
 }

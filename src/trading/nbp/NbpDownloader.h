@@ -7,8 +7,12 @@
 // failure and never an earlier run's success; a program that cannot be started
 // is a failure too.
 //
-// The wait keeps the windows painted but takes no input, so nothing can start a
-// second download inside the first; a call made during a run is refused.
+// Each table and the whole run have a time limit, which the downloader gets in
+// its environment and keeps itself. The program waits in the waiting window
+// (RunAndWait): "Anuluj" stops the downloader, and one that runs on past the
+// run's limit (and a grace) is stopped too; either is a failed download. The
+// wait takes no other input, so nothing can start a second download inside
+// the first; a call made during a run is refused.
 
 #include "src/trading/nbp/INbpDownloads.h"
 
@@ -31,6 +35,11 @@ public:
         // The chosen database's host, path and user (the stock user when empty).
         QStringList connection;
         QString password;
+        // The longest one table's answer and the whole run may take.
+        int tableTimeoutMs = 30000;
+        int runDeadlineMs = 120000;
+        // What the downloader gets beyond its deadline to write its result and end.
+        int exitGraceMs = 15000;
     };
 
     // The setup for the chosen database.

@@ -2,6 +2,7 @@
 
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/Exceptions.h"
+#include "lib/base/StrUtils.h"
 #include "lib/fiscal/TReceipt.h"
 #include "src/core/hub/IStorageInterface.h"
 #include "src/core/hub/Interfejsy.h"
@@ -211,10 +212,7 @@ QString TTransakcjaModel::CustomerText() const
 
 QStringList TTransakcjaModel::CustomerLines() const
 {
-    QStringList lines = CustomerText().split(kCrLf);
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return SplitAtLineBreaks(CustomerText());
 }
 
 QString TTransakcjaModel::identityDocumentLine(const QString &kind, const QString &number) const

@@ -54,7 +54,8 @@ public:
     QString GetGiifSubjectText() const;
     // The GIIF subject's text for a GIIF transaction, else the customer name.
     QString CustomerText() const;
-    // Its lines, without the empty one after the last CR LF.
+    // Its lines, broken at CR LF, LF or CR (a customer typed in the window has
+    // LF alone), without an empty one after the last break.
     QStringList CustomerLines() const;
     void ClearGiifSubject();
     void LoadGiifSubject(int kind, qint64 id);

@@ -20,8 +20,9 @@ void TWexlorSaleLine::LoadFromDataSet(const TTransakcjaModel &model, int row, in
     SetVatIndex(vatIndex);
     SetMultiplier(multiplier);
     SetPrice(multiplier * unitPrice);
-    // In units of the multiplier, rounded to the amount's four decimals.
-    SetQuantity(Money::fromScaled(divideRounded(__int128(quantity.scaled()), multiplier)));
+    // The customer's quantity in single units; the drivers count it in lots of
+    // the price's units.
+    SetQuantity(quantity);
     SetUnit(multiplier == 1 ? QStringLiteral("szt") : QString::number(multiplier) + QStringLiteral("szt"));
     const QString name = formatNumber(QStringLiteral("###,###,##0.##"), quantity) + QLatin1Char(' ') + Currency
                          + QStringLiteral(" x ") + formatNumber(QStringLiteral("##0.######"), unitPrice);

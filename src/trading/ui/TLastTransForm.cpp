@@ -1,9 +1,13 @@
 #include "src/trading/ui/TLastTransForm.h"
 
 #include "lib/base/ExceptionGuard.h"
+#include "lib/widgets/WindowFrame.h"
 #include "lib/widgets/WindowStateStore.h"
 #include "src/core/hub/IReceiptManager.h"
 
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -26,20 +30,82 @@ TLastTransForm::TLastTransForm(core::IDatabase &database, LastTransactionView::S
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_viewer);
     resize(360, 300);
-    RestoreFormPlacement(*this);
+    m_lastPlacement = StoredFormPlacement(*this);
+    if (m_lastPlacement && m_lastPlacement->width > 0 && m_lastPlacement->height > 0)
+        resize(m_lastPlacement->width, m_lastPlacement->height);
+    if (parent)
+        parent->window()->installEventFilter(this);
 }
 
 TLastTransForm::~TLastTransForm()
 {
-    SaveFormPlacement(*this);
+    // A window never shown has no place of its own to keep.
+    if (m_shown)
+        SaveFormPlacement(*this);
 }
 
 void TLastTransForm::SetVisible(bool visible)
 {
-    if (visible && isHidden())
+    const QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
+    // Asked for before the main window is on the screen (at start-up), the window
+    // follows it there: beside it, and tied to it so that it stays in front of it.
+    m_showWithMainWindow = visible && main && !main->isVisible();
+    if (m_showWithMainWindow)
+        return;
+    if (visible && isHidden()) {
+        place();
         show();
-    else if (!visible && !isHidden())
+        m_shown = true;
+    } else if (!visible && !isHidden()) {
         hide();
+    }
+}
+
+void TLastTransForm::place()
+{
+    const QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen *screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    ToolWindowSurroundings around;
+    around.area = screen->availableGeometry();
+    if (main && main->isVisible()) {
+        around.mainFrame = main->geometry().marginsAdded(WindowFrameMargins(*main));
+        if (m_mainControls)
+            around.mainControls = m_mainControls();
+    }
+    // Narrower than this the page's table no longer reads well.
+    const int leastWidth = 240;
+    PlaceWindowOnScreen(*this, PlaceToolWindow(size(), m_lastPlacement, leastWidth, around, WindowFrameMargins(*this)),
+                        around.area);
+}
+
+bool TLastTransForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Once the main window has taken its own place.
+    if (event->type() == QEvent::Show && !event->spontaneous() && m_showWithMainWindow
+        && watched == parentWidget()->window())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_showWithMainWindow)
+                    SetVisible(true);
+            },
+            Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void TLastTransForm::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    FormPlacement last;
+    last.left = x();
+    last.top = y();
+    last.width = width();
+    last.height = height();
+    m_lastPlacement = last;
 }
 
 void TLastTransForm::Refresh()

@@ -3,13 +3,20 @@
 // for the whole run, offered to the program as ILastTransactionInfo. The page
 // is HTML from the support folder's templates; its reprint link prints the
 // shown transaction again through the receipt layout of the settings.
+//
+// It opens beside the main window (its parent) where the screen has room, else
+// where it was last, never over the main window's own controls (PlaceToolWindow);
+// a window that was shown keeps its place for the next run.
 
+#include "lib/widgets/FormPlacement.h"
 #include "src/core/hub/Interfejsy.h"
 #include "src/trading/lastview/LastTransactionView.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QTextBrowser;
 
@@ -28,6 +35,10 @@ public:
                    QWidget *parent = nullptr);
     ~TLastTransForm() override;
 
+    // The strip of the main window's own controls, on the screen, that the window
+    // never covers; none until set.
+    void SetMainWindowControls(std::function<QRect()> controls) { m_mainControls = std::move(controls); }
+
     void SetVisible(bool visible) override;
     void Refresh() override;
 
@@ -37,10 +48,21 @@ public:
     QTextBrowser *Viewer() const { return m_viewer; }
     const LastTransactionView &View() const { return m_view; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void place();
+
     LastTransactionView m_view;
     ReceiptManagerFactory m_receipts;
     QTextBrowser *m_viewer;
+    std::function<QRect()> m_mainControls;
+    // Where the window was last, by the user's hand or the last run's.
+    std::optional<FormPlacement> m_lastPlacement;
+    bool m_shown = false;
+    bool m_showWithMainWindow = false;
 };
 
 } // namespace wx::trading

@@ -217,7 +217,7 @@ void TTransListaForm::DodajKlientaGiifExecute()
 void TTransListaForm::OpcjeExecute()
 {
     onFocused([this](const TransHistoryRow &row) {
-        return EditTransactionOptions(m_context.database, row.kind, row.storedName, row.customerKind, row.giifKind,
+        return EditTransactionOptions(m_context.database, row.kind, row.storedName, row.headerCustomerKind, row.giifKind,
                                       row.linkId, this);
     });
 }

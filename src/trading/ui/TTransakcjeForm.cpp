@@ -88,6 +88,9 @@ TTransakcjeForm::TTransakcjeForm(core::IDatabase &database, core::TAppParams &pa
     // A long firm name wraps instead of widening the window past the screen.
     m_lbDaneKlienta->setWordWrap(true);
     m_lbDaneKlienta->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The warning wraps beside the GIIF box instead of widening the window when it appears.
+    m_lbiGiifWarning->setWordWrap(true);
+    m_lbiGiifWarning->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_btnGiifFizyczna->setObjectName(QStringLiteral("btnGiifFizyczna"));
     m_btnGiifFirma->setObjectName(QStringLiteral("btnGiifFirma"));
     m_btnGiifFizyczna->setAutoDefault(false);

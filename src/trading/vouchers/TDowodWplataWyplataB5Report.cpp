@@ -1,6 +1,7 @@
 #include "src/trading/vouchers/TDowodWplataWyplataB5Report.h"
 
 #include "lib/base/SharedTypes.h"
+#include "lib/base/StrUtils.h"
 #include "src/printing/RowSetRows.h"
 #include "src/printing/forms/FieldText.h"
 #include "src/printing/forms/FormDataField.h"
@@ -45,7 +46,7 @@ TDowodWplataWyplataB5Report::TDowodWplataWyplataB5Report(CashierNames cashierNam
 
     FormBand &customer = m_form.addBand(BandKind::Title, 8);
     addText(customer, {0, 1, 20, 5}, QStringLiteral("Klient:"), FormAlign::Left, kBold);
-    addLines(customer, {20, 1, 170, 5}, [this] { return QStringList{HeaderText(QStringLiteral("NAZWA"))}; });
+    addLines(customer, {20, 1, 170, 5}, [this] { return SplitAtLineBreaks(HeaderText(QStringLiteral("NAZWA"))); });
 
     FormBand &captions = m_form.addBand(BandKind::ColumnHeader, 7);
     captions.frame = {true, true, true, true};

@@ -10,11 +10,14 @@
 #include "src/bank/KpKwAccountBooking.h"
 #include "src/bank/SettlementChecks.h"
 #include "src/bank/ui/TKontaBankoweForm.h"
+#include "src/cash/CashStateData.h"
 #include "src/cash/ui/TPRForm.h"
 #include "src/bank/ui/TOperacjaBankowaForm.h"
 #include "src/bank/ui/TOperacjeBankoweListaForm.h"
 #include "src/bank/ui/TRemanentForm.h"
 #include "src/bank/ui/TRozliczenieTransForm.h"
+#include "src/core/sql/NumberClash.h"
+#include "support/ModalScript.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,14 +78,14 @@ TEST_F(BankWindowsTest, OperationsListAddsThroughTheDialogAndDeletesAfterTheQues
     bank::TOperacjeBankoweListaForm list(ctx);
     list.SetAccount(accountId, QStringLiteral("USD"));
     EXPECT_TRUE(list.edListaKont()->isHidden());
-    list.SetOperationDialog([](const bank::AccountView &view, QWidget *) {
+    list.SetOperationDialog([](const bank::AccountView &view, const auto &save, QWidget *) {
         TOperacjaBankowa operation;
         operation.kind = 0;
         operation.amount = money("100");
         operation.price = 4.4;
         operation.date = kCashDay2;
         operation.description = QStringLiteral("wpłata ") + view.currency;
-        return std::optional(operation);
+        return save(operation).saved;
     });
     list.acAddExecute();
     ASSERT_EQ(list.grid()->rowCount(), 1);
@@ -104,7 +107,8 @@ TEST_F(BankWindowsTest, OperationsListAddsThroughTheDialogAndDeletesAfterTheQues
 TEST_F(BankWindowsTest, OperationDialogEnablesSaveOnlyWhenComplete)
 {
     const bank::AccountView usd{1, QStringLiteral("USD"), money("500"), 4.2};
-    bank::TOperacjaBankowaForm form(ctx, usd);
+    const auto unused = [](TOperacjaBankowa &) { return bank::OperationResult{}; };
+    bank::TOperacjaBankowaForm form(ctx, usd, unused);
     EXPECT_FALSE(form.btnZapisz()->isEnabled());
     EXPECT_FALSE(form.edKwota()->isEnabled());
     form.ChooseKind(1);
@@ -118,8 +122,41 @@ TEST_F(BankWindowsTest, OperationDialogEnablesSaveOnlyWhenComplete)
     form.edKwota()->setText(QStringLiteral("500,01"));
     EXPECT_FALSE(form.btnZapisz()->isEnabled()) << "more than the balance";
 
-    bank::TOperacjaBankowaForm pln(ctx, {2, QStringLiteral("PLN"), Money(), 0});
+    bank::TOperacjaBankowaForm pln(ctx, {2, QStringLiteral("PLN"), Money(), 0}, unused);
     EXPECT_TRUE(pln.rbKind(2)->isHidden());
+}
+
+TEST_F(BankWindowsTest, OperationDialogStaysOpenWithWhatWasTypedWhileAnotherDeskHoldsTheAccount)
+{
+    const int accountId = SaveAccount(service, "USD", "500", 4.2);
+    bank::TOperacjeBankoweListaForm list(ctx);
+    list.SetAccount(accountId, QStringLiteral("USD"));
+    // Another desk is changing the account right now.
+    db::Transaction other = attachment.startTransaction();
+    attachment.prepare(other, QStringLiteral("update KONTO set SALDO = SALDO where IDKONTA = %1").arg(accountId))
+        .execute(other);
+
+    ModalScript script;
+    script.on<bank::TOperacjaBankowaForm>([&](QWidget *window) {
+        auto *dialog = static_cast<bank::TOperacjaBankowaForm *>(window);
+        dialog->rbKind(1)->click();
+        dialog->edKwota()->setText(QStringLiteral("100"));
+        dialog->edText()->setText(QStringLiteral("Wypłata z konta"));
+        dialog->btnZapisz()->click();
+        EXPECT_EQ(messages.last().text, core::kSaveMetAnotherDesk);
+        EXPECT_TRUE(dialog->isVisible()) << "the dialog closed on a save that stored nothing";
+        EXPECT_EQ(dialog->edKwota()->text(), QStringLiteral("100"));
+        EXPECT_EQ(dialog->edText()->text(), QStringLiteral("Wypłata z konta"));
+        other.rollback();
+        dialog->btnZapisz()->click();
+    });
+    script.run([&] {
+        list.acAddExecute();
+        return 0;
+    });
+    ASSERT_EQ(list.grid()->rowCount(), 1);
+    EXPECT_EQ(list.grid()->item(0, 3)->text(), QStringLiteral("Wypłata z konta"));
+    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(accountId)->balance, money("400"));
 }
 
 TEST_F(BankWindowsTest, StocktakingAsksNeedsTheRightAndValuesPlnAtItsQuantity)
@@ -206,65 +243,19 @@ TEST_F(KpKwOnAccountTest, KpDrawsFromTheAccountAndKwPaysOntoIt)
     ASSERT_TRUE(save(data::kKwKind, "40"));
     EXPECT_EQ(accountBalance(), money("40"));
     EXPECT_EQ(funds(kCashDay2), money("60"));
-    // Each document is tied to its operation: deleting the operation takes the document along.
-    const qint64 operation =
-        queryValue(attachment, QStringLiteral("select IDOPERACJI from KASA where RODZAJ = 2")).toLongLong();
+    // Each document is tied to its operation: not withdrawn alone while the
+    // operation stands; deleting the operation leaves the document.
+    const cash::CashStateData cashState(service);
+    const db::RowSet book = cashState.Kasa(kCashDay2);
+    const int kw = book.value(0, QStringLiteral("RODZAJ")).toInt() == data::kKwKind ? 0 : 1;
+    const qint64 operation = book.value(kw, QStringLiteral("IDOPERACJI")).toLongLong();
+    EXPECT_EQ(cashState.DeleteRefusal(book.row(kw)),
+              cash::kBelongsToOperation.arg(operation).arg(QStringLiteral("Konto PLN")));
     ASSERT_TRUE(bank::BankOperationStore(service, params).Delete(operation).saved);
-    EXPECT_EQ(accountBalance(), Money());
-    EXPECT_EQ(funds(kCashDay2), money("100"));
-}
-
-TEST_F(BankWindowsTest, SettlementSplitsItsValueAsksAboutTheRateAndKeepsAFailedSaveOpen)
-{
-    const int accountId = SaveAccount(service, "USD", "50", 3.9);
-
-    TRozliczenieTransData data;
-    data.transaction.documentNumber = QStringLiteral("1-7");
-    data.transaction.date = kCashDay2;
-    data.transaction.currency = QStringLiteral("USD");
-    data.transaction.quantity = money("100");
-    data.transaction.price = 4.0;
-    data.transaction.value = money("400");
-    data.transaction.transactionId = 7;
-    bank::TRozliczenieTransForm form(ctx);
-    form.SetData(data);
-    form.SetSaveToDatabase(true);
-    EXPECT_EQ(form.llbDocNo2()->text(), QStringLiteral("1-7"));
-    EXPECT_EQ(form.edIlosc()->text(), QStringLiteral("100,00"));
-    form.edCena1()->setText(QStringLiteral("4,12"));
-    emit form.edCena1()->textEdited(form.edCena1()->text());
-    EXPECT_EQ(form.edWartosc()->text(), QStringLiteral("412,00"));
-    form.cbTylkoRozliczenie()->setChecked(false);
-    form.edGotowka()->setText(QStringLiteral("112"));
-    emit form.edGotowka()->textEdited(form.edGotowka()->text());
-    EXPECT_EQ(form.edNaKonto()->text(), QStringLiteral("300,00"));
-
-    // No PLN account exists: refused, and the whole value is shown as cash again.
-    form.Save();
-    EXPECT_EQ(messages.last().text, QStringLiteral("Nie wybrano konto do przelewu."));
-    EXPECT_EQ(form.edGotowka()->text(), QStringLiteral("412,00"));
-    EXPECT_EQ(form.edNaKonto()->text(), QStringLiteral("0,00"));
-
-    // A rate far from the outflow's asks; "Nie" abandons.
-    form.edCena1()->setText(QStringLiteral("4,50"));
-    form.edWartosc()->setText(QStringLiteral("450,00"));
-    messages.answer(kMrNo);
-    form.Save();
-    EXPECT_EQ(messages.last().text, bank::kRateQuestion);
-    EXPECT_NE(form.result(), QDialog::Accepted);
-
-    // The currency account holds too little: refused, the window stays.
-    form.edCena1()->setText(QStringLiteral("4,12"));
-    form.edWartosc()->setText(QStringLiteral("412,00"));
-    form.cbKontoWaluty()->setChecked(true);
-    form.Save();
-    EXPECT_EQ(messages.last().text, QStringLiteral("Brak wystarczających środków na koncie walutowym"));
-    form.edIlosc()->setText(QStringLiteral("50"));
-    form.edWartosc()->setText(QStringLiteral("206,00"));
-    form.Save();
-    EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(accountId)->balance, Money());
-    EXPECT_EQ(funds(kCashDay2), money("206"));
+    EXPECT_EQ(accountBalance(), money("0"));
+    EXPECT_EQ(funds(kCashDay2), money("60"));
+    EXPECT_EQ(documentCount(), 2);
+    EXPECT_EQ(cashState.DeleteRefusal(book.row(kw)), std::nullopt);
 }
 
 TEST_F(BankWindowsTest, StocktakingTakesTheChosenYearFromTheOlderDatabase)

@@ -10,10 +10,15 @@
 #include "src/bank/TKontaBankoweDb.h"
 #include "src/bank/TRozliczeniaDb.h"
 #include "src/bank/supplies/SupplyStore.h"
+#include "src/bank/SettlementChecks.h"
 #include "src/bank/ui/TPriceCorrectionForm.h"
+#include "src/bank/ui/TRozliczenieTransForm.h"
 #include "src/bank/ui/TTransLista56Form.h"
 #include "src/bank/ui/TWplataDewizForm.h"
 #include "src/bank/ui/TWyplataDewizForm.h"
+#include "src/core/sql/NumberClash.h"
+#include "lib/widgets/WindowStateStore.h"
+#include "support/ModalScript.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace wx;
@@ -55,6 +61,29 @@ protected:
         input.amount = money(amount);
         input.description = QStringLiteral("Do banku");
         return bank::SupplyStore(service, params).SaveOutflow(input).linkId;
+    }
+    // A new outflow as the history hands it to the settlement window.
+    TRozliczenieTransData outflowToSettle(const char *amount)
+    {
+        const qint64 link = saveOutflow(amount);
+        TRozliczenieTransData data;
+        data.transaction.documentNumber =
+            queryValue(attachment, QStringLiteral("select NRKASY2 || '-' || NRTRANS from TRANSAKCJE where LINKID = :L"),
+                       {{"L", link}})
+                .toString();
+        data.transaction.date = kCashDay2;
+        data.transaction.currency = QStringLiteral("USD");
+        data.transaction.quantity = money(amount);
+        data.transaction.price = 4.0;
+        data.transaction.value = money(amount) * 4;
+        data.transaction.transactionId =
+            queryValue(attachment, QStringLiteral("select TRID from TRANSAKCJE where LINKID = :L"), {{"L", link}})
+                .toLongLong();
+        data.settlement.settlementDate = kCashDay2;
+        data.settlement.currency = QStringLiteral("USD");
+        data.settlement.quantity = data.transaction.quantity;
+        data.settlement.transactionId = data.transaction.transactionId;
+        return data;
     }
 
     cash::CashWindowContext ctx = context();
@@ -150,6 +179,10 @@ TEST_F(SupplyWindowsTest, TheHistoryEnablesByRowAndRightAndCancelsAfterAYes)
     EXPECT_TRUE(form.lbFooter()->text().contains(QStringLiteral("WZ = 400.00")));
     form.grdTrans()->setCurrentCell(0, 0);
     EXPECT_FALSE(form.action(QStringLiteral("acKorektaCeny"))->isEnabled()) << "without right 4";
+    // The options, the customer and the settlements need no right.
+    form.grdTrans()->setCurrentCell(1, 0);
+    for (const char *action : {"acOpcje", "acZmien", "acDodajRozliczenie"})
+        EXPECT_TRUE(form.action(QLatin1String(action))->isEnabled()) << action << " without right 4";
     rights.insert(bank::kRightCorrect);
     form.grdTrans()->setCurrentCell(1, 0);
     form.grdTrans()->setCurrentCell(0, 0);
@@ -217,18 +250,185 @@ TEST_F(SupplyWindowsTest, AFullySettledOutflowTakesNoFurtherSettlement)
     data.settlement.value = money("41");
     data.settlement.transactionId = data.transaction.transactionId;
     data.settlement.onlySettlement = true;
-    bank::TRozliczeniaDb(service, params).Insert(data);
-    rights.insert(bank::kRightCorrect);
+    ASSERT_TRUE(bank::TRozliczeniaDb(service, params).Insert(data).saved());
 
+    // A cashier without right 4 settles: the question alone guards the deletion.
     bank::TTransLista56Form form(ctx, hooks());
     form.Initialize();
     ASSERT_EQ(form.grdFifo()->rowCount(), 1);
     EXPECT_TRUE(form.action(QStringLiteral("acUsunRozliczenie"))->isEnabled());
     form.DodajRozliczenieExecute();
     EXPECT_EQ(messages.last().text, QStringLiteral("Ta wypłata została już rozliczona w całości."));
+    messages.answer(kMrNo);
+    form.UsunRozliczenieExecute();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Czy chcesz usunąć rozliczenie transakcji ?"));
+    EXPECT_EQ(form.grdFifo()->rowCount(), 1);
     messages.answer(kMrYes);
     form.UsunRozliczenieExecute();
     EXPECT_EQ(form.grdFifo()->rowCount(), 0);
+}
+
+TEST_F(SupplyWindowsTest, SettlementSplitsItsValueAsksAboutTheRateAndKeepsAFailedSaveOpen)
+{
+    const int accountId = SaveAccount(service, "USD", "50", 3.9);
+
+    const TRozliczenieTransData data = outflowToSettle("100");
+    bank::TRozliczenieTransForm form(ctx);
+    form.SetData(data);
+    form.SetSaveToDatabase(true);
+    EXPECT_EQ(form.llbDocNo2()->text(), QStringLiteral("1-1"));
+    EXPECT_EQ(form.edIlosc()->text(), QStringLiteral("100,00"));
+    form.edCena1()->setText(QStringLiteral("4,12"));
+    emit form.edCena1()->textEdited(form.edCena1()->text());
+    EXPECT_EQ(form.edWartosc()->text(), QStringLiteral("412,00"));
+    form.cbTylkoRozliczenie()->setChecked(false);
+    form.edGotowka()->setText(QStringLiteral("112"));
+    emit form.edGotowka()->textEdited(form.edGotowka()->text());
+    EXPECT_EQ(form.edNaKonto()->text(), QStringLiteral("300,00"));
+
+    // No PLN account exists: refused, and the whole value is shown as cash again.
+    form.Save();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Nie wybrano konto do przelewu."));
+    EXPECT_EQ(form.edGotowka()->text(), QStringLiteral("412,00"));
+    EXPECT_EQ(form.edNaKonto()->text(), QStringLiteral("0,00"));
+
+    // A rate far from the outflow's asks; "Nie" abandons.
+    form.edCena1()->setText(QStringLiteral("4,50"));
+    form.edWartosc()->setText(QStringLiteral("450,00"));
+    messages.answer(kMrNo);
+    form.Save();
+    EXPECT_EQ(messages.last().text, bank::kRateQuestion);
+    EXPECT_NE(form.result(), QDialog::Accepted);
+
+    // The currency account holds too little: refused, the window stays.
+    form.edCena1()->setText(QStringLiteral("4,12"));
+    form.edWartosc()->setText(QStringLiteral("412,00"));
+    form.cbKontoWaluty()->setChecked(true);
+    form.Save();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Brak wystarczających środków na koncie walutowym"));
+    form.edIlosc()->setText(QStringLiteral("50"));
+    form.edWartosc()->setText(QStringLiteral("206,00"));
+    form.Save();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(accountId)->balance, Money());
+    EXPECT_EQ(funds(kCashDay2), money("206"));
+}
+
+TEST_F(SupplyWindowsTest, AnOutflowSettledMeanwhileRefusesTheSecondWindowWhichKeepsWhatWasTyped)
+{
+    const TRozliczenieTransData data = outflowToSettle("100");
+    // Two desks open the settlement before either saves: both see nothing settled.
+    bank::TRozliczenieTransForm first(ctx);
+    bank::TRozliczenieTransForm second(ctx);
+    for (bank::TRozliczenieTransForm *form : {&first, &second}) {
+        form->SetData(data);
+        form->SetSaveToDatabase(true);
+        form->edCena1()->setText(QStringLiteral("4,10"));
+        emit form->edCena1()->textEdited(form->edCena1()->text());
+    }
+    // A third desk holds the outflow's row while it works on it.
+    db::Transaction other = attachment.startTransaction();
+    attachment.prepare(other, QStringLiteral("update TRANSAKCJE set STATUS = STATUS where TRID = %1")
+                                  .arg(data.transaction.transactionId))
+        .execute(other);
+    first.Save();
+    EXPECT_EQ(messages.last().text, core::kSaveMetAnotherDesk);
+    EXPECT_NE(first.result(), QDialog::Accepted);
+    EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 0);
+    other.rollback();
+
+    first.Save();
+    EXPECT_EQ(first.result(), QDialog::Accepted);
+    second.Save();
+    EXPECT_EQ(messages.last().text, bank::kQuantityTooLarge);
+    EXPECT_NE(second.result(), QDialog::Accepted);
+    EXPECT_EQ(second.edIlosc()->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 1);
+    EXPECT_EQ(bank::TRozliczeniaDb(service, params).GetSettledQuantity(data.transaction.transactionId), money("100"));
+}
+
+// Drives the settlement window the history opens: `act` gets it, then "Gotowe"
+// or "Anuluj" is pressed as `ready` says.
+void settleIn(const std::function<void()> &open, const std::function<void(bank::TRozliczenieTransForm &)> &act,
+              bool ready)
+{
+    ModalScript script;
+    script.on<bank::TRozliczenieTransForm>([&](QWidget *window) {
+        auto *form = static_cast<bank::TRozliczenieTransForm *>(window);
+        act(*form);
+        form->findChild<QPushButton *>(ready ? QStringLiteral("btnGotowe") : QStringLiteral("btnAnuluj"))->click();
+    });
+    script.run([&] {
+        open();
+        return 0;
+    });
+}
+
+void typeRate(bank::TRozliczenieTransForm &form, const char *rate)
+{
+    form.edCena1()->setText(QString::fromLatin1(rate));
+    emit form.edCena1()->textEdited(form.edCena1()->text());
+}
+
+TEST_F(SupplyWindowsTest, OnlySettlementStartsTickedAndTheWindowRemembersItsLastState)
+{
+    QTemporaryDir folder;
+    OpenDesktopStore(folder.filePath(QStringLiteral("desktop.xml")));
+    outflowToSettle("100");
+    rights.insert(bank::kRightCorrect);
+    bank::TTransLista56Form history(ctx, hooks());
+    history.Initialize();
+    const auto add = [&history] { history.DodajRozliczenieExecute(); };
+
+    // A plain "Gotowe" the first time settles only: no KP of the value.
+    settleIn(add, [](bank::TRozliczenieTransForm &form) {
+        EXPECT_TRUE(form.cbTylkoRozliczenie()->isChecked());
+        form.edIlosc()->setText(QStringLiteral("40"));
+        typeRate(form, "4,10");
+    }, true);
+    EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 1);
+    EXPECT_EQ(count("select count(*) from KASA where OPIS starting with 'Wymiana'"), 0);
+
+    settleIn(add, [](bank::TRozliczenieTransForm &form) {
+        EXPECT_TRUE(form.cbTylkoRozliczenie()->isChecked());
+        form.cbTylkoRozliczenie()->setChecked(false);
+    }, false);
+    EXPECT_FALSE(bank::TRozliczenieTransForm::LastOnlySettlement());
+    settleIn(add, [](bank::TRozliczenieTransForm &form) { EXPECT_FALSE(form.cbTylkoRozliczenie()->isChecked()); },
+             false);
+    CloseDesktopStore();
+}
+
+TEST_F(SupplyWindowsTest, ACorrectionOpensWithTheStoredSplitAndKeepsItWhenOnlyTheRateChanges)
+{
+    const int pln = SaveAccount(service, "PLN");
+    TRozliczenieTransData data = outflowToSettle("50");
+    data.settlement.price = 4.4;
+    data.settlement.value = money("220");
+    data.settlement.cashAmount = money("100");
+    data.settlement.toAccountAmount = money("120");
+    data.settlement.plnAccountId = pln;
+    ASSERT_TRUE(bank::TRozliczeniaDb(service, params).Insert(data).saved());
+    rights.insert(bank::kRightCorrect);
+    bank::TTransLista56Form history(ctx, hooks());
+    history.Initialize();
+    ASSERT_EQ(history.grdFifo()->rowCount(), 1);
+
+    settleIn([&history] { history.PoprawRozliczenieExecute(); }, [&](bank::TRozliczenieTransForm &form) {
+        EXPECT_FALSE(form.cbTylkoRozliczenie()->isChecked());
+        EXPECT_EQ(form.edGotowka()->text(), QStringLiteral("100,00"));
+        EXPECT_EQ(form.edNaKonto()->text(), QStringLiteral("120,00"));
+        EXPECT_EQ(form.cbxKonto()->currentData().toInt(), pln);
+        typeRate(form, "4,30");
+        EXPECT_EQ(form.edWartosc()->text(), QStringLiteral("215,00"));
+        EXPECT_EQ(form.edGotowka()->text(), QStringLiteral("100,00"));
+        EXPECT_EQ(form.edNaKonto()->text(), QStringLiteral("115,00"));
+    }, true);
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select sum(KWOTA) from KASA where STATUS = 1 and OPIS starting "
+                                                    "with 'Wymiana'"))
+                  .value<Money>(),
+              money("100"));
+    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(pln)->balance, money("115"));
 }
 
 TEST_F(SupplyWindowsTest, ThePriceCorrectionAsksAboveFivePercent)

@@ -8,6 +8,8 @@
 #include "src/cash/TKPKWTextRepository.h"
 #include "src/cash/ui/TOpisKWKPForm.h"
 #include "src/cash/ui/TPRForm.h"
+#include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>
@@ -120,6 +122,54 @@ TEST_F(TPRFormTest, ARefusedCheckShowsItsMessageAndFocusesItsField)
     EXPECT_EQ(messages.last().text, QStringLiteral("Musisz podać opis operacji."));
     EXPECT_EQ(form.focusWidget(), form.edOperationText());
     form.hide();
+}
+
+TEST_F(TPRFormTest, AKwTheOfficeCouldPayButTheDeskCannotNamesTheDeskAndItsCash)
+{
+    settlement(true);
+    // The office holds 530, desk 1 only 30 of it.
+    addDocument(kCashDay2, data::kKpKind, money("500"), 2);
+    addDocument(kCashDay2, data::kKpKind, money("30"), 1);
+    exec(QStringLiteral("update STANY_KASY set KP = iif(NRKASY = 1, 30, 500) where DATA = '2024-03-05' and WALUTA = 'PLN'"));
+    TPRForm form(context());
+    form.Prepare(data::kKwKind, kCashDay2);
+    form.show();
+    form.edOperationText()->setText(QStringLiteral("Wypłata"));
+    form.edAmount()->setText(QStringLiteral("50"));
+    form.btnOK()->click();
+    EXPECT_EQ(messages.last().text, cash::NotEnoughDeskCashMessage(1, money("30")));
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+    EXPECT_EQ(form.lbMax1()->text(), formatNumber(QStringLiteral("###,###,##0.00"), money("530")));
+    EXPECT_EQ(form.focusWidget(), form.edAmount());
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_EQ(documentCount(), 2);
+    form.hide();
+}
+
+TEST_F(TPRFormTest, ALockConflictSaysNothingWasSavedAndKeepsWhatWasTyped)
+{
+    TPRForm form(context());
+    form.Prepare(data::kKpKind, kCashDay2);
+    form.edOperationText()->setText(QStringLiteral("Wpłata własna"));
+    form.edAmount()->setText(QStringLiteral("20"));
+    // Another workstation is booking into the same day's funds right now.
+    db::Transaction other = attachment.startTransaction();
+    attachment.prepare(other, QStringLiteral("update SRODKI set PRZ = PRZ where DATA = :D"))
+        .set(QStringLiteral("D"), kCashDay2)
+        .execute(other);
+    const auto previous = core::SetDeadlockWaitHandler([] {});
+    form.btnOKClick();
+    core::SetDeadlockWaitHandler(previous);
+    other.rollback();
+    EXPECT_EQ(messages.last().text, core::kSaveMetAnotherDesk);
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.edOperationText()->text(), QStringLiteral("Wpłata własna"));
+    EXPECT_EQ(form.edAmount()->text(), QStringLiteral("20"));
+    EXPECT_EQ(documentCount(), 0);
+
+    form.btnOKClick();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(documentCount(), 1);
 }
 
 TEST(TOpisKWKPFormTest, ABlankDescriptionIsRefusedAndTheWindowStaysOpen)

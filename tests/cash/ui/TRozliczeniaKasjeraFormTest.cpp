@@ -1,26 +1,35 @@
-// The cashier settlement window: it opens on the desk's day, asks before it
-// recomputes or takes the opening states again, counts money into the counted
-// state, saves an edited row, sends a transfer and sums up the desks.
+// The cashier settlement window: it opens on the desk's day, big enough for its
+// columns, asks before it recomputes or overwrites the opening states, counts
+// money into the counted state, stores a typed count when the row is left or
+// asks on closing, sends a transfer and sums up the desks.
 #include "CashWindowTest.h"
 
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/NumberFormat.h"
+#include "lib/widgets/BandedHeaderView.h"
 
+#include "src/cash/ui/CashGridFormats.h"
 #include "src/cash/ui/DeskStockModel.h"
 #include "src/cash/ui/TNominalyForm.h"
 #include "src/cash/ui/TRozliczeniaKasjeraForm.h"
 #include "src/cash/ui/TTransferForm.h"
 #include "src/core/sql/LockRetry.h"
+#include "support/HangLimit.h"
 #include "support/ModalScript.h"
+#include "support/ModalWindows.h"
 #include "support/QtPrinters.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
 
 using namespace wx;
@@ -29,7 +38,18 @@ using cash::TRozliczeniaKasjeraForm;
 
 namespace {
 
-constexpr int kRightCorrections = 4;
+// A click of the left mouse button on a grid's cell; the window system gives
+// the clicked grid the focus.
+void clickCell(QTableView *view, const QModelIndex &index)
+{
+    view->setFocus(Qt::MouseFocusReason);
+    const QPoint at = view->visualRect(index).center();
+    const QPoint global = view->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &release);
+}
 
 class TRozliczeniaKasjeraFormTest : public CashWindowTest {
 protected:
@@ -53,6 +73,23 @@ protected:
             }
         ADD_FAILURE() << currency;
         return -1;
+    }
+
+    // Shows the window and waits until it has the keyboard.
+    void showActive(TRozliczeniaKasjeraForm &form)
+    {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.isActiveWindow(); }, kHangLimitMs));
+    }
+
+    // Clicks the currency's "Stan policzony" cell and types the amount into it.
+    void typeCount(TRozliczeniaKasjeraForm &form, const char *currency, const QString &amount)
+    {
+        const int row = focus(form, currency);
+        clickCell(form.gridStany(), form.Stock()->index(row, cash::DeskStockModel::kCountedColumn));
+        typeText(&form, amount);
+
     }
 };
 
@@ -88,22 +125,46 @@ TEST_F(TRozliczeniaKasjeraFormTest, RecalculatingAskedForPlnPutsTheDaysDocuments
     EXPECT_EQ(messages.last().text, QStringLiteral("Czy chcesz poprawić obroty w USD ?"));
 }
 
-TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesAgainNeedsTheRightAndAnAnswer)
+TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesAgainAsksBeforeOverwritingThem)
 {
     exec(QStringLiteral("update STANY_KASY set BO = 77 where NRKASY = 1 and DATA = '2024-03-05'"));
     TRozliczeniaKasjeraForm form(context());
-    form.acBO()->trigger();
-    EXPECT_EQ(messages.last().text, QStringLiteral("Brak uprawnień do wykonania operacji !"));
-    EXPECT_EQ(deskMoney("BO", 1, kCashDay2), money("77"));
-
-    rights.insert(kRightCorrections);
+    showActive(form);
     messages.answer(kMrNo);
-    form.acBO()->trigger();
+    pressKey(&form, Qt::Key_F4);
+    ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().type, MsgDlgType::Confirmation);
     EXPECT_EQ(deskMoney("BO", 1, kCashDay2), money("77"));
     messages.answer(kMrYes);
-    form.acBO()->trigger();
+    pressKey(&form, Qt::Key_F4);
+    EXPECT_EQ(messages.count(), 2); // no right asked for, nothing said after it
     EXPECT_EQ(deskMoney("BO", 1, kCashDay2), Money()); // the closing of the desk's empty first day
+    EXPECT_EQ(form.Stock()->rowSet().value(focus(form, "PLN"), QStringLiteral("BO")).value<Money>(), Money());
+}
+
+TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesOfADeskWithoutAnEarlierDaySaysItStartsFromZero)
+{
+    exec(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY) values ('Kasa 3', 3)"));
+    TRozliczeniaKasjeraForm form(context());
+    showActive(form);
+    form.lcxKasy()->setCurrentIndex(form.lcxKasy()->findText(QStringLiteral("3")));
+    form.findChild<QPushButton *>(QStringLiteral("btnPokaz"))->click();
+    ASSERT_EQ(form.Stock()->rowCount(), 0);
+    pressKey(&form, Qt::Key_F4);
+    ASSERT_EQ(messages.count(), 1); // nothing to overwrite: no question
+    EXPECT_EQ(messages.last().type, MsgDlgType::Information);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Kasa nr 3 nie ma wcześniejszego dnia: dzień kasy został otwarty, kasa zaczyna od stanu 0."));
+    EXPECT_GT(form.Stock()->rowCount(), 0);
+    EXPECT_EQ(deskMoney("BO", 3, kCashDay2), Money());
+
+    // Taken again, the day is kept as it is.
+    exec(QStringLiteral("update STANY_KASY set BO = 12 where NRKASY = 3 and DATA = '2024-03-05' and WALUTA = 'PLN'"));
+    pressKey(&form, Qt::Key_F4);
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Kasa nr 3 nie ma wcześniejszego dnia, z którego można pobrać "
+                                                   "stany początkowe: stany początkowe pozostają bez zmian."));
+    EXPECT_EQ(deskMoney("BO", 3, kCashDay2), money("12"));
 }
 
 TEST_F(TRozliczeniaKasjeraFormTest, CountingPlnByDenominationsStoresTheCountedState)
@@ -130,10 +191,151 @@ TEST_F(TRozliczeniaKasjeraFormTest, CountingPlnByDenominationsStoresTheCountedSt
     EXPECT_EQ(deskMoney("ROZNICA", 1, kCashDay2), money("-598.50"));
 }
 
+TEST_F(TRozliczeniaKasjeraFormTest, ACountTypedIntoTheGridIsStoredWhenTheRowIsLeft)
+{
+    TRozliczeniaKasjeraForm form(context());
+    showActive(form);
+    const int row = focus(form, "PLN");
+    // No count yet: no difference either.
+    EXPECT_EQ(form.Stock()->index(row, cash::DeskStockModel::kDifferenceColumn).data().toString(), QString());
+
+    typeCount(form, "PLN", QStringLiteral("990"));
+    pressKey(&form, Qt::Key_Return);
+    EXPECT_TRUE(form.EditPanel()->isVisibleTo(&form));
+    EXPECT_TRUE(deskColumn("STAN_FAKT", 1, kCashDay2).isNull()); // still on the row
+    pressKey(&form, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !deskColumn("STAN_FAKT", 1, kCashDay2).isNull(); }, kHangLimitMs));
+    EXPECT_EQ(deskMoney("STAN_FAKT", 1, kCashDay2), money("990"));
+    EXPECT_EQ(deskMoney("ROZNICA", 1, kCashDay2), money("-10"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.EditPanel()->isVisibleTo(&form); }, kHangLimitMs));
+    EXPECT_EQ(form.Stock()->index(focus(form, "PLN"), cash::DeskStockModel::kDifferenceColumn).data().toString(),
+              formatNumber(cash::kGridAmountMask, money("-10")));
+    form.hide();
+}
+
+TEST_F(TRozliczeniaKasjeraFormTest, ClosingOverATypedCountAsksWhetherToStoreIt)
+{
+    struct Case {
+        const char *name;
+        int answer;
+        bool closes;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"store", kMrYes, true, true},
+        {"drop", kMrNo, true, false},
+        {"stay", kMrCancel, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("update STANY_KASY set STAN_FAKT = null where NRKASY = 1"));
+        TRozliczeniaKasjeraForm form(context());
+        showActive(form);
+        typeCount(form, "USD", QStringLiteral("7"));
+        const int before = messages.count();
+        messages.answer(c.answer);
+        form.btnCloseWin()->click();
+        ASSERT_EQ(messages.count(), before + 1);
+        EXPECT_EQ(messages.last().text, QStringLiteral("Czy zapisać zmieniony stan kasy ?"));
+        EXPECT_EQ(form.isVisible(), !c.closes);
+        EXPECT_EQ(deskColumn("STAN_FAKT", 1, kCashDay2, "USD").isNull(), !c.stored);
+        if (c.stored)
+            EXPECT_EQ(deskMoney("STAN_FAKT", 1, kCashDay2, "USD"), money("7"));
+        form.hide();
+    }
+}
+
+TEST_F(TRozliczeniaKasjeraFormTest, ACountMetByAnotherWorkstationsLockIsKeptAndTheCashierTold)
+{
+    TRozliczeniaKasjeraForm form(context());
+    showActive(form);
+    typeCount(form, "PLN", QStringLiteral("990"));
+    pressKey(&form, Qt::Key_Return);
+    // Another workstation books into the desk's row and holds it.
+    db::Transaction other = attachment.startTransaction();
+    attachment
+        .prepare(other, QStringLiteral("update STANY_KASY set KP = KP where NRKASY = 1 and WALUTA = 'PLN'"))
+        .execute(other);
+    int waits = 0;
+    const auto previous = core::SetDeadlockWaitHandler([&] { ++waits; });
+    pressKey(&form, Qt::Key_F8);
+    core::SetDeadlockWaitHandler(previous);
+    EXPECT_EQ(waits, 3);
+    ASSERT_GT(messages.count(), 0);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Wiersz kasy zmienia w tej chwili inne stanowisko: zmiana nie została zapisana."));
+    EXPECT_TRUE(form.EditPanel()->isVisibleTo(&form));
+    other.rollback();
+    EXPECT_TRUE(deskColumn("STAN_FAKT", 1, kCashDay2).isNull());
+
+    pressKey(&form, Qt::Key_F8);
+    EXPECT_EQ(deskMoney("STAN_FAKT", 1, kCashDay2), money("990"));
+    EXPECT_FALSE(form.EditPanel()->isVisibleTo(&form));
+    form.hide();
+}
+
+TEST_F(TRozliczeniaKasjeraFormTest, OpensWideEnoughForItsColumnsWithDeskNumbersAndLabelledLists)
+{
+    TRozliczeniaKasjeraForm form(context());
+    // The desks by number, the computer's name as the hint.
+    ASSERT_EQ(form.lcxKasy()->count(), 2);
+    EXPECT_EQ(form.lcxKasy()->itemText(0), QStringLiteral("1"));
+    EXPECT_EQ(form.lcxKasy()->itemText(1), QStringLiteral("2"));
+    EXPECT_EQ(form.lcxKasy()->itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("Kasa 1"));
+    EXPECT_EQ(form.lcxKasy()->currentText(), QStringLiteral("1"));
+    // The ampersands are keys to the lists, not text.
+    for (QLabel *label : form.findChildren<QLabel *>()) {
+        if (label->text() == QStringLiteral("&Kasa:"))
+            EXPECT_EQ(label->buddy(), form.lcxKasy());
+        else if (label->text() == QStringLiteral("K&asjer:"))
+            EXPECT_EQ(label->buddy(), form.lcxKasjer());
+        else
+            EXPECT_FALSE(label->text().contains(QLatin1Char('&')) && !label->buddy()) << qPrintable(label->text());
+    }
+
+    const QSize wanted = form.sizeHint();
+    EXPECT_LE(wanted.width(), 1366);
+    EXPECT_LE(wanted.height(), 768 - 40);
+    form.resize(wanted);
+    form.show();
+    QApplication::processEvents();
+    const QHeaderView *header = form.gridStany()->horizontalHeader();
+    ASSERT_EQ(header->count(), 11);
+    EXPECT_LE(header->length(), form.gridStany()->viewport()->width());
+    for (int column = 0; column < header->count(); ++column)
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+
+    // The transfers' desks under their headings.
+    auto *bands = qobject_cast<BandedHeaderView *>(form.gridTransfery()->horizontalHeader());
+    ASSERT_NE(bands, nullptr);
+    QStringList captions;
+    for (const BandedHeaderView::Band &band : bands->bands())
+        captions << band.caption;
+    EXPECT_EQ(captions, QStringList({QString(), QStringLiteral("Z kasy"), QStringLiteral("Do kasy"),
+                                     QStringLiteral("Informacje o transferze")}));
+    EXPECT_EQ(bands->bandOfSection(1), 1);
+    EXPECT_EQ(bands->bandOfSection(3), 2);
+    form.hide();
+}
+
+TEST(TNominalyFormTest, NamesTheCurrencyAndShowsEveryPlnDenominationAtOnce)
+{
+    ScriptedMessages messages;
+    cash::TNominalyForm form(QStringLiteral("PLN"), cash::PlnDenominations());
+    EXPECT_EQ(form.lbWaluta()->text(), QStringLiteral("Liczona waluta: PLN"));
+    form.show();
+    QApplication::processEvents();
+    EXPECT_LE(form.frameGeometry().height(), 768 - 40);
+    QTableWidget *grid = form.Grid();
+    ASSERT_EQ(grid->rowCount(), 15);
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(14, 2))));
+    form.hide();
+}
+
 TEST(TNominalyFormTest, ACurrencyWithoutDenominationsAsksForThePlainAmount)
 {
     ScriptedMessages messages;
-    cash::TNominalyForm form({});
+    cash::TNominalyForm form(QStringLiteral("EUR"), {});
     EXPECT_FALSE(form.Grid()->isVisibleTo(&form));
     EXPECT_TRUE(form.edKwota()->isVisibleTo(&form));
     form.edKwota()->setText(QStringLiteral("abc"));

@@ -1,5 +1,5 @@
 // The cash state window: the document actions follow the cash book's page and
-// rows, a delete needs right 2 and refuses a document that belongs elsewhere,
+// rows, a delete asks first and refuses a document that belongs elsewhere,
 // the KP/KW actions keep the main window's checks, the export lands in the
 // export folder, and a narrow turnover grid swaps its columns.
 #include "CashWindowTest.h"
@@ -28,8 +28,6 @@ using namespace wx::test;
 using cash::TStanyKasy2Form;
 
 namespace {
-
-constexpr int kRightDelete = 2;
 
 class TStanyKasy2FormTest : public CashWindowTest {
 protected:
@@ -83,7 +81,7 @@ TEST_F(TStanyKasy2FormTest, ThePrintoutsPreviewTheFocusedDocumentTheStocktakingA
         EXPECT_NE(print->toolTip(), cash::kPrintComesWithReports);
 }
 
-TEST_F(TStanyKasy2FormTest, DeletingNeedsRightTwoAndRefusesADocumentOfATransaction)
+TEST_F(TStanyKasy2FormTest, AnyCashierWithdrawsButADocumentOfATransactionIsRefused)
 {
     addDocument(kCashDay2, data::kKpKind, money("1000"));
     const auto tied = addDocument(kCashDay2, data::kKwKind, money("100"));
@@ -93,11 +91,6 @@ TEST_F(TStanyKasy2FormTest, DeletingNeedsRightTwoAndRefusesADocumentOfATransacti
     ASSERT_EQ(form->Kasa()->rowCount(), 2);
     EXPECT_TRUE(form->acUndoPLN()->isEnabled());
 
-    form->acUndoPLN()->trigger();
-    EXPECT_EQ(messages.last().text, QStringLiteral("Brak uprawnień do wykonania operacji !"));
-    EXPECT_EQ(documentCount(), 2);
-
-    rights.insert(kRightDelete);
     form->gridKasa()->setCurrentIndex(form->Kasa()->index(1, 0));
     form->acUndoPLN()->trigger();
     EXPECT_TRUE(messages.last().text.contains(QStringLiteral("transakcji"))) << qPrintable(messages.last().text);
@@ -106,7 +99,7 @@ TEST_F(TStanyKasy2FormTest, DeletingNeedsRightTwoAndRefusesADocumentOfATransacti
 
 TEST_F(TStanyKasy2FormTest, ADeletedDocumentLeavesTheCashBookAndTheFundsAfterTheQuestion)
 {
-    rights.insert(kRightDelete);
+    // No right is asked for: the question guards the delete.
     addDocument(kCashDay2, data::kKpKind, money("1000"));
     const auto form = open();
     form->Pages()->setCurrentIndex(2);

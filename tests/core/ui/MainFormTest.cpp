@@ -231,6 +231,21 @@ TEST_F(MainFormTest, CashierSettlementButtonFollowsSetting68)
     EXPECT_FALSE(form->FindAction(ActionId::RozlKasjera)->isEnabled());
 }
 
+TEST_F(MainFormTest, SwitchingSetting68OnShowsTheSettlementButtonAtOnceInItsPlace)
+{
+    registerAllOpeners();
+    openWorkDay();
+    const auto form = makeForm();
+    EXPECT_FALSE(captions(form->PageButtons(0)).contains("Rozliczenie kasjera"));
+
+    params.Param(param::kCashierSettlementEnabled).SetAsBoolean(true);
+    params.ApplySettings();
+    const QStringList page0 = captions(form->PageButtons(0));
+    ASSERT_TRUE(page0.contains("Rozliczenie kasjera"));
+    EXPECT_EQ(page0.indexOf("Rozliczenie kasjera"), page0.indexOf("Kursy średnie") + 1);
+    EXPECT_TRUE(form->FindAction(ActionId::RozlKasjera)->isEnabled());
+}
+
 TEST_F(MainFormTest, ActionsKeepTheirShortcuts)
 {
     const auto form = makeForm();
@@ -310,6 +325,12 @@ TEST_F(MainFormTest, MaintenanceWindowsOpenOnlyWithTheirRight)
         form->FindAction(id)->trigger();
         EXPECT_TRUE(opened.contains(id));
     }
+    // The receipt texts and the GDPR clauses open for every cashier.
+    rights.given.clear();
+    const int before = messages.count();
+    form->FindAction(ActionId::HeadersAndRODO)->trigger();
+    EXPECT_TRUE(opened.contains(ActionId::HeadersAndRODO));
+    EXPECT_EQ(messages.count(), before);
     hub.AccessRights = nullptr;
 }
 
@@ -348,7 +369,7 @@ TEST_F(MainFormTest, ViewModeDisablesTransactionsAndCashOperations)
     QStringList disabled;
     for (int page = 0; page < 5; ++page)
         for (const QToolButton *button : form->PageButtons(page))
-            if (!button->isEnabled())
+            if (!button->isHidden() && !button->isEnabled())
                 disabled << button->defaultAction()->text();
     EXPECT_EQ(disabled, QStringList({"Kupno/Sprzedaż", "Zasilenie kasy KP", "Wypłata z kasy KW",
                                      "Odprowadzenie dewiz", "Zasilenie dewiz", "Osoby fizyczne", "Osoby prawne",

@@ -34,6 +34,26 @@ TEST(AtomicFileWrite, CreatesAndReplacesTheFileLeavingNothingElseBehind)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kursy.json"});
 }
 
+TEST(AtomicFileWrite, AFileForItsOwnerOnlyStaysSoAlsoWhereAFileReadableByOthersStood)
+{
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const QFile::Permissions readable = ownerOnly | QFile::ReadGroup | QFile::ReadOther;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kpkw.json");
+    wx::writeFileAtomically(path, "new", wx::FileReaders::OwnerOnly);
+    EXPECT_EQ(QFile::permissions(path), ownerOnly);
+
+    ASSERT_TRUE(QFile::setPermissions(path, readable));
+    wx::writeFileAtomically(path, "replaced", wx::FileReaders::OwnerOnly);
+    EXPECT_EQ(QFile::permissions(path), ownerOnly);
+    EXPECT_EQ(readAll(path), "replaced");
+
+    // A file for anyone keeps the rights of the one it replaces.
+    ASSERT_TRUE(QFile::setPermissions(path, readable));
+    writeFileAtomically(path, "shared");
+    EXPECT_EQ(QFile::permissions(path), readable);
+}
+
 TEST(AtomicFileWrite, AReaderSeesTheOldFileOrTheNewNeverAPart)
 {
     QTemporaryDir dir;

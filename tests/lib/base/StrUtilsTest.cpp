@@ -32,6 +32,25 @@ TEST(StrUtils, PadsWithoutCutting)
         EXPECT_EQ(c.got, QString::fromUtf8(c.expected));
 }
 
+TEST(StrUtils, SplitsAtEveryKindOfLineBreak)
+{
+    struct Case {
+        const char *text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"Jan Nowak\nul. Długa 5\n00-001 Warszawa", {"Jan Nowak", "ul. Długa 5", "00-001 Warszawa"}},
+        {"Jan Nowak\r\nul. Długa 5\r\n", {"Jan Nowak", "ul. Długa 5"}},
+        {"a\rb\r\nc\nd", {"a", "b", "c", "d"}},
+        {"a\n\nb", {"a", "", "b"}}, // a blank line the cashier left stays
+        {"a\n\r", {"a", ""}},       // LF then CR are two breaks, not one
+        {"OKAZICIEL", {"OKAZICIEL"}},
+        {"", {""}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SplitAtLineBreaks(QString::fromUtf8(c.text)), c.lines) << c.text;
+}
+
 TEST(StrUtils, HasCmdLineSwitch)
 {
     const QStringList args{"-m", "/Dev", "file.txt", "x"};

@@ -173,6 +173,8 @@ TEST_F(PrintPreviewTest, SavesTheTextAndOpensAFileWhoseTextIsThenPrinted)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(saved.readAll()), QStringLiteral("Raport kasowy\nRazem 100,00"));
     saved.close();
+    // A printout may name customers: only the file's owner reads it.
+    EXPECT_EQ(saved.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
     QFile other(dir.filePath(QStringLiteral("inny.txt")));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));

@@ -1,9 +1,14 @@
 #include "reports/RecordingLaunchers.h"
 
+#include "core/FakeWorkDayCalendar.h"
+#include "src/core/workdays/ui/TWorkDaysForm.h"
+
 #include "src/reports/ui/TDzienneRaportyForm.h"
 #include "src/reports/ui/TKursySrForm.h"
 #include "src/reports/ui/TRaportyForm.h"
+#include "support/ScreenFit.h"
 #include "platform/db/RowSetModel.h"
+#include "support/ModalWindows.h"
 #include "support/PinnedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
 #include "lib/widgets/WindowStateStore.h"
@@ -50,16 +55,12 @@ TEST(ReportSelectionWindow, ReportsStillToComeAreListedDisabledWithTheReason)
     auto *kinds = qobject_cast<QStandardItemModel *>(form.cbxRodzajRaportu->model());
     ASSERT_EQ(kinds->rowCount(), 10);
     for (int kind = 0; kind < kinds->rowCount(); ++kind) {
-        // Each report is enabled where ReportKindAvailable says it is printed.
+        // Each report is enabled where ReportKindAvailable says it is printed,
+        // whatever rights the cashier holds.
         const bool available = ReportKindAvailable(kind);
-        // Without the manager's right the profit figures stay closed.
-        const bool managers = ReportKindNeedsManagerRight(kind);
-        EXPECT_EQ(kinds->item(kind)->isEnabled(), available && !managers) << kind;
-        if (!available) {
+        EXPECT_EQ(kinds->item(kind)->isEnabled(), available) << kind;
+        if (!available)
             EXPECT_EQ(kinds->item(kind)->toolTip(), ReportNotReadyText()) << kind;
-        } else if (managers) {
-            EXPECT_EQ(kinds->item(kind)->toolTip(), QStringLiteral("Raport wymaga uprawnienia kierownika.")) << kind;
-        }
     }
     EXPECT_EQ(form.cbxRodzajRaportu->currentIndex(), int(ReportKind::Remanent));
     // The PZ-KAN quarter of a March day: the fourth of the year before.
@@ -85,6 +86,17 @@ TEST(ReportSelectionWindow, TheChosenReportRunsForTheDayOrThePeriod)
     form.btnPrint->click();
     EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15"),
                                             QStringLiteral("skrócony wydruk 2024-03-01 2024-03-31 KP/KW")}));
+}
+
+TEST(ReportSelectionWindow, EveryReportKindShowsCaptionsWithAltKeysOfTheirOwn)
+{
+    RecordingLaunchers launchers;
+    TRaportyForm form(context(launchers));
+    form.show();
+    for (int kind = 0; kind < form.cbxRodzajRaportu->count(); ++kind) {
+        form.SetKind(kind);
+        EXPECT_TRUE(CaptionsSharingAnAltKey(form).isEmpty()) << kind << ' ' << qPrintable(CaptionsSharingAnAltKey(form).join('\n'));
+    }
 }
 
 TEST(ReportSelectionWindow, ThePzkanQuarterPrintsAndExportsFromItsStartDateOnceItLiesInTheQuarter)
@@ -165,18 +177,46 @@ TEST(ReportSelectionWindow, TheRegisterKindShowsItsGroupsWithTheCurrenciesOfTheD
     EXPECT_TRUE(form.grpPzkan->isVisibleTo(&form));
 }
 
+TEST(ReportSelectionWindow, WithOneDeskTheRegisterIsPreviewedForAllDesksWithoutADeskChoice)
+{
+    RecordingLaunchers launchers;
+    ReportSelectionContext oneDesk = context(launchers);
+    oneDesk.desks = {1};
+    oneDesk.singleDesk = true;
+    oneDesk.thisDesk = 1;
+    TRaportyForm form(oneDesk);
+    form.show();
+    // The kind chosen from the list with the keyboard, the day and the preview
+    // clicked: what the cashier sees and no more.
+    form.cbxRodzajRaportu->setFocus();
+    while (form.cbxRodzajRaportu->currentIndex() < int(ReportKind::TransactionRegister))
+        pressKey(form.cbxRodzajRaportu, Qt::Key_Down);
+    ASSERT_EQ(form.cbxRodzajRaportu->currentIndex(), int(ReportKind::TransactionRegister));
+    EXPECT_FALSE(form.grpKasy->isVisible());
+    ASSERT_TRUE(form.rbDay->isVisible() && form.btnPreview->isVisible());
+    form.rbDay->click();
+    ScriptedMessages messages;
+    form.btnPreview->click();
+    EXPECT_EQ(launchers.calls, QStringList{QStringLiteral("rejestr podgląd 2024-03-15 2024-03-15 wszystkie")});
+    EXPECT_EQ(messages.count(), 0);
+}
+
 TEST(DailyReportsWindow, RunsTheRegistersAndTheCashReport)
 {
     RecordingLaunchers launchers;
     TDzienneRaportyForm form(launchers, kToday, 3, nullptr);
     EXPECT_EQ(form.chkTransDay->text(), QStringLiteral("Raport transakcji z kasy nr 3"));
-    for (QCheckBox *box : {form.chkTransDay, form.chkRaporty56})
-        EXPECT_TRUE(box->isEnabled() && box->isChecked());
+    // Nothing stored yet: the four reports ticked, the KP/KW limit not.
+    for (QCheckBox *box : {form.chkRemanDay, form.chkTransDay, form.chkCashDay, form.chkRaporty56})
+        EXPECT_TRUE(box->isEnabled() && box->isChecked()) << qPrintable(box->text());
+    EXPECT_FALSE(form.chkTylkoWydatki->isChecked());
     form.btnPreview->click();
-    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("rejestr podgląd 2024-03-15 2024-03-15 3"),
+    EXPECT_EQ(launchers.calls, (QStringList{QStringLiteral("remanent podgląd 2024-03-15 2024-03-15"),
+                                            QStringLiteral("rejestr podgląd 2024-03-15 2024-03-15 3"),
                                             QStringLiteral("kasowy podgląd 2024-03-15 2024-03-15"),
                                             QStringLiteral("zasilenia podgląd 2024-03-15 2024-03-15")}));
     launchers.calls.clear();
+    form.chkRemanDay->setChecked(false);
     form.chkTransDay->setChecked(false);
     form.chkRaporty56->setChecked(false);
     form.chkTylkoWydatki->setChecked(true);
@@ -201,28 +241,63 @@ TEST(DailyReportsWindow, TheDailyStocktakingRunsFirstAndTheSuppliesLast)
                                             QStringLiteral("zasilenia podgląd 2024-03-15 2024-03-15")}));
 }
 
-TEST(AverageRatesWindow, ShowsTheRatesOfItsDayAndPrintsThemWhenAPrinterIsInstalled)
+TEST(AverageRatesWindow, ShowsTheRatesOfTheShownWorkingDayAndPrintsThatDay)
 {
     PinnedRegionalSettings polish;
-    QDate asked;
-    wx::db::RowSet rows(wx::db::FieldList({{QStringLiteral("WALUTA"), wx::db::FieldType::String, 3},
-                                           {QStringLiteral("KURSBO"), wx::db::FieldType::Double},
-                                           {QStringLiteral("MARZA"), wx::db::FieldType::Double}}));
-    rows.appendRow({QStringLiteral("EUR"), 4.3, QVariant()});
-    TKursySrForm form([&](const QDate &date) { asked = date; return rows; }, kToday);
-    EXPECT_EQ(asked, kToday);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kursy średnie z dnia 2024-03-15"));
-    ASSERT_EQ(form.Model().rowCount(), 1);
-    EXPECT_EQ(form.Model().data(form.Model().index(0, 0)).toString(), QStringLiteral(" EUR "));
-    EXPECT_EQ(form.Model().data(form.Model().index(0, 1)).toString(), QStringLiteral(" 4,3000 "));
-    EXPECT_EQ(form.Model().data(form.Model().index(0, 5)).toString(), QString());
+    const QDate kMonday(2024, 3, 11), kTuesday(2024, 3, 12);
+    FakeWorkDayCalendar calendar({kMonday, kTuesday, kToday}, kToday);
+    QList<QDate> asked;
+    TKursySrForm form(calendar, [&](const QDate &date) {
+        asked << date;
+        wx::db::RowSet rows(wx::db::FieldList({{QStringLiteral("WALUTA"), wx::db::FieldType::String, 3},
+                                               {QStringLiteral("KURSBO"), wx::db::FieldType::Double},
+                                               {QStringLiteral("MARZA"), wx::db::FieldType::Double}}));
+        rows.appendRow({QStringLiteral("EUR"), 4.0 + date.day() / 100.0, QVariant()});
+        return rows;
+    });
     EXPECT_FALSE(form.btnDrukuj->isEnabled());
     EXPECT_EQ(form.btnDrukuj->toolTip(), ReportNotReadyText());
     RecordingLaunchers launchers;
     form.SetPrinter([&launchers](const QDate &date) { launchers.PrintAverageRatesReport(true, date); });
+    form.show();
+    // Opens on the working date.
+    EXPECT_EQ(asked, QList<QDate>{kToday});
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kursy średnie z dnia 2024-03-15"));
+    EXPECT_TRUE(form.btnGotoPriorDay()->isVisible() && form.btnGotoToday()->isVisible());
+    ASSERT_EQ(form.Model().rowCount(), 1);
+    EXPECT_EQ(form.Model().data(form.Model().index(0, 0)).toString(), QStringLiteral(" EUR "));
+    EXPECT_EQ(form.Model().data(form.Model().index(0, 1)).toString(), QStringLiteral(" 4,1500 "));
+    EXPECT_EQ(form.Model().data(form.Model().index(0, 5)).toString(), QString());
+
+    // "<<" twice reaches Monday, read anew; ">>" comes back a day; the print takes the shown day.
+    form.btnGotoPriorDay()->click();
+    form.btnGotoPriorDay()->click();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kursy średnie z dnia 2024-03-11"));
+    EXPECT_EQ(form.Model().data(form.Model().index(0, 1)).toString(), QStringLiteral(" 4,1100 "));
+    form.btnGotoNextDay()->click();
     ASSERT_TRUE(form.btnDrukuj->isEnabled());
     form.btnDrukuj->click();
-    EXPECT_EQ(launchers.calls, QStringList{QStringLiteral("średnie podgląd 2024-03-15 2024-03-15")});
+    // Today's button goes back to the working date; pressed there, it reads the day again.
+    form.btnGotoToday()->click();
+    form.btnGotoToday()->click();
+    EXPECT_EQ(asked, (QList<QDate>{kToday, kTuesday, kMonday, kTuesday, kToday, kToday}));
+    EXPECT_EQ(launchers.calls, QStringList{QStringLiteral("średnie podgląd 2024-03-12 2024-03-12")});
+
+    // A day picked in the picker.
+    withModalWindow(
+        [&](QWidget *window) {
+            auto *picker = qobject_cast<wx::core::TWorkDaysForm *>(window);
+            ASSERT_NE(picker, nullptr);
+            picker->MonthClick(3);
+            picker->gdDni()->setCurrentIndex(picker->gdDni()->model()->index(0, 0));
+            picker->btnOK()->click();
+        },
+        [&] {
+            form.btnGotoDate()->click();
+            return 0;
+        });
+    EXPECT_EQ(asked.last(), kMonday);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kursy średnie z dnia 2024-03-11"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "src/core/options/ui/TAppConfigForm.h"
 #include "src/core/workdays/TTerminaleDb.h"
 
+#include "support/PinnedRegionalSettings.h"
 #include "tools/SystemToolsFixture.h"
 
 #include <QLineEdit>
@@ -56,14 +57,19 @@ protected:
 
 TEST_F(DeskNumberWindowTest, ARefusedNumberStoresNothingAndATakenOneMovesTheSettingsWithTheRow)
 {
+    const PinnedRegionalSettings polish;
     const int defaultSize = storedFontSize(1);
     exec(QStringLiteral("insert into DNI (DATA, NRKASY, STAN) values ('2024-03-11', 1, 1)"));
     exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, STAN) values ('2024-03-11', 1, 1)"));
+    // A KP already stored on the open working day.
+    exec(QStringLiteral("insert into KASA (ID, DATA, NRKASY, NRTRANS, RODZAJ, KWOTA, STATUS) "
+                        "values (1, '2024-03-11', 1, 1, 1, 100, 1)"));
+    params.Login().SetWorkDate(QDate(2024, 3, 11));
 
     EXPECT_FALSE(save(QStringLiteral("5"), defaultSize + 4));
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().text,
-              QStringLiteral("Kasa 1 ma otwarty dzień - numer kasy można zmienić dopiero po jego zamknięciu."));
+    EXPECT_EQ(messages.last().text, QStringLiteral("Kasa 1 ma już operacje w otwartym dniu 2024-03-11 - numer kasy "
+                                                   "można zmienić w następnym dniu roboczym, przed pierwszą operacją."));
     EXPECT_EQ(storedDesk(), 1);
     EXPECT_EQ(params.Login().DeskNo(), 1);
     EXPECT_EQ(params.EditFontSize(), defaultSize);
@@ -75,7 +81,8 @@ TEST_F(DeskNumberWindowTest, ARefusedNumberStoresNothingAndATakenOneMovesTheSett
     EXPECT_EQ(messages.last().text, QStringLiteral("Numer kasy 3 ma już stanowisko ZAPLECZE."));
     EXPECT_EQ(storedDesk(), 1);
 
-    exec(QStringLiteral("update DNI_KASY set STAN = 2 where NRKASY = 1"));
+    // Without the operation the day moves with the new number.
+    exec(QStringLiteral("delete from KASA"));
     EXPECT_TRUE(save(QStringLiteral("5"), defaultSize + 4));
     EXPECT_EQ(storedDesk(), 5);
     EXPECT_EQ(params.Login().DeskNo(), 5);

@@ -2,6 +2,9 @@
 // NBP tables window, over stored fixings and a recording stand-in for the
 // downloads.
 #include "src/core/connection/AttachedDatabase.h"
+#include "src/core/connection/TDatabaseInfo.h"
+#include "src/core/helpers/ui/ProcessWaitForm.h"
+#include "src/trading/nbp/NbpDownloader.h"
 #include "src/trading/nbp/INbpDownloads.h"
 #include "src/trading/ui/NbpDownloadPanel.h"
 #include "src/trading/ui/NbpTablePage.h"
@@ -11,13 +14,20 @@
 #include "trading/RecordingNbpDownloads.h"
 #include "support/ScopedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
+#include "support/HangLimit.h"
+#include "support/ModalWindows.h"
 #include "support/TemporaryApplicationSupport.h"
+#include "support/TestFiles.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <functional>
 
@@ -180,6 +190,47 @@ TEST_F(NbpWindowsTest, TheTablesWindowReadsTheListAgainAfterADownload)
     form.show();
     form.btnZamknij()->click();
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(NbpWindowsTest, AnulujInTheWaitingWindowStopsTheDownloader)
+{
+    // A downloader that never ends; its process id tells whether it was stopped.
+    QTemporaryDir tools;
+    const QString program = tools.filePath(QStringLiteral("fetcher.sh"));
+    test::writeFile(program, "#!/bin/sh\necho $$ > \"$WX_NBP_RESULT_FOLDER/../pid\"\nexec sleep 600\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    NbpDownloader downloader(NbpDownloader::For(core::TDatabaseInfo(), program, tools.filePath(QStringLiteral("results")),
+                                                QStringLiteral("http://127.0.0.1:1/api/")));
+    const core::ProcessWaiter previous = core::SetProcessWaiter({});
+    core::InstallProcessWaitWindow();
+    TNbpTablesForm form(service, &downloader);
+    form.show();
+
+    bool buttonsOffDuring = false;
+    withModalWindow(
+        [&](QWidget *window) {
+            auto *wait = qobject_cast<core::ProcessWaitForm *>(window);
+            ASSERT_NE(wait, nullptr);
+            buttonsOffDuring = !form.Panel()->Button(NbpDownloadButton::TodaysTable)->isEnabled();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(tools.filePath(QStringLiteral("pid"))); },
+                                        test::kHangLimitMs));
+            wait->btnCancel()->click();
+        },
+        [&] {
+            form.Panel()->Button(NbpDownloadButton::TodaysTable)->click();
+            return 0;
+        });
+    core::SetProcessWaiter(previous);
+
+    EXPECT_TRUE(buttonsOffDuring);
+    ASSERT_EQ(scripted.count(), 1);
+    EXPECT_TRUE(scripted.last().text.startsWith(
+        QStringLiteral("Nie pobrano tabel NBP \nPobieranie przerwane przez użytkownika.")))
+        << qPrintable(scripted.last().text);
+    const pid_t pid = test::readFile(tools.filePath(QStringLiteral("pid"))).trimmed().toInt();
+    ASSERT_GT(pid, 0);
+    EXPECT_NE(::kill(pid, 0), 0) << "the downloader still runs";
+    EXPECT_TRUE(form.Panel()->Button(NbpDownloadButton::TodaysTable)->isEnabled());
 }
 
 } // namespace

@@ -193,10 +193,17 @@ TEST_F(TransakcjeFormTest, TheGiifBoxShowsTheWarningAndLocksTheCustomer)
     EXPECT_FALSE(form->btnGiifFizyczna()->isEnabled());
     EXPECT_FALSE(form->btnGiifFirma()->isEnabled());
     lines.queue(kUsd, Money::fromUnits(5000), 4.0, true);
-    run(*form, {{Qt::Key_F2, kPlain}}, [&] {
+    run(*form, {}, [&] {
+        const int width = form->width();
+        pressKey(form.get(), Qt::Key_F2);
         EXPECT_TRUE(form->cbRejestracjaGiif()->isChecked());
         EXPECT_TRUE(form->lbiGiifWarning()->isVisible());
         EXPECT_FALSE(form->btnKlient()->isEnabled());
+        // The warning wraps in the width the window has, and reads whole.
+        QApplication::processEvents();
+        EXPECT_EQ(form->width(), width);
+        const QLabel &warning = *form->lbiGiifWarning();
+        EXPECT_GE(warning.height(), warning.heightForWidth(warning.width()));
         form->cbRejestracjaGiif()->click();
         EXPECT_FALSE(form->lbiGiifWarning()->isVisible());
         EXPECT_TRUE(form->btnKlient()->isEnabled());

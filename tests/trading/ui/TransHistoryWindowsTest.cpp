@@ -11,6 +11,7 @@
 #include "src/trading/ui/TTransListaForm.h"
 #include "src/trading/ui/TransHistoryGridModel.h"
 #include "support/ModalWindows.h"
+#include "lib/widgets/WindowStateStore.h"
 #include "support/PinnedRegionalSettings.h"
 
 #include <QAction>
@@ -19,7 +20,10 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <QTextBrowser>
+#include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
 
 using namespace wx;
@@ -174,6 +178,32 @@ TEST_F(TransHistoryWindowsTest, TheOptionsDialogOffersTheChoicesOfTheKind)
     EXPECT_TRUE(scripted.last().text.startsWith(QStringLiteral("Preferowaną metodą")));
 }
 
+TEST_F(TransHistoryWindowsTest, TheOptionsOpenWithTheTransactionsCustomerKindNotTheLines)
+{
+    const qint64 sale = office.saveTransaction(kTransDay, 1, {{kSale, QStringLiteral("USD"), Money::fromUnits(40),
+                                                               Money::fromUnits(170)}});
+    runCommitted(attachment, QStringLiteral("update TRANSAKCJE set BANK = 0 where LINKID = :L"), {{"L", sale}});
+    // A non-resident on the transaction; Null reads as an ordinary customer.
+    for (const auto &[stored, shown] : {std::pair{QVariant(2), 2}, std::pair{QVariant(), 0}}) {
+        runCommitted(attachment, QStringLiteral("update TRANSAKCJA_KLIENT set BANK = :B where LINKID = :L"),
+                     {{"B", stored}, {"L", sale}});
+        TTransListaForm &list = open();
+        focus(sale);
+        ASSERT_TRUE(list.acOpcje()->isEnabled());
+        withModalWindow(
+            [shown = shown](QWidget *window) {
+                auto *options = qobject_cast<TOpcjeTransForm *>(window);
+                ASSERT_NE(options, nullptr);
+                EXPECT_TRUE(options->bankChoice(shown)->isChecked()) << shown;
+                options->done(QDialog::Rejected);
+            },
+            [&] {
+                list.acOpcje()->trigger();
+                return 0;
+            });
+    }
+}
+
 TEST_F(TransHistoryWindowsTest, OnlyThePagesOwnLinksReprint)
 {
     const qint64 sale = office.saveTransaction(kTransDay, 1, {{kSale, QStringLiteral("USD"), Money::fromUnits(40),
@@ -197,6 +227,43 @@ TEST_F(TransHistoryWindowsTest, OnlyThePagesOwnLinksReprint)
     EXPECT_TRUE(window.isVisible());
     window.SetVisible(false);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(TransHistoryWindowsTest, TheLastTransactionOpensBesideTheMainWindowAndKeepsOnlyAPlaceItWasShownAt)
+{
+    QTemporaryDir folder;
+    OpenDesktopStore(folder.filePath(QStringLiteral("desktop.xml")));
+    QWidget mainWindow;
+    mainWindow.resize(300, 400);
+    mainWindow.move(0, 0);
+    const auto makeWindow = [&] {
+        return std::make_unique<TLastTransForm>(
+            service,
+            LastTransactionView::Source{[this] { return params.Login().WorkDate(); },
+                                        [this] { return params.Login().DeskNo(); },
+                                        QStringLiteral(WX_SOURCE_DIR "/resources/support")},
+            TLastTransForm::ReceiptManagerFactory{}, &mainWindow);
+    };
+    makeWindow().reset();
+    EXPECT_FALSE(DesktopStore()->StoredFormPlacement(*makeWindow())) << "stored without being shown";
+
+    // Asked for at start-up before the main window is shown: it comes with the main
+    // window, beside it and in front of it.
+    auto window = makeWindow();
+    window->SetVisible(true);
+    EXPECT_FALSE(window->isVisible());
+    mainWindow.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return window->isVisible() && window->frameGeometry().left() > mainWindow.frameGeometry().right()
+               && window->frameGeometry().top() == mainWindow.frameGeometry().top();
+    }));
+    EXPECT_EQ(window->windowHandle()->transientParent(), mainWindow.windowHandle());
+    const QPoint shownAt = window->pos();
+    window.reset();
+    const std::optional<FormPlacement> kept = DesktopStore()->StoredFormPlacement(*makeWindow());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(QPoint(kept->left, kept->top), shownAt);
+    CloseDesktopStore();
 }
 
 } // namespace

@@ -197,6 +197,20 @@ TEST_F(CashVouchersTest, AWithdrawalDuplicateSaysSoAndTheClientSettingHidesTheVa
     EXPECT_TRUE(texts.contains(QStringLiteral("!!! OPERACJA ANULOWANA !!!")));
 }
 
+TEST_F(CashVouchersTest, ACustomerOfSeveralLinesPrintsOneLineEach)
+{
+    // Chosen from the register (CR LF) or typed in the window (LF alone).
+    for (const char *lineBreak : {"\r\n", "\n"}) {
+        db::RowSet header = supplyHeader(1);
+        header.setValue(0, QStringLiteral("NAZWA"), QStringLiteral("Bank Polski S.A.%1ul. Bankowa 1").arg(QLatin1StringView(lineBreak)));
+        const QStringList texts = printSupply(header, supplyLines(5), false);
+        const qsizetype customer = texts.indexOf(QStringLiteral("Klient:"));
+        ASSERT_GE(customer, 0);
+        EXPECT_EQ(texts.mid(customer + 1, 2), (QStringList{QStringLiteral("Bank Polski S.A."), QStringLiteral("ul. Bankowa 1")}))
+            << texts.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 TEST_F(CashVouchersTest, TheSupplyVoucherCountsItsLinesFromOneOnEveryRun)
 {
     printSupply(supplyHeader(1), supplyLines(5), false);

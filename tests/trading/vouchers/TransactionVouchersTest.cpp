@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kA4Layout = 4;
 constexpr int kNarrowLayout = 5;
-constexpr qint64 kSaleAndPurchaseLink = 107;
+constexpr qint64 kSaleAndPurchaseLink = 108;
 const QString kPrinter = QStringLiteral("Drukarka dokumentów");
 
 class TransactionVouchersTest : public ReceiptTest {
@@ -37,9 +37,9 @@ protected:
         params.Param(core::param::kDocumentFooterText).SetAsString(QStringLiteral("Dziękujemy za wizytę"));
         rodo.text = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\b Administratorem} danych jest "
                                    "kantor.\\par Dane s\\'b9 przetwarzane w celu wymiany walut.\\par}");
-        header(kSaleAndPurchaseLink, 7, QStringLiteral("'Jan Nowak', null, 5, 0, 0, null"));
-        line(kSaleAndPurchaseLink, 7, 1, 2, "EUR", "25", "4", "100.00");
-        line(kSaleAndPurchaseLink, 7, 2, 1, "USD", "10", "3", "30.00");
+        header(kSaleAndPurchaseLink, 8, QStringLiteral("'Jan Nowak', null, 5, 0, 0, null"));
+        line(kSaleAndPurchaseLink, 8, 1, 2, "EUR", "25", "4", "100.00");
+        line(kSaleAndPurchaseLink, 8, 2, 1, "USD", "10", "3", "30.00");
     }
 
     // The texts of the one form the layout printed.

@@ -126,13 +126,15 @@ TMainForm::TMainForm(Context context, Hooks hooks, QWidget *parent)
     m_hostManager = std::make_unique<THostDataManager>(m_ctx.hostIniFolder);
     FindAction(ActionId::HostUpload)->setVisible(m_hostManager->IsUploadEnabled());
     m_btnHostUpload->setVisible(m_hostManager->IsUploadEnabled());
-    const bool settlement = m_ctx.params.Param(param::kCashierSettlementEnabled).GetAsBoolean();
-    FindAction(ActionId::RozlKasjera)->setVisible(settlement);
 
     connectParams();
-    updateActionStates();
     showPage(0);
+    // The cashier settlement's button is made while its action is still visible,
+    // so that it appears as soon as setting 68 is switched on (it follows its
+    // action); then the action takes the setting's state.
     TMenuTree(*this, *this).FillTabs();
+    FindAction(ActionId::RozlKasjera)->setVisible(m_ctx.params.Param(param::kCashierSettlementEnabled).GetAsBoolean());
+    updateActionStates();
 
     m_tmrMidnight = new QTimer(this);
     m_tmrMidnight->setObjectName(QStringLiteral("tmrMidnight"));
@@ -226,8 +228,7 @@ void TMainForm::createActions()
     makeOpener(ActionId::Cashiers, QStringLiteral("Kasjerzy"), {}, kNoCheck);
     makeOpener(ActionId::Currencies, QStringLiteral("Waluty"), {}, kNoCheck);
     makeRightOpener(ActionId::Stanowiska, QStringLiteral("Stanowiska"), kRightSystemTools);
-    // The receipt texts and GDPR clauses are settings too: the same right.
-    makeRightOpener(ActionId::HeadersAndRODO, QStringLiteral("Nagłówki i klauzule RODO"), kRightSettings);
+    makeOpener(ActionId::HeadersAndRODO, QStringLiteral("Nagłówki i klauzule RODO"), {}, kNoCheck);
     makeRightOpener(ActionId::Settings, QStringLiteral("Ustawienia aplikacji"), kRightSettings);
     makeOpener(ActionId::Drukarka, QStringLiteral("Drukarka i wydruki"), {}, kNoCheck);
     makeOpener(ActionId::Balances, QStringLiteral("Remanenty"), {}, kNoCheck);

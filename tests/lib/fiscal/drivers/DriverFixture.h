@@ -7,6 +7,7 @@
 #include "lib/fiscal/TFiscalIniOptions.h"
 #include "lib/fiscal/TReceipt.h"
 #include "support/PinnedRegionalSettings.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 #include "support/TemporaryApplicationSupport.h"
@@ -55,7 +56,29 @@ inline std::unique_ptr<TReceiptLine> line(const char *currency, const char *quan
     return result;
 }
 
+// A sale of a currency quoted per 100 units, as the print model fills it: the
+// customer's quantity in single units, the price and unit per 100.
+inline std::unique_ptr<TReceiptLine> perHundred(const char *currency, const char *quantity, double price, const char *value)
+{
+    std::unique_ptr<TReceiptLine> result = line(currency, quantity, price, value, false, QStringLiteral("100szt"));
+    result->SetMultiplier(100);
+    return result;
+}
+
 // A confirmation's header: a customer, a tax number, a cashier and a date.
+inline void fillHeader(TReceipt &receipt, quint8 kind);
+
+// A sale of 12 345 HUF at 1.52 per 100, and of as many at 1.12345 per 100 (a
+// price of five decimals: lots of 100 000).
+inline TReceipt perHundredSale()
+{
+    TReceipt receipt;
+    fillHeader(receipt, 1);
+    receipt.AddLine(perHundred("HUF", "12345", 1.52, "187.64"));
+    receipt.AddLine(perHundred("HUF", "12345", 1.12345, "138.69"));
+    return receipt;
+}
+
 inline void fillHeader(TReceipt &receipt, quint8 kind)
 {
     TReceiptHeader &header = receipt.Header();

@@ -1,5 +1,6 @@
 // What both drivers compute alike: the price scaling in either regional format,
-// the signed balance and the serial device of an older port name.
+// the signed balance, what an unconfirmed receipt end came to and the serial
+// device of an older port name.
 #include "DriverFixture.h"
 
 #include "lib/fiscal/drivers/DriverFormats.h"
@@ -35,6 +36,27 @@ TEST(SignedBalance, PurchasesCountAgainstSales)
     EXPECT_EQ(SignedBalance(receipt), *Money::parse(u"5.00"));
     receipt.AddLine(line("GBP", "10", 1, "10.00", true));
     EXPECT_EQ(SignedBalance(receipt), *Money::parse(u"-5.00"));
+}
+
+TEST(SettleUnconfirmedReceiptEnd, OnlyAReceiptNumberThatMovedOnMeansPrinted)
+{
+    using O = ReceiptOutcome;
+    const struct {
+        const char *name;
+        std::optional<int> before;
+        PrinterStateAfterEnd after;
+        ReceiptOutcome outcome;
+    } cases[] = {
+        {"numbered on", 41, {true, false, 42}, O::Printed},
+        {"same number", 41, {true, false, 41}, O::NotPrinted},
+        {"still open", 41, {true, true, std::nullopt}, O::NotPrinted},
+        {"still open, no number before", std::nullopt, {true, true, std::nullopt}, O::NotPrinted},
+        {"no answer", 41, {false, false, std::nullopt}, O::Unknown},
+        {"closed, number unread", 41, {true, false, std::nullopt}, O::Unknown},
+        {"closed, no number before", std::nullopt, {true, false, 42}, O::Unknown},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SettleUnconfirmedReceiptEnd(c.before, c.after), c.outcome) << c.name;
 }
 
 TEST(SerialDeviceName, ComPortsAreTheirLinuxDevices)

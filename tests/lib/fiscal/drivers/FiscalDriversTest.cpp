@@ -58,11 +58,16 @@ TEST_F(FiscalDriversTest, WithoutTheVendorsComponentsNothingIsPrintedAndTheLogSa
     }
     EXPECT_EQ(messages.count(), 0);
     EXPECT_FALSE(QFile::exists(simulationFile));
+    EXPECT_TRUE(logged().filter(QStringLiteral("SYMULACJA")).isEmpty());
 }
 
-TEST_F(FiscalDriversTest, TheSimulatedDevicesWriteWhatTheyWouldPrint)
+TEST_F(FiscalDriversTest, TheSimulatedDevicesWriteWhatTheyWouldPrintAndTheLogSaysSoEachTime)
 {
+    const auto simulationLines = [this] { return logged().filter(QStringLiteral("SYMULACJA drukarki fiskalnej")); };
     const auto novitus = make("novitus", true);
+    ASSERT_EQ(simulationLines().size(), 1);
+    EXPECT_TRUE(simulationLines().first().contains(QStringLiteral("SimulatedPrinter=1")));
+    EXPECT_TRUE(simulationLines().first().endsWith(simulationFile));
     ASSERT_TRUE(novitus);
     EXPECT_TRUE(novitus->PrintReceipt(receipt()));
     EXPECT_TRUE(simulated().contains("EUR sprzedaż|G|45.00|szt|10|4.5"));
@@ -75,6 +80,16 @@ TEST_F(FiscalDriversTest, TheSimulatedDevicesWriteWhatTheyWouldPrint)
     EXPECT_TRUE(simulated().contains("trend to4500"));
     EXPECT_TRUE(posnet->PrintConfirmation(receipt()));
     EXPECT_TRUE(simulated().contains("formend fn200"));
+
+    // One line at each start and one at every printout, receipts by their number.
+    const QStringList lines = simulationLines();
+    ASSERT_EQ(lines.size(), 6) << qPrintable(lines.join('\n'));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("paragon fiskalny nr 1")));
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("wydruk niefiskalny")));
+    EXPECT_TRUE(lines[4].contains(QStringLiteral("paragon fiskalny nr 1 (to4500)")));
+    EXPECT_TRUE(lines[5].contains(QStringLiteral("wydruk niefiskalny")));
+    for (int i : {1, 2, 4, 5})
+        EXPECT_TRUE(lines[i].endsWith(QStringLiteral("nic nie zapisano w pamięci fiskalnej."))) << qPrintable(lines[i]);
 }
 
 } // namespace

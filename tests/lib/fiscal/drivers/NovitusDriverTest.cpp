@@ -5,6 +5,7 @@
 
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/Exceptions.h"
+#include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "lib/fiscal/novitus/TPosnetNovitusFiscalPrinter.h"
 #include "platform/fiscal/SimulatedNovitusControl.h"
 
@@ -83,11 +84,12 @@ TEST_F(NovitusDriverTest, ReceiptSendsScaledLinesTheTotalAndClosesThePort)
     EXPECT_EQ(control->calls.mid(0, 4),
               (QStringList{QStringLiteral("PortConfigString ") + TPosnetNovitusFiscalPrinter::BuildPortConfigString(options),
                            QStringLiteral("LogTransmission False"),
-                           QStringLiteral("LogFolderName ") + folders.support().DriverFolder(),
+                           QStringLiteral("LogFolderName ") + folders.support().GetCommonDataFolder(),
                            QStringLiteral("Active True")}));
     // A price of four decimals goes as 2.75 for 10 units of 100; 4.25 goes unchanged.
     EXPECT_EQ(callsFrom(QStringLiteral("QueryStatus")),
-              (QStringList{"QueryStatus", "RefreshState", "ReceiptBegin", "SaleLine HUF sprzedaż|A|27.50|szt|10|2.75",
+              (QStringList{"QueryStatus", "RefreshState", "ReadLastReceiptNumber", "ReceiptBegin",
+                           "SaleLine HUF sprzedaż|A|27.50|szt|10|2.75",
                            "SaleLine EUR sprzedaż|A|425.00|szt|100|4.25", "FooterTxtSections",
                            "ReceiptEnd 452.50|452.50|0.00|0.00", "Close"}));
     EXPECT_EQ(control->footer, "Serdecznie zapraszamy\r\ndo częstego odwiedzania\r\nsieci naszych sklepów");
@@ -103,14 +105,32 @@ TEST_F(NovitusDriverTest, TheDefaultVatIndexIsLetterGAndAPriceWithTwoDecimalsIsN
     EXPECT_TRUE(control->calls.contains("SaleLine USD sprzedaż|G|48.75|szt|12.5|3.9"));
 }
 
+TEST_F(NovitusDriverTest, ACurrencyQuotedPer100SellsInLotsOfItsUnitAndIsConfirmedAsTheCustomerBoughtIt)
+{
+    const TReceipt receipt = perHundredSale();
+    EXPECT_TRUE(driver->PrintReceipt(receipt));
+    EXPECT_EQ(callsFrom(QStringLiteral("ReceiptBegin")).mid(1, 2),
+              (QStringList{"SaleLine HUF sprzedaż|G|187.64|100szt|123.45|1.52",
+                           "SaleLine HUF sprzedaż|G|138.69|100000szt|0.12345|1123.45"}));
+
+    EXPECT_TRUE(driver->PrintConfirmation(receipt));
+    QStringList lines;
+    for (const auto &[attribute, text] : control->printoutLines)
+        if (attribute == 64)
+            lines << text;
+    EXPECT_EQ(lines, (QStringList{"Waluta : HUF", "Ilość  : 12 345.00", "Cena   : 1.52 za 100szt", "Wartość: 187.64",
+                                  "Waluta : HUF", "Ilość  : 12 345.00", "Cena   : 1.12345 za 100szt", "Wartość: 138.69",
+                                  "WARTOŚĆ:"}));
+}
+
 TEST_F(NovitusDriverTest, AReceiptLeftOpenIsCancelledBeforeTheNewOneBegins)
 {
     control->receiptOpen = true;
     EXPECT_TRUE(driver->PrintReceipt(twoLineReceipt()));
     const QStringList calls = callsFrom(QStringLiteral("RefreshState"));
-    ASSERT_GE(calls.size(), 3);
+    ASSERT_GE(calls.size(), 4);
     EXPECT_EQ(calls[1], "ReceiptCancel");
-    EXPECT_EQ(calls[2], "ReceiptBegin");
+    EXPECT_EQ(calls[3], "ReceiptBegin");
     EXPECT_TRUE(loggedLine("Anulowano otwarty paragon."));
 }
 
@@ -128,11 +148,42 @@ TEST_F(NovitusDriverTest, AFailingLineCancelsTheReceiptLogsAndTellsTheCashier)
 
 TEST_F(NovitusDriverTest, AFailingEndIsLoggedAndToldAndTheReceiptIsNotPrinted)
 {
+    // The printer refused the end: the receipt is still open, nothing was printed.
     control->endSucceeds = false;
     EXPECT_FALSE(driver->PrintReceipt(twoLineReceipt()));
     EXPECT_EQ(control->calls.last(), "Close");
     EXPECT_TRUE(loggedLine("Fiscal sale error Błąd symulowanej drukarki(5)"));
     EXPECT_EQ(messages.last().text, "Błąd podczas fiskalizacji paragonu Błąd symulowanej drukarki");
+    EXPECT_EQ(control->lastReceiptNumber, 0);
+}
+
+TEST_F(NovitusDriverTest, AnEndWhoseAnswerIsLostIsSettledByAskingThePrinter)
+{
+    using Status = SimulatedNovitusControl::Status;
+    control->lastReceiptNumber = 41;
+    control->endReplyLost = true;
+
+    // The printer closed receipt 42: printed, whatever the lost answer said.
+    EXPECT_TRUE(driver->PrintReceipt(twoLineReceipt()));
+    EXPECT_EQ(control->lastReceiptNumber, 42);
+    EXPECT_EQ(callsFrom(QStringLiteral("ReceiptEnd 452.50|452.50|0.00|0.00")),
+              (QStringList{"ReceiptEnd 452.50|452.50|0.00|0.00", "QueryStatus", "RefreshState", "ReadLastReceiptNumber",
+                           "Close"}));
+    EXPECT_TRUE(loggedLine("Zakończenie paragonu bez potwierdzenia, ale drukarka wydrukowała paragon nr 42"));
+    EXPECT_EQ(messages.count(), 0);
+
+    // The printer stops answering after the end: nobody can say; the driver
+    // neither reports a failure nor a receipt.
+    control->statuses = {Status{}, Status{false}};
+    EXPECT_THROW(driver->PrintReceipt(twoLineReceipt()), FiscalOutcomeUnknown);
+    EXPECT_EQ(control->calls.last(), "Close");
+    EXPECT_TRUE(loggedLine("Zakończenie paragonu bez potwierdzenia; nie wiadomo, czy drukarka wydrukowała paragon."));
+    EXPECT_EQ(messages.count(), 0);
+
+    // It answers but keeps its receipt number to itself: unknown as well.
+    control->statuses = {Status{}};
+    control->receiptNumberAnswers = false;
+    EXPECT_THROW(driver->PrintReceipt(twoLineReceipt()), FiscalOutcomeUnknown);
 }
 
 TEST_F(NovitusDriverTest, AReceiptThatDoesNotBeginSendsNothingMore)
@@ -232,6 +283,19 @@ TEST_F(NovitusDriverTest, ConfirmationTitlesAndACompensationWithoutAnAmount)
     EXPECT_NE(std::find(control->printoutLines.begin(), control->printoutLines.end(),
                         std::make_pair(68, QStringLiteral("SPOSÓB ZAPŁATY: KOMPENSATA"))),
               control->printoutLines.end());
+}
+
+TEST_F(NovitusDriverTest, ACopySaysSoUnderTheTitle)
+{
+    TReceipt receipt;
+    fillHeader(receipt, 1);
+    receipt.AddLine(line("EUR", "10", 4.5, "45.00"));
+    receipt.Header().Copy = true;
+    EXPECT_TRUE(driver->PrintConfirmation(receipt));
+    ASSERT_GE(control->printoutLines.size(), 2u);
+    EXPECT_EQ(control->printoutLines[0], std::make_pair(5, QStringLiteral("POTWIERDZENIE SPRZEDAŻY DEWIZ")));
+    EXPECT_EQ(control->printoutLines[1], std::make_pair(5, QStringLiteral("KOPIA")));
+    EXPECT_FALSE(control->calls.contains("ReceiptBegin"));
 }
 
 TEST_F(NovitusDriverTest, AFailedConfirmationIsLoggedWithItsName)

@@ -3,6 +3,7 @@
 // paths of a receipt and both forms of the confirmation.
 #include "DriverFixture.h"
 
+#include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "lib/fiscal/posnet/TPosnetPrinter.h"
 #include "platform/fiscal/SimulatedPosnetLib.h"
 
@@ -23,7 +24,7 @@ protected:
         driver = std::make_unique<TPosnetPrinter>(program, std::move(device));
         driver->SetConnection(options);
         lib->script(QStringLiteral("sprn"), {SimulatedPosnetLib::success({{"pr", "0"}})});
-        lib->script(QStringLiteral("scomm"), {SimulatedPosnetLib::success({{"ts", "0"}, {"nu", "ABC12345678"}})});
+        lib->script(QStringLiteral("scomm"), {SimulatedPosnetLib::success({{"nu", "ABC12345678"}})});
     }
 
     static TReceipt twoLineReceipt()
@@ -50,7 +51,8 @@ protected:
 TEST_F(PosnetDriverTest, ReceiptCommandsInOrderWithScaledLinesAndTheTotalInGrosz)
 {
     EXPECT_TRUE(driver->PrintReceipt(twoLineReceipt()));
-    EXPECT_EQ(lib->commands, (QStringList{"sprn", "scomm", "trinit bm0", hufLine(), eurLine(), "trend to45250"}));
+    EXPECT_EQ(lib->commands, (QStringList{"sprn", "scomm", "scnt", "trinit bm0", hufLine(), eurLine(), "trend to45250"}));
+    EXPECT_EQ(lib->lastReceiptNumber(), 1);
     EXPECT_EQ(lib->calls.first(), "Connect /dev/ttyS3|9600|1");
     EXPECT_EQ(lib->calls.last(), "Disconnect");
     EXPECT_EQ(lib->lastReceiveTimeout, 5);
@@ -58,11 +60,33 @@ TEST_F(PosnetDriverTest, ReceiptCommandsInOrderWithScaledLinesAndTheTotalInGrosz
     EXPECT_TRUE(loggedLine("Posnet-rcv: trinit\t?-30"));
 }
 
+TEST_F(PosnetDriverTest, ACurrencyQuotedPer100SellsInLotsOfItsUnitAndIsConfirmedAsTheCustomerBoughtIt)
+{
+    // The name says once what the price is for.
+    const TReceipt receipt = perHundredSale();
+    EXPECT_TRUE(driver->PrintReceipt(receipt));
+    const QStringList trlines = lib->commands.filter(QStringLiteral("trline"));
+    EXPECT_EQ(trlines, (QStringList{"trline naHUF sprzedaż cena za 100szt\tvt6\twa18764\tjm100szt\til123,45\tpr152",
+                                    "trline naHUF sprzedaż cena za 100000szt\tvt6\twa13869\tjm100000szt\til0,12345\tpr112345"}));
+
+    lib->commands.clear();
+    EXPECT_TRUE(driver->PrintConfirmation(receipt));
+    const auto pair = [](const char *label, const char *value) {
+        return QStringLiteral("formline fn200\tfl711\ts1 ") + QString::fromUtf8(label).leftJustified(10)
+               + QString::fromUtf8(value).rightJustified(26);
+    };
+    const QStringList lines = lib->commands;
+    const qsizetype first = lines.indexOf(pair("Waluta:", "HUF"));
+    ASSERT_GE(first, 0) << qPrintable(lines.join('\n'));
+    EXPECT_EQ(lines.mid(first + 1, 2), (QStringList{pair("Ilość:", "12 345.00"), pair("Cena:", "1.52 za 100szt")}));
+    EXPECT_TRUE(lines.contains(pair("Cena:", "1.12345 za 100szt")));
+}
+
 TEST_F(PosnetDriverTest, AnOpenTransactionIsCancelledBeforeTheNewOneBegins)
 {
     lib->script(QStringLiteral("scomm"), {SimulatedPosnetLib::success({{"ts", "1"}})});
     EXPECT_TRUE(driver->PrintReceipt(twoLineReceipt()));
-    EXPECT_EQ(lib->commands.mid(0, 4), (QStringList{"sprn", "scomm", "trcancel", "trinit bm0"}));
+    EXPECT_EQ(lib->commands.mid(0, 5), (QStringList{"sprn", "scomm", "trcancel", "scnt", "trinit bm0"}));
 }
 
 TEST_F(PosnetDriverTest, ReceiptFailuresCancelTheTransactionAndGiveFalse)
@@ -73,9 +97,10 @@ TEST_F(PosnetDriverTest, ReceiptFailuresCancelTheTransactionAndGiveFalse)
         QStringList commands;
     };
     const Case cases[] = {
-        {"line", "trline", {"sprn", "scomm", "trinit bm0", hufLine(), "trcancel"}},
-        {"end", "trend", {"sprn", "scomm", "trinit bm0", hufLine(), eurLine(), "trend to45250", "trcancel"}},
-        {"begin", "trinit", {"sprn", "scomm", "trinit bm0"}},
+        {"line", "trline", {"sprn", "scomm", "scnt", "trinit bm0", hufLine(), "trcancel"}},
+        // The printer refused the end: its transaction is still open.
+        {"end", "trend", {"sprn", "scomm", "scnt", "trinit bm0", hufLine(), eurLine(), "trend to45250", "scomm", "trcancel"}},
+        {"begin", "trinit", {"sprn", "scomm", "scnt", "trinit bm0"}},
         {"status", "scomm", {"sprn", "scomm"}},
     };
     for (const Case &c : cases) {
@@ -87,8 +112,46 @@ TEST_F(PosnetDriverTest, ReceiptFailuresCancelTheTransactionAndGiveFalse)
         EXPECT_EQ(lib->commands, c.commands);
         EXPECT_EQ(lib->calls.last(), "Disconnect");
         EXPECT_TRUE(loggedLine(QString::fromLatin1(c.failing) + QStringLiteral(" error 1001 nieznany kod błędu")));
-        lib->script(QString::fromLatin1(c.failing), {SimulatedPosnetLib::success({{"ts", "0"}})});
+        EXPECT_FALSE(lib->transactionOpen());
+        EXPECT_EQ(lib->lastReceiptNumber(), 0);
+        lib->script(QString::fromLatin1(c.failing), {SimulatedPosnetLib::success()});
     }
+}
+
+TEST_F(PosnetDriverTest, AnEndWhoseReplyIsLostIsSettledByAskingThePrinter)
+{
+    // The printer printed the receipt and only its reply was lost: the
+    // transaction is closed and the receipt number moved on.
+    lib->loseReply(QStringLiteral("trend"));
+    EXPECT_TRUE(driver->PrintReceipt(twoLineReceipt()));
+    EXPECT_EQ(lib->commands.mid(lib->commands.indexOf(QStringLiteral("trend to45250"))),
+              (QStringList{"trend to45250", "scomm", "scnt"}));
+    EXPECT_EQ(lib->lastReceiptNumber(), 1);
+    EXPECT_TRUE(loggedLine("trend - brak potwierdzenia, ale drukarka wydrukowała paragon nr 1"));
+
+    // The transaction closed without a receipt (the number stayed): not printed.
+    lib->commands.clear();
+    lib->script(QStringLiteral("trend"), {SimulatedPosnetLib::timeout()});
+    lib->script(QStringLiteral("scomm"), {SimulatedPosnetLib::success({{"ts", "0"}}), SimulatedPosnetLib::success({{"ts", "0"}})});
+    EXPECT_FALSE(driver->PrintReceipt(twoLineReceipt()));
+    EXPECT_EQ(lib->commands.last(), "scnt");
+
+    // No answer after the end, or no receipt number: nobody can say, and nothing
+    // is cancelled on a guess.
+    for (const Reply &counter : {SimulatedPosnetLib::success(), SimulatedPosnetLib::failure(1001)}) {
+        lib->commands.clear();
+        lib->script(QStringLiteral("scnt"), {counter});
+        lib->script(QStringLiteral("scomm"), {SimulatedPosnetLib::success({{"ts", "0"}}), SimulatedPosnetLib::timeout()});
+        EXPECT_THROW(driver->PrintReceipt(twoLineReceipt()), FiscalOutcomeUnknown);
+        EXPECT_FALSE(lib->commands.contains("trcancel"));
+        EXPECT_EQ(lib->calls.last(), "Disconnect");
+    }
+    lib->commands.clear();
+    lib->script(QStringLiteral("scomm"), {SimulatedPosnetLib::success({{"ts", "0"}})});
+    lib->script(QStringLiteral("scnt"), {SimulatedPosnetLib::failure(1001)});
+    EXPECT_THROW(driver->PrintReceipt(twoLineReceipt()), FiscalOutcomeUnknown);
+    EXPECT_TRUE(loggedLine("trend - brak potwierdzenia; nie wiadomo, czy drukarka wydrukowała paragon."));
+    EXPECT_EQ(messages.count(), 0);
 }
 
 TEST_F(PosnetDriverTest, AReplyThatDoesNotComeIsAFailureWithItsOwnCode)
@@ -199,6 +262,25 @@ TEST_F(PosnetDriverTest, ConfirmationTitleAndPaymentFollowTheTransaction)
         const QString total = c.kind == 2 ? QStringLiteral("0.00") : QStringLiteral("90.00");
         EXPECT_TRUE(lib->commands.contains(QStringLiteral("formline fn200\tfl711\ts1 WARTOŚĆ:  ")
                                            + total.rightJustified(26)));
+    }
+}
+
+TEST_F(PosnetDriverTest, ACopySaysSoUnderTheTitle)
+{
+    TReceipt receipt;
+    fillHeader(receipt, 1);
+    receipt.AddLine(line("EUR", "10", 4.5, "45.00"));
+    receipt.Header().Copy = true;
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide);
+        program.paper80mm = wide;
+        lib->commands.clear();
+        EXPECT_TRUE(driver->PrintConfirmation(receipt));
+        ASSERT_GE(lib->commands.size(), 2);
+        const QString prefix = wide ? QStringLiteral("formline fn201\tfl0\ts1") : QStringLiteral("formline fn200\tfl711\ts1");
+        const int width = wide ? 54 : 38;
+        EXPECT_EQ(lib->commands[1], prefix + (QString((width - 5) / 2, u' ') + QStringLiteral("KOPIA")).leftJustified(width));
+        EXPECT_TRUE(lib->commands.filter(QStringLiteral("trinit")).isEmpty());
     }
 }
 
