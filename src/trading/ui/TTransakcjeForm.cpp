@@ -280,7 +280,7 @@ void TTransakcjeForm::finish(TransakcjeAdapter::Finish mode)
             core::HideInfo();
     };
     TransakcjeAdapter::Outcome outcome = TransakcjeAdapter::Outcome::Stopped;
-    // Any error is logged; the window stays open with its lines.
+    // Any error is logged and shown; the window stays open with its lines.
     guardedCall(this, QStringLiteral("acEndSale"), [&] { outcome = m_adapter->FinishTransaction(mode, change, onSaving); });
     if (outcome == TransakcjeAdapter::Outcome::Saved) {
         done(QDialog::Accepted);
