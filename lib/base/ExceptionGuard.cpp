@@ -2,7 +2,12 @@
 
 #include "lib/base/AppLog.h"
 #include "lib/base/Exceptions.h"
+#include "lib/base/OvMsgBox.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+#include <QThread>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <utility>
@@ -24,7 +29,50 @@ GuardObserver &observer()
     return instance;
 }
 
-void logException(const QObject *sender, const QString &kind, const QString &message, const QString &context)
+// The title of the window the sender sits in, read through the meta-object so
+// that this library needs no widgets: the nearest object up the parent chain
+// with a "windowTitle".
+QString windowTitleOf(const QObject *sender)
+{
+    for (const QObject *object = sender; object; object = object->parent()) {
+        const QString title = object->property("windowTitle").toString();
+        if (!title.isEmpty())
+            return title;
+    }
+    return {};
+}
+
+// Multi-line text as HTML lines, its markup escaped.
+QString htmlLines(const QString &text)
+{
+    return text.trimmed().toHtmlEscaped().replace(QLatin1String("\r\n"), QLatin1String("<br>")).replace(
+        QLatin1Char('\n'), QLatin1String("<br>"));
+}
+
+// True while the error window is open: an exception met meanwhile (a repaint
+// behind the window failing again) goes to the log only, so that windows never
+// pile up.
+bool g_showing = false;
+
+void showException(const QObject *sender, const QString &kind, const QString &message, const QString &context)
+{
+    // Windows belong to the main thread; elsewhere the log is all there is.
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (g_showing || !application || QThread::currentThread() != application->thread())
+        return;
+    g_showing = true;
+    struct EndShowing {
+        ~EndShowing() { g_showing = false; }
+    } endShowing;
+    try {
+        ShowErrorMessageForm(nullptr, guardedErrorText(sender, kind, message, context));
+    } catch (...) {
+        // The window itself failed; the log has the error already.
+        qWarning("The error window could not be shown");
+    }
+}
+
+void reportException(const QObject *sender, const QString &kind, const QString &message, const QString &context)
 {
     if (AppLog())
         LogException(sender, kind, message, context);
@@ -32,9 +80,29 @@ void logException(const QObject *sender, const QString &kind, const QString &mes
         logWithoutAppLog(sender, kind, message, context);
     if (observer())
         observer()(kind, message, context);
+    showException(sender, kind, message, context);
 }
 
 } // namespace
+
+QString guardedErrorText(const QObject *sender, const QString &kind, const QString &message, const QString &context)
+{
+    QStringList place;
+    if (const QString title = windowTitleOf(sender); !title.isEmpty())
+        place << QStringLiteral("okno „%1”").arg(title);
+    if (sender) {
+        QString object = QString::fromLatin1(sender->metaObject()->className());
+        if (!sender->objectName().isEmpty())
+            object += QLatin1Char(' ') + sender->objectName();
+        place << object;
+    }
+    if (!context.isEmpty())
+        place << context;
+    const QString shown = message.trimmed().isEmpty() ? QStringLiteral("(brak opisu błędu)") : message;
+    return QStringLiteral("Wystąpił błąd, operacja nie została dokończona.<br><br><b>%1</b><br><br>"
+                          "Miejsce: %2<br>Rodzaj błędu: %3<br><br>Błąd zapisano w dzienniku programu.")
+        .arg(htmlLines(shown), htmlLines(place.join(QStringLiteral(", "))), htmlLines(kind));
+}
 
 GuardObserver setGuardObserver(GuardObserver replacement)
 {
@@ -48,9 +116,9 @@ void handleApplicationException(const QObject *sender, const QString &context)
     } catch (const SilentAbort &) {
         // The check that aborted has told the user already.
     } catch (const std::exception &e) {
-        logException(sender, exceptionClassName(e), exceptionMessage(e), context);
+        reportException(sender, exceptionClassName(e), exceptionMessage(e), context);
     } catch (...) {
-        logException(sender, QStringLiteral("unknown exception"), QString(), context);
+        reportException(sender, QStringLiteral("unknown exception"), QString(), context);
     }
 }
 

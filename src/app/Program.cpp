@@ -1,7 +1,9 @@
 #include "src/app/Program.h"
 
+#include "src/app/ClosingWithoutQuestions.h"
 #include "src/app/PolishLanguage.h"
 #include "src/app/SystemToolsWiring.h"
+#include "src/app/TerminationSignals.h"
 #include "src/app/ReportOpeners.h"
 #include "src/app/WindowOpeners.h"
 #include "src/bank/KpKwAccountBooking.h"
@@ -68,9 +70,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <cstring>
+
 namespace wx::app {
 
-Program::Program() : m_openers(std::make_unique<core::ActionOpeners>()) {}
+Program::Program()
+    : m_quit([] { QCoreApplication::exit(0); }), m_openers(std::make_unique<core::ActionOpeners>())
+{
+}
 
 Program::~Program()
 {
@@ -118,6 +125,10 @@ bool Program::Start()
 {
     if (QCoreApplication *application = QCoreApplication::instance())
         m_language = std::make_unique<PolishLanguage>(*application);
+    m_terminationSignals = std::make_unique<TerminationSignals>();
+    QObject::connect(m_terminationSignals.get(), &TerminationSignals::Received, m_terminationSignals.get(),
+                     [this](int signalNumber) { CloseWithoutQuestions(signalNumber); });
+    m_terminationSignals->Install();
     core::InstallDeadlockWaitWindow();
     core::InstallProcessWaitWindow();
     core::InstallSystemPrinterList();
@@ -163,6 +174,21 @@ bool Program::Start()
     }
 }
 
+void Program::CloseWithoutQuestions(int signalNumber)
+{
+    if (m_closing)
+        return;
+    LogMsg(QStringLiteral("Zamykanie programu na sygnał %1 (%2)")
+               .arg(signalNumber)
+               .arg(QString::fromLocal8Bit(sigabbrev_np(signalNumber))));
+    m_closing = std::make_unique<ClosingWithoutQuestions>();
+    ClosingWithoutQuestions::DismissOpenWindows();
+    if (m_mainWindow)
+        m_mainWindow->CloseWithoutQuestion();
+    if (m_quit)
+        m_quit();
+}
+
 void Program::registerFiscalDrivers()
 {
     // The hub makes the driver that "fiskalna.ini" names as it is created; the
@@ -182,6 +208,8 @@ bool Program::connectAndShow()
                                    core::TDataStorage::standardSqlFile()));
     // A failed connection has been reported by the module itself.
     const bool connected = m_dmMain->Open();
+    // The engine set its own signal handlers at its first connection.
+    m_terminationSignals->Install();
     if (connected)
         createServices();
 

@@ -3,6 +3,10 @@
 // the start needs them and freed in the reverse order: the windows first, then
 // the start-of-work services, the connection module (which marks the workstation
 // stopped and disconnects), the settings registry and last the hub.
+//
+// From its start it watches SIGTERM, SIGINT and SIGHUP (TerminationSignals): on
+// any of them it closes as the close action does, without questions
+// (CloseWithoutQuestions), and the parts then go in the order above.
 
 #include "lib/base/Money.h"
 
@@ -48,7 +52,9 @@ class TNBPTableChecker;
 
 namespace wx::app {
 
+class ClosingWithoutQuestions;
 class PolishLanguage;
+class TerminationSignals;
 
 class Program {
 public:
@@ -68,6 +74,9 @@ public:
     void SetLoginRunner(LoginRunner runLogin) { m_runLogin = std::move(runLogin); }
     // Replaces the choice among the databases of the connection settings.
     void SetDatabaseChooser(DatabaseChooser chooseDatabase) { m_chooseDatabase = std::move(chooseDatabase); }
+    // Replaces how the message loop is ended after a close without questions
+    // (QCoreApplication::exit(0), which also ends the loops of modal windows).
+    void SetQuitHandler(std::function<void()> quit) { m_quit = std::move(quit); }
 
     // Creates the hub and the settings, lets the user choose the database,
     // connects to it and shows the main window with the cash window. True when
@@ -76,6 +85,15 @@ public:
     bool Start();
     // 0 when the user closed the program in the database choice, 1 when the start failed.
     int ExitCode() const { return m_exitCode; }
+
+    // Closes as the close action does, without any question: every message from
+    // here on is only logged, the open windows are dismissed, the main window
+    // closes and the message loop is told to end. Nothing is saved that was not
+    // saved; the workstation is marked stopped and the database detached when
+    // the program's parts go. Runs once; the termination signals call it.
+    void CloseWithoutQuestions(int signalNumber);
+    // True once CloseWithoutQuestions ran: the message loop must not start (again).
+    bool Closing() const { return m_closing != nullptr; }
 
     core::ActionOpeners &Openers() { return *m_openers; }
     // The parts Start() makes; nullptr before it.
@@ -102,6 +120,9 @@ private:
     std::unique_ptr<PolishLanguage> m_language;
     LoginRunner m_runLogin;
     DatabaseChooser m_chooseDatabase;
+    std::function<void()> m_quit;
+    std::unique_ptr<TerminationSignals> m_terminationSignals;
+    std::unique_ptr<ClosingWithoutQuestions> m_closing;
     // The fiscal drivers' view of the settings; the registered drivers keep it.
     std::shared_ptr<core::AppParamsFiscalSettings> m_fiscalSettings;
     // The receipt layouts outlive the hub that hands out their managers.

@@ -52,7 +52,7 @@ bool openTransactions(core::TAppCenter &hub, core::TAppParams &params, QWidget *
     {
         const trading::TransakcjeAdapter::LineDialog lineDialog =
             trading::MakeLineDialog(*hub.Database, params, &hub.IniOptions(), shared.currencyFlag,
-                                    trading::CurrentTableDownload(shared.nbpDownloads));
+                                    trading::CurrentNbpTableFetch(shared.nbpDownloads));
         trading::TTransakcjeForm form(*hub.Database, params, hub.FiscalPrinter() != nullptr, lineDialog,
                                       ApplicationSupport().SupportFolder(), mainWindow);
         form.SetMode(mode);

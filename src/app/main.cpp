@@ -50,7 +50,11 @@ int main(int argc, char **argv)
         wx::app::Program program;
         bool started = false;
         wx::guardedCall(QStringLiteral("Start"), [&] { started = program.Start(); });
-        result = started ? app.exec() : program.ExitCode();
+        // A termination signal during the start ends the program as the close does.
+        if (program.Closing())
+            result = 0;
+        else
+            result = started ? app.exec() : program.ExitCode();
 
         // Nothing writes to the log after the message loop; the program's parts go
         // at the end of this block, before the log object itself.

@@ -21,11 +21,8 @@ bool ArchiveSettings::Store(core::TAppParams &params) const
     params.SetArchiveOption(archiveOption);
     params.Param(core::param::kArchiveComputerName).SetAsString(backupComputer.trimmed());
     params.Param(core::param::kDatabaseTransferEnabled).SetAsBoolean(transfer);
-    for (const int code : {core::param::kBackupTargetFolder, core::param::kArchiveOption,
-                           core::param::kArchiveComputerName, core::param::kDatabaseTransferEnabled})
-        if (!params.SaveByCode(code))
-            return false;
-    return true;
+    // The four together, or none of them.
+    return params.SaveAll();
 }
 
 } // namespace wx::tools

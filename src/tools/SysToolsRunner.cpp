@@ -57,12 +57,17 @@ void SysToolsRunner::Run(const SysToolsChoice &choice)
     switch (choice.operation) {
     case SysToolsOperation::Recalculate: {
         TDayRecalc2Db recalc(m_database, m_hooks.today);
+        bool recalculated = false;
         if (choice.plnOnly)
-            recalc.RecalcCashPeriod(choice.from);
+            recalculated = recalc.RecalcCashPeriod(choice.from);
         else if (choice.onlyOneCurrency && !choice.currency.trimmed().isEmpty())
-            recalc.RecalcCurrencyPeriod(choice.currency.trimmed(), choice.from);
+            recalculated = recalc.RecalcCurrencyPeriod(choice.currency.trimmed(), choice.from);
         else
-            recalc.RecalcPeriod(choice.from);
+            recalculated = recalc.RecalcPeriod(choice.from);
+        // The window would otherwise close its notice as after a success.
+        if (!recalculated)
+            ShowErrorMsg(QStringLiteral("Aktualizacja danych nie powiodła się, dane nie zostały przeliczone.\r\n")
+                         + recalc.LastError());
         break;
     }
     case SysToolsOperation::CheckGenerators:

@@ -1,7 +1,8 @@
 #pragma once
 // What the system tools window runs: it checks the choice, and after the user's
-// yes runs the recalculation, the generator repair, the removal of the last day
-// or the clearing of settlements, then refreshes the cash display.
+// yes runs the recalculation (a failed one is told), the generator repair, the
+// removal of the last day or the clearing of settlements, then refreshes the
+// cash display.
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "src/tools/TDayRecalc2Db.h"
 
 #include "lib/base/AppLog.h"
+#include "lib/base/Exceptions.h"
 #include "src/core/settings/TAppParams.h"
 
 namespace wx::tools {
@@ -45,6 +46,7 @@ bool TDayRecalc2Db::run(const QString &procedure, core::SqlParams params)
         return true;
     } catch (const std::exception &e) {
         LogException(nullptr, e, QStringLiteral("Recalculate"));
+        m_lastError = exceptionMessage(e);
         return false;
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The recalculation of stocks and PLN funds from a date up to today, through the
 // engine's procedures. Each call runs in a write transaction of its own; an
-// error rolls it back and goes to the log only (info "Recalculate"), as the
-// window that starts it reports nothing.
+// error rolls it back, goes to the log (info "Recalculate") and is kept as
+// LastError for the window that started it to tell.
 
 #include "src/core/sql/TSqlDataHelper.h"
 
@@ -24,11 +24,14 @@ public:
     bool RecalcCurrencyPeriod(const QString &currency, const QDate &from);
     // The PLN funds and the desks' PLN rows.
     bool RecalcCashPeriod(const QDate &from);
+    // The error of the last call that failed.
+    const QString &LastError() const { return m_lastError; }
 
 private:
     bool run(const QString &procedure, core::SqlParams params);
 
     std::function<QDate()> m_today;
+    QString m_lastError;
 };
 
 } // namespace wx::tools

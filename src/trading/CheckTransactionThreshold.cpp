@@ -4,6 +4,7 @@
 #include "lib/base/RegionalSettings.h"
 #include "src/core/sql/ISqlDataHelper.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/trading/nbp/INbpDownloads.h"
 
 #include <cmath>
 #include <optional>
@@ -37,11 +38,39 @@ QString floatText(Money amount)
     return text.replace(QLatin1Char('.'), RegionalSettings::current().decimalSeparator);
 }
 
+// The rule could not be applied although the cashier asked for the table: said,
+// so that nobody takes the line for checked.
+void tellThresholdNotChecked(const NbpTableFetch &fetch, const QString &currency)
+{
+    QString reason;
+    if (!fetch.fetched)
+        reason = fetch.error.trimmed().isEmpty()
+                     ? QStringLiteral("Nie pobrano tabeli kursów NBP.")
+                     : QStringLiteral("Nie pobrano tabeli kursów NBP:\r\n") + fetch.error.trimmed();
+    else
+        reason = QStringLiteral("Pobrana tabela NBP nie zawiera kursu %1.").arg(currency);
+    MsgDlg(reason
+               + QStringLiteral("\r\n\r\nPróg wartości transakcji nie został sprawdzony. Jeśli transakcja go osiąga, "
+                                "zaznacz „Rejestracja dla Giif” i wprowadź dane klienta."),
+           MsgDlgType::Warning, MsgDlgBtn::OK, 0);
+}
+
 } // namespace
 
-bool NoNbpTableDownload()
+NbpTableFetch NoNbpTableDownload()
 {
     return false;
+}
+
+NbpTableDownload CurrentNbpTableFetch(INbpDownloads *downloads)
+{
+    if (!downloads)
+        return NoNbpTableDownload;
+    return [downloads]() -> NbpTableFetch {
+        downloads->DownloadCurrentNbpTable();
+        const TNBPDownloadResult &result = downloads->LastNbpDownloadResult();
+        return {result.Success, result.ErrorMessage};
+    };
 }
 
 void RunWithoutNotice(const QString &, const std::function<void()> &work)
@@ -63,10 +92,13 @@ quint8 CheckTransactionThreshold(Money value, core::ISqlDataHelper &sql, const c
                    MsgDlgBtn::Yes | MsgDlgBtn::No, 0)
             != kMrYes)
             return kThresholdNoRate;
-        notice(QStringLiteral("Pobieram tabelę NBP"), [&] { download(); });
+        NbpTableFetch fetch = false;
+        notice(QStringLiteral("Pobieram tabelę NBP"), [&] { fetch = download(); });
         fixing = readFixing(sql, currency);
-        if (!fixing)
+        if (!fixing) {
+            tellThresholdNotChecked(fetch, currency);
             return kThresholdNoRate;
+        }
     }
 
     // Rates are doubles by nature; the threshold becomes money by rounding its

@@ -267,7 +267,8 @@ void TdmTrans::CheckPlnCash(core::WriteScope &trWrite, bool deskMode)
     if (outflow <= Money())
         return;
     data::TSrodkiDb srodki(m_database, m_params);
-    trWrite.Bind(srodki);
+    // Bound for this block only: the helper goes before the scope does.
+    core::TransactionBinding binding(trWrite.Transaction(), {&srodki});
     const Money cash = deskMode ? srodki.GetDeskCashBalance(m_params.Login().WorkDate())
                                 : srodki.GetCashBalance(m_params.Login().WorkDate());
     if (outflow > cash)
@@ -288,7 +289,7 @@ void TdmTrans::CheckCurrencyStock(core::WriteScope &trWrite, bool deskMode)
     if (order.isEmpty())
         return;
     data::TStanyDb stany(m_database, m_params);
-    trWrite.Bind(stany);
+    core::TransactionBinding binding(trWrite.Transaction(), {&stany}); // for this block only
     for (const QString &currency : order) {
         const Money quantity = sales[currency];
         if ((deskMode && quantity > stany.GetDeskBalance(currency, m_params.Login().DeskNo(), m_params.Login().WorkDate()))

@@ -42,6 +42,8 @@ public:
     using ChangeDialog = std::function<bool(Money amountDue)>;
 
     enum class Finish { Confirmed, NoQuestion, NoPrint }; // F8, Ctrl+W, F5
+    // Conflict: another desk held what the save writes; nothing was stored and the
+    // lines stay for another try (the window tells the cashier so).
     enum class Outcome { Stopped, Saved, Conflict, Refused };
 
     struct Balance {

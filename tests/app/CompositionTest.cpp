@@ -44,6 +44,8 @@
 #include "src/printing/ReportWindowServices.h"
 #include "src/printing/ui/TDrukarkaForm.h"
 #include "src/printing/ui/TPrintPreviewForm.h"
+#include "src/trading/ui/TKlienciListaForm.h"
+#include "src/trading/ui/TKlientEdycjaForm.h"
 #include "src/trading/ui/TPozTransForm.h"
 #include "src/trading/ui/TLastTransForm.h"
 #include "src/trading/ui/TTransakcjeForm.h"
@@ -101,6 +103,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 
 using namespace wx;
@@ -251,12 +254,14 @@ protected:
             setGuardObserver([this](const QString &kind, const QString &message, const QString &context) {
                 guarded << QStringLiteral("%1: %2 (%3)").arg(kind, message, context);
             });
-        program.SetDatabaseChooser([this](bool &) {
-            auto chosen = std::make_shared<core::TDatabaseInfo>();
-            chosen->SetPath(database.path());
-            chosen->SetUserName(QStringLiteral("SYSDBA"));
-            return chosen;
-        });
+        program.SetDatabaseChooser([this](bool &) { return chosenDatabase(); });
+    }
+    std::shared_ptr<core::TDatabaseInfo> chosenDatabase() const
+    {
+        auto chosen = std::make_shared<core::TDatabaseInfo>();
+        chosen->SetPath(database.path());
+        chosen->SetUserName(QStringLiteral("SYSDBA"));
+        return chosen;
     }
     void TearDown() override
     {
@@ -924,6 +929,59 @@ TEST_F(CompositionTest, ADayExportThatCannotBeWrittenIsToldToTheCashier)
     const MessageRequest &told = messages.requests().back();
     EXPECT_EQ(told.type, MsgDlgType::Error);
     EXPECT_TRUE(told.text.contains(core::DayExportFileName(params.Login().WorkDate(), false))) << qPrintable(told.text);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// A service manager or the desktop session stops the program while a cashier
+// types a new customer: it closes as "Koniec" does, with no question and
+// nothing half-saved, and its parts go as after any close.
+TEST_F(CompositionTest, ATerminationSignalClosesWithoutQuestionsAndLeavesTheWorkstationStopped)
+{
+    addSampleData();
+    core::AttachedDatabase check(database.attach());
+    const auto count = [&](const char *sql) { return check.GetSqlHelper().SelectValue(QString::fromLatin1(sql)).toInt(); };
+    int customersBefore = 0;
+    {
+        app::Program stopped; // its own, so that its parts go inside the test
+        stopped.SetDatabaseChooser([this](bool &) { return chosenDatabase(); });
+        int quits = 0;
+        stopped.SetQuitHandler([&] { ++quits; });
+        {
+            WindowDriver windows;
+            ASSERT_TRUE(stopped.Start());
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return stopped.Params()->Login().LoggedIn() && stopped.MainWindow()->tmrMidnight()->isActive(); },
+                kPatienceMs));
+        }
+        EXPECT_EQ(count("select count(*) from TERMINALE where STAN = 1"), 1);
+        customersBefore = count("select count(*) from KLIENCI");
+
+        ModalScript script;
+        script.on<trading::TKlienciListaForm>(
+            [](QWidget *window) { qobject_cast<trading::TKlienciListaForm *>(window)->btnDodaj()->click(); });
+        script.on<trading::TKlientEdycjaForm>([](QWidget *window) {
+            qobject_cast<trading::TKlientEdycjaForm *>(window)->memNazwa()->setPlainText(QStringLiteral("Niezapisany"));
+            ASSERT_EQ(std::raise(SIGTERM), 0);
+        });
+        script.run([&] {
+            stopped.Openers().Open(core::ActionId::Clients);
+            return 0;
+        });
+        EXPECT_EQ(quits, 1);
+        EXPECT_TRUE(stopped.Closing());
+        EXPECT_FALSE(stopped.MainWindow()->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(appLog.texts().contains(QStringLiteral("Zamykanie programu na sygnał %1 (TERM)").arg(SIGTERM)))
+            << qPrintable(appLog.texts().join('\n'));
+        EXPECT_TRUE(appLog.texts().filter(QStringLiteral("komunikat pominięty")).isEmpty())
+            << "nothing was asked on the way";
+
+        // A second signal while closing changes nothing.
+        stopped.CloseWithoutQuestions(SIGINT);
+        EXPECT_EQ(quits, 1);
+    }
+    EXPECT_EQ(count("select count(*) from KLIENCI"), customersBefore);
+    EXPECT_EQ(count("select count(*) from TERMINALE where STAN = 1"), 0);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

@@ -387,7 +387,7 @@ TEST_F(AppParamsDatabaseTest, TwoWorkstationsSavingDoNotUndoEachOthersChanges)
     EXPECT_EQ(stored(0, param::kLockWaitTime), QVariant("5000"));
 }
 
-TEST_F(AppParamsDatabaseTest, AFailedWriteIsReportedAndTheSettingStaysChanged)
+TEST_F(AppParamsDatabaseTest, AFailedWriteStoresNoneOfTheWindowsSettingsAndKeepsThemChanged)
 {
     Workstation desk = start(1);
     ASSERT_TRUE(desk->SaveAll());
@@ -397,23 +397,29 @@ TEST_F(AppParamsDatabaseTest, AFailedWriteIsReportedAndTheSettingStaysChanged)
     db::Transaction writing = other.startTransaction(db::TransactionOptions().readCommitted().readWrite().noWait());
     other.prepare(writing, "update PARAMS set PARVALUE = '1500' where PARID = 36 and LOCAL = 0").execute(writing);
 
+    desk->SetSellRateTolerance(7.5); // "3", before "36" in list order
     desk->Param(param::kLockWaitTime).SetAsInteger(2000);
     desk->Param(param::kShowLastTransaction).SetAsBoolean(true); // after "36" in list order
     {
         ScriptedMessages messages;
         EXPECT_FALSE(desk->SaveAll());
-        ASSERT_EQ(messages.count(), 1) << "the save stops at the first failure";
+        ASSERT_EQ(messages.count(), 1);
         EXPECT_TRUE(messages.last().text.startsWith("Błąd zapisu parametru 36\r\n")) << messages.last().text.toStdString();
         EXPECT_EQ(messages.last().type, MsgDlgType::Error);
         EXPECT_EQ(messages.last().buttons, MsgDlgButtons(MsgDlgBtn::OK));
     }
-    EXPECT_TRUE(desk->Param(param::kLockWaitTime).Changed());
-    EXPECT_TRUE(desk->Param(param::kShowLastTransaction).Changed());
+    // Nothing of the save stays: the setting written before the failure neither.
+    EXPECT_EQ(stored(0, param::kSellRateTolerance), QVariant("30.000000"));
+    for (const int code : {param::kSellRateTolerance, param::kLockWaitTime, param::kShowLastTransaction})
+        EXPECT_TRUE(desk->Param(code).Changed()) << code;
 
     writing.rollback();
     EXPECT_TRUE(desk->SaveAll());
+    EXPECT_EQ(stored(0, param::kSellRateTolerance), QVariant("7.500000"));
     EXPECT_EQ(stored(0, param::kLockWaitTime), QVariant("2000"));
     EXPECT_EQ(stored(0, param::kShowLastTransaction), QVariant("1"));
+    for (const int code : {param::kSellRateTolerance, param::kLockWaitTime, param::kShowLastTransaction})
+        EXPECT_FALSE(desk->Param(code).Changed()) << code;
 
     // A text too long for the column: reported, kept for a shorter one.
     desk->Param(param::kDocumentFooterText).SetAsString(QString(2001, 'x'));

@@ -1,3 +1,4 @@
+#include "lib/base/Exceptions.h"
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/core/sql/WriteScope.h"
@@ -103,6 +104,42 @@ TEST_F(SqlDataHelperTest, ReadsInsideTheOwnTransactionSeeItsWritesAndLeaveItOpen
     helper->Rollback();
     EXPECT_FALSE(concrete().HasOwnTransaction());
     EXPECT_EQ(helper->SelectValue("select count(*) from T").toInt(), 0);
+}
+
+TEST_F(SqlDataHelperTest, AFailedCommitRollsBackAndPassesOnItsOwnError)
+{
+    // The database refuses to commit a transaction that holds a row named "odrzuć".
+    exec("create exception E_COMMIT_REFUSED 'Zatwierdzenie odrzucone'");
+    exec("create trigger T_COMMIT_REFUSED on transaction commit as begin"
+         " if (exists(select * from T where NAZWA = 'odrzuć')) then exception E_COMMIT_REFUSED; end");
+    // Database triggers are read when a connection is made.
+    helper.reset();
+    service = std::make_unique<AttachedDatabase>(database.attach());
+    helper = CreateSqlDataHelper(*service);
+    TemporaryAppLog appLog;
+
+    helper->StartTransaction();
+    service->NewQuery(concrete().OwnTransaction(), "insert into T (ID, NAZWA) values (1, 'odrzuć')")
+        .execute(concrete().OwnTransaction());
+    try {
+        helper->Commit();
+        ADD_FAILURE() << "the commit was refused";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("Zatwierdzenie odrzucone")) << e.what();
+    }
+    EXPECT_FALSE(concrete().HasOwnTransaction());
+    // The usual handler rolls back after the failure: nothing is left to undo.
+    EXPECT_NO_THROW(helper->Rollback());
+    EXPECT_EQ(helper->SelectValue("select count(*) from T").toInt(), 0);
+
+    // The helper works on; a Rollback with no transaction and no failed commit
+    // before it is a programming error.
+    helper->StartTransaction();
+    service->NewQuery(concrete().OwnTransaction(), "insert into T (ID) values (2)").execute(concrete().OwnTransaction());
+    helper->Commit();
+    EXPECT_EQ(helper->SelectValue("select list(ID) from T").toString(), "2");
+    EXPECT_THROW(helper->Rollback(), AssertionFailed);
+    EXPECT_THROW(helper->Commit(), AssertionFailed);
 }
 
 TEST_F(SqlDataHelperTest, ReadsUseTheCallersTransactionWithoutEndingIt)

@@ -76,13 +76,23 @@ TEST_F(RecalculationTest, TheChoiceDecidesWhatIsRecalculated)
     EXPECT_EQ(refreshes, 3);
 }
 
-TEST_F(RecalculationTest, AFailedRecalculationIsOnlyLogged)
+TEST_F(RecalculationTest, AFailedRecalculationIsLoggedAndTold)
 {
     TDayRecalc2Db recalc(service, [] { return kToday; });
     EXPECT_FALSE(recalc.RecalcCurrencyPeriod(QStringLiteral("EURO"), QDate(2024, 3, 11)));
     EXPECT_TRUE(appLog.texts().join('\n').contains(QStringLiteral("Recalculate"))) << qPrintable(appLog.texts().join('\n'));
-    EXPECT_EQ(messages.count(), 0);
+    EXPECT_FALSE(recalc.LastError().isEmpty());
+    EXPECT_EQ(messages.count(), 0) << "the data class only logs";
     EXPECT_TRUE(recalc.RecalcPeriod(QDate(2024, 3, 11)));
+
+    // The window's run tells it, and still refreshes the cash display.
+    run({SysToolsOperation::Recalculate, QDate(2024, 3, 11), true, QStringLiteral("EURO"), false});
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith(
+        QStringLiteral("Aktualizacja danych nie powiodła się, dane nie zostały przeliczone.\r\n")))
+        << qPrintable(messages.last().text);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(RecalculationTest, TheOtherChoicesGoToTheirOperations)

@@ -1,8 +1,10 @@
 // The value-threshold rule against a fresh database holding NBP fixings: the
-// four results by mode, threshold, fixing and the cashier's answers.
+// four results by mode, threshold, fixing and the cashier's answers, and what
+// the cashier is told when a download asked for brings no rate.
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/trading/CheckTransactionThreshold.h"
+#include "src/trading/nbp/INbpDownloads.h"
 #include "support/DatabaseTest.h"
 #include "support/PinnedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
@@ -23,8 +25,12 @@ const QString kLimitText = QStringLiteral("Limit wartości transakcji został pr
 const QString kRegisterText =
     QStringLiteral("Transakcja ponad progowa - wymagana rejestracja dla GIIF !\r\nCzy kontynuować ?");
 const QString kNoTableText = QStringLiteral("Brak tabeli kursów NBP. Czy pobrać ją teraz ?");
+const QString kNotCheckedText = QStringLiteral(
+    "\r\n\r\nPróg wartości transakcji nie został sprawdzony. Jeśli transakcja go osiąga, zaznacz „Rejestracja dla "
+    "Giif” i wprowadź dane klienta.");
+const QString kNoConnection = QStringLiteral("Nie można połączyć się z serwerem api.nbp.pl");
 
-enum class Download { None, BringsUsd, BringsOtherCurrency };
+enum class Download { None, FailsSaying, BringsUsd, BringsOtherCurrency };
 
 struct ThresholdCase {
     const char *name;
@@ -74,12 +80,14 @@ TEST_P(CheckTransactionThresholdTest, GivesTheResultOfTheCase)
     for (int answer : c.answers)
         scripted.answer(answer);
     int downloads = 0;
-    const NbpTableDownload download = [&] {
+    const NbpTableDownload download = [&]() -> NbpTableFetch {
         ++downloads;
         if (c.download == Download::BringsUsd)
             fixing("USD", "2024-06-04", "4.0", "1");
         else if (c.download == Download::BringsOtherCurrency)
             fixing("EUR", "2024-06-04", "4.3", "1");
+        if (c.download == Download::FailsSaying)
+            return {false, kNoConnection};
         return c.download != Download::None;
     };
 
@@ -90,10 +98,17 @@ TEST_P(CheckTransactionThresholdTest, GivesTheResultOfTheCase)
     std::vector<QString> texts;
     for (const MessageRequest &request : scripted.requests()) {
         texts.push_back(request.text);
-        // The limit is an error to dismiss; the other two are yes/no questions.
+        // The limit is an error to dismiss, the rule not checked a warning to
+        // acknowledge; the other two are yes/no questions.
         const bool limit = request.text.startsWith(kLimitText);
-        EXPECT_EQ(request.type, limit ? MsgDlgType::Error : MsgDlgType::Confirmation) << qPrintable(request.text);
-        EXPECT_EQ(request.buttons, limit ? MsgDlgButtons(MsgDlgBtn::Cancel) : (MsgDlgBtn::Yes | MsgDlgBtn::No))
+        const bool notChecked = request.text.endsWith(kNotCheckedText);
+        EXPECT_EQ(request.type, limit ? MsgDlgType::Error
+                                : notChecked ? MsgDlgType::Warning
+                                             : MsgDlgType::Confirmation)
+            << qPrintable(request.text);
+        EXPECT_EQ(request.buttons, limit ? MsgDlgButtons(MsgDlgBtn::Cancel)
+                                   : notChecked ? MsgDlgButtons(MsgDlgBtn::OK)
+                                                : (MsgDlgBtn::Yes | MsgDlgBtn::No))
             << qPrintable(request.text);
     }
     EXPECT_EQ(texts, c.messages);
@@ -123,14 +138,50 @@ INSTANTIATE_TEST_SUITE_P(
         ThresholdCase{"RatePerHundredUnitsBelow", 1, "100000", "HUF", "1099.99", {}, Download::None, kThresholdPassed, {}},
         ThresholdCase{"NoRowOnTheNewestDateDownloadDeclined", 1, "1000", "USD", "9000", {kMrNo}, Download::None,
                       kThresholdNoRate, {kNoTableText}},
+        // The rule is skipped, but the cashier hears why and that nothing was checked.
         ThresholdCase{"NothingCouldBeFetched", 1, "1000", "USD", "9000", {kMrYes}, Download::None, kThresholdNoRate,
-                      {kNoTableText}},
+                      {kNoTableText, "Nie pobrano tabeli kursów NBP." + kNotCheckedText}},
+        ThresholdCase{"TheDownloadsErrorIsShown", 2, "1000", "USD", "17000", {kMrYes}, Download::FailsSaying,
+                      kThresholdNoRate, {kNoTableText, "Nie pobrano tabeli kursów NBP:\r\n" + kNoConnection + kNotCheckedText}},
         ThresholdCase{"FetchedTableWithoutTheCurrency", 1, "1000", "USD", "9000", {kMrYes},
-                      Download::BringsOtherCurrency, kThresholdNoRate, {kNoTableText}},
+                      Download::BringsOtherCurrency, kThresholdNoRate,
+                      {kNoTableText, "Pobrana tabela NBP nie zawiera kursu USD." + kNotCheckedText}},
         ThresholdCase{"FetchedTableIsUsed", 1, "1000", "USD", "4000", {kMrYes}, Download::BringsUsd, kThresholdRefused,
                       {kNoTableText, kLimitText + "0"}},
         ThresholdCase{"ZeroUnitsCountAsNoRate", 1, "1000", "XDR", "9000", {kMrNo}, Download::None, kThresholdNoRate,
                       {kNoTableText}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Downloads whose every run fails as the downloader reports it.
+class FailingDownloads : public INbpDownloads {
+public:
+    void DownloadNbpTables(const QDate &, const QDate &) override { ++runs; }
+    void DownloadTodaysNbpTable(const QDate &) override { ++runs; }
+    void DownloadCurrentNbpTable() override { ++runs; }
+    const TNBPDownloadResult &LastNbpDownloadResult() const override { return m_last; }
+    int runs = 0;
+
+private:
+    TNBPDownloadResult m_last{false, {}, QStringLiteral("Przekroczono czas oczekiwania na odpowiedź NBP")};
+};
+
+TEST_F(CheckTransactionThresholdTest, TheProgramsDownloadPassesTheDownloadersErrorOn)
+{
+    params.Param(core::param::kValueAlertMode).SetAsInteger(2);
+    params.Param(core::param::kValueAlertCurrency).SetAsString(QStringLiteral("USD"));
+    scripted.answer(kMrYes);
+    FailingDownloads downloads;
+    EXPECT_EQ(CheckTransactionThreshold(*Money::parse(QStringLiteral("17000")), service.GetSqlHelper(), params,
+                                        CurrentNbpTableFetch(&downloads)),
+              kThresholdNoRate);
+    EXPECT_EQ(downloads.runs, 1);
+    ASSERT_EQ(scripted.count(), 2);
+    EXPECT_EQ(scripted.last().text, "Nie pobrano tabeli kursów NBP:\r\nPrzekroczono czas oczekiwania na odpowiedź NBP"
+                                        + kNotCheckedText);
+}
 
 } // namespace

@@ -137,25 +137,63 @@ TEST_F(TransHistoryTest, CancelNeedsAYesAndDeleteItsRightToo)
     EXPECT_EQ(headersOf(link), 1);
 }
 
-TEST_F(TransHistoryTest, ALockConflictWhileCancellingWaitsOnceAndShowsNoError)
+// Another desk holds the transaction's rows: cancelling or deleting waits and
+// tries again as the saves do, and when the desk never lets go the cashier is
+// told that nothing was done.
+TEST_F(TransHistoryTest, ALockConflictWhileCancellingOrDeletingIsWaitedForAndToldWhenItPersists)
 {
-    const qint64 link = sale();
-    int waits = 0;
-    const auto previous = core::SetDeadlockWaitHandler([&waits] { ++waits; });
-    db::Transaction holder = attachment.startTransaction();
-    attachment.prepare(holder, QStringLiteral("update TRANSAKCJE set STATUS = STATUS where LINKID = :L"))
-        .set("L", link)
-        .execute(holder);
+    struct Case {
+        const char *name;
+        bool deleting;
+        bool releasedAtWait; // the other desk lets go at the first wait
+        int waits;
+        const char *notice; // nullptr: done
+    };
+    const Case cases[] = {
+        {"cancel, held throughout", false, false, 3,
+         "Transakcji nie anulowano: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie."},
+        {"cancel, let go meanwhile", false, true, 1, nullptr},
+        {"delete, held throughout", true, false, 3,
+         "Operacji nie usunięto: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie."},
+        {"delete, let go meanwhile", true, true, 1, nullptr},
+    };
+    for (const Case &c : cases) {
+        const qint64 link = sale();
+        TransHistoryActions history = actions();
+        if (c.deleting) {
+            scripted.answer(kMrYes);
+            ASSERT_TRUE(history.Cancel(rowOf(link))) << c.name;
+        }
+        const int statusBefore = rowOf(link).status;
+        db::Transaction holder = attachment.startTransaction();
+        attachment.prepare(holder, QStringLiteral("update TRANSAKCJE set STATUS = STATUS where LINKID = :L"))
+            .set("L", link)
+            .execute(holder);
+        int waits = 0;
+        const auto previous = core::SetDeadlockWaitHandler([&] {
+            if (++waits == 1 && c.releasedAtWait)
+                holder.rollback();
+        });
+        const int messagesBefore = scripted.count();
+        scripted.answer(kMrYes);
+        const bool done = c.deleting ? history.Delete(rowOf(link)) : history.Cancel(rowOf(link));
+        core::SetDeadlockWaitHandler(previous);
+        if (holder.isActive())
+            holder.rollback();
 
-    TransHistoryActions history = actions();
-    scripted.answer(kMrYes);
-    EXPECT_TRUE(history.Cancel(rowOf(link)));
-    holder.rollback();
-    core::SetDeadlockWaitHandler(previous);
-    EXPECT_EQ(waits, 1);
-    EXPECT_EQ(scripted.count(), 1); // the question only
-    EXPECT_EQ(rowOf(link).status, kTransActive);
-    EXPECT_TRUE(booksAsRecomputed());
+        EXPECT_EQ(waits, c.waits) << c.name;
+        EXPECT_EQ(done, c.notice == nullptr) << c.name;
+        ASSERT_EQ(scripted.count(), messagesBefore + (c.notice ? 2 : 1)) << c.name;
+        if (c.notice) {
+            EXPECT_EQ(scripted.last().text, QString::fromUtf8(c.notice)) << c.name;
+            EXPECT_EQ(rowOf(link).status, statusBefore) << c.name;
+        } else if (c.deleting) {
+            EXPECT_EQ(headersOf(link), 0) << c.name;
+        } else {
+            EXPECT_EQ(rowOf(link).status, kTransCancelled) << c.name;
+        }
+        EXPECT_TRUE(booksAsRecomputed()) << c.name;
+    }
 }
 
 TEST_F(TransHistoryTest, ChangingTheCustomerStoresItsPlainNameAndTaxId)

@@ -56,6 +56,20 @@ private:
     TransactionBinding m_binding;
 };
 
+// Writes the setting's value under the key; errors pass on.
+void writeParam(TParamDb &writer, int local, const TAppParam &param)
+{
+    if (param.FillsMissingRow())
+        writer.InsertMissing(local, param.Code(), param.ValueText());
+    else
+        writer.WriteString(local, param.Code(), param.ValueText());
+}
+
+QString saveFailureText(int code, const std::exception &e)
+{
+    return QStringLiteral("Błąd zapisu parametru %1\r\n%2").arg(code).arg(exceptionMessage(e));
+}
+
 } // namespace
 
 TAppParams::TAppParams(const QString &appFolder, QObject *parent)
@@ -181,15 +195,10 @@ bool TAppParams::SaveParam(TAppParam *param)
 {
     if (!param || !param->Changed())
         return true;
-    TParamDb &writer = paramDb();
-    const QString text = param->ValueText();
     try {
-        if (param->FillsMissingRow())
-            writer.InsertMissing(localKey(*param), param->Code(), text);
-        else
-            writer.WriteString(localKey(*param), param->Code(), text);
+        writeParam(paramDb(), localKey(*param), *param);
     } catch (const std::exception &e) {
-        showError(QStringLiteral("Błąd zapisu parametru %1\r\n%2").arg(param->Code()).arg(exceptionMessage(e)));
+        showError(saveFailureText(param->Code(), e));
         return false;
     }
     param->ClearChanged();
@@ -203,9 +212,35 @@ bool TAppParams::SaveByCode(int code)
 
 bool TAppParams::SaveAll()
 {
+    std::vector<TAppParam *> changed;
     for (const auto &param : m_params)
-        if (!SaveParam(param.get()))
-            return false;
+        if (param->Changed())
+            changed.push_back(param.get());
+    if (changed.empty())
+        return true;
+    // One transaction for all of them: a window's settings are stored whole or
+    // not at all, never half old and half new.
+    TParamDb &writer = paramDb();
+    const TAppParam *writing = nullptr;
+    try {
+        WriteScope scope(*m_database, {&writer});
+        for (const TAppParam *param : changed) {
+            writing = param;
+            writeParam(writer, localKey(*param), *param);
+        }
+        writing = nullptr;
+        scope.Commit();
+    } catch (const std::exception &e) {
+        if (writing) {
+            showError(saveFailureText(writing->Code(), e));
+        } else {
+            LogException(this, e, QStringLiteral("Parameters"));
+            showError(QStringLiteral("Błąd zapisu parametrów\r\n") + exceptionMessage(e));
+        }
+        return false;
+    }
+    for (TAppParam *param : changed)
+        param->ClearChanged();
     return true;
 }
 

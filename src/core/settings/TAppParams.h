@@ -3,9 +3,10 @@
 // in AppParamCodes.h).
 //
 // Created at start-up with the defaults, loaded once after connecting (LoadAll),
-// read everywhere by code and written back one setting at a time. Only settings
-// that this workstation changed are written, so a save never undoes what another
-// workstation stored meanwhile; the last write of one setting wins.
+// read everywhere by code and written back one setting, or one window's settings,
+// at a time. Only settings that this workstation changed are written, so a save
+// never undoes what another workstation stored meanwhile; the last write of one
+// setting wins.
 //
 // The registry owns the session's login state (LoginState), whose desk number keys
 // the workstation-local settings, and the folders beside the executable
@@ -69,9 +70,10 @@ public:
     // write included).
     bool SaveParam(TAppParam *param);
     bool SaveByCode(int code);
-    // Saves every changed setting in list order and stops at the first failure,
-    // which it has shown; the settings not written stay changed. Returns whether
-    // everything changed was written.
+    // Saves every changed setting, in list order, in one write transaction: all of
+    // them or, after a failure (shown as SaveParam shows it, or as "Błąd zapisu
+    // parametrów" and the error when the commit fails), none, every one staying
+    // changed for the next save. Returns whether everything changed was written.
     bool SaveAll();
     // Pushes the settings out, in this order: POSHintApplied,
     // CashierSettlementApplied, PrinterCodesReloadRequested,

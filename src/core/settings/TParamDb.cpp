@@ -58,6 +58,17 @@ double TParamDb::ReadFloat(int local, int code, double defaultValue)
 
 void TParamDb::runWrite(int code, const std::function<void(db::Transaction &)> &write)
 {
+    // A write joins the transaction a scope has bound the helper to; the scope
+    // commits or undoes all of it.
+    if (db::Transaction *bound = BoundTransaction()) {
+        try {
+            write(*bound);
+        } catch (const std::exception &e) {
+            LogException(nullptr, e, QStringLiteral("Parameter %1").arg(code));
+            throw;
+        }
+        return;
+    }
     // Whatever an earlier call left open is committed first; every write starts
     // afresh, so it sees what other workstations have committed.
     if (HasOwnTransaction() && OwnTransaction().isActive())
@@ -68,13 +79,10 @@ void TParamDb::runWrite(int code, const std::function<void(db::Transaction &)> &
         Commit();
     } catch (const std::exception &e) {
         LogException(nullptr, e, QStringLiteral("Parameter %1").arg(code));
-        if (HasOwnTransaction()) {
-            try {
-                Rollback();
-            } catch (const std::exception &) {
-                // The connection is gone; the transaction went with it.
-            }
-        }
+        // Nothing is left to undo after a failed commit; a failing rollback is
+        // only logged.
+        if (HasOwnTransaction())
+            Rollback();
         throw;
     }
 }

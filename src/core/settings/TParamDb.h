@@ -4,10 +4,11 @@
 // workstation-local one.
 //
 // Reads run in the caller's transaction when one is handed in (TSqlDataHelper).
-// Every write runs in the helper's own write transaction, committed at its end; a
-// failed write is logged with the context "Parameter " + code, rolled back and then
-// passed on, so that the caller can tell the user and keep the setting for the next
-// save.
+// Every write runs in the helper's own write transaction, committed at its end,
+// or, while a WriteScope binds the helper, in the scope's transaction, which the
+// scope commits with the other writes; a failed write is logged with the context
+// "Parameter " + code, rolled back (by the scope when bound) and then passed on,
+// so that the caller can tell the user and keep the setting for the next save.
 
 #include "src/core/sql/TSqlDataHelper.h"
 
@@ -37,8 +38,8 @@ public:
     bool InsertMissing(int local, int code, const QString &text);
 
 private:
-    // Runs the write in a fresh own transaction and commits it; on failure logs,
-    // rolls back and rethrows.
+    // Runs the write in the bound transaction, or in a fresh own transaction that it
+    // commits; on failure logs, rolls back its own and rethrows.
     void runWrite(int code, const std::function<void(db::Transaction &)> &write);
 };
 

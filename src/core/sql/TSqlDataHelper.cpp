@@ -5,6 +5,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlIdentifier.h"
 
+#include <utility>
+
 namespace wx::core {
 
 TSqlDataHelper::TransactionLease::~TransactionLease()
@@ -221,23 +223,50 @@ void TSqlDataHelper::StartTransaction()
     if (m_ownTransaction && m_ownTransaction->isActive())
         throw AssertionFailed(QStringLiteral("TSqlDataHelper: transakcja jest już otwarta"));
     m_ownTransaction.reset();
+    m_commitFailed = false;
     m_ownTransaction.emplace(m_database.NewTransaction(false));
 }
 
 void TSqlDataHelper::Commit()
 {
-    Q_ASSERT_X(m_ownTransaction.has_value(), "TSqlDataHelper::Commit", "no own transaction");
+    if (!m_ownTransaction)
+        throw AssertionFailed(QStringLiteral("TSqlDataHelper: zatwierdzenie bez własnej transakcji"));
     db::Transaction own = std::move(*m_ownTransaction);
     m_ownTransaction.reset();
-    own.commit();
+    try {
+        own.commit();
+    } catch (...) {
+        // Nothing of a failed commit may stay half done: it is rolled back here,
+        // and the Rollback its caller sends next has nothing left to do.
+        m_commitFailed = true;
+        rollbackQuietly(own);
+        throw;
+    }
 }
 
 void TSqlDataHelper::Rollback()
 {
-    Q_ASSERT_X(m_ownTransaction.has_value(), "TSqlDataHelper::Rollback", "no own transaction");
+    if (!m_ownTransaction) {
+        if (std::exchange(m_commitFailed, false))
+            return;
+        throw AssertionFailed(QStringLiteral("TSqlDataHelper: wycofanie bez własnej transakcji"));
+    }
     db::Transaction own = std::move(*m_ownTransaction);
     m_ownTransaction.reset();
-    own.rollback();
+    rollbackQuietly(own);
+}
+
+void TSqlDataHelper::rollbackQuietly(db::Transaction &transaction)
+{
+    // A rollback runs while an error is being handled: its own failure (the
+    // connection is gone, and the uncommitted work with it) must not take the
+    // place of the error that is reported.
+    try {
+        if (transaction.isActive())
+            transaction.rollback();
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("TSqlDataHelper.Rollback"));
+    }
 }
 
 namespace {

@@ -45,7 +45,14 @@ public:
     // Starting while the own transaction is open is an error: the work in it
     // would be lost.
     void StartTransaction() override;
+    // A commit that fails rolls the own transaction back before the error passes
+    // on, so nothing of it stays half done; the helper has no own transaction
+    // afterwards either way.
     void Commit() override;
+    // Ends the own transaction undone. Right after a failed Commit there is
+    // nothing left to undo and it does nothing; otherwise, without an own
+    // transaction, it is a programming error (AssertionFailed), as Commit is. A
+    // rollback that fails is logged, never thrown over the error being handled.
     void Rollback() override;
 
     // Named rows keep the field names; a helper for callers that read them.
@@ -70,12 +77,14 @@ private:
     friend class TransactionBinding;
 
     QList<db::Row> readRows(const QString &sql, const SqlParams &params, int limit);
+    static void rollbackQuietly(db::Transaction &transaction);
     static NamedRow toNamedRow(const db::Row &row);
     static void bind(db::Statement &statement, const SqlParams &params);
 
     IDatabase &m_database;
     std::optional<db::Transaction> m_ownTransaction;
     db::Transaction *m_boundTransaction = nullptr; // not owned
+    bool m_commitFailed = false; // the last Commit failed and rolled back
     qint64 m_rowsAffected = 0;
 };
 

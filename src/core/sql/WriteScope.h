@@ -49,6 +49,8 @@ public:
     WriteScope(const WriteScope &) = delete;
     WriteScope &operator=(const WriteScope &) = delete;
 
+    // The helper must outlive the scope, which hands it its transaction back at
+    // its end; a helper of a shorter block takes a TransactionBinding of its own.
     void Bind(TSqlDataHelper &helper) { m_binding.Bind(helper); }
     // For statements and services that take the transaction itself.
     db::Transaction &Transaction() { return m_transaction; }

@@ -1,5 +1,6 @@
 #include "src/tools/ui/TArchiwumForm.h"
 
+#include "lib/base/ExceptionGuard.h"
 #include "src/tools/ArchiveSettings.h"
 
 #include <QCheckBox>
@@ -75,7 +76,7 @@ TArchiwumForm::TArchiwumForm(core::TAppParams &params, QString computerName, Fol
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
 
-    connect(m_btnSave, &QPushButton::clicked, this, &TArchiwumForm::save);
+    connectGuarded(m_btnSave, &QPushButton::clicked, this, &TArchiwumForm::save, QStringLiteral("Zapisz"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

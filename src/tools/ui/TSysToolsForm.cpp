@@ -1,5 +1,6 @@
 #include "src/tools/ui/TSysToolsForm.h"
 
+#include "lib/base/ExceptionGuard.h"
 #include "lib/base/OvMsgBox.h"
 #include "src/tools/SystemToolsDb.h"
 
@@ -72,7 +73,7 @@ TSysToolsForm::TSysToolsForm(core::IDatabase &database, core::ISystemTools &tool
     for (QRadioButton *radio : {m_rbUpdates1, m_rbCheckGenerators, m_rbRemoveLastDay, m_rbRemoveReconciliation})
         connect(radio, &QRadioButton::toggled, this, &TSysToolsForm::updateEnabled);
     connect(m_cbOnlyOne, &QCheckBox::toggled, this, &TSysToolsForm::updateEnabled);
-    connect(m_btnExecute, &QPushButton::clicked, this, &TSysToolsForm::execute);
+    connectGuarded(m_btnExecute, &QPushButton::clicked, this, &TSysToolsForm::execute, QStringLiteral("Wykonaj"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     updateEnabled();
 }

@@ -1,6 +1,7 @@
 #include "src/tools/ui/TTerminaleForm.h"
 
 #include "lib/base/DateTimeFormat.h"
+#include "lib/base/ExceptionGuard.h"
 #include "lib/base/OvMsgBox.h"
 #include "lib/widgets/GridViewSetup.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
@@ -43,7 +44,8 @@ TTerminaleForm::TTerminaleForm(core::IDatabase &database, QString computerName, 
     buttons->addWidget(m_btnRemoveUnused);
     buttons->addStretch();
     layout->addLayout(buttons);
-    connect(m_btnRemoveUnused, &QPushButton::clicked, this, &TTerminaleForm::removeUnused);
+    connectGuarded(m_btnRemoveUnused, &QPushButton::clicked, this, &TTerminaleForm::removeUnused,
+                   QStringLiteral("Usuń niewykorzystane wpisy"));
     reload();
     resize(640, 400);
 }

@@ -19,6 +19,13 @@ namespace wx::trading {
 
 class CustomerPerson;
 
+// What the register's windows say when another desk held the customer through
+// every try: nothing was written.
+inline const QString kCustomerNotSavedLocked =
+    QStringLiteral("Klienta nie zapisano: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
+inline const QString kCustomerNotRemovedLocked =
+    QStringLiteral("Klienta nie usunięto: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
+
 struct KlientRecord {
     qint64 id = 0; // 0 for a customer not stored yet
     QString name;

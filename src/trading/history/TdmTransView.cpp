@@ -36,7 +36,6 @@ void TdmTransView::runProcedure(const QString &procedure, const core::SqlParams 
         Rollback();
         if (!core::IsLockConflict(e))
             throw;
-        core::ShowDeadlockWait();
         conflict = true;
     }
 }

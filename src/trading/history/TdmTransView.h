@@ -4,9 +4,9 @@
 // procedure in a transaction of their own, which reverses or removes what the
 // transaction booked (stock, funds, desk rows, cash documents).
 //
-// A lock conflict is not an error: it is logged, rolled back, the waiting window
-// is shown once and `conflict` is set. Any other error is logged, rolled back
-// and raised again.
+// A lock conflict is not an error: it is logged, rolled back and `conflict` is
+// set, for the caller to wait and try again (RetryOnLockConflict). Any other
+// error is logged, rolled back and raised again.
 
 #include "src/core/sql/TSqlDataHelper.h"
 

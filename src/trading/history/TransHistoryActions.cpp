@@ -29,6 +29,21 @@ void notice(const QString &text)
     MsgDlg(text, MsgDlgType::Information, MsgDlgBtn::Cancel, 0);
 }
 
+// Runs the engine's operation, waiting and trying again while another desk holds
+// what it changes, as the saves do; when the desk never lets go the cashier is
+// told that nothing was done. True when it ran.
+bool runLockedOut(const core::RetryableOperation &operation, const QString &notDone)
+{
+    bool conflict = false;
+    core::RetryOnLockConflict([&](bool &retry) {
+        operation(retry);
+        conflict = retry;
+    });
+    if (conflict)
+        MsgDlg(notDone, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
+    return !conflict;
+}
+
 } // namespace
 
 TransHistoryActions::TransHistoryActions(core::IDatabase &database, Services services)
@@ -49,8 +64,9 @@ bool TransHistoryActions::Cancel(const TransHistoryRow &row)
     if (!askYes(QStringLiteral("Czy chcesz anulować wskazaną transakcję ?")))
         return false;
     m_view.SetLinkId(row.linkId);
-    core::RunWithLockRetry(true, [this](bool &retry) { m_view.Cancel(retry); });
-    return true;
+    return runLockedOut([this](bool &retry) { m_view.Cancel(retry); },
+                        QStringLiteral("Transakcji nie anulowano: dane zmienia w tej chwili inne stanowisko. "
+                                       "Spróbuj ponownie."));
 }
 
 bool TransHistoryActions::Delete(const TransHistoryRow &row)
@@ -61,8 +77,9 @@ bool TransHistoryActions::Delete(const TransHistoryRow &row)
     if (!askYes(QStringLiteral("Czy chcesz usunąć wskazaną operację ?")))
         return false;
     m_view.SetLinkId(row.linkId);
-    core::RunWithLockRetry(true, [this](bool &retry) { m_view.Delete(retry); });
-    return true;
+    return runLockedOut([this](bool &retry) { m_view.Delete(retry); },
+                        QStringLiteral("Operacji nie usunięto: dane zmienia w tej chwili inne stanowisko. "
+                                       "Spróbuj ponownie."));
 }
 
 void TransHistoryActions::Duplicate(const TransHistoryRow &row)

@@ -60,6 +60,10 @@ public:
     bool HasFiscalPrinter() const { return m_services.fiscalizer != nullptr; }
     bool HasRight(int right) const { return m_services.hasRight && m_services.hasRight(right); }
 
+    // Cancel an active transaction, delete a cancelled one: after the right and
+    // the question, through the engine's procedure. Another desk's lock is waited
+    // for and tried again as the saves do; when it persists the cashier is told
+    // nothing was done. True when the operation ran.
     bool Cancel(const TransHistoryRow &row);
     bool Delete(const TransHistoryRow &row);
     void Duplicate(const TransHistoryRow &row);

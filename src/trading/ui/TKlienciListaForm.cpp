@@ -4,6 +4,7 @@
 #include "lib/base/OvMsgBox.h"
 #include "lib/widgets/CodePage1250Fields.h"
 #include "lib/widgets/FocusNavigation.h"
+#include "src/core/sql/LockRetry.h"
 #include "src/trading/KlienciDb.h"
 #include "src/trading/ui/KlienciGridModel.h"
 #include "src/trading/ui/TKlientEdycjaForm.h"
@@ -130,7 +131,12 @@ void TKlienciListaForm::UsunClick()
                MsgDlgBtn::Yes | MsgDlgBtn::No, 0)
         != kMrYes)
         return;
-    m_db.Remove(*id);
+    // Another desk may hold the row for a moment: waited for and tried again, as
+    // the saves do; when it does not let go the customer stays, and says so.
+    if (!core::StoreWithLockRetry([&] { m_db.Remove(*id); }, QStringLiteral("TKlienciListaForm: Usun"))) {
+        MsgDlg(kCustomerNotRemovedLocked, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
+        return;
+    }
     reopen();
 }
 

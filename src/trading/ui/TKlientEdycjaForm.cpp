@@ -170,8 +170,10 @@ bool TKlientEdycjaForm::save()
     }
     // Another desk may hold the row for a moment; the dialog stays open when it does not let go.
     if (!core::StoreWithLockRetry([&] { m_db.Save(edited, m_personEntered ? &m_person : nullptr); },
-                                  QStringLiteral("TKlientEdycjaForm: Zapisz")))
+                                  QStringLiteral("TKlientEdycjaForm: Zapisz"))) {
+        MsgDlg(kCustomerNotSavedLocked, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
         return false;
+    }
     m_customer = edited;
     m_personEntered = false;
     return true;

@@ -1,5 +1,6 @@
 #include "src/trading/ui/TPozTransForm.h"
 
+#include "lib/base/ExceptionGuard.h"
 #include "lib/base/NumberFormat.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/settings/TIniOptions.h"
@@ -215,7 +216,7 @@ void TPozTransForm::buildControls()
     connect(m_edWyborNum, &QLineEdit::editingFinished, this, &TPozTransForm::tableNumberEntered);
     connect(m_edIle, &QLineEdit::textChanged, this, &TPozTransForm::updateValue);
     connect(m_edCena, &QLineEdit::textChanged, this, &TPozTransForm::updateValue);
-    connect(m_btnOK, &QPushButton::clicked, this, &TPozTransForm::OkClick);
+    connectGuarded(m_btnOK, &QPushButton::clicked, this, &TPozTransForm::OkClick, QStringLiteral("Gotowe"));
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_cbShowMore, &QCheckBox::toggled, m_lgMore, &QWidget::setVisible);
     m_lbxWal->installEventFilter(this);

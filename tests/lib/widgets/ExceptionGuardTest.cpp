@@ -1,12 +1,14 @@
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/Exceptions.h"
 #include "lib/widgets/GuardedApplication.h"
+#include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -15,31 +17,88 @@ namespace {
 
 const QStringList kNothing;
 
-TEST(ExceptionGuard, SwallowsTheSilentAbortAndLogsEverythingElse)
+// The error window's texts of the guard's own messages.
+QStringList shownTexts(const ScriptedMessages &messages)
+{
+    QStringList texts;
+    for (const wx::MessageRequest &request : messages.requests()) {
+        EXPECT_EQ(request.kind, wx::MessageKind::ErrorWindow) << qPrintable(request.text);
+        texts << request.text;
+    }
+    return texts;
+}
+
+TEST(ExceptionGuard, KeepsTheSilentAbortSilentAndLogsAndShowsEverythingElseOnce)
 {
     struct Case {
         const char *name;
         std::function<void()> fn;
         bool completes;
         QStringList logged;
+        QStringList shown;
     };
+    const QString place = QStringLiteral("Miejsce: QPushButton btnZapisz, zapis<br>");
     const Case cases[] = {
-        {"no exception", [] {}, true, kNothing},
-        {"silent abort", [] { throw wx::SilentAbort(); }, false, kNothing},
+        {"no exception", [] {}, true, kNothing, kNothing},
+        {"silent abort", [] { throw wx::SilentAbort(); }, false, kNothing, kNothing},
         {"runtime error", [] { throw std::runtime_error("brak kursu"); }, false,
          {"[EXCEPTION]", "  component:QPushButton", "  kind     :std::runtime_error", "  message  :brak kursu",
-          "  info     :zapis"}},
+          "  info     :zapis"},
+         {"Wystąpił błąd, operacja nie została dokończona.<br><br><b>brak kursu</b><br><br>" + place
+          + "Rodzaj błędu: std::runtime_error<br><br>Błąd zapisano w dzienniku programu."}},
+        {"markup and lines of the message are shown as text",
+         [] { throw std::runtime_error("lock conflict <1>\nna tabeli KLIENCI"); }, false,
+         {"[EXCEPTION]", "  component:QPushButton", "  kind     :std::runtime_error",
+          "  message  :lock conflict <1>\nna tabeli KLIENCI", "  info     :zapis"},
+         {"Wystąpił błąd, operacja nie została dokończona.<br><br><b>lock conflict &lt;1&gt;<br>na tabeli KLIENCI</b>"
+          "<br><br>" + place + "Rodzaj błędu: std::runtime_error<br><br>Błąd zapisano w dzienniku programu."}},
         {"not a std::exception", [] { throw 42; }, false,
-         {"[EXCEPTION]", "  component:QPushButton", "  kind     :unknown exception", "  message  :", "  info     :zapis"}},
+         {"[EXCEPTION]", "  component:QPushButton", "  kind     :unknown exception", "  message  :", "  info     :zapis"},
+         {"Wystąpił błąd, operacja nie została dokończona.<br><br><b>(brak opisu błędu)</b><br><br>" + place
+          + "Rodzaj błędu: unknown exception<br><br>Błąd zapisano w dzienniku programu."}},
     };
     QPushButton sender;
+    sender.setObjectName(QStringLiteral("btnZapisz"));
     for (const Case &c : cases) {
         TemporaryAppLog log;
+        ScriptedMessages messages;
         bool completed = false;
         EXPECT_NO_THROW(completed = wx::guardedCall(&sender, QStringLiteral("zapis"), c.fn)) << c.name;
         EXPECT_EQ(completed, c.completes) << c.name;
         EXPECT_EQ(log.texts(), c.logged) << c.name;
+        EXPECT_EQ(shownTexts(messages), c.shown) << c.name;
     }
+}
+
+TEST(ExceptionGuard, NamesTheWindowItHappenedInAndShowsOneWindowAtATime)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Lista klientów"));
+    auto *button = new QPushButton(QStringLiteral("&Usuń"), &window);
+    EXPECT_TRUE(wx::guardedErrorText(button, QStringLiteral("wx::db::DbError"), QStringLiteral("lock conflict"),
+                                     QStringLiteral("UsunClick"))
+                    .contains(QStringLiteral("Miejsce: okno „Lista klientów”, QPushButton, UsunClick<br>")));
+
+    // A second failure while the first one's window is open (a repaint behind it)
+    // is logged, not stacked on top.
+    TemporaryAppLog log;
+    struct FailingAgain : ScriptedMessages {
+        int present(const wx::MessageRequest &request) override
+        {
+            const int result = ScriptedMessages::present(request);
+            wx::guardedCall(QStringLiteral("paint"), [] { throw std::runtime_error("znowu"); });
+            return result;
+        }
+    } messages;
+    wx::guardedCall(button, QStringLiteral("UsunClick"), [] { throw std::runtime_error("pierwszy"); });
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("<b>pierwszy</b>")));
+    EXPECT_EQ(log.texts().filter(QStringLiteral("  message  :")),
+              (QStringList{"  message  :pierwszy", "  message  :znowu"}));
+
+    // Closed, the next failure is shown again.
+    wx::guardedCall(button, QStringLiteral("UsunClick"), [] { throw std::runtime_error("trzeci"); });
+    EXPECT_EQ(messages.count(), 2);
 }
 
 // A form-like receiver whose slot fails.
@@ -51,6 +110,7 @@ public:
 TEST(ExceptionGuard, GuardedSlotsKeepExceptionsAwayFromQt)
 {
     TemporaryAppLog log;
+    ScriptedMessages messages;
     QPushButton button;
     SavingForm form;
     int clicks = 0;
@@ -64,6 +124,7 @@ TEST(ExceptionGuard, GuardedSlotsKeepExceptionsAwayFromQt)
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(log.texts(), (QStringList{"[EXCEPTION]", "  component:QObject", "  kind     :std::runtime_error",
                                         "  message  :zapis nieudany", "  info     :btnSave"}));
+    EXPECT_EQ(messages.count(), 1);
 }
 
 TEST(ExceptionGuard, GuardedSlotsTakeTheSignalsArguments)
@@ -88,10 +149,11 @@ public:
     }
 };
 
-TEST(GuardedApplicationTest, EventsThatThrowAreLoggedAndNeverReachQt)
+TEST(GuardedApplicationTest, EventsThatThrowAreLoggedShownAndNeverReachQt)
 {
     ASSERT_NE(qobject_cast<wx::GuardedApplication *>(QCoreApplication::instance()), nullptr);
     TemporaryAppLog log;
+    ScriptedMessages messages;
     FailingReceiver receiver;
 
     receiver.failure = [] { throw wx::SilentAbort(); };
@@ -107,6 +169,10 @@ TEST(GuardedApplicationTest, EventsThatThrowAreLoggedAndNeverReachQt)
     const QStringList once{"[EXCEPTION]", "  component:QObject", "  kind     :std::logic_error", "  message  :zły stan",
                            "  info     :event User"};
     EXPECT_EQ(log.texts(), once + once);
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("<b>zły stan</b>"))) << qPrintable(messages.last().text);
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("Miejsce: QObject, event User<br>")))
+        << qPrintable(messages.last().text);
 }
 
 } // namespace

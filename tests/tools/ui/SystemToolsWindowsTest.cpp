@@ -8,6 +8,7 @@
 #include "tools/RecordingSystemTools.h"
 #include "support/DatabaseTest.h"
 #include "support/ScriptedMessages.h"
+#include "support/TemporaryAppLog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace wx;
 using namespace wx::tools;
@@ -129,4 +132,49 @@ TEST_F(SystemToolsWindowsTest, TheWorkstationListRemovesTheUnusedOnYes)
     EXPECT_EQ(messages.last().text, QStringLiteral("Czy usunąć niewykorzystane numery kas ?"));
     ASSERT_EQ(form.model()->rowCount(), 1);
     EXPECT_EQ(form.model()->item(0, 0)->text(), QStringLiteral("1"));
+}
+
+// An operation that fails inside the window's button handler: the error window
+// names it and where it happened, the log has it once, and the window stays
+// open for the next press.
+TEST_F(SystemToolsWindowsTest, AnOperationThatFailsIsShownInTheErrorWindowAndTheWindowGoesOn)
+{
+    struct FailingTools : test::RecordingSystemTools {
+        void RemoveLastDay() override { throw std::runtime_error("Dzień 2024-06-03 ma transakcje"); }
+    } failingTools;
+    exec(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('PUSTA', 2, 0)"));
+    exec(QStringLiteral("create exception E_DESK_KEPT 'Stanowisko zablokowane przez administratora'"));
+    exec(QStringLiteral("create trigger T_DESK_KEPT for TERMINALE before delete as begin exception E_DESK_KEPT; end"));
+
+    TSysToolsForm tools(service, failingTools, {});
+    tools.rbRemoveLastDay()->setChecked(true);
+    TTerminaleForm desks(service, QStringLiteral("KASA-1"));
+    struct Case {
+        const char *name;
+        QPushButton *button;
+        QString message;
+        QString place;
+    };
+    const Case cases[] = {
+        {"Wykonaj", tools.btnExecute(), QStringLiteral("Dzień 2024-06-03 ma transakcje"),
+         QStringLiteral("okno „Narzędzia systemowe”")},
+        {"Usuń niewykorzystane wpisy", desks.btnRemoveUnused(),
+         QStringLiteral("Stanowisko zablokowane przez administratora"), QStringLiteral("okno „Lista stanowisk kasowych”")},
+    };
+    for (const Case &c : cases) {
+        for (int press = 1; press <= 2; ++press) {
+            TemporaryAppLog log;
+            ScriptedMessages answers;
+            answers.answer(kMrYes); // the window's question before it runs
+            c.button->click();
+            ASSERT_EQ(answers.count(), 2) << c.name;
+            const MessageRequest &shown = answers.last();
+            EXPECT_EQ(shown.kind, MessageKind::ErrorWindow) << c.name;
+            EXPECT_TRUE(shown.text.contains(c.message)) << qPrintable(shown.text);
+            EXPECT_TRUE(shown.text.contains(c.place)) << qPrintable(shown.text);
+            EXPECT_TRUE(shown.text.contains(QString::fromUtf8(c.name))) << qPrintable(shown.text);
+            EXPECT_EQ(log.texts().filter(QStringLiteral("[EXCEPTION]")).size(), 1) << c.name;
+        }
+    }
+    EXPECT_EQ(desks.model()->rowCount(), 1) << "nothing was removed";
 }

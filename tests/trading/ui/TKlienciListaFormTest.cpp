@@ -6,6 +6,7 @@
 #include "trading/CustomerTest.h"
 #include "trading/ui/GiifPersonFilling.h"
 
+#include "src/core/sql/LockRetry.h"
 #include "src/giif/TGiifDb.h"
 #include "src/giif/TGiifPrawna.h"
 #include "src/giif/ui/TGiifFizycznaForm.h"
@@ -112,6 +113,69 @@ TEST_F(KlienciListaFormTest, ACustomerOfATransactionIsOnlySetInactive)
     scripted.answer(kMrYes);
     form->UsunClick();
     EXPECT_EQ(customerRows(), 6);
+}
+
+// Another desk holds the customer's row: the delete and the dialog's save wait
+// and try again as the saves do, and when it never lets go the cashier is told
+// that nothing was written.
+TEST_F(KlienciListaFormTest, ACustomerAnotherDeskHoldsIsWaitedForAndNeverSilentlyKept)
+{
+    struct Case {
+        const char *name;
+        bool delete_;        // "&Usuń", else "Gotowe" in the change dialog
+        bool releasedAtWait; // the other desk lets go at the first wait
+        int waits;
+        QString notice; // empty: written
+    };
+    const Case cases[] = {
+        {"delete, held throughout", true, false, 3, kCustomerNotRemovedLocked},
+        {"delete, let go meanwhile", true, true, 1, {}},
+        {"save, held throughout", false, false, 3, kCustomerNotSavedLocked},
+        {"save, let go meanwhile", false, true, 1, {}},
+    };
+    for (const Case &c : cases) {
+        exec(QStringLiteral("update or insert into KLIENCI (IDKLIENTA, NAZWA, VATID, BANK, AKTYWNY)"
+                            " values (10, 'Trzymany', '111', 0, 'A') matching (IDKLIENTA)"));
+        form = std::make_unique<TKlienciListaForm>(service);
+        db::Attachment otherDesk = database.attach();
+        db::Transaction holding =
+            otherDesk.startTransaction(db::TransactionOptions().readCommitted().readWrite().noWait());
+        otherDesk.prepare(holding, "update KLIENCI set NAZWA = NAZWA where IDKLIENTA = 10").execute(holding);
+        int waits = 0;
+        const auto previous = core::SetDeadlockWaitHandler([&] {
+            if (++waits == 1 && c.releasedAtWait)
+                holding.rollback();
+        });
+        const int messagesBefore = scripted.count();
+        focus(10);
+        if (c.delete_) {
+            scripted.answer(kMrYes);
+            form->btnUsun()->click();
+        } else {
+            inEditor([&] { form->btnZmien()->click(); }, [&](TKlientEdycjaForm &editor) {
+                editor.rbKind(kPepCustomer)->setChecked(true);
+                editor.btnGotowe()->click();
+                EXPECT_EQ(editor.isVisible(), !c.notice.isEmpty()) << c.name;
+            });
+        }
+        core::SetDeadlockWaitHandler(previous);
+        if (holding.isActive())
+            holding.rollback();
+
+        EXPECT_EQ(waits, c.waits) << c.name;
+        const QString notice = scripted.count() > messagesBefore + (c.delete_ ? 1 : 0) ? scripted.last().text : QString();
+        EXPECT_EQ(notice, c.notice) << c.name;
+        const bool written = c.notice.isEmpty();
+        if (c.delete_) {
+            EXPECT_EQ(value(QStringLiteral("select count(*) from KLIENCI where IDKLIENTA = 10")).toInt(), written ? 0 : 1)
+                << c.name;
+            EXPECT_EQ(listedIds().contains(10), !written) << c.name;
+        } else {
+            EXPECT_EQ(value(QStringLiteral("select BANK from KLIENCI where IDKLIENTA = 10")).toInt(),
+                      written ? kPepCustomer : kOrdinaryCustomer)
+                << c.name;
+        }
+    }
 }
 
 TEST_F(KlienciListaFormTest, SearchesTheTextAsItIs)

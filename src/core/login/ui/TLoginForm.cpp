@@ -1,5 +1,6 @@
 #include "src/core/login/ui/TLoginForm.h"
 
+#include "lib/base/ExceptionGuard.h"
 #include "lib/base/OvMsgBox.h"
 #include "src/core/login/LoginAdapter.h"
 
@@ -67,7 +68,7 @@ TLoginForm::TLoginForm(LoginAdapter &adapter, QWidget *parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_btnOk, &QPushButton::clicked, this, &TLoginForm::btnOKClick);
+    connectGuarded(m_btnOk, &QPushButton::clicked, this, &TLoginForm::btnOKClick, QStringLiteral("btnOKClick"));
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     m_edtPassword->installEventFilter(this);
 

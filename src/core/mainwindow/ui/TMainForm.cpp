@@ -629,10 +629,15 @@ void TMainForm::EditFiscalSettings()
         m_ctx.hub.SelectFiscalPrinter(true);
 }
 
-void TMainForm::terminate()
+void TMainForm::CloseWithoutQuestion()
 {
     m_closeWithoutQuestion = true;
     close();
+}
+
+void TMainForm::terminate()
+{
+    CloseWithoutQuestion();
     m_hooks.quitApplication();
 }
 

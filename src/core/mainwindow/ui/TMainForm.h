@@ -126,6 +126,9 @@ public:
     void CheckDayChange();
     // The change-day button's work.
     void ChangeDay();
+    // Closes as "Koniec" does, without the close question and the backup offer
+    // (the program is being stopped from outside).
+    void CloseWithoutQuestion();
     // The database copy offered at closing and by its action.
     void OfferBackup(bool reconnectAfterwards);
     void StartRemoteHelp();

@@ -1,6 +1,7 @@
 #include "src/core/workdays/ui/TMDIForm.h"
 
 #include "lib/base/DateTimeFormat.h"
+#include "lib/base/ExceptionGuard.h"
 #include "lib/widgets/FocusNavigation.h"
 #include "lib/widgets/FormNaming.h"
 #include "lib/widgets/KeyPreview.h"
@@ -92,7 +93,7 @@ QAction *TMDIForm::makeAction(const QString &text, const QKeySequence &shortcut,
     action->setShortcutContext(Qt::WindowShortcut);
     QWidget::addAction(action);
     if (execute)
-        connect(action, &QAction::triggered, this, execute);
+        connectGuarded(action, &QAction::triggered, this, execute, text);
     return action;
 }
 

@@ -1,6 +1,7 @@
 #include "src/core/workdays/ui/TWorkDaysForm.h"
 
 #include "lib/base/DateTimeFormat.h"
+#include "lib/base/ExceptionGuard.h"
 #include "lib/widgets/FocusNavigation.h"
 #include "platform/db/RowSetModel.h"
 
@@ -58,7 +59,8 @@ TWorkDaysForm::TWorkDaysForm(IWorkDayCalendar &calendar, QWidget *parent)
         auto *button = new QPushButton(QString::fromUtf16(kMonthCaptions[month - 1]), this);
         button->setObjectName(QStringLiteral("btn%1").arg(month));
         button->setEnabled(false);
-        connect(button, &QPushButton::clicked, this, [this, month] { MonthClick(month); });
+        connectGuarded(button, &QPushButton::clicked, this, [this, month] { MonthClick(month); },
+                       QStringLiteral("MonthClick"));
         months->addWidget(button, (month - 1) / 3, (month - 1) % 3);
         m_monthButtons[month - 1] = button;
     }
