@@ -11,7 +11,7 @@
 
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/trading/TdmTrans.h"
+#include "src/trading/retail/TdmTrans.h"
 #include "support/TestDatabase.h"
 
 #include <QTemporaryDir>

@@ -16,7 +16,7 @@ packages=(
   firebird3.0-server firebird3.0-utils firebird-dev
   # raw print jobs through libcups; the scheduler (its own per test run)
   cups libcups2-dev
-  libarchive-dev libssl-dev
+  libarchive-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   # the web server fixture that stands in for the central bank in the tests

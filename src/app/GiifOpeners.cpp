@@ -5,7 +5,7 @@
 #include "src/core/hub/TAppCenter.h"
 #include "src/core/mainwindow/ActionOpeners.h"
 #include "src/giif/ui/TGiifRejestrForm.h"
-#include "src/trading/TGiifPlugin.h"
+#include "src/trading/exports/TGiifPlugin.h"
 
 namespace wx::app {
 

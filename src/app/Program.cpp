@@ -52,17 +52,17 @@
 #include "src/datamod/TDM.h"
 #include "src/giif/GiifCodeLists.h"
 #include "src/giif/TdmMemory.h"
-#include "src/trading/TGiifPlugin.h"
-#include "src/trading/RegenerateRatesHtml.h"
-#include "src/trading/nbp/NbpDownloader.h"
-#include "src/trading/nbp/TNBPHelper.h"
-#include "src/trading/nbp/TNBPTableChecker.h"
+#include "src/trading/exports/TGiifPlugin.h"
+#include "src/trading/rates/RegenerateRatesHtml.h"
+#include "src/trading/rates/nbp/NbpDownloader.h"
+#include "src/trading/rates/nbp/TNBPHelper.h"
+#include "src/trading/rates/nbp/TNBPTableChecker.h"
 #include "src/trading/receipts/ReceiptGenerators.h"
 #include "src/trading/receipts/TransactionFiscalizer.h"
 #include "src/trading/receipts/TransactionPrinting.h"
 #include "src/trading/vouchers/VoucherGenerators.h"
 #include "src/tools/TSystemTools.h"
-#include "src/trading/ui/TLastTransForm.h"
+#include "src/trading/lastview/ui/TLastTransForm.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -17,10 +17,10 @@
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/reports/ReportLaunchers.h"
-#include "src/trading/ITransactionFiscalizer.h"
+#include "src/trading/receipts/ITransactionFiscalizer.h"
 #include "src/trading/receipts/FiscalLogBacklog.h"
 #include "src/trading/receipts/FiscalLogRecording.h"
-#include "src/trading/ui/TKlienciForm.h"
+#include "src/trading/customers/ui/TKlienciForm.h"
 
 namespace wx::app {
 

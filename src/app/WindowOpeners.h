@@ -3,8 +3,8 @@
 // action whose window is not registered here stays disabled.
 
 #include "src/cash/ui/CashWindowContext.h"
-#include "src/trading/nbp/INbpDownloads.h"
-#include "src/trading/ui/TWyborWalutyForm.h"
+#include "src/trading/rates/nbp/INbpDownloads.h"
+#include "src/trading/retail/ui/TWyborWalutyForm.h"
 
 #include <functional>
 

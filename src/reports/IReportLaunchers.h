@@ -2,14 +2,14 @@
 // The report launchers as the windows call them: one routine per report kind,
 // each building the report's title for a day or a period, running the report
 // and freeing it. ReportLaunchers implements it; window tests record the calls.
-// Reports still to come answer with a notice saying so (ReportNotReadyText).
 
 #include <QDate>
 #include <QString>
 
 namespace wx::reports {
 
-// The notice of a report that the program does not print yet.
+// The tooltip of a report choice or print button that has no report behind it
+// (a window opened without its printer).
 inline QString ReportNotReadyText()
 {
     return QStringLiteral("Raport będzie dostępny w kolejnej wersji programu.");
@@ -35,8 +35,6 @@ public:
     virtual void PrintCashReport(bool preview, const QDate &d1, const QDate &d2) = 0;
     // `expensesOnly`: the cash documents alone.
     virtual void PrintSuppliesReport(bool preview, const QDate &d1, const QDate &d2, bool expensesOnly) = 0;
-
-    // Reports still to come.
     virtual void PrintBuySellReport(bool preview, const QDate &d1, const QDate &d2) = 0;
     virtual void PrintBuySellReportV2(bool preview, const QDate &d1, const QDate &d2) = 0;
     virtual void PrintTurnoverSummaryReport(bool preview, const QDate &d1, const QDate &d2) = 0;

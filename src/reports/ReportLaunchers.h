@@ -1,8 +1,8 @@
 #pragma once
 // The launchers over the database and the settings: each report runs through
-// PrintTextReport (printer choice, title, build, preview or print); the reports
-// still to come say so. The launchers of single documents that other windows
-// call (KP/KW document, cash state, currency movement) are here too.
+// PrintTextReport (printer choice, title, build, preview or print). The
+// launchers of single documents that other windows call (KP/KW document, cash
+// state, currency movement) are here too.
 
 #include "platform/db/RowSet.h"
 #include "src/reports/CashReportParams.h"

@@ -46,8 +46,9 @@ void TRaportZasilen::SetParams(const QVariant &params)
     SetTitle(PeriodTitle(QStringLiteral("Raport kasowy z dnia "), QStringLiteral("Raport kasowy za okres "), d1, d2));
 
     RunPreparing(m_info, [&, d1 = d1, d2 = d2] {
-        // One read transaction for the whole period, so the figures agree.
-        TSQLQueryHelper query(m_database);
+        // One snapshot for the documents and every day's sums, so the figures
+        // agree while other desks save.
+        TSQLQueryHelper query(m_database, TSQLQueryHelper::ReadView::OneMoment);
         query.SetSQL(datamod::CashDocumentsWithSettlementSql());
         query.SetParam(QStringLiteral("d1"), d1);
         query.SetParam(QStringLiteral("d2"), d2);

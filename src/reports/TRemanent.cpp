@@ -128,8 +128,9 @@ void TRemanent::SetNbpDate(const QDate &date)
 
 void TRemanent::readRows()
 {
-    // One read transaction, so every part shows the same moment.
-    TSQLQueryHelper query(m_database);
+    // One snapshot for every part, so a stocktaking printed while other desks
+    // save shows one moment.
+    TSQLQueryHelper query(m_database, TSQLQueryHelper::ReadView::OneMoment);
     query.SetParam(QStringLiteral("d1"), m_d1);
     query.SetParam(QStringLiteral("d2"), m_d2);
     const QStringList statements = Statements(m_version);

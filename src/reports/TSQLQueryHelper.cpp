@@ -1,13 +1,25 @@
 #include "src/reports/TSQLQueryHelper.h"
 
+#include "platform/db/Attachment.h"
 #include "platform/db/ResultSet.h"
 #include "platform/db/Statement.h"
 #include "src/core/connection/IDatabase.h"
 
 namespace wx::reports {
 
-TSQLQueryHelper::TSQLQueryHelper(core::IDatabase &database)
-    : m_database(database), m_transaction(database.NewTransaction(true))
+namespace {
+
+db::Transaction readTransaction(core::IDatabase &database, TSQLQueryHelper::ReadView view)
+{
+    if (view == TSQLQueryHelper::ReadView::OneMoment)
+        return database.GetConnection().startTransaction(db::TransactionOptions::forReading().snapshot());
+    return database.NewTransaction(true);
+}
+
+} // namespace
+
+TSQLQueryHelper::TSQLQueryHelper(core::IDatabase &database, ReadView view)
+    : m_database(database), m_transaction(readTransaction(database, view))
 {
 }
 

@@ -2,6 +2,10 @@
 // A read-only query on a read transaction of its own: set the text and the
 // parameters, open it, read its rows. The transaction is committed when the
 // helper goes.
+//
+// Each query sees what is committed when it runs; a report whose parts must
+// agree while other desks save asks for OneMoment: a snapshot transaction, so
+// every query of the helper sees the database as it was at the first one.
 
 #include "platform/db/ResultSet.h"
 #include "platform/db/RowSet.h"
@@ -16,7 +20,9 @@ namespace wx::reports {
 
 class TSQLQueryHelper {
 public:
-    explicit TSQLQueryHelper(core::IDatabase &database);
+    enum class ReadView { Committed, OneMoment };
+
+    explicit TSQLQueryHelper(core::IDatabase &database, ReadView view = ReadView::Committed);
     ~TSQLQueryHelper();
     TSQLQueryHelper(const TSQLQueryHelper &) = delete;
     TSQLQueryHelper &operator=(const TSQLQueryHelper &) = delete;

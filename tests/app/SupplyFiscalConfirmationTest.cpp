@@ -2,11 +2,11 @@
 // that printed is recorded in the fiscal log unless it is a copy, one that did
 // not is left to the window to tell, and one the printer cannot vouch for sends
 // the cashier to the printout, with no failure notice to invite a second print.
-#include "trading/TransTest.h"
+#include "trading/retail/TransTest.h"
 
 #include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "src/app/SupplyOpeners.h"
-#include "src/trading/ITransactionFiscalizer.h"
+#include "src/trading/receipts/ITransactionFiscalizer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The main window's buy, sell and transaction actions open the retail window:
 // the buy and sell actions with the line dialog of their kind already up, the
 // transaction action empty; the cash window is refreshed after each closes.
-#include "trading/TransTest.h"
+#include "trading/retail/TransTest.h"
 
 #include "src/app/WindowOpeners.h"
 #include "src/core/mainwindow/ActionOpeners.h"
 #include "src/core/hub/TAppCenter.h"
-#include "src/trading/ui/TPozTransForm.h"
-#include "src/trading/ui/TTransakcjeForm.h"
+#include "src/trading/retail/ui/TPozTransForm.h"
+#include "src/trading/retail/ui/TTransakcjeForm.h"
 #include "support/ModalScript.h"
 #include "support/ModalWindows.h"
 #include "support/TemporaryApplicationSupport.h"

@@ -26,7 +26,7 @@
 #include "src/core/sql/TXmlContainer.h"
 #include "src/datamod/FlagImages.h"
 #include "src/giif/TdmMemory.h"
-#include "src/trading/RegenerateRatesHtml.h"
+#include "src/trading/rates/RegenerateRatesHtml.h"
 #include "support/DatabaseTest.h"
 #include "support/TemporaryAppLog.h"
 

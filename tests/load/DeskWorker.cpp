@@ -12,8 +12,8 @@
 
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/trading/CustomerChoice.h"
-#include "src/trading/TdmTrans.h"
+#include "src/trading/customers/CustomerChoice.h"
+#include "src/trading/retail/TdmTrans.h"
 #include "support/ScriptedMessages.h"
 
 #include <QCoreApplication>

@@ -29,6 +29,21 @@ QString summaryReport(core::IDatabase &database, core::TAppParams &params, db::R
     return report.Lines().join(u'\n') + u'\n';
 }
 
+TEST_F(CashReportsTest, TheSummaryCashReportShowsOneMomentWhileAnotherDeskSaves)
+{
+    const QString before = summaryReport(service, params, table, kReportDay1, kReportDay2, false);
+    // A purchase of another desk changes its value after the cash documents were
+    // read and before the day's sums are: the printout keeps the moment it began.
+    SavingMeanwhile meanwhile(service, 2, [&] {
+        runCommitted(attachment, QStringLiteral("update TRANSAKCJE set WARTOSC = WARTOSC + 1000 "
+                                                "where RODZAJ = 1 and STATUS = 1 and DATA = :D"),
+                     {{"D", kReportDay1}});
+    });
+    EXPECT_EQ(summaryReport(meanwhile, params, table, kReportDay1, kReportDay2, false), before);
+    EXPECT_GE(meanwhile.queries(), 2);
+    EXPECT_NE(summaryReport(service, params, table, kReportDay1, kReportDay2, false), before);
+}
+
 TEST_F(CashReportsTest, CashReportPrintsEachLayoutAsItsGoldenFile)
 {
     const struct {

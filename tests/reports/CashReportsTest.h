@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 namespace wx::test {
 
 inline const QDate kReportDay1(2024, 3, 4);
@@ -29,6 +31,36 @@ inline QString goldenText(const QString &name, const QString &actual)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(missing golden file)");
 }
+
+// The database as a report reads it while another desk saves: `save` runs,
+// committed in a transaction of its own, when the report prepares its query
+// number `atQuery` (from 1), after the earlier parts were read.
+class SavingMeanwhile : public core::IDatabase {
+public:
+    SavingMeanwhile(core::IDatabase &database, int atQuery, std::function<void()> save)
+        : m_database(database), m_atQuery(atQuery), m_save(std::move(save))
+    {
+    }
+    void Reconnect() override { m_database.Reconnect(); }
+    bool IsReadOnly() const override { return m_database.IsReadOnly(); }
+    db::Transaction NewTransaction(bool readOnly) override { return m_database.NewTransaction(readOnly); }
+    db::Statement NewQuery(db::Transaction &transaction, const QString &sql) override
+    {
+        if (++m_queries == m_atQuery)
+            m_save();
+        return m_database.NewQuery(transaction, sql);
+    }
+    db::ProcedureCall NewStoredProc(const QString &name) override { return m_database.NewStoredProc(name); }
+    db::Attachment &GetConnection() override { return m_database.GetConnection(); }
+    core::ISqlDataHelper &GetSqlHelper() override { return m_database.GetSqlHelper(); }
+    int queries() const { return m_queries; }
+
+private:
+    core::IDatabase &m_database;
+    int m_atQuery;
+    std::function<void()> m_save;
+    int m_queries = 0;
+};
 
 class CashReportsTest : public CashDataTest {
 protected:

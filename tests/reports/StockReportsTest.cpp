@@ -75,6 +75,21 @@ TEST_F(StockReportsTest, TheStocktakingTotalsAreTheEnginesStockRowsOfThePeriod)
     }
 }
 
+TEST_F(StockReportsTest, TheStocktakingShowsOneMomentWhileAnotherDeskSaves)
+{
+    const QString before = remanentText(service, params, kReportDay1, kReportDay2, false);
+    // Another desk's PLN funds change after the currencies were read and
+    // before the PLN part is: the printout still shows the moment it began.
+    SavingMeanwhile meanwhile(service, 2, [&] {
+        runCommitted(attachment, QStringLiteral("update SRODKI set PRZ = PRZ + 1000, BZ = BZ + 1000 where DATA = :D"),
+                     {{"D", kReportDay2}});
+    });
+    EXPECT_EQ(remanentText(meanwhile, params, kReportDay1, kReportDay2, false), before);
+    EXPECT_GE(meanwhile.queries(), 2);
+    // The change itself shows in a stocktaking printed afterwards.
+    EXPECT_NE(remanentText(service, params, kReportDay1, kReportDay2, false), before);
+}
+
 TEST_F(StockReportsTest, ASettlementsGainIsCommissionOfThePeriodItWasSettledIn)
 {
     // The EUR outflow of the second day (100 at 4.30) is settled once more on a

@@ -3,7 +3,7 @@
 // the cash windows' context: the report launchers they print through, the
 // customer chooser and, with a fiscal printer, its confirmation print.
 
-#include "src/trading/CustomerChoice.h"
+#include "src/trading/customers/CustomerChoice.h"
 
 #include <QDate>
 #include <QStringList>

@@ -15,8 +15,8 @@
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/NumberClash.h"
 #include "src/trading/history/TransHistoryDb.h"
-#include "src/trading/ui/TDaneKlientaForm.h"
-#include "src/trading/ui/TOpcjeTransForm.h"
+#include "src/trading/customers/ui/TDaneKlientaForm.h"
+#include "src/trading/history/ui/TOpcjeTransForm.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -7,7 +7,7 @@
 // person form and stores it together with the customer, so an edit of the
 // person is never dropped and the link to a new person is written.
 
-#include "src/trading/TdmTrans.h"
+#include "src/trading/retail/TdmTrans.h"
 
 #include <memory>
 

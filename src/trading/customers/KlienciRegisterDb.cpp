@@ -1,7 +1,7 @@
 #include "src/trading/customers/KlienciRegisterDb.h"
 
 #include "src/core/sql/WriteScope.h"
-#include "src/trading/KlienciDb.h"
+#include "src/trading/customers/KlienciDb.h"
 #include "src/trading/customers/CustomerPerson.h"
 
 namespace wx::trading {

@@ -11,7 +11,7 @@
 // transaction, and the customer linked to it.
 
 #include "src/core/sql/TSqlDataHelper.h"
-#include "src/trading/CustomerChoice.h"
+#include "src/trading/customers/CustomerChoice.h"
 
 #include <optional>
 

@@ -6,7 +6,7 @@
 #include "lib/base/OvMsgBox.h"
 #include "src/trading/exports/DayTransactionsExport.h"
 #include "src/core/connection/IDatabase.h"
-#include "src/trading/exports/RatesJson.h"
+#include "src/trading/rates/RatesJson.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/TSqlDataHelper.h"
 

@@ -2,7 +2,7 @@
 
 #include "lib/base/AppLog.h"
 #include "src/core/sql/LockRetry.h"
-#include "src/trading/ErrorContext.h"
+#include "src/trading/retail/ErrorContext.h"
 
 namespace wx::trading {
 

@@ -9,9 +9,9 @@
 #include "src/core/sql/LockRetry.h"
 #include "src/giif/TGiifFizyczna.h"
 #include "src/giif/TGiifPrawna.h"
-#include "src/trading/GiifPersonStore.h"
-#include "src/trading/ITransactionFiscalizer.h"
-#include "src/trading/TdmTrans.h"
+#include "src/trading/retail/GiifPersonStore.h"
+#include "src/trading/receipts/ITransactionFiscalizer.h"
+#include "src/trading/retail/TdmTrans.h"
 #include "src/trading/receipts/FiscalLogRecording.h"
 #include "src/trading/receipts/TFiscalLogDb.h"
 

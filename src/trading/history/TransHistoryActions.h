@@ -10,7 +10,7 @@
 // GIIF person windows come from the window layer.
 
 #include "src/core/helpers/OperationChecks.h"
-#include "src/trading/CustomerChoice.h"
+#include "src/trading/customers/CustomerChoice.h"
 #include "src/trading/history/TdmTransView.h"
 #include "src/trading/history/TransHistoryDb.h"
 #include "src/trading/history/TransHistoryRows.h"

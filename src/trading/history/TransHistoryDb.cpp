@@ -1,7 +1,7 @@
 #include "src/trading/history/TransHistoryDb.h"
 
 #include "src/core/sql/WriteScope.h"
-#include "src/trading/IGiifPersonStore.h"
+#include "src/trading/retail/IGiifPersonStore.h"
 
 #include <QDateTime>
 

@@ -6,7 +6,7 @@
 // bound parameters.
 
 #include "src/core/sql/TSqlDataHelper.h"
-#include "src/trading/CustomerChoice.h"
+#include "src/trading/customers/CustomerChoice.h"
 
 #include <QDate>
 

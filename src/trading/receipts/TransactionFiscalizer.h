@@ -4,7 +4,7 @@
 // copy as a non-fiscal confirmation; and the two predicates of settings 133 and
 // 134 that decide whether a saved transaction goes to the fiscal printer at all.
 
-#include "src/trading/ITransactionFiscalizer.h"
+#include "src/trading/receipts/ITransactionFiscalizer.h"
 
 #include <memory>
 

@@ -17,7 +17,7 @@
 #include "support/ScreenFit.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryApplicationSupport.h"
-#include "trading/ui/GiifPersonFilling.h"
+#include "giif/ui/GiifPersonFilling.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // through receipt layouts 4 and 5 as the hub creates them, read from their
 // layout.
 
-#include "trading/ReceiptTest.h"
+#include "trading/receipts/ReceiptTest.h"
 
 #include "RecordingFormOutput.h"
 
