@@ -169,10 +169,10 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
             return false;
         core::IDatabase &database = *hub.Database;
         core::WorkDayCalendar calendar(params, *hub.CachedData, *hub.Storage);
-        reports::TKursySrForm form(
-            calendar, [&database](const QDate &date) { return reports::LoadAverageRates(database, date); }, mainWindow);
         const auto launchers = launchersFor(hub, params, *hooks.cashReportTable);
-        form.SetPrinter([&launchers](const QDate &date) { launchers->PrintAverageRatesReport(true, date); });
+        reports::TKursySrForm form(
+            calendar, [&database](const QDate &date) { return reports::LoadAverageRates(database, date); },
+            [&launchers](const QDate &date) { launchers->PrintAverageRatesReport(true, date); }, mainWindow);
         form.exec();
         return true;
     });

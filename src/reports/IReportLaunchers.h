@@ -8,13 +8,6 @@
 
 namespace wx::reports {
 
-// The tooltip of a report choice or print button that has no report behind it
-// (a window opened without its printer).
-inline QString ReportNotReadyText()
-{
-    return QStringLiteral("Raport będzie dostępny w kolejnej wersji programu.");
-}
-
 // The transaction register's choices.
 struct TransactionRegisterRequest {
     bool preview = true;

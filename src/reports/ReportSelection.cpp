@@ -24,15 +24,6 @@ QStringList ReportKindCaptions()
             QStringLiteral("Statystyka transkacji")};
 }
 
-bool ReportKindAvailable(int kind)
-{
-    return kind == int(ReportKind::CashReport) || kind == int(ReportKind::SummaryCashReport)
-        || kind == int(ReportKind::TransactionRegister) || kind == int(ReportKind::SupplyRegister)
-        || kind == int(ReportKind::TurnoverAndProfit) || kind == int(ReportKind::DailyTurnover)
-        || kind == int(ReportKind::Remanent) || kind == int(ReportKind::BankSettlements)
-        || kind == int(ReportKind::Statistics) || kind == int(ReportKind::Pzkan);
-}
-
 ReportGroups GroupsForKind(int kind, bool singleDesk)
 {
     ReportGroups groups;

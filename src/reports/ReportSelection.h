@@ -29,8 +29,6 @@ enum class ReportKind {
 
 // The list's captions, by kind.
 QStringList ReportKindCaptions();
-// True for the kinds this version prints; the others stay listed but disabled.
-bool ReportKindAvailable(int kind);
 
 enum class DeskChoice { None, All, Separately, Chosen };
 

@@ -54,13 +54,6 @@ TEST(RegisterFilter, BuildsTheConditionAndDescriptionFromCheckedValuesOnly)
     EXPECT_THROW(BuildRegisterFilter(choices), std::invalid_argument);
 }
 
-TEST(ReportKinds, TheStocktakingSettlementAndStatisticsReportsArePrinted)
-{
-    for (const ReportKind kind : {ReportKind::Remanent, ReportKind::BankSettlements, ReportKind::Statistics,
-                                  ReportKind::CashReport, ReportKind::SummaryCashReport})
-        EXPECT_TRUE(ReportKindAvailable(int(kind))) << int(kind);
-}
-
 TEST(ReportChoicesCheck, SaysTheFirstMissingChoice)
 {
     ReportChoices c;

@@ -49,6 +49,9 @@ const QString kWidestAmount = QStringLiteral(" -9,999,999.99 ");
 const QString kNotRecalculated = QStringLiteral(
     "Obrotów kasy nie przeliczono: wiersze kasy zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
 
+const QString kOpeningNotTaken = QStringLiteral(
+    "Stanu początkowego nie pobrano: wiersze kasy zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
+
 Money moneyOrZero(const QVariant &value)
 {
     return value.isNull() ? Money() : value.value<Money>();
@@ -358,7 +361,15 @@ void TRozliczeniaKasjeraForm::acBOExecute()
                                  "dzień kasy zostanie otwarty. Czy chcesz kontynuować ?"),
                   MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No, 0) != kMrYes)
         return;
-    CreateCashierReconsilationTools(m_context.database)->CreateDeskDay(m_desk, m_lcxKasjer->currentData().toInt(), Date());
+    const auto tools = CreateCashierReconsilationTools(m_context.database);
+    const int cashier = m_lcxKasjer->currentData().toInt();
+    // As the recalculation: another desk holding the day's rows is waited for,
+    // and the cashier told when it still holds them.
+    if (!core::StoreWithLockRetry([&] { tools->CreateDeskDay(m_desk, cashier, Date()); },
+                                  QStringLiteral("TRozliczeniaKasjeraForm.StanPoczatkowy"))) {
+        ShowErrorMsg(kOpeningNotTaken);
+        return;
+    }
     RefreshData(false);
     if (!earlierDay)
         ShowInfoMsg(dayExists ? QStringLiteral("Kasa nr %1 nie ma wcześniejszego dnia, z którego można pobrać stany "

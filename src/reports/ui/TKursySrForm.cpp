@@ -6,7 +6,6 @@
 #include "lib/widgets/GridViewSetup.h"
 #include "platform/db/RowSetModel.h"
 #include "src/reports/AverageRatesData.h"
-#include "src/reports/IReportLaunchers.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -56,18 +55,14 @@ public:
 
 } // namespace
 
-TKursySrForm::TKursySrForm(core::IWorkDayCalendar &calendar, Loader load, QWidget *parent)
-    : TMDIForm(calendar, parent), m_load(std::move(load))
+TKursySrForm::TKursySrForm(core::IWorkDayCalendar &calendar, Loader load, Printer print, QWidget *parent)
+    : TMDIForm(calendar, parent), m_load(std::move(load)), m_print(std::move(print))
 {
     setObjectName(QStringLiteral("KursySrForm"));
     auto *layout = new QVBoxLayout(ClientArea());
     layout->setContentsMargins(0, 0, 0, 0);
     btnDrukuj = new QPushButton(QStringLiteral("Drukuj"), ClientArea());
-    btnDrukuj->setEnabled(false);
-    btnDrukuj->setToolTip(ReportNotReadyText());
     connect(btnDrukuj, &QPushButton::clicked, this, [this] {
-        if (!m_print)
-            return;
         try {
             m_print(Date());
         } catch (const SilentAbort &) { // the user was told already
@@ -96,13 +91,6 @@ TKursySrForm::TKursySrForm(core::IWorkDayCalendar &calendar, Loader load, QWidge
     buttons->addStretch();
     layout->addLayout(buttons);
     resize(900, 400);
-}
-
-void TKursySrForm::SetPrinter(std::function<void(const QDate &)> print)
-{
-    m_print = std::move(print);
-    btnDrukuj->setEnabled(bool(m_print));
-    btnDrukuj->setToolTip(m_print ? QString() : ReportNotReadyText());
 }
 
 void TKursySrForm::RefreshData(bool)

@@ -3,7 +3,7 @@
 // average purchase and sale rates, the average stock rate, the margin and the
 // commissions. A day-bound window: it opens on the working date and moves
 // between working days with its date bar. "Drukuj" previews the average rates
-// report of the shown day through the printer the opener installs.
+// report of the shown day through the printer the opener gives.
 
 #include "platform/db/RowSet.h"
 #include "src/core/workdays/ui/TMDIForm.h"
@@ -26,10 +26,10 @@ class TKursySrForm : public core::TMDIForm {
 public:
     // Reads the rows of a day, each time in a fresh read transaction.
     using Loader = std::function<db::RowSet(const QDate &)>;
-    TKursySrForm(core::IWorkDayCalendar &calendar, Loader load, QWidget *parent = nullptr);
+    // Prints the average rates report of a day.
+    using Printer = std::function<void(const QDate &)>;
+    TKursySrForm(core::IWorkDayCalendar &calendar, Loader load, Printer print, QWidget *parent = nullptr);
 
-    // The average rates report of a day; "Drukuj" stays disabled without it.
-    void SetPrinter(std::function<void(const QDate &)> print);
     db::RowSetModel &Model() { return *m_model; }
 
     QTableView *Grid;
@@ -41,7 +41,7 @@ protected:
 
 private:
     Loader m_load;
-    std::function<void(const QDate &)> m_print;
+    Printer m_print;
     db::RowSetModel *m_model;
 };
 

@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -50,17 +49,7 @@ TRaportyForm::TRaportyForm(ReportSelectionContext context, QWidget *parent)
 
     cbxRodzajRaportu = new QComboBox(this);
     cbxRodzajRaportu->setObjectName(QStringLiteral("cbxRodzajRaportu"));
-    auto *kinds = new QStandardItemModel(cbxRodzajRaportu);
-    const QStringList captions = ReportKindCaptions();
-    for (int kind = 0; kind < captions.size(); ++kind) {
-        auto *item = new QStandardItem(captions.at(kind));
-        if (!ReportKindAvailable(kind)) {
-            item->setEnabled(false);
-            item->setToolTip(ReportNotReadyText());
-        }
-        kinds->appendRow(item);
-    }
-    cbxRodzajRaportu->setModel(kinds);
+    cbxRodzajRaportu->addItems(ReportKindCaptions());
     layout->addWidget(cbxRodzajRaportu);
     cbRemanV2 = new QCheckBox(QStringLiteral("Remanent wersja 2"), this);
     cbWydatki = new QCheckBox(QStringLiteral("Tylko koszty/wydatki"), this);
@@ -185,11 +174,7 @@ TRaportyForm::TRaportyForm(ReportSelectionContext context, QWidget *parent)
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
     quarterChanged();
-    // The first kind this version prints.
-    int first = 0;
-    while (first < captions.size() && !kinds->item(first)->isEnabled())
-        ++first;
-    SetKind(first);
+    SetKind(int(ReportKind::Remanent));
     kindChanged();
 }
 

@@ -183,6 +183,40 @@ TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesAgainAsksBeforeOverwri
     EXPECT_EQ(form.Stock()->rowSet().value(focus(form, "PLN"), QStringLiteral("BO")).value<Money>(), Money());
 }
 
+// Another workstation holds the desk's PLN row while the cashier takes the
+// opening states again: the window waits and tries again, then says nothing
+// was taken and keeps what it shows; once the row is free the next press takes them.
+TEST_F(TRozliczeniaKasjeraFormTest, OpeningStatesMetByAnotherWorkstationsLockSayNothingWasTaken)
+{
+    exec(QStringLiteral("update STANY_KASY set BO = 77 where NRKASY = 1 and DATA = '2024-03-05'"));
+    TRozliczeniaKasjeraForm form(context());
+    showActive(form);
+    const int pln = focus(form, "PLN");
+    const auto shownBo = [&] { return form.Stock()->rowSet().value(pln, QStringLiteral("BO")).value<Money>(); };
+    int waits = 0;
+    const auto previous = core::SetDeadlockWaitHandler([&] { ++waits; });
+    db::Transaction other = attachment.startTransaction();
+    attachment.prepare(other, QStringLiteral("update STANY_KASY set KP = KP where NRKASY = 1 and WALUTA = 'PLN'"))
+        .execute(other);
+    messages.answer(kMrYes);
+    pressKey(&form, Qt::Key_F4);
+    EXPECT_EQ(waits, 3);
+    ASSERT_EQ(messages.count(), 2); // the question, then the refusal
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Stanu początkowego nie pobrano: wiersze kasy zmienia w tej chwili "
+                                                   "inne stanowisko. Spróbuj ponownie."));
+    EXPECT_EQ(shownBo(), money("77"));
+    other.rollback();
+    EXPECT_EQ(deskMoney("BO", 1, kCashDay2), money("77"));
+    core::SetDeadlockWaitHandler(previous);
+
+    messages.answer(kMrYes);
+    pressKey(&form, Qt::Key_F4);
+    EXPECT_EQ(messages.count(), 3); // the question alone
+    EXPECT_EQ(deskMoney("BO", 1, kCashDay2), Money());
+    EXPECT_EQ(form.Stock()->rowSet().value(focus(form, "PLN"), QStringLiteral("BO")).value<Money>(), Money());
+}
+
 TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesOfADeskWithoutAnEarlierDaySaysItStartsFromZero)
 {
     exec(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY) values ('Kasa 3', 3)"));

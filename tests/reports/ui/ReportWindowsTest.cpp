@@ -23,7 +23,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -47,21 +46,12 @@ ReportSelectionContext context(RecordingLaunchers &launchers)
     return c;
 }
 
-TEST(ReportSelectionWindow, ReportsStillToComeAreListedDisabledWithTheReason)
+TEST(ReportSelectionWindow, OpensOnTheStocktakingWithThePzkanQuarterBeforeToday)
 {
     RecordingLaunchers launchers;
     TRaportyForm form(context(launchers));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Raporty"));
-    auto *kinds = qobject_cast<QStandardItemModel *>(form.cbxRodzajRaportu->model());
-    ASSERT_EQ(kinds->rowCount(), 10);
-    for (int kind = 0; kind < kinds->rowCount(); ++kind) {
-        // Each report is enabled where ReportKindAvailable says it is printed,
-        // whatever rights the cashier holds.
-        const bool available = ReportKindAvailable(kind);
-        EXPECT_EQ(kinds->item(kind)->isEnabled(), available) << kind;
-        if (!available)
-            EXPECT_EQ(kinds->item(kind)->toolTip(), ReportNotReadyText()) << kind;
-    }
+    EXPECT_EQ(form.cbxRodzajRaportu->count(), 10);
     EXPECT_EQ(form.cbxRodzajRaportu->currentIndex(), int(ReportKind::Remanent));
     // The PZ-KAN quarter of a March day: the fourth of the year before.
     EXPECT_EQ(form.cbxRok->currentText(), QStringLiteral("2023"));
@@ -247,6 +237,7 @@ TEST(AverageRatesWindow, ShowsTheRatesOfTheShownWorkingDayAndPrintsThatDay)
     const QDate kMonday(2024, 3, 11), kTuesday(2024, 3, 12);
     FakeWorkDayCalendar calendar({kMonday, kTuesday, kToday}, kToday);
     QList<QDate> asked;
+    RecordingLaunchers launchers;
     TKursySrForm form(calendar, [&](const QDate &date) {
         asked << date;
         wx::db::RowSet rows(wx::db::FieldList({{QStringLiteral("WALUTA"), wx::db::FieldType::String, 3},
@@ -254,11 +245,7 @@ TEST(AverageRatesWindow, ShowsTheRatesOfTheShownWorkingDayAndPrintsThatDay)
                                                {QStringLiteral("MARZA"), wx::db::FieldType::Double}}));
         rows.appendRow({QStringLiteral("EUR"), 4.0 + date.day() / 100.0, QVariant()});
         return rows;
-    });
-    EXPECT_FALSE(form.btnDrukuj->isEnabled());
-    EXPECT_EQ(form.btnDrukuj->toolTip(), ReportNotReadyText());
-    RecordingLaunchers launchers;
-    form.SetPrinter([&launchers](const QDate &date) { launchers.PrintAverageRatesReport(true, date); });
+    }, [&launchers](const QDate &date) { launchers.PrintAverageRatesReport(true, date); });
     form.show();
     // Opens on the working date.
     EXPECT_EQ(asked, QList<QDate>{kToday});
