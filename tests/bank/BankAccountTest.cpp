@@ -176,8 +176,9 @@ TEST_F(BankAccountTest, RandomSequencesKeepEveryAccountEqualToARecomputation)
                 expectedBalance += amount;
             } else {
                 expectedBalance -= amount;
-                if (!local)
+                if (!local) {
                     EXPECT_DOUBLE_EQ(rows.value(2).toDouble(), expectedPrice);
+                }
             }
         }
         rows.close();

@@ -70,7 +70,7 @@ struct InputFileCase {
     std::function<QString(DamagedInputFilesTest &, const QString &path)> read;
     Answer answer = Answer::Logs;
     // The element a deeply nested version nests in; empty for files that are not XML.
-    QString xmlRoot;
+    QString xmlRoot = {};
 };
 
 struct Damage {
@@ -300,8 +300,9 @@ TEST_F(DamagedInputFilesTest, EveryFileIsReadInEachDamagedVersionWithoutHarm)
             const QString refusal = readDamaged(file, damage.bytes(file));
             // XML in another encoding is still XML; other damage breaks it.
             const bool stillXml = QByteArray(damage.name) == "UTF-16 without a byte-order mark";
-            if (file.answer == Answer::RefusesDamage && !stillXml)
+            if (file.answer == Answer::RefusesDamage && !stillXml) {
                 EXPECT_FALSE(refusal.isEmpty());
+            }
         }
     }
 }
@@ -314,8 +315,9 @@ TEST_F(DamagedInputFilesTest, AFileFarTooLargeIsRefusedUnreadAndNamedInTheLog)
         const QString shown = QDir::toNativeSeparators(pathOf(file.name));
         const QStringList lines = appLog.texts().filter(shown).filter(QStringLiteral("jest za duży"));
         EXPECT_FALSE(lines.isEmpty()) << qPrintable(appLog.texts().join('\n'));
-        if (file.answer != Answer::Logs)
+        if (file.answer != Answer::Logs) {
             EXPECT_FALSE(refusal.isEmpty());
+        }
     }
 }
 

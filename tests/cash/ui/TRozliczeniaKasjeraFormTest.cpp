@@ -314,8 +314,9 @@ TEST_F(TRozliczeniaKasjeraFormTest, ClosingOverATypedCountAsksWhetherToStoreIt)
         EXPECT_EQ(messages.last().text, QStringLiteral("Czy zapisać zmieniony stan kasy ?"));
         EXPECT_EQ(form.isVisible(), !c.closes);
         EXPECT_EQ(deskColumn("STAN_FAKT", 1, kCashDay2, "USD").isNull(), !c.stored);
-        if (c.stored)
+        if (c.stored) {
             EXPECT_EQ(deskMoney("STAN_FAKT", 1, kCashDay2, "USD"), money("7"));
+        }
         form.hide();
     }
 }

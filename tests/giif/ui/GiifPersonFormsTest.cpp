@@ -140,7 +140,7 @@ TEST_F(GiifPersonFormsTest, BothFormsFitTheTillsScreenWholeAndASmallerOneWithThe
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), kTillScreen);
     // The shipped lists, whose longest country name must not widen the forms.
     TemporaryApplicationSupport folders;
-    for (const QString file : {QStringLiteral("country-ansi.csv"), QStringLiteral("dowody.csv"),
+    for (const QString &file : {QStringLiteral("country-ansi.csv"), QStringLiteral("dowody.csv"),
                                QStringLiteral("formy.csv")})
         ASSERT_TRUE(QFile::copy(QStringLiteral(WX_SOURCE_DIR "/resources/support/") + file,
                                 folders.support().SupportFile(file)));

@@ -262,8 +262,9 @@ TEST_F(DesktopStoreTest, AShownWindowIsRestoredWithItsWholeFrameInsideTheWorkAre
 
         const QRect frame = form.frameGeometry();
         EXPECT_TRUE(workArea.contains(frame)) << rectText(frame) << " in " << rectText(workArea);
-        if (workArea.contains(QRect(c.stored.topLeft(), frame.size())))
+        if (workArea.contains(QRect(c.stored.topLeft(), frame.size()))) {
             EXPECT_EQ(frame.topLeft(), c.stored.topLeft());
+        }
     }
 }
 
