@@ -49,6 +49,9 @@ const QString kWidestAmount = QStringLiteral(" -9,999,999.99 ");
 const QString kNotRecalculated = QStringLiteral(
     "Obrotów kasy nie przeliczono: wiersze kasy zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
 
+const QString kRowNotStored =
+    QStringLiteral("Wiersz kasy zmienia w tej chwili inne stanowisko: zmiana nie została zapisana.");
+
 const QString kOpeningNotTaken = QStringLiteral(
     "Stanu początkowego nie pobrano: wiersze kasy zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
 
@@ -408,7 +411,14 @@ void TRozliczeniaKasjeraForm::acLicznikNominalowExecute()
     if (count.exec() != QDialog::Accepted)
         return;
     const QVariant bo = m_stock->rowSet().value(*row, QStringLiteral("BO"));
-    m_data.SaveRow(m_desk, Date(), currency, bo.isNull() ? Money() : bo.value<Money>(), count.Total());
+    if (!core::StoreWithLockRetry([&] { m_data.SaveRow(m_desk, Date(), currency, moneyOrZero(bo), count.Total()); },
+                                  QStringLiteral("TRozliczeniaKasjeraForm.LicznikNominalow"))) {
+        // The count stays in the grid as a change not yet stored, so that
+        // leaving the row, F8 or the closing question stores it later.
+        m_stock->setData(m_stock->index(*row, DeskStockModel::kCountedColumn), count.Total().toString(2));
+        ShowErrorMsg(kRowNotStored);
+        return;
+    }
     afterChange();
 }
 
@@ -487,7 +497,7 @@ bool TRozliczeniaKasjeraForm::postPendingEdit()
         },
         QStringLiteral("TRozliczeniaKasjeraForm.SaveRow"));
     if (!stored) {
-        ShowErrorMsg(QStringLiteral("Wiersz kasy zmienia w tej chwili inne stanowisko: zmiana nie została zapisana."));
+        ShowErrorMsg(kRowNotStored);
         return false;
     }
     m_stock->ClearEdit();

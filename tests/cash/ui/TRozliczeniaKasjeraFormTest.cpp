@@ -266,6 +266,50 @@ TEST_F(TRozliczeniaKasjeraFormTest, CountingPlnByDenominationsStoresTheCountedSt
     EXPECT_EQ(deskMoney("ROZNICA", 1, kCashDay2), money("-598.50"));
 }
 
+// Another desk holds the desk's PLN row while the count is stored: the window
+// waits, tries again, says nothing was stored and keeps the count in the grid
+// as a change of its own, which F8 stores once the row is free.
+TEST_F(TRozliczeniaKasjeraFormTest, ACountByDenominationsMetByAnotherWorkstationsLockIsKeptAndTheCashierTold)
+{
+    TRozliczeniaKasjeraForm form(context());
+    showActive(form);
+    const int pln = focus(form, "PLN");
+    int waits = 0;
+    const auto previous = core::SetDeadlockWaitHandler([&] { ++waits; });
+    db::Transaction other = attachment.startTransaction();
+    attachment.prepare(other, QStringLiteral("update STANY_KASY set KP = KP where NRKASY = 1 and WALUTA = 'PLN'"))
+        .execute(other);
+    ModalScript script;
+    script.on<cash::TNominalyForm>([](QWidget *window) {
+        auto *count = qobject_cast<cash::TNominalyForm *>(window);
+        const QList<cash::Denomination> denominations = cash::PlnDenominations();
+        for (int row = 0; row < denominations.size(); ++row) {
+            if (denominations[row].nominal == money("200"))
+                count->SetCount(row, 2);
+        }
+        count->SaveClick();
+    });
+    script.run([&] {
+        form.acLicznikNominalow()->trigger();
+        return 0;
+    });
+    EXPECT_EQ(waits, 3);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Wiersz kasy zmienia w tej chwili inne stanowisko: zmiana nie została zapisana."));
+    EXPECT_EQ(form.Stock()->EditedRow(), std::optional<int>(pln));
+    EXPECT_EQ(form.Stock()->rowSet().value(pln, QStringLiteral("STAN_FAKT")).value<Money>(), money("400"));
+    other.rollback();
+    core::SetDeadlockWaitHandler(previous);
+    EXPECT_TRUE(deskColumn("STAN_FAKT", 1, kCashDay2, "PLN").isNull());
+
+    showActive(form); // back from the counting dialog
+    pressKey(&form, Qt::Key_F8);
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(deskMoney("STAN_FAKT", 1, kCashDay2), money("400"));
+}
+
 TEST_F(TRozliczeniaKasjeraFormTest, ACountTypedIntoTheGridIsStoredWhenTheRowIsLeft)
 {
     TRozliczeniaKasjeraForm form(context());
