@@ -11,6 +11,7 @@
 
 #include "lib/base/Money.h"
 #include "platform/db/RowSet.h"
+#include "src/core/sql/NumberClash.h"
 
 #include <QDate>
 #include <QString>
@@ -28,8 +29,7 @@ inline const QString kHasBankOperations = QStringLiteral(
     "Ta operacja ma operacje na koncie bankowym: waluty nie można zmienić. Anuluj ją i wprowadź ponownie.");
 inline const QString kNotCancelled = QStringLiteral("Usunąć można tylko anulowaną operację.");
 inline const QString kCustomerNameTooLong = QStringLiteral("Nazwa klienta jest zbyt długa: najwyżej 512 znaków.");
-inline const QString kHistoryLockConflict =
-    QStringLiteral("Operacji nie wykonano: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
+inline const QString kHistoryLockConflict = core::NotDoneAnotherDeskHolds(QStringLiteral("Operacji nie wykonano"));
 
 struct HistoryOutcome {
     bool done = false;

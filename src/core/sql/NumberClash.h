@@ -15,9 +15,15 @@
 
 namespace wx::core {
 
+// What the cashier is told when another desk held the data through every try:
+// what was not done, then why and what to do.
+inline QString NotDoneAnotherDeskHolds(const QString &notDone)
+{
+    return notDone + QStringLiteral(": dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
+}
+
 // What a money window says when another desk's work kept a save from storing.
-inline const QString kSaveMetAnotherDesk =
-    QStringLiteral("Operacji nie zapisano: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
+inline const QString kSaveMetAnotherDesk = NotDoneAnotherDeskHolds(QStringLiteral("Operacji nie zapisano"));
 
 // True for a primary or unique key that another transaction holds: a number
 // another desk took first, stored or still being stored.

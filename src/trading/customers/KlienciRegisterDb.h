@@ -10,6 +10,7 @@
 // or changed in the customer dialog is saved with the customer, in one
 // transaction, and the customer linked to it.
 
+#include "src/core/sql/NumberClash.h"
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/trading/customers/CustomerChoice.h"
 
@@ -21,10 +22,8 @@ class CustomerPerson;
 
 // What the register's windows say when another desk held the customer through
 // every try: nothing was written.
-inline const QString kCustomerNotSavedLocked =
-    QStringLiteral("Klienta nie zapisano: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
-inline const QString kCustomerNotRemovedLocked =
-    QStringLiteral("Klienta nie usunięto: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
+inline const QString kCustomerNotSavedLocked = core::NotDoneAnotherDeskHolds(QStringLiteral("Klienta nie zapisano"));
+inline const QString kCustomerNotRemovedLocked = core::NotDoneAnotherDeskHolds(QStringLiteral("Klienta nie usunięto"));
 
 struct KlientRecord {
     qint64 id = 0; // 0 for a customer not stored yet

@@ -3,6 +3,7 @@
 #include "lib/base/AppLog.h"
 #include "lib/base/Exceptions.h"
 #include "lib/base/OvMsgBox.h"
+#include "src/core/sql/NumberClash.h"
 #include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/hub/IReceiptManager.h"
@@ -65,8 +66,7 @@ bool TransHistoryActions::Cancel(const TransHistoryRow &row)
         return false;
     m_view.SetLinkId(row.linkId);
     return runLockedOut([this](bool &retry) { m_view.Cancel(retry); },
-                        QStringLiteral("Transakcji nie anulowano: dane zmienia w tej chwili inne stanowisko. "
-                                       "Spróbuj ponownie."));
+                        core::NotDoneAnotherDeskHolds(QStringLiteral("Transakcji nie anulowano")));
 }
 
 bool TransHistoryActions::Delete(const TransHistoryRow &row)
@@ -78,8 +78,7 @@ bool TransHistoryActions::Delete(const TransHistoryRow &row)
         return false;
     m_view.SetLinkId(row.linkId);
     return runLockedOut([this](bool &retry) { m_view.Delete(retry); },
-                        QStringLiteral("Operacji nie usunięto: dane zmienia w tej chwili inne stanowisko. "
-                                       "Spróbuj ponownie."));
+                        core::NotDoneAnotherDeskHolds(QStringLiteral("Operacji nie usunięto")));
 }
 
 void TransHistoryActions::Duplicate(const TransHistoryRow &row)
