@@ -384,9 +384,10 @@ end^
 
 /* Rebuilds one desk row's turnovers from the stored rows: transactions are
    counted by the desk whose stock they move (NRKASY2), cash documents by
-   their desk; only active rows count. BO is left alone; a count moves by what
-   the rebuilt turnovers change the closing state by (a corrected, cancelled or
-   removed document or line is a movement of the till). */
+   their desk; only active rows count. BO and the count are left alone: what
+   this puts right (a corrected, cancelled, switched-off or removed document
+   or line) moved no money in or out of the till, so the difference shows it.
+   New bookings move the count where they are booked. */
 create procedure N_KASA_PRZELICZ_WIERSZ (
   NRKASY integer,
   DZIEN date,
@@ -427,10 +428,7 @@ begin
     from TRANSFERY
     where DATA = :DZIEN and WALUTA = :WALUTA
     into TRP, TRW;
-  update STANY_KASY set ZAK = :ZAK, SPR = :SPR, KP = :KP, KW = :KW, TRP = :TRP, TRW = :TRW,
-      STAN_FAKT = STAN_FAKT
-        + iif(:WALUTA = :LOKALNA, -:ZAK + :SPR, :ZAK - :SPR) + :KP - :KW + :TRP - :TRW
-        - (iif(:WALUTA = :LOKALNA, -ZAK + SPR, ZAK - SPR) + KP - KW + TRP - TRW)
+  update STANY_KASY set ZAK = :ZAK, SPR = :SPR, KP = :KP, KW = :KW, TRP = :TRP, TRW = :TRW
     where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :WALUTA;
 end^
 
@@ -537,19 +535,23 @@ begin
   end
 end^
 
-/* Transfers between desks move the desks' states (and their counts) at
-   once, so that what a desk may still send is always right. */
+/* Transfers between desks move the desks' states at once, so that what a
+   desk may still send is always right. A new transfer moves the desks'
+   counts too; a changed or removed one puts the books right and leaves them. */
 create trigger TRANSFERY_KASY for TRANSFERY
 active after insert or update or delete position 0
 as
 declare variable LOK char(3);
 declare variable NOWY smallint;
+declare variable RUCH smallint = 0;
 begin
+  if (inserting) then
+    RUCH = 1;
   if (updating or deleting) then
   begin
-    update STANY_KASY set TRW = TRW - old.KWOTA, STAN_FAKT = STAN_FAKT + old.KWOTA
+    update STANY_KASY set TRW = TRW - old.KWOTA
       where NRKASY = old.NRKASY1 and DATA = old.DATA and WALUTA = old.WALUTA;
-    update STANY_KASY set TRP = TRP - old.KWOTA, STAN_FAKT = STAN_FAKT - old.KWOTA
+    update STANY_KASY set TRP = TRP - old.KWOTA
       where NRKASY = old.NRKASY2 and DATA = old.DATA and WALUTA = old.WALUTA;
   end
   if (inserting or updating) then
@@ -557,11 +559,11 @@ begin
     LOK = N_LOKALNA();
     execute procedure N_KASA_ZAPEWNIJ(new.NRKASY1, new.DATA, new.WALUTA, LOK) returning_values NOWY;
     if (NOWY = 0) then
-      update STANY_KASY set TRW = TRW + new.KWOTA, STAN_FAKT = STAN_FAKT - new.KWOTA
+      update STANY_KASY set TRW = TRW + new.KWOTA, STAN_FAKT = STAN_FAKT - iif(:RUCH = 1, new.KWOTA, 0)
         where NRKASY = new.NRKASY1 and DATA = new.DATA and WALUTA = new.WALUTA;
     execute procedure N_KASA_ZAPEWNIJ(new.NRKASY2, new.DATA, new.WALUTA, LOK) returning_values NOWY;
     if (NOWY = 0) then
-      update STANY_KASY set TRP = TRP + new.KWOTA, STAN_FAKT = STAN_FAKT + new.KWOTA
+      update STANY_KASY set TRP = TRP + new.KWOTA, STAN_FAKT = STAN_FAKT + iif(:RUCH = 1, new.KWOTA, 0)
         where NRKASY = new.NRKASY2 and DATA = new.DATA and WALUTA = new.WALUTA;
   end
 end^
@@ -612,9 +614,38 @@ begin
         update STANY_KASY set BO = :B
           where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :W;
       end
-    update DNI_KASY set STAN = 1, OTWARCIE = current_timestamp, IDKASJERA = :IDKASJERA
+    -- without a cashier given the day keeps the one it has
+    update DNI_KASY set STAN = 1, OTWARCIE = current_timestamp, IDKASJERA = coalesce(:IDKASJERA, IDKASJERA)
       where DATA = :DZIEN and NRKASY = :NRKASY;
   end
+end^
+
+/* A desk's day opened by another desk's start has no cashier; the first
+   transaction or cash document the desk's own program books in it gives the
+   day the cashier who booked it. */
+create procedure N_KASJER_DNIA_KASY (
+  DZIEN date,
+  NRKASY integer,
+  IDKASJERA integer)
+as
+begin
+  if (IDKASJERA is not null and IDKASJERA <> 0) then
+    update DNI_KASY set IDKASJERA = :IDKASJERA
+      where DATA = :DZIEN and NRKASY = :NRKASY and IDKASJERA is null;
+end^
+
+create trigger TRANSAKCJE_KASJER_DNIA for TRANSAKCJE
+active after insert position 10
+as
+begin
+  execute procedure N_KASJER_DNIA_KASY(new.DATA, new.NRKASY, new.NRKASJERA);
+end^
+
+create trigger KASA_KASJER_DNIA for KASA
+active after insert position 10
+as
+begin
+  execute procedure N_KASJER_DNIA_KASY(new.DATA, new.NRKASY, new.NRKASJERA);
 end^
 
 /* ---- bookings called by the program ------------------------------------- */

@@ -17,9 +17,6 @@ const QString kStockSql = QStringLiteral(
     "select s.NRKASY, s.DATA, s.WALUTA, s.BO, s.ZAK, s.SPR, s.KP, s.KW, s.TRP, s.TRW, s.BZ, s.STAN_FAKT, s.ROZNICA "
     "from STANY_KASY s left join WALUTY w on w.WALUTA = s.WALUTA "
     "where s.NRKASY = :NRKASY and s.DATA = :DATA order by w.TABELA, s.WALUTA");
-const QString kSaveRowSql = QStringLiteral(
-    "update STANY_KASY set BO = :BO, STAN_FAKT = :STAN_FAKT where NRKASY = :NRKASY and DATA = :DATA and "
-    "WALUTA = :WALUTA");
 const QString kTransfersSql = QStringLiteral(
     "select t.IDTRANSFERU, t.NRKASY1, t.IDKASJERA1, k1.NAZWA as KASJER1, t.NRKASY2, t.IDKASJERA2, "
     "k2.NAZWA as KASJER2, t.DATACZAS, t.WALUTA, iif(t.NRKASY1 = :NRKASY, -t.KWOTA, t.KWOTA) as KWOTA "
@@ -87,15 +84,25 @@ db::RowSet DeskSettlementData::Stock(int desk, const QDate &date) const
     return SelectRowSet(m_database, kStockSql, {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}});
 }
 
-void DeskSettlementData::SaveRow(int desk, const QDate &date, const QString &currency, Money bo,
-                                 std::optional<Money> counted)
+void DeskSettlementData::SaveRow(int desk, const QDate &date, const QString &currency, const DeskRowEdit &edit)
 {
-    m_database.GetSqlHelper().Execute(
-        kSaveRowSql, {{QStringLiteral("BO"), QVariant::fromValue(bo)},
-                      {QStringLiteral("STAN_FAKT"), counted ? QVariant::fromValue(*counted) : QVariant()},
-                      {QStringLiteral("NRKASY"), desk},
-                      {QStringLiteral("DATA"), date},
-                      {QStringLiteral("WALUTA"), currency}});
+    QStringList columns;
+    core::SqlParams params{{QStringLiteral("NRKASY"), desk},
+                           {QStringLiteral("DATA"), date},
+                           {QStringLiteral("WALUTA"), currency}};
+    if (edit.opening) {
+        columns << QStringLiteral("BO = :BO");
+        params.append({QStringLiteral("BO"), QVariant::fromValue(*edit.opening)});
+    }
+    if (edit.countEdited) {
+        columns << QStringLiteral("STAN_FAKT = :STAN_FAKT");
+        params.append({QStringLiteral("STAN_FAKT"), edit.counted ? QVariant::fromValue(*edit.counted) : QVariant()});
+    }
+    if (columns.isEmpty())
+        return;
+    m_database.GetSqlHelper().Execute(QStringLiteral("update STANY_KASY set ") + columns.join(QStringLiteral(", "))
+                                          + QStringLiteral(" where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA"),
+                                      params);
 }
 
 db::RowSet DeskSettlementData::Transfers(int desk, const QDate &date) const

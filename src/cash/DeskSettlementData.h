@@ -24,6 +24,14 @@ struct DeskDay {
     int state = 0;   // DNI_KASY.STAN: 1 open, 2 closed
 };
 
+// What the cashier changed in a desk's row: the opening state, the count
+// (an emptied count is Null), or both.
+struct DeskRowEdit {
+    std::optional<Money> opening;
+    bool countEdited = false;
+    std::optional<Money> counted;
+};
+
 // One row of the summary: the office's balance of a currency, each desk's
 // state of it, and what the desks do not account for.
 struct SummaryRow {
@@ -63,9 +71,10 @@ public:
 
     // The desk's STANY_KASY rows of the day in the currencies' table order.
     db::RowSet Stock(int desk, const QDate &date) const;
-    // Writes only what the cashier edits (BO, STAN_FAKT), in a transaction of its
-    // own, so that a turnover booked meanwhile by another workstation stays.
-    void SaveRow(int desk, const QDate &date, const QString &currency, Money bo, std::optional<Money> counted);
+    // Writes only what the cashier edited (BO, STAN_FAKT), in a transaction of
+    // its own, so that a turnover booked meanwhile by another workstation, or
+    // the count it moved, stays.
+    void SaveRow(int desk, const QDate &date, const QString &currency, const DeskRowEdit &edit);
 
     // The day's transfers the desk sends (amount negative) or receives, by number,
     // with the cashiers' names (KASJER1, KASJER2).

@@ -131,7 +131,8 @@ void TCashierReconsilationToolsService::CreateDeskDay(int desk, int cashier, con
     m_helper->ExecProcInTransaction(QStringLiteral("UTWORZ_DZIEN_KASY"),
                                     {{QStringLiteral("DZIEN"), date},
                                      {QStringLiteral("NRKASY"), desk},
-                                     {QStringLiteral("IDKASJERA"), cashier},
+                                     // no cashier (0): the day keeps the one it has
+                                     {QStringLiteral("IDKASJERA"), cashier > 0 ? QVariant(cashier) : QVariant()},
                                      {QStringLiteral("ZAWSZE"), 1},
                                      {QStringLiteral("AKTUALIZACJA"), 1}});
 }

@@ -2,6 +2,7 @@
 
 #include "src/core/connection/IDatabase.h"
 #include "src/core/sql/ISqlDataHelper.h"
+#include "lib/base/DateTimeFormat.h"
 
 namespace wx::cash {
 
@@ -37,6 +38,15 @@ QString TransferChoices::DeskName(int desk) const
     return name.isEmpty() ? QString::number(desk) : name;
 }
 
+bool TransferChoices::HasDay(int desk, const QDate &date) const
+{
+    return m_database.GetSqlHelper()
+               .SelectValue(QStringLiteral("select count(*) from DNI_KASY where NRKASY = :NRKASY and DATA = :DATA"),
+                            {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}})
+               .toInt()
+        > 0;
+}
+
 std::optional<Choice> TransferChoices::DeskCashier(int desk, const QDate &date) const
 {
     const std::optional<db::Row> row = m_database.GetSqlHelper().SelectRow(
@@ -57,6 +67,20 @@ QList<DeskStock> TransferChoices::Stocks(int desk, const QDate &date) const
              {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}}))
         list.append({row.value(0).toString().trimmed(), row.value(1).value<Money>()});
     return list;
+}
+
+QString NoDestinationReason(int desk, bool deskHasDay, const QDate &date)
+{
+    const QString opening = QStringLiteral("Dzień kasy otwiera logowanie kasjera na stanowisku tej kasy albo F4 "
+                                           "\"Stan początkowy\" w oknie \"Rozliczenia kasjera\".");
+    if (!deskHasDay)
+        return QStringLiteral("Kasa nr %1 nie ma dnia kasy %2, więc nie może przekazać pieniędzy. ")
+                   .arg(desk)
+                   .arg(formatShortDate(date))
+            + opening;
+    return QStringLiteral("Żadna inna kasa nie ma dnia kasy %1, więc nie ma do której kasy przekazać pieniędzy. ")
+               .arg(formatShortDate(date))
+        + opening;
 }
 
 } // namespace wx::cash

@@ -37,7 +37,10 @@ public:
     QList<Choice> OtherOpenDesks(int desk, const QDate &date) const;
     // The desk's terminal name (the number as text when it has none).
     QString DeskName(int desk) const;
-    // The cashier of the desk's day; nothing when the desk has no day then.
+    // Whether the desk has a day on the date (with or without its cashier).
+    bool HasDay(int desk, const QDate &date) const;
+    // The cashier of the desk's day; nothing when the desk has no day then or
+    // the day has no cashier yet.
     std::optional<Choice> DeskCashier(int desk, const QDate &date) const;
     // The currencies with a balance above 0 in the desk, in table order.
     QList<DeskStock> Stocks(int desk, const QDate &date) const;
@@ -45,5 +48,9 @@ public:
 private:
     core::IDatabase &m_database;
 };
+
+// Why a transfer from the desk has no desk to go to: the desk has no day of
+// its own on the date, or no other desk has one.
+QString NoDestinationReason(int desk, bool deskHasDay, const QDate &date);
 
 } // namespace wx::cash

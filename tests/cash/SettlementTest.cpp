@@ -89,19 +89,74 @@ TEST_F(SettlementTest, TheWindowsDayIsTheWorkingDayWhenTheDeskHasOneElseItsLates
     EXPECT_TRUE(data.Days(9).isEmpty());
 }
 
-TEST_F(SettlementTest, SavingAnEditedRowKeepsATurnoverBookedMeanwhileByAnotherDesk)
+TEST_F(SettlementTest, SavingAnEditedRowWritesOnlyWhatTheCashierChanged)
 {
+    exec(QStringLiteral("update STANY_KASY set BO = 20, STAN_FAKT = 30 where NRKASY = 1 and DATA = '2024-03-05' and "
+                        "WALUTA = 'PLN'"));
     const db::RowSet before = data.Stock(1, kCashDay2);
     ASSERT_GT(before.rowCount(), 0);
-    // Another workstation books a KP into the row while the cashier edits it.
+    // Another workstation books a KP into the row while the cashier edits it:
+    // the turnover and the count move.
     office.saveCashDocument(kCashDay2, 1, data::kKpKind, money("250"), kCashDay2);
-    data.SaveRow(1, kCashDay2, QStringLiteral("PLN"), money("100"), money("340"));
+    ASSERT_EQ(deskMoney("STAN_FAKT", 1, kCashDay2), money("280"));
+
+    cash::DeskRowEdit opening;
+    opening.opening = money("100");
+    data.SaveRow(1, kCashDay2, QStringLiteral("PLN"), opening);
     EXPECT_EQ(deskMoney("KP", 1, kCashDay2), money("250"));
     EXPECT_EQ(deskMoney("BO", 1, kCashDay2), money("100"));
     EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), money("350"));
+    EXPECT_EQ(deskMoney("STAN_FAKT", 1, kCashDay2), money("280"));
+
+    // Meanwhile the opening is taken again elsewhere; the cashier's count keeps it.
+    exec(QStringLiteral("update STANY_KASY set BO = 120 where NRKASY = 1 and DATA = '2024-03-05' and WALUTA = 'PLN'"));
+    cash::DeskRowEdit count;
+    count.countEdited = true;
+    count.counted = money("360");
+    data.SaveRow(1, kCashDay2, QStringLiteral("PLN"), count);
+    EXPECT_EQ(deskMoney("BO", 1, kCashDay2), money("120"));
     EXPECT_EQ(deskMoney("ROZNICA", 1, kCashDay2), money("-10"));
-    data.SaveRow(1, kCashDay2, QStringLiteral("PLN"), money("100"), std::nullopt);
+
+    // An emptied count is no count.
+    count.counted.reset();
+    data.SaveRow(1, kCashDay2, QStringLiteral("PLN"), count);
     EXPECT_TRUE(deskColumn("STAN_FAKT", 1, kCashDay2).isNull());
+    EXPECT_EQ(deskMoney("BO", 1, kCashDay2), money("120"));
+}
+
+// Another desk's start opened desk 2's day without a cashier: the first
+// transaction or cash document desk 2 books gives the day its cashier; a day
+// with a cashier keeps it, and taking the openings again without a cashier
+// leaves the day's own.
+TEST_F(SettlementTest, ADeskDayWithoutACashierTakesTheOneWhoFirstBooksInIt)
+{
+    const auto dayCashier = [&] {
+        return queryValue(attachment, QStringLiteral("select IDKASJERA from DNI_KASY where NRKASY = 2 and DATA = :D"),
+                          {{"D", kCashDay2}});
+    };
+    const struct {
+        const char *name;
+        std::function<void()> book;
+    } bookings[] = {
+        {"KP", [&] { office.saveCashDocument(kCashDay2, 2, data::kKpKind, money("100"), kCashDay2); }},
+        {"purchase",
+         [&] { office.saveTransaction(kCashDay2, 2, {{kPurchase, QStringLiteral("USD"), money("10"), money("40")}}); }},
+    };
+    for (const auto &b : bookings) {
+        SCOPED_TRACE(b.name);
+        exec(QStringLiteral("update DNI_KASY set IDKASJERA = null where NRKASY = 2"));
+        tools->CreateDeskDay(2, 0, kCashDay2);
+        EXPECT_TRUE(dayCashier().isNull()) << "no cashier 0";
+        // Desk 1's bookings are not desk 2's work.
+        office.saveCashDocument(kCashDay2, 1, data::kKpKind, money("5"), kCashDay2);
+        EXPECT_TRUE(dayCashier().isNull());
+        b.book();
+        EXPECT_EQ(dayCashier(), QVariant(1)); // the driver books as cashier 1
+    }
+    exec(QStringLiteral("update DNI_KASY set IDKASJERA = 4 where NRKASY = 2"));
+    office.saveCashDocument(kCashDay2, 2, data::kKwKind, money("10"), kCashDay2);
+    tools->CreateDeskDay(2, 0, kCashDay2);
+    EXPECT_EQ(dayCashier(), QVariant(4));
 }
 
 TEST_F(SettlementTest, TransfersShowWhatTheDeskSentAsNegative)

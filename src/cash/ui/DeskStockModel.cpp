@@ -56,7 +56,10 @@ bool DeskStockModel::setData(const QModelIndex &index, const QVariant &value, in
         stored = QVariant::fromValue(Money());
     }
     setFieldValue(index.row(), rowSet().fields().at(fieldOfColumn(index.column())).name, stored);
+    if (m_editedRow != index.row())
+        m_editedColumns.clear();
     m_editedRow = index.row();
+    m_editedColumns.insert(index.column());
     emit EditingChanged(true);
     return true;
 }

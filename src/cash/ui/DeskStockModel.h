@@ -6,6 +6,8 @@
 
 #include "platform/db/RowSetModel.h"
 
+#include <QSet>
+
 #include <optional>
 
 namespace wx::cash {
@@ -26,9 +28,14 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     void SetEditable(bool editable) { m_editable = editable; }
-    // The row changed and not yet posted.
+    // The row changed and not yet posted, and the columns the cashier changed in it.
     std::optional<int> EditedRow() const { return m_editedRow; }
-    void ClearEdit() { m_editedRow.reset(); }
+    bool Edited(int column) const { return m_editedColumns.contains(column); }
+    void ClearEdit()
+    {
+        m_editedRow.reset();
+        m_editedColumns.clear();
+    }
 
 signals:
     void EditingChanged(bool editing);
@@ -36,6 +43,7 @@ signals:
 private:
     bool m_editable = true;
     std::optional<int> m_editedRow;
+    QSet<int> m_editedColumns;
 };
 
 } // namespace wx::cash

@@ -365,7 +365,11 @@ void TRozliczeniaKasjeraForm::acBOExecute()
                   MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No, 0) != kMrYes)
         return;
     const auto tools = CreateCashierReconsilationTools(m_context.database);
-    const int cashier = m_lcxKasjer->currentData().toInt();
+    // The day keeps its cashier; a day of this desk without one takes the
+    // logged-in cashier, another desk's day waits for its own.
+    int cashier = m_lcxKasjer->currentData().toInt();
+    if (cashier == 0 && m_desk == m_context.params.Login().DeskNo())
+        cashier = m_context.params.Login().CashierId();
     // As the recalculation: another desk holding the day's rows is waited for,
     // and the cashier told when it still holds them.
     if (!core::StoreWithLockRetry([&] { tools->CreateDeskDay(m_desk, cashier, Date()); },
@@ -400,8 +404,14 @@ void TRozliczeniaKasjeraForm::acTransferExecute()
 
 void TRozliczeniaKasjeraForm::acLicznikNominalowExecute()
 {
+    if (!focusedStockRow() || !m_day || m_day->state != kOpenDay || m_context.database.IsReadOnly())
+        return;
+    // An opening state typed and not yet stored is stored first: the count
+    // reads the row again.
+    if (!postPendingEdit())
+        return;
     const std::optional<int> row = focusedStockRow();
-    if (!row || !m_day || m_day->state != kOpenDay || m_context.database.IsReadOnly())
+    if (!row)
         return;
     const QString currency = focusedCurrency();
     const QList<Denomination> denominations = currency == core::TAppParams::GetLocalCurrency()
@@ -410,8 +420,10 @@ void TRozliczeniaKasjeraForm::acLicznikNominalowExecute()
     TNominalyForm count(currency, denominations, this);
     if (count.exec() != QDialog::Accepted)
         return;
-    const QVariant bo = m_stock->rowSet().value(*row, QStringLiteral("BO"));
-    if (!core::StoreWithLockRetry([&] { m_data.SaveRow(m_desk, Date(), currency, moneyOrZero(bo), count.Total()); },
+    DeskRowEdit edit;
+    edit.countEdited = true;
+    edit.counted = count.Total();
+    if (!core::StoreWithLockRetry([&] { m_data.SaveRow(m_desk, Date(), currency, edit); },
                                   QStringLiteral("TRozliczeniaKasjeraForm.LicznikNominalow"))) {
         // The count stays in the grid as a change not yet stored, so that
         // leaving the row, F8 or the closing question stores it later.
@@ -485,15 +497,24 @@ bool TRozliczeniaKasjeraForm::postPendingEdit()
     if (!row)
         return true;
     // The row's own key: the window may already show another day or desk.
+    // Only what the cashier changed is written: the other column as the grid
+    // read it may be old by now (a transfer or another desk's booking moves
+    // the count).
     const db::RowSet &rows = m_stock->rowSet();
-    const QVariant counted = rows.value(*row, QStringLiteral("STAN_FAKT"));
+    DeskRowEdit edit;
+    if (m_stock->Edited(DeskStockModel::kBoColumn))
+        edit.opening = moneyOrZero(rows.value(*row, QStringLiteral("BO")));
+    if (m_stock->Edited(DeskStockModel::kCountedColumn)) {
+        const QVariant counted = rows.value(*row, QStringLiteral("STAN_FAKT"));
+        edit.countEdited = true;
+        if (!counted.isNull())
+            edit.counted = counted.value<Money>();
+    }
     const bool stored = core::StoreWithLockRetry(
         [&] {
             m_data.SaveRow(rows.value(*row, QStringLiteral("NRKASY")).toInt(),
                            rows.value(*row, QStringLiteral("DATA")).toDate(),
-                           rows.value(*row, QStringLiteral("WALUTA")).toString().trimmed(),
-                           moneyOrZero(rows.value(*row, QStringLiteral("BO"))),
-                           counted.isNull() ? std::nullopt : std::optional<Money>(counted.value<Money>()));
+                           rows.value(*row, QStringLiteral("WALUTA")).toString().trimmed(), edit);
         },
         QStringLiteral("TRozliczeniaKasjeraForm.SaveRow"));
     if (!stored) {

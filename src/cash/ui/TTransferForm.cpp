@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,7 +31,7 @@ TTransferForm::TTransferForm(core::IDatabase &database, const QDate &workDate, i
     : QDialog(parent), m_database(database), m_choices(database), m_store(database), m_date(workDate),
       m_lcxSourceTerm(makeList(this, QStringLiteral("lcxSourceTerm"))),
       m_lcxSourceUser(makeList(this, QStringLiteral("lcxSourceUser"))),
-      m_lcxDestTerm(makeList(this, QStringLiteral("lcxDestTerm"))),
+      m_lcxDestTerm(makeList(this, QStringLiteral("lcxDestTerm"))), m_lbNoDestination(new QLabel(this)),
       m_lcxDestUser(makeList(this, QStringLiteral("lcxDestUser"))),
       m_lcxWaluta(makeList(this, QStringLiteral("lcxWaluta"))), m_edKwota(new QLineEdit(this)),
       m_edMaxKwota(new QLineEdit(this)), m_btnSave(new QPushButton(QStringLiteral("Wykonaj"), this)),
@@ -53,6 +54,10 @@ TTransferForm::TTransferForm(core::IDatabase &database, const QDate &workDate, i
     form->addRow(QStringLiteral("Z kasy:"), m_lcxSourceTerm);
     form->addRow(QStringLiteral("Od kasjera:"), m_lcxSourceUser);
     form->addRow(QStringLiteral("Do kasy:"), m_lcxDestTerm);
+    m_lbNoDestination->setObjectName(QStringLiteral("lbNoDestination"));
+    m_lbNoDestination->setWordWrap(true);
+    m_lbNoDestination->hide();
+    form->addRow(m_lbNoDestination);
     form->addRow(QStringLiteral("Dla kasjera:"), m_lcxDestUser);
     form->addRow(QStringLiteral("Waluta:"), m_lcxWaluta);
     form->addRow(QStringLiteral("Kwota:"), m_edKwota);
@@ -85,15 +90,20 @@ void TTransferForm::SetSourceDesk(int desk)
     m_lcxSourceUser->clear();
     if (cashier)
         m_lcxSourceUser->addItem(cashier->name, cashier->id);
+    // Without a day of its own the desk sends nothing; a day still waiting
+    // for its cashier sends as any other.
+    const bool hasDay = m_choices.HasDay(desk, m_date);
     {
         const QSignalBlocker block(m_lcxDestTerm);
         m_lcxDestTerm->clear();
         m_lcxDestTerm->addItem(QString());
-        // Without a day of its own the desk sends nothing.
-        if (cashier)
+        if (hasDay)
             for (const Choice &other : m_choices.OtherOpenDesks(desk, m_date))
                 m_lcxDestTerm->addItem(other.name, other.id);
     }
+    m_noDestination = m_lcxDestTerm->count() > 1 ? QString() : NoDestinationReason(desk, hasDay, m_date);
+    m_lbNoDestination->setText(m_noDestination);
+    m_lbNoDestination->setVisible(!m_noDestination.isEmpty());
     destinationChanged();
     m_stocks = m_choices.Stocks(desk, m_date);
     {
@@ -168,6 +178,11 @@ QWidget *TTransferForm::fieldOf(TransferFailure::Field field) const
 void TTransferForm::btnSaveClick()
 {
     const TransferInput transfer = input();
+    if (!m_noDestination.isEmpty()) {
+        MsgDlg(m_noDestination, MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
+        m_lcxDestTerm->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (const std::optional<TransferFailure> failure = TransferStore::Check(transfer)) {
         MsgDlg(failure->message, MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
         fieldOf(failure->field)->setFocus(Qt::OtherFocusReason);

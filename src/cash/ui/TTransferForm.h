@@ -9,6 +9,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -33,6 +34,8 @@ public:
     QComboBox *lcxSourceTerm() const { return m_lcxSourceTerm; }
     QComboBox *lcxSourceUser() const { return m_lcxSourceUser; }
     QComboBox *lcxDestTerm() const { return m_lcxDestTerm; }
+    // Why "Do kasy" offers no desk; hidden while it offers one.
+    QLabel *lbNoDestination() const { return m_lbNoDestination; }
     QComboBox *lcxDestUser() const { return m_lcxDestUser; }
     QComboBox *lcxWaluta() const { return m_lcxWaluta; }
     QLineEdit *edKwota() const { return m_edKwota; }
@@ -52,11 +55,13 @@ private:
     QDate m_date;
     int m_sourceDesk = 0;
     int m_sourceCashier = 0;
+    QString m_noDestination; // why no desk can receive; empty when one can
     QList<DeskStock> m_stocks;
 
     QComboBox *m_lcxSourceTerm;
     QComboBox *m_lcxSourceUser;
     QComboBox *m_lcxDestTerm;
+    QLabel *m_lbNoDestination;
     QComboBox *m_lcxDestUser;
     QComboBox *m_lcxWaluta;
     QLineEdit *m_edKwota;

@@ -83,13 +83,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.isActiveWindow(); }, kHangLimitMs));
     }
 
-    // Clicks the currency's "Stan policzony" cell and types the amount into it.
-    void typeCount(TRozliczeniaKasjeraForm &form, const char *currency, const QString &amount)
+    // Clicks the currency's cell of the column and types the amount into it.
+    void typeInto(TRozliczeniaKasjeraForm &form, const char *currency, int column, const QString &amount)
     {
         const int row = focus(form, currency);
-        clickCell(form.gridStany(), form.Stock()->index(row, cash::DeskStockModel::kCountedColumn));
+        clickCell(form.gridStany(), form.Stock()->index(row, column));
         typeText(&form, amount);
-
+    }
+    // Types the amount into the currency's "Stan policzony".
+    void typeCount(TRozliczeniaKasjeraForm &form, const char *currency, const QString &amount)
+    {
+        typeInto(form, currency, cash::DeskStockModel::kCountedColumn, amount);
     }
 };
 
@@ -332,6 +336,39 @@ TEST_F(TRozliczeniaKasjeraFormTest, ACountTypedIntoTheGridIsStoredWhenTheRowIsLe
     form.hide();
 }
 
+TEST_F(TRozliczeniaKasjeraFormTest, AStoredEditWritesOnlyTheColumnTheCashierTyped)
+{
+    struct Case {
+        const char *name;
+        int column;
+        const char *typed;
+        const char *opening; // stored after F8
+        const char *counted;
+    };
+    // Between the grid's reading and F8 another desk books a KP of 100 zł
+    // (the count follows it) and the opening is taken again elsewhere.
+    const Case cases[] = {
+        {"opening typed", cash::DeskStockModel::kBoColumn, "50", "50", "1090"},
+        {"count typed", cash::DeskStockModel::kCountedColumn, "1200", "30", "1200"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("update STANY_KASY set BO = 0, STAN_FAKT = 990 where NRKASY = 1 and DATA = '2024-03-05' "
+                            "and WALUTA = 'PLN'"));
+        TRozliczeniaKasjeraForm form(context());
+        showActive(form);
+        typeInto(form, "PLN", c.column, QString::fromLatin1(c.typed));
+        pressKey(&form, Qt::Key_Return);
+        office.saveCashDocument(kCashDay2, 1, data::kKpKind, money("100"), kCashDay2);
+        exec(QStringLiteral("update STANY_KASY set BO = 30 where NRKASY = 1 and DATA = '2024-03-05' and WALUTA = 'PLN'"));
+        pressKey(&form, Qt::Key_F8);
+        EXPECT_FALSE(form.EditPanel()->isVisibleTo(&form));
+        EXPECT_EQ(deskMoney("BO", 1, kCashDay2), money(c.opening));
+        EXPECT_EQ(deskMoney("STAN_FAKT", 1, kCashDay2), money(c.counted));
+        form.hide();
+    }
+}
+
 TEST_F(TRozliczeniaKasjeraFormTest, ClosingOverATypedCountAsksWhetherToStoreIt)
 {
     struct Case {
@@ -532,14 +569,84 @@ TEST_F(TRozliczeniaKasjeraFormTest, ThreeLockConflictsThenSuccessStoreOneTransfe
     EXPECT_EQ(deskMoney("TRW", 1, kCashDay2), money("100"));
 }
 
-TEST_F(TRozliczeniaKasjeraFormTest, ATransferFromADeskWithoutItsDayOffersNoDesk)
+// "Do kasy" offers the other desks with a day whenever the sending desk has one,
+// with its cashier or still without; when it offers none the dialog says why,
+// and "Wykonaj" says it again.
+TEST_F(TRozliczeniaKasjeraFormTest, ATransferWithNoDeskToGoToSaysWhy)
 {
-    cash::TTransferForm transfer(service, kCashDay2, 5);
-    EXPECT_EQ(transfer.lcxSourceUser()->count(), 0);
-    EXPECT_EQ(transfer.lcxDestTerm()->count(), 1); // the empty choice only
-    transfer.edKwota()->setText(QStringLiteral("10"));
-    transfer.btnSaveClick();
-    EXPECT_EQ(messages.last().text, QStringLiteral("Nie wybrano kasy do które ma odebrać pieniądze."));
+    const QString opening = QStringLiteral("Dzień kasy otwiera logowanie kasjera na stanowisku tej kasy albo F4 "
+                                           "\"Stan początkowy\" w oknie \"Rozliczenia kasjera\".");
+    const QString day = formatShortDate(kCashDay2);
+    const struct {
+        const char *name;
+        int desk;
+        const char *change;
+        QString told; // empty: desk 2 is offered
+    } cases[] = {
+        {"a day without its cashier", 1, "update DNI_KASY set IDKASJERA = null where NRKASY = 1", QString()},
+        {"no day of its own", 5, nullptr,
+         QStringLiteral("Kasa nr 5 nie ma dnia kasy %1, więc nie może przekazać pieniędzy. ").arg(day) + opening},
+        {"no other desk's day", 1, "delete from DNI_KASY where NRKASY = 2 and DATA = '2024-03-05'",
+         QStringLiteral("Żadna inna kasa nie ma dnia kasy %1, więc nie ma do której kasy przekazać pieniędzy. ").arg(day)
+             + opening},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.change)
+            exec(QString::fromLatin1(c.change));
+        cash::TTransferForm transfer(service, kCashDay2, c.desk);
+        transfer.show();
+        if (c.told.isEmpty()) {
+            EXPECT_GE(transfer.lcxDestTerm()->findData(2), 1);
+            EXPECT_FALSE(transfer.lbNoDestination()->isVisible());
+            continue;
+        }
+        EXPECT_EQ(transfer.lcxDestTerm()->count(), 1); // the empty choice only
+        EXPECT_TRUE(transfer.lbNoDestination()->isVisible());
+        EXPECT_EQ(transfer.lbNoDestination()->text(), c.told);
+        transfer.edKwota()->setText(QStringLiteral("10"));
+        const int before = messages.count();
+        transfer.btnSaveClick();
+        ASSERT_EQ(messages.count(), before + 1);
+        EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+        EXPECT_EQ(messages.last().text, c.told);
+        EXPECT_NE(transfer.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select count(*) from TRANSFERY")).toLongLong(), 0);
+}
+
+// F4 keeps the cashier of the desk's day; a day of this desk that has none
+// takes the logged-in cashier, another desk's day waits for its own.
+TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesKeepsTheDaysCashier)
+{
+    const auto dayCashier = [&](int desk) {
+        return queryValue(attachment, QStringLiteral("select IDKASJERA from DNI_KASY where NRKASY = :K and DATA = :D"),
+                          {{"K", desk}, {"D", kCashDay2}});
+    };
+    exec(QStringLiteral("update DNI_KASY set IDKASJERA = null where DATA = '2024-03-05'"));
+    TRozliczeniaKasjeraForm form(context());
+    showActive(form);
+    const struct {
+        const char *name;
+        int desk;
+        const char *stored; // the day's cashier before F4, nullptr: none
+        QVariant after;
+    } cases[] = {
+        {"another desk's day without a cashier", 2, nullptr, QVariant()},
+        {"another desk's day with its cashier", 2, "1", QVariant(1)},
+        {"this desk's day without a cashier", 1, nullptr, QVariant(3)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("update DNI_KASY set IDKASJERA = %1 where NRKASY = %2 and DATA = '2024-03-05'")
+                 .arg(QLatin1StringView(c.stored ? c.stored : "null"))
+                 .arg(c.desk));
+        form.SetDesk(c.desk);
+        messages.answer(kMrYes);
+        pressKey(&form, Qt::Key_F4);
+        EXPECT_EQ(messages.last().type, MsgDlgType::Confirmation);
+        EXPECT_EQ(dayCashier(c.desk), c.after);
+    }
 }
 
 TEST_F(TRozliczeniaKasjeraFormTest, TheSummaryNamesItsDayAndShowsOnlyDesksWithMoney)
