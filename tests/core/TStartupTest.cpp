@@ -8,6 +8,7 @@
 #include "lib/base/Exceptions.h"
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
+#include "support/PinnedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 
@@ -570,6 +571,7 @@ struct DeskDayCase {
     bool carryUnsettled;
     int deskDays;
     const char *openingCash; // of the new desk day; nullptr: no row
+    bool toldNotCarried;     // the cashier is told the opening was not carried
 };
 
 class StartupDeskDayTest : public StartupTest, public ::testing::WithParamInterface<DeskDayCase> {};
@@ -580,6 +582,7 @@ class StartupDeskDayTest : public StartupTest, public ::testing::WithParamInterf
 TEST_P(StartupDeskDayTest, FollowsTheSettlementSettings)
 {
     const DeskDayCase &c = GetParam();
+    const PinnedRegionalSettings polish;
     addTerminal("KASA-1", kDesk);
     addDay(QDate(2024, 5, 3));
     exec(QStringLiteral("execute procedure UTWORZ_DZIEN_KASY('2024-05-03', %1, %2, 0, 0)").arg(kDesk).arg(kCashier));
@@ -589,9 +592,21 @@ TEST_P(StartupDeskDayTest, FollowsTheSettlementSettings)
     setToday(QDate(2024, 5, 6));
 
     startup->CreateDay(QDate(2024, 5, 6));
+    const int before = messages.count();
     startup->OpenDeskDays();
 
     EXPECT_EQ(value("select count(*) from DNI_KASY where DATA = '2024-05-06'"), c.deskDays);
+    if (c.toldNotCarried) {
+        ASSERT_EQ(messages.count(), before + 1);
+        EXPECT_EQ(messages.last().type, MsgDlgType::Warning);
+        EXPECT_EQ(messages.last().text,
+                  QStringLiteral("Stan początkowy kasy nr 2 nie został przeniesiony z dnia 2024-05-03 (500,00 PLN): kasa "
+                                 "zaczyna dzień 2024-05-06 od stanu 0. Aby go przenieść, naciśnij F4 \"Stan "
+                                 "początkowy\" w oknie \"Rozliczenia kasjera\" albo włącz ustawienie 70 \"Przenieś "
+                                 "stan kasy kasjera na następny dzień nawet bez rozliczenia\"."));
+    } else {
+        EXPECT_EQ(messages.count(), before);
+    }
     const QVariant opening =
         value(QStringLiteral("select BO from STANY_KASY where DATA = '2024-05-06' and WALUTA = 'PLN' and NRKASY = %1").arg(kDesk));
     if (c.openingCash)
@@ -601,9 +616,9 @@ TEST_P(StartupDeskDayTest, FollowsTheSettlementSettings)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, StartupDeskDayTest,
-                         ::testing::Values(DeskDayCase{"SettlementOff", false, true, 0, nullptr},
-                                           DeskDayCase{"UnsettledCashStays", true, false, 1, "0"},
-                                           DeskDayCase{"UnsettledCashCarried", true, true, 1, "500"}),
+                         ::testing::Values(DeskDayCase{"SettlementOff", false, true, 0, nullptr, false},
+                                           DeskDayCase{"UnsettledCashStays", true, false, 1, "0", true},
+                                           DeskDayCase{"UnsettledCashCarried", true, true, 1, "500", false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // ---- the working day state ------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "lib/base/OvMsgBox.h"
 #include "src/core/sql/ConcurrentWrite.h"
 #include "src/core/workdays/IWorkDayDialogs.h"
+#include "src/core/workdays/UncarriedDeskOpening.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/workdays/WorkDayState.h"
 #include "src/core/sql/WriteScope.h"
@@ -272,6 +273,11 @@ void TStartup::OpenDeskDays()
         || m_params.Login().DayState() != daystate::kOpen)
         return;
     m_terminale.ForEachTerminal([this](const TTerminal &terminal) { OpenDeskDay(terminal); });
+    // This desk's day that did not take its opening from the previous day is
+    // told at once, not by the first purchase refused for want of cash.
+    if (const std::optional<QString> notice =
+            UncarriedDeskOpeningNotice(m_database, m_params.Login().DeskNo(), m_params.Login().WorkDate()))
+        MsgDlg(*notice, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
 }
 
 void TStartup::OpenDeskDay(const TTerminal &terminal)

@@ -1,0 +1,51 @@
+#include "src/core/workdays/UncarriedDeskOpening.h"
+
+#include "lib/base/DateTimeFormat.h"
+#include "lib/base/Money.h"
+#include "lib/base/NumberFormat.h"
+#include "src/core/connection/IDatabase.h"
+#include "src/core/sql/ISqlDataHelper.h"
+
+#include <QStringList>
+
+namespace wx::core {
+
+namespace {
+
+const QString kDayOpenedSql = QStringLiteral(
+    "select count(*) from DNI_KASY where NRKASY = :NRKASY and DATA = :DATA");
+const QString kOpeningsSql = QStringLiteral(
+    "select count(*) from STANY_KASY where NRKASY = :NRKASY and DATA = :DATA and BO <> 0");
+const QString kPreviousDaySql = QStringLiteral(
+    "select first 1 DATA from DNI_KASY where NRKASY = :NRKASY and DATA < :DATA order by DATA desc");
+const QString kHeldSql = QStringLiteral(
+    "select s.WALUTA, coalesce(s.STAN_FAKT, s.BZ) from STANY_KASY s left join WALUTY w on w.WALUTA = s.WALUTA "
+    "where s.NRKASY = :NRKASY and s.DATA = :DATA and coalesce(s.STAN_FAKT, s.BZ) > 0 order by w.TABELA, s.WALUTA");
+
+} // namespace
+
+std::optional<QString> UncarriedDeskOpeningNotice(IDatabase &database, int desk, const QDate &date)
+{
+    ISqlDataHelper &sql = database.GetSqlHelper();
+    const SqlParams day{{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}};
+    if (sql.SelectValue(kDayOpenedSql, day).toInt() == 0 || sql.SelectValue(kOpeningsSql, day).toInt() > 0)
+        return std::nullopt;
+    const QVariant previous = sql.SelectValue(kPreviousDaySql, day);
+    if (previous.isNull())
+        return std::nullopt;
+    QStringList held;
+    for (const db::Row &row :
+         sql.SelectRows(kHeldSql, {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), previous.toDate()}}))
+        held << formatNumber(QStringLiteral("###,###,##0.00"), row.value(1).value<Money>()) + QLatin1Char(' ')
+                    + row.value(0).toString().trimmed();
+    if (held.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("Stan początkowy kasy nr %1 nie został przeniesiony z dnia %2 (%3): kasa zaczyna dzień %4 "
+                          "od stanu 0. Aby go przenieść, naciśnij F4 \"Stan początkowy\" w oknie \"Rozliczenia "
+                          "kasjera\" albo włącz ustawienie 70 \"Przenieś stan kasy kasjera na następny dzień nawet bez "
+                          "rozliczenia\".")
+        .arg(desk)
+        .arg(formatShortDate(previous.toDate()), held.join(QStringLiteral(", ")), formatShortDate(date));
+}
+
+} // namespace wx::core
