@@ -3,6 +3,7 @@
 #include "lib/base/OvMsgBox.h"
 #include "src/core/settings/RateTolerance.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/workdays/UncarriedDeskOpening.h"
 #include "src/data/TSrodkiDb.h"
 #include "src/data/TStanyDb.h"
 #include "src/trading/retail/CheckTransactionThreshold.h"
@@ -175,7 +176,13 @@ PozTransChecks::Outcome PozTransChecks::Check(std::optional<Money> quantity, std
         return {false, Field::Price};
     const Money value = Value(quantity, price);
     if (m_kind == LineKind::Purchase && cashMissing(value)) {
-        notice(QStringLiteral("Brak wystarczającej ilości gotówki w kasie."));
+        QString text = QStringLiteral("Brak wystarczającej ilości gotówki w kasie.");
+        // A desk whose day started from 0 may hold the money all the same.
+        if (m_deskMode)
+            if (const std::optional<QString> uncarried =
+                    core::UncarriedDeskOpeningNotice(m_database, m_params.Login().DeskNo(), m_date))
+                text += QLatin1Char('\n') + *uncarried;
+        notice(text);
         return {};
     }
     const quint8 threshold = m_threshold ? m_threshold(value) : quint8(0);

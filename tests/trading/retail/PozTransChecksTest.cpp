@@ -4,6 +4,7 @@
 #include "trading/retail/LineEntryTest.h"
 
 #include "lib/base/MessageTypes.h"
+#include "support/PinnedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +289,41 @@ TEST_F(PozTransChecksTest, DeskModeTestsTheDesksCashAndStockThenTheOffices)
         checks->SelectCurrency(indexOf(*checks, "EUR"));
         EXPECT_EQ(checks->ShownStock().Balance, c.deskMode ? (c.desk == 1 ? amount("100") : amount("50")) : amount("150"));
         EXPECT_EQ(checks->Check(amount(c.quantity), c.kind == trading::LineKind::Purchase ? 4.3 : 4.4).accepted, c.accepted);
+    }
+}
+
+// Desk 1's day started from 0 although its previous day ended with 52 157,50 zł
+// counted: a purchase refused for want of the desk's cash says why and what to do.
+TEST_F(PozTransChecksTest, ACashRefusalOnADeskDayNotCarriedOverSaysSo)
+{
+    const PinnedRegionalSettings polish;
+    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN) values ('2024-03-04', 1, 1, 1)"));
+    exec(QStringLiteral("insert into STANY_KASY (NRKASY, DATA, WALUTA, BO, STAN_FAKT) values (1, '2024-03-04', 'PLN', "
+                        "52157.50, 52157.50)"));
+    exec(QStringLiteral("insert into STANY_KASY (NRKASY, DATA, WALUTA, BO) values (1, '2024-03-04', 'USD', -5)"));
+    setDeskMode(true);
+    const QString notCarried = QStringLiteral(
+        "Stan początkowy kasy nr 1 nie został przeniesiony z dnia 2024-03-04 (52 157,50 PLN): kasa zaczyna dzień "
+        "2024-03-05 od stanu 0. Aby go przenieść, naciśnij F4 \"Stan początkowy\" w oknie \"Rozliczenia kasjera\" "
+        "albo włącz ustawienie 70 \"Przenieś stan kasy kasjera na następny dzień nawet bez rozliczenia\".");
+    const struct {
+        const char *name;
+        const char *opening; // desk 1's PLN opening on the day
+        QString told;
+    } cases[] = {
+        {"opened at 0", "0", kNoCash + QLatin1Char('\n') + notCarried},
+        {"opening taken", "10", kNoCash},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("update STANY_KASY set BO = %1 where NRKASY = 1 and DATA = '2024-03-05' and WALUTA = 'PLN'")
+                 .arg(QLatin1StringView(c.opening)));
+        ScriptedMessages scripted;
+        const auto checks = makeChecks(trading::LineKind::Purchase);
+        checks->SelectCurrency(indexOf(*checks, "USD"));
+        EXPECT_FALSE(checks->Check(amount("200"), 4.0).accepted); // 800 zł; the desk holds 570
+        ASSERT_EQ(scripted.count(), 1);
+        EXPECT_EQ(scripted.last().text, c.told);
     }
 }
 
