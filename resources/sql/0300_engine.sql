@@ -620,9 +620,9 @@ begin
   end
 end^
 
-/* A desk's day opened by another desk's start has no cashier; the first
-   transaction or cash document the desk's own program books in it gives the
-   day the cashier who booked it. */
+/* A desk's day opened by another desk's start has no cashier (nor has one
+   that got cashier 0); the first transaction or cash document the desk's own
+   program books in it gives the day the cashier who booked it. */
 create procedure N_KASJER_DNIA_KASY (
   DZIEN date,
   NRKASY integer,
@@ -631,7 +631,7 @@ as
 begin
   if (IDKASJERA is not null and IDKASJERA <> 0) then
     update DNI_KASY set IDKASJERA = :IDKASJERA
-      where DATA = :DZIEN and NRKASY = :NRKASY and IDKASJERA is null;
+      where DATA = :DZIEN and NRKASY = :NRKASY and (IDKASJERA is null or IDKASJERA = 0);
 end^
 
 create trigger TRANSAKCJE_KASJER_DNIA for TRANSAKCJE

@@ -153,6 +153,10 @@ TEST_F(SettlementTest, ADeskDayWithoutACashierTakesTheOneWhoFirstBooksInIt)
         b.book();
         EXPECT_EQ(dayCashier(), QVariant(1)); // the driver books as cashier 1
     }
+    // A day that was given cashier 0 (no such cashier) has none either.
+    exec(QStringLiteral("update DNI_KASY set IDKASJERA = 0 where NRKASY = 2"));
+    office.saveCashDocument(kCashDay2, 2, data::kKpKind, money("1"), kCashDay2);
+    EXPECT_EQ(dayCashier(), QVariant(1));
     exec(QStringLiteral("update DNI_KASY set IDKASJERA = 4 where NRKASY = 2"));
     office.saveCashDocument(kCashDay2, 2, data::kKwKind, money("10"), kCashDay2);
     tools->CreateDeskDay(2, 0, kCashDay2);
