@@ -1,8 +1,13 @@
 // A server that takes the connection and never answers: the attach ends by
-// itself within its limit and says that the server does not answer.
+// itself within its limit and says that the server does not answer. A server
+// that stops answering under a call: the wait can be given up, which breaks
+// the connection, and nothing uncommitted stays.
 #include "platform/db/Attachment.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ServerWait.h"
+#include "support/FreezableTcpProxy.h"
 #include "support/HangLimit.h"
+#include "support/ServerTestDatabase.h"
 #include "support/SilentTcpServer.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +42,54 @@ TEST(SilentServerTest, TheAttachEndsWithinItsLimitSayingTheServerDoesNotAnswer)
                                            "%2 s).")
                                 .arg(server.port())
                                 .arg(ConnectionParams::kDefaultConnectTimeoutSeconds));
+}
+
+TEST(SilentServerTest, ACallToAServerThatStopsAnsweringEndsWhenTheWaitIsGivenUp)
+{
+    if (!test::ServerTestDatabase::isAvailable())
+        GTEST_SKIP() << test::ServerTestDatabase::unavailableReason();
+    const test::ServerTestDatabase database;
+    const ConnectionParams direct = database.params();
+    test::FreezableTcpProxy proxy(qEnvironmentVariable("WX_FB_PORT").toInt());
+    ASSERT_TRUE(proxy.listening());
+    ConnectionParams throughProxy = direct;
+    throughProxy.database =
+        QStringLiteral("127.0.0.1/%1:%2").arg(proxy.port()).arg(direct.database.mid(direct.database.indexOf(':') + 1));
+
+    // The user gives up as soon as the waiting window shows.
+    int waits = 0;
+    bool endedBeforeTheWait = true;
+    const ServerWaitHandler previous = SetServerWaitHandler([&](const std::function<bool()> &finished) {
+        ++waits;
+        endedBeforeTheWait = finished();
+    });
+    {
+        Attachment desk = Attachment::open(throughProxy);
+        Transaction transaction = desk.startTransaction();
+        desk.prepare(transaction, QStringLiteral("insert into KLIENCI (IDKLIENTA, NAZWA) values (7, 'Zofia Kowalska')"))
+            .execute(transaction);
+        EXPECT_EQ(waits, 0) << "a server that answers shows no waiting";
+
+        proxy.freeze();
+        try {
+            transaction.commit();
+            ADD_FAILURE() << "committed through a server that does not answer";
+        } catch (const DbError &error) {
+            EXPECT_EQ(error.message(), ServerCallGivenUpMessage());
+        }
+        EXPECT_EQ(waits, 1);
+        EXPECT_FALSE(endedBeforeTheWait);
+        // The connection is broken: the next call fails at once, without a wait.
+        EXPECT_THROW(desk.startTransaction(), DbError);
+        EXPECT_EQ(waits, 1);
+    }
+    SetServerWaitHandler(previous);
+
+    Attachment office = Attachment::open(direct);
+    Transaction reading = office.startTransaction(TransactionOptions::forReading());
+    ResultSet rows = office.prepare(reading, QStringLiteral("select count(*) from KLIENCI where IDKLIENTA = 7")).open(reading);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toInt(), 0) << "the given-up transaction's row was committed";
 }
 
 TEST(SilentServerTest, TellsADatabaseOnAServerFromAFile)
