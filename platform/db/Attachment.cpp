@@ -2,6 +2,7 @@
 
 #include "platform/db/AttachmentCore.h"
 #include "platform/db/ProcedureInfo.h"
+#include "platform/db/ServerConnect.h"
 #include "platform/db/SqlIdentifier.h"
 #include "platform/db/StatementCore.h"
 #include "platform/db/TransactionCore.h"
@@ -31,7 +32,7 @@ QString serverSilentMessage(const ConnectionParams &params)
     const QString database = params.database.trimmed();
     return QStringLiteral("Serwer bazy danych %1 nie odpowiada (brak odpowiedzi w ciągu %2 s).")
         .arg(database.left(database.indexOf(QLatin1Char(':'))))
-        .arg(params.connectTimeoutSeconds);
+        .arg(kConnectTimeoutSeconds);
 }
 
 // RDB$DEFAULT_SOURCE holds the default as written: "= 'PLN'" or "DEFAULT 'PLN'".
@@ -57,7 +58,7 @@ int infoInteger(const unsigned char *data, int length)
 
 } // namespace
 
-bool ConnectionParams::isRemote() const
+bool IsOnServer(const QString &database)
 {
     const QString text = database.trimmed();
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
@@ -104,8 +105,7 @@ Attachment Attachment::open(const ConnectionParams &params)
         dpb->insertString(&status, isc_dpb_sql_role_name, params.role.toUtf8().constData());
     dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
     dpb->insertTag(&status, isc_dpb_utf8_filename);
-    if (params.connectTimeoutSeconds > 0)
-        dpb->insertInt(&status, isc_dpb_connect_timeout, params.connectTimeoutSeconds);
+    dpb->insertInt(&status, isc_dpb_connect_timeout, kConnectTimeoutSeconds);
 
     fb::Ref<Firebird::IProvider> provider(fb::master()->getDispatcher());
     const QByteArray database = params.database.toUtf8();
@@ -118,9 +118,8 @@ Attachment Attachment::open(const ConnectionParams &params)
     } catch (const DbError &error) {
         // A failure at the end of the limit is the server's silence (the client
         // then reports the connection as rejected).
-        if (params.isRemote() && params.connectTimeoutSeconds > 0
-            && (error.hasCode(isc_connect_reject) || error.hasCode(isc_network_error))
-            && waited.elapsed() >= qint64(params.connectTimeoutSeconds) * 1000 - kTimeoutSlackMs)
+        if (IsOnServer(params.database) && (error.hasCode(isc_connect_reject) || error.hasCode(isc_network_error))
+            && waited.elapsed() >= qint64(kConnectTimeoutSeconds) * 1000 - kTimeoutSlackMs)
             throw DbError(serverSilentMessage(params), error.sqlCode(), error.sqlState(), error.codes());
         throw;
     }

@@ -1,6 +1,7 @@
 #include "platform/db/ServerCall.h"
 
 #include "platform/db/AttachmentCore.h"
+#include "platform/db/ServerConnect.h"
 #include "platform/db/ServerWait.h"
 
 #include "lib/base/AppLog.h"
@@ -135,7 +136,7 @@ namespace fb {
 
 void onServer(AttachmentCore &attachment, const std::function<void()> &call)
 {
-    if (!installedHandler() || !attachment.params().isRemote() || !onMainThread()) {
+    if (!installedHandler() || !IsOnServer(attachment.params().database) || !onMainThread()) {
         call();
         return;
     }

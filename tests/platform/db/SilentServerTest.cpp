@@ -4,6 +4,7 @@
 // the connection, and nothing uncommitted stays.
 #include "platform/db/Attachment.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ServerConnect.h"
 #include "platform/db/ServerWait.h"
 #include "support/FreezableTcpProxy.h"
 #include "support/HangLimit.h"
@@ -25,7 +26,6 @@ TEST(SilentServerTest, TheAttachEndsWithinItsLimitSayingTheServerDoesNotAnswer)
     ConnectionParams params;
     params.database = server.databaseAt(QStringLiteral("/srv/kantor/wexlor.fdb"));
     params.password = QStringLiteral("masterkey");
-    EXPECT_EQ(params.connectTimeoutSeconds, ConnectionParams::kDefaultConnectTimeoutSeconds);
 
     // Run aside, so that a wait without end fails the test instead of holding it.
     auto attach = std::async(std::launch::async, [params]() -> QString {
@@ -41,7 +41,7 @@ TEST(SilentServerTest, TheAttachEndsWithinItsLimitSayingTheServerDoesNotAnswer)
     EXPECT_EQ(attach.get(), QStringLiteral("Serwer bazy danych 127.0.0.1/%1 nie odpowiada (brak odpowiedzi w ciągu "
                                            "%2 s).")
                                 .arg(server.port())
-                                .arg(ConnectionParams::kDefaultConnectTimeoutSeconds));
+                                .arg(kConnectTimeoutSeconds));
 }
 
 TEST(SilentServerTest, ACallToAServerThatStopsAnsweringEndsWhenTheWaitIsGivenUp)
@@ -105,11 +105,8 @@ TEST(SilentServerTest, TellsADatabaseOnAServerFromAFile)
         {"127.0.0.1/3051:/srv/a:b.fdb", true},
         {" serwer:wexlor", true},
     };
-    for (const auto &c : cases) {
-        ConnectionParams params;
-        params.database = QString::fromUtf8(c.database);
-        EXPECT_EQ(params.isRemote(), c.remote) << c.database;
-    }
+    for (const auto &c : cases)
+        EXPECT_EQ(IsOnServer(QString::fromUtf8(c.database)), c.remote) << c.database;
 }
 
 } // namespace
