@@ -346,7 +346,9 @@ TEST_F(BackupTest, SendingRestoresOnTheServerUnderANewName)
     }
     // The same name again (the same second) is refused: nothing is replaced.
     EXPECT_FALSE(toolsWith(s, hooks()).BackupDatabase(true));
-    EXPECT_EQ(messages.last().text, QStringLiteral("Wysłanie bazy na serwer się nie powiodło."));
+    // The failure, then why in the tool's words.
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Wysłanie bazy na serwer się nie powiodło.\n\ngbak:")))
+        << qPrintable(messages.last().text);
     EXPECT_TRUE(service.IsConnected());
 }
 
