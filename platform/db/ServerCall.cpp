@@ -134,17 +134,20 @@ QString ServerCallGivenUpMessage()
 
 namespace fb {
 
+bool runsAside(const AttachmentCore &attachment)
+{
+    // Not inside a call already (a blob read while a row is decoded).
+    return installedHandler() && IsOnServer(attachment.params().database) && onMainThread()
+           && !CallThread::instance().isCurrent();
+}
+
 void onServer(AttachmentCore &attachment, const std::function<void()> &call)
 {
-    if (!installedHandler() || !IsOnServer(attachment.params().database) || !onMainThread()) {
+    if (!runsAside(attachment)) {
         call();
         return;
     }
     CallThread &thread = CallThread::instance();
-    if (thread.isCurrent()) { // a call inside a call (a blob read while a row is decoded)
-        call();
-        return;
-    }
     if (thread.busy())
         throw DbError(QStringLiteral("Poprzednie polecenie czeka jeszcze na odpowiedź serwera bazy danych."));
     thread.start(call);

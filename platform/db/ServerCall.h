@@ -9,5 +9,7 @@ namespace wx::db::fb {
 class AttachmentCore;
 
 void onServer(AttachmentCore &attachment, const std::function<void()> &call);
+// True when onServer runs calls on this attachment aside (and pays for it).
+bool runsAside(const AttachmentCore &attachment);
 
 } // namespace wx::db::fb

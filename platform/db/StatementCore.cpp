@@ -4,11 +4,18 @@
 #include "platform/db/ServerCall.h"
 #include "platform/db/TransactionCore.h"
 
+#include <QElapsedTimer>
+
 namespace wx::db::fb {
 
 namespace {
 
 constexpr unsigned kSqlDialect = 3;
+
+// How far a cursor reads ahead in one call: rows, and time, so that rows the
+// server makes slowly reach the caller as they come.
+constexpr std::size_t kReadAheadRows = 256;
+constexpr qint64 kReadAheadMs = 20;
 
 QString parameterLabel(const RewrittenSql &sql, qsizetype index)
 {
@@ -129,10 +136,40 @@ bool StatementCore::fetch(quint64 generation)
 {
     if (!isCursorOpen(generation))
         throw DbError(QStringLiteral("The cursor is closed"));
-    int result = 0;
-    onServer(*m_attachment, [&] { result = m_cursor->fetchNext(&m_status, m_outBuffer.data()); });
-    if (result == Firebird::IStatus::RESULT_OK)
+    if (!m_ahead.empty()) {
+        m_outBuffer = std::move(m_ahead.front());
+        m_ahead.pop_front();
         return true;
+    }
+    if (m_aheadError)
+        std::rethrow_exception(std::exchange(m_aheadError, nullptr));
+    if (!m_aheadEnded) {
+        // Reads ahead only a plain select (a cursor for update stands on its row).
+        const bool readAhead = m_type == isc_info_sql_stmt_select && runsAside(*m_attachment);
+        int result = 0;
+        onServer(*m_attachment, [&] {
+            result = m_cursor->fetchNext(&m_status, m_outBuffer.data());
+            if (result != Firebird::IStatus::RESULT_OK || !readAhead)
+                return;
+            QElapsedTimer reading;
+            reading.start();
+            while (m_ahead.size() < kReadAheadRows && reading.elapsed() < kReadAheadMs) {
+                MessageBuffer row = m_outBuffer;
+                try {
+                    if (m_cursor->fetchNext(&m_status, row.data()) != Firebird::IStatus::RESULT_OK) {
+                        m_aheadEnded = true;
+                        return;
+                    }
+                } catch (...) {
+                    m_aheadError = std::current_exception();
+                    return;
+                }
+                m_ahead.push_back(std::move(row));
+            }
+        });
+        if (result == Firebird::IStatus::RESULT_OK)
+            return true;
+    }
     closeCursorQuietly();
     return false;
 }
@@ -145,6 +182,9 @@ void StatementCore::closeCursor(quint64 generation) noexcept
 
 void StatementCore::closeCursorQuietly() noexcept
 {
+    m_ahead.clear();
+    m_aheadEnded = false;
+    m_aheadError = nullptr;
     if (m_cursor) {
         try {
             onServer(*m_attachment, [this] {

@@ -92,6 +92,41 @@ TEST(SilentServerTest, ACallToAServerThatStopsAnsweringEndsWhenTheWaitIsGivenUp)
     EXPECT_EQ(rows.value(0).toInt(), 0) << "the given-up transaction's row was committed";
 }
 
+// While calls run aside a cursor reads ahead: every row still comes once, in
+// order, also from a cursor left early and opened again.
+TEST(SilentServerTest, WhileCallsRunAsideACursorGivesEveryRowOnceInOrder)
+{
+    if (!test::ServerTestDatabase::isAvailable())
+        GTEST_SKIP() << test::ServerTestDatabase::unavailableReason();
+    const test::ServerTestDatabase database;
+    Attachment desk = database.attach();
+    const QString sql = QStringLiteral("select a.rdb$type * 1000 + b.rdb$type from rdb$types a, rdb$types b"
+                                       " where a.rdb$field_name = 'RDB$FIELD_TYPE' and b.rdb$field_name = 'RDB$OBJECT_TYPE'"
+                                       " order by 1");
+    const auto read = [&](int limit) {
+        QList<int> values;
+        Transaction transaction = desk.startTransaction(TransactionOptions::forReading());
+        Statement query = desk.prepare(transaction, sql);
+        for (int pass = 0; pass < 2; ++pass) {
+            ResultSet rows = query.open(transaction);
+            for (int i = 0; (limit < 0 || i < limit) && rows.next(); ++i)
+                values << rows.value(0).toInt();
+        }
+        transaction.commit();
+        return values;
+    };
+    const QList<int> plain = read(-1);
+    const QList<int> plainFirst = read(3);
+    ASSERT_GT(plain.size(), 300);
+
+    const ServerWaitHandler previous = SetServerWaitHandler([](const std::function<bool()> &) {});
+    const QList<int> aside = read(-1);
+    const QList<int> asideFirst = read(3);
+    SetServerWaitHandler(previous);
+    EXPECT_EQ(aside, plain);
+    EXPECT_EQ(asideFirst, plainFirst);
+}
+
 TEST(SilentServerTest, TellsADatabaseOnAServerFromAFile)
 {
     const struct {
