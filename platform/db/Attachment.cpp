@@ -58,13 +58,6 @@ int infoInteger(const unsigned char *data, int length)
 
 } // namespace
 
-bool IsOnServer(const QString &database)
-{
-    const QString text = database.trimmed();
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    return !text.startsWith(QLatin1Char('/')) && colon > 0;
-}
-
 Attachment::Attachment() = default;
 Attachment::Attachment(Attachment &&) noexcept = default;
 
