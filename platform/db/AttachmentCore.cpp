@@ -1,5 +1,6 @@
 #include "platform/db/AttachmentCore.h"
 
+#include "platform/db/ServerCall.h"
 #include "platform/db/TransactionCore.h"
 
 #include <algorithm>
@@ -28,6 +29,18 @@ Firebird::IAttachment *AttachmentCore::handle() const
     return m_handle.get();
 }
 
+void AttachmentCore::abandon() noexcept
+{
+    if (!m_handle)
+        return;
+    try {
+        Status status;
+        m_handle->cancelOperation(&status, fb_cancel_abort);
+    } catch (const DbError &) {
+        // Already broken.
+    }
+}
+
 void AttachmentCore::close()
 {
     for (const auto &weak : m_transactions) {
@@ -38,10 +51,16 @@ void AttachmentCore::close()
     m_procedures.clear();
     if (!m_handle)
         return;
-    Ref<Firebird::IAttachment> handle = std::move(m_handle);
-    Status status;
-    handle->detach(&status);
-    handle.release(); // detach() released the interface
+    try {
+        onServer(*this, [this] {
+            Status status;
+            m_handle->detach(&status);
+            m_handle.release(); // detach() released the interface
+        });
+    } catch (...) {
+        m_handle.reset();
+        throw;
+    }
 }
 
 void AttachmentCore::track(const std::shared_ptr<TransactionCore> &transaction)

@@ -31,6 +31,11 @@ public:
     // Rolls back every transaction still active on the attachment, then detaches.
     void close();
 
+    // Breaks the connection under a call that waits on a server that does not
+    // answer (from another thread than the call's): the call and every later
+    // one fail at once.
+    void abandon() noexcept;
+
     void track(const std::shared_ptr<TransactionCore> &transaction);
 
     std::shared_ptr<const ProcedureInfo> cachedProcedure(const QString &name) const { return m_procedures.value(name); }

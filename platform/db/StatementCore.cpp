@@ -1,13 +1,21 @@
 #include "platform/db/StatementCore.h"
 
 #include "platform/db/AttachmentCore.h"
+#include "platform/db/ServerCall.h"
 #include "platform/db/TransactionCore.h"
+
+#include <QElapsedTimer>
 
 namespace wx::db::fb {
 
 namespace {
 
 constexpr unsigned kSqlDialect = 3;
+
+// How far a cursor reads ahead in one call: rows, and time, so that rows the
+// server makes slowly reach the caller as they come.
+constexpr std::size_t kReadAheadRows = 256;
+constexpr qint64 kReadAheadMs = 20;
 
 QString parameterLabel(const RewrittenSql &sql, qsizetype index)
 {
@@ -25,9 +33,11 @@ StatementCore::StatementCore(std::shared_ptr<AttachmentCore> attachment, const Q
     checkTransaction(transaction);
     const QByteArray text = m_rewritten.sql.toUtf8();
     Status &status = m_status;
-    m_statement = Ref<Firebird::IStatement>(m_attachment->handle()->prepare(
-        &status, transaction.handle(), unsigned(text.size()), text.constData(), kSqlDialect,
-        Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+    onServer(*m_attachment, [&] {
+        m_statement = Ref<Firebird::IStatement>(m_attachment->handle()->prepare(
+            &status, transaction.handle(), unsigned(text.size()), text.constData(), kSqlDialect,
+            Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+    });
     m_type = m_statement->getType(&status);
 
     m_inMetadata = Ref<Firebird::IMessageMetadata>(m_statement->getInputMetadata(&status));
@@ -54,8 +64,10 @@ StatementCore::~StatementCore()
     closeCursorQuietly();
     if (m_statement) {
         try {
-            m_statement->free(&m_status);
-            m_statement.release(); // free() released the interface
+            onServer(*m_attachment, [this] {
+                m_statement->free(&m_status);
+                m_statement.release(); // free() released the interface
+            });
         } catch (const DbError &) {
             // The attachment is gone; releasing the handle below is all there is to do.
         }
@@ -97,9 +109,11 @@ qint64 StatementCore::execute(const std::shared_ptr<TransactionCore> &transactio
     checkTransaction(*transaction);
     encodeParameters(*transaction);
     const bool hasOutput = !m_outFields.empty();
-    m_statement->execute(&m_status, transaction->handle(),
-                         m_inFields.empty() ? nullptr : m_inMetadata.get(), m_inBuffer.data(),
-                         hasOutput ? m_outMetadata.get() : nullptr, hasOutput ? m_outBuffer.data() : nullptr);
+    onServer(*m_attachment, [&] {
+        m_statement->execute(&m_status, transaction->handle(), m_inFields.empty() ? nullptr : m_inMetadata.get(),
+                             m_inBuffer.data(), hasOutput ? m_outMetadata.get() : nullptr,
+                             hasOutput ? m_outBuffer.data() : nullptr);
+    });
     m_output = hasOutput ? decodeRow(*transaction) : QList<QVariant>();
     return qint64(m_statement->getAffectedRecords(&m_status));
 }
@@ -109,9 +123,11 @@ quint64 StatementCore::openCursor(const std::shared_ptr<TransactionCore> &transa
     checkTransaction(*transaction);
     closeCursorQuietly();
     encodeParameters(*transaction);
-    m_cursor = Ref<Firebird::IResultSet>(m_statement->openCursor(
-        &m_status, transaction->handle(), m_inFields.empty() ? nullptr : m_inMetadata.get(), m_inBuffer.data(),
-        m_outMetadata.get(), 0));
+    onServer(*m_attachment, [&] {
+        m_cursor = Ref<Firebird::IResultSet>(m_statement->openCursor(
+            &m_status, transaction->handle(), m_inFields.empty() ? nullptr : m_inMetadata.get(), m_inBuffer.data(),
+            m_outMetadata.get(), 0));
+    });
     m_cursorTransaction = transaction;
     return ++m_generation;
 }
@@ -120,8 +136,40 @@ bool StatementCore::fetch(quint64 generation)
 {
     if (!isCursorOpen(generation))
         throw DbError(QStringLiteral("The cursor is closed"));
-    if (m_cursor->fetchNext(&m_status, m_outBuffer.data()) == Firebird::IStatus::RESULT_OK)
+    if (!m_ahead.empty()) {
+        m_outBuffer = std::move(m_ahead.front());
+        m_ahead.pop_front();
         return true;
+    }
+    if (m_aheadError)
+        std::rethrow_exception(std::exchange(m_aheadError, nullptr));
+    if (!m_aheadEnded) {
+        // Reads ahead only a plain select (a cursor for update stands on its row).
+        const bool readAhead = m_type == isc_info_sql_stmt_select && runsAside(*m_attachment);
+        int result = 0;
+        onServer(*m_attachment, [&] {
+            result = m_cursor->fetchNext(&m_status, m_outBuffer.data());
+            if (result != Firebird::IStatus::RESULT_OK || !readAhead)
+                return;
+            QElapsedTimer reading;
+            reading.start();
+            while (m_ahead.size() < kReadAheadRows && reading.elapsed() < kReadAheadMs) {
+                MessageBuffer row = m_outBuffer;
+                try {
+                    if (m_cursor->fetchNext(&m_status, row.data()) != Firebird::IStatus::RESULT_OK) {
+                        m_aheadEnded = true;
+                        return;
+                    }
+                } catch (...) {
+                    m_aheadError = std::current_exception();
+                    return;
+                }
+                m_ahead.push_back(std::move(row));
+            }
+        });
+        if (result == Firebird::IStatus::RESULT_OK)
+            return true;
+    }
     closeCursorQuietly();
     return false;
 }
@@ -134,10 +182,15 @@ void StatementCore::closeCursor(quint64 generation) noexcept
 
 void StatementCore::closeCursorQuietly() noexcept
 {
+    m_ahead.clear();
+    m_aheadEnded = false;
+    m_aheadError = nullptr;
     if (m_cursor) {
         try {
-            m_cursor->close(&m_status);
-            m_cursor.release(); // close() released the interface
+            onServer(*m_attachment, [this] {
+                m_cursor->close(&m_status);
+                m_cursor.release(); // close() released the interface
+            });
         } catch (const DbError &) {
             m_cursor.reset(); // the transaction ended under the cursor
         }

@@ -7,6 +7,8 @@
 #include "platform/db/MessageCodec.h"
 #include "platform/db/ParameterRewriter.h"
 
+#include <deque>
+#include <exception>
 #include <memory>
 
 namespace wx::db::fb {
@@ -72,6 +74,12 @@ private:
 
     Ref<Firebird::IResultSet> m_cursor;
     std::shared_ptr<TransactionCore> m_cursorTransaction;
+    // Rows read ahead while calls to the server run aside (ServerWait.h), so
+    // that a long cursor does not pay the passing between threads per row; then
+    // what ended the reading: the last row, or an error for the row after them.
+    std::deque<MessageBuffer> m_ahead;
+    bool m_aheadEnded = false;
+    std::exception_ptr m_aheadError;
     quint64 m_generation = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/db/TransactionCore.h"
 
 #include "platform/db/AttachmentCore.h"
+#include "platform/db/ServerCall.h"
 
 namespace wx::db::fb {
 
@@ -20,30 +21,36 @@ void TransactionCore::start()
 {
     if (m_handle)
         throw DbError(QStringLiteral("The transaction is already active"));
-    m_handle = Ref<Firebird::ITransaction>(m_attachment->handle()->startTransaction(
-        &m_status, unsigned(m_tpb.size()), reinterpret_cast<const unsigned char *>(m_tpb.constData())));
+    onServer(*m_attachment, [this] {
+        m_handle = Ref<Firebird::ITransaction>(m_attachment->handle()->startTransaction(
+            &m_status, unsigned(m_tpb.size()), reinterpret_cast<const unsigned char *>(m_tpb.constData())));
+    });
 }
 
 void TransactionCore::commit()
 {
-    handle()->commit(&m_status);
+    Firebird::ITransaction *transaction = handle();
+    onServer(*m_attachment, [this, transaction] { transaction->commit(&m_status); });
     m_handle.release(); // commit() released the interface
 }
 
 void TransactionCore::rollback()
 {
-    handle()->rollback(&m_status);
+    Firebird::ITransaction *transaction = handle();
+    onServer(*m_attachment, [this, transaction] { transaction->rollback(&m_status); });
     m_handle.release();
 }
 
 void TransactionCore::commitRetaining()
 {
-    handle()->commitRetaining(&m_status);
+    Firebird::ITransaction *transaction = handle();
+    onServer(*m_attachment, [this, transaction] { transaction->commitRetaining(&m_status); });
 }
 
 void TransactionCore::rollbackRetaining()
 {
-    handle()->rollbackRetaining(&m_status);
+    Firebird::ITransaction *transaction = handle();
+    onServer(*m_attachment, [this, transaction] { transaction->rollbackRetaining(&m_status); });
 }
 
 void TransactionCore::rollbackQuietly() noexcept
@@ -51,7 +58,8 @@ void TransactionCore::rollbackQuietly() noexcept
     if (!m_handle)
         return;
     try {
-        m_handle->rollback(&m_status);
+        Firebird::ITransaction *transaction = m_handle.get();
+        onServer(*m_attachment, [this, transaction] { transaction->rollback(&m_status); });
         m_handle.release();
     } catch (const DbError &) {
         m_handle.reset(); // the attachment is gone or broken: just let go of the handle

@@ -16,12 +16,14 @@
 #include "lib/base/TApplicationSupport.h"
 #include "lib/base/TPackedLog.h"
 #include "lib/fiscal/drivers/FiscalDrivers.h"
+#include "platform/db/ServerWait.h"
 #include "platform/fiscal/FiscalDevices.h"
 #include "src/core/hub/AppParamsFiscalSettings.h"
 #include "lib/widgets/FolderDialog.h"
 #include "lib/widgets/WindowFrame.h"
 #include "platform/registry/MachineSettings.h"
 #include "src/core/connection/ConnectionSettings.h"
+#include "src/core/connection/ui/ServerWaitForm.h"
 #include "src/core/connection/ui/TDBIniForm.h"
 #include "src/core/sql/ui/TDeadlockWaitForm.h"
 #include "src/core/helpers/ui/ProcessWaitForm.h"
@@ -119,6 +121,8 @@ Program::~Program()
     m_giifPlugin.reset();
     m_csvData.reset();
     m_dmMain.reset();
+    // Until the connection is gone a server that stops answering can be given up.
+    db::SetServerWaitHandler({});
 }
 
 bool Program::Start()
@@ -131,6 +135,11 @@ bool Program::Start()
     m_terminationSignals->Install();
     core::InstallDeadlockWaitWindow();
     core::InstallProcessWaitWindow();
+    // A server that stops answering: "Rezygnacja" in the waiting window ends
+    // the program as a termination signal does.
+    core::InstallServerWaitWindow([this] {
+        closeWithoutQuestions(QStringLiteral("Zamykanie programu: serwer bazy danych nie odpowiada"));
+    });
     core::InstallSystemPrinterList();
     core::InstallPrinterSelectionWindow();
     printing::InstallTextPreviewWindow();
@@ -176,11 +185,16 @@ bool Program::Start()
 
 void Program::CloseWithoutQuestions(int signalNumber)
 {
+    closeWithoutQuestions(QStringLiteral("Zamykanie programu na sygnał %1 (%2)")
+                              .arg(signalNumber)
+                              .arg(QString::fromLocal8Bit(sigabbrev_np(signalNumber))));
+}
+
+void Program::closeWithoutQuestions(const QString &why)
+{
     if (m_closing)
         return;
-    LogMsg(QStringLiteral("Zamykanie programu na sygnał %1 (%2)")
-               .arg(signalNumber)
-               .arg(QString::fromLocal8Bit(sigabbrev_np(signalNumber))));
+    LogMsg(why);
     m_closing = std::make_unique<ClosingWithoutQuestions>();
     ClosingWithoutQuestions::DismissOpenWindows();
     if (m_mainWindow)

@@ -6,9 +6,13 @@
 //
 // From its start it watches SIGTERM, SIGINT and SIGHUP (TerminationSignals): on
 // any of them it closes as the close action does, without questions
-// (CloseWithoutQuestions), and the parts then go in the order above.
+// (CloseWithoutQuestions), and the parts then go in the order above. So it
+// does when the user gives up waiting for a database server that does not
+// answer (the waiting window's "Rezygnacja").
 
 #include "lib/base/Money.h"
+
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -112,6 +116,9 @@ private:
     void createWindows();
     void createLastTransactionWindow();
     bool startWork();
+
+    // CloseWithoutQuestions, logging `why`.
+    void closeWithoutQuestions(const QString &why);
 
     // The PLN cash the cash window shows (none without the shared data module).
     Money shownCash() const;

@@ -7,8 +7,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <QRegularExpression>
+
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace wx::tools {
 
@@ -49,6 +52,24 @@ QString GbakTool::PartialName(const QString &backupFile)
     return backupFile + QStringLiteral(".tmp");
 }
 
+QString GbakTool::Reason(const QString &output)
+{
+    // The question for another volume, which nobody answers.
+    static const QRegularExpression question(QStringLiteral(
+        "\\s*Press return to reopen that file, or type a new\\s+name followed by return to open a different file\\.\\s*Name:\\s*"));
+    QStringList errors;
+    QStringList lines;
+    for (const QString &raw : QString(output).replace(question, QStringLiteral("\n")).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        lines << line;
+        if (line.startsWith(QLatin1String("gbak:")) || line.startsWith(QLatin1String("ERROR:")))
+            errors << line;
+    }
+    return (errors.isEmpty() ? lines : errors).join(QLatin1Char('\n'));
+}
+
 GbakTool::Result GbakTool::Backup(const db::ConnectionParams &source, const QString &backupFile) const
 {
     const QString partial = PartialName(backupFile);
@@ -60,6 +81,7 @@ GbakTool::Result GbakTool::Backup(const db::ConnectionParams &source, const QStr
         && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(backupFile).constData()) != 0) {
         result.succeeded = false;
         result.errors = QStringLiteral("Nie można nadać kopii nazwy ") + backupFile;
+        result.reason = result.errors;
     }
     if (!result.succeeded) {
         QFile::remove(partial);
@@ -86,8 +108,13 @@ GbakTool::Result GbakTool::run(const QStringList &arguments, const QString &pass
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     // What the tool creates (the backup: every customer, every password hash) is
-    // its owner's only, whatever the program's umask.
-    process.setChildProcessModifier([] { ::umask(077); });
+    // its owner's only, whatever the program's umask. In a session of its own it
+    // has no terminal to ask on either: on a full disk it asks for another volume
+    // on its closed input and gives up.
+    process.setChildProcessModifier([] {
+        ::umask(077);
+        ::setsid();
+    });
     Result result;
     const core::ProcessEnd end = core::RunAndWait(process, {kWaitText, -1});
     result.started = end != core::ProcessEnd::FailedToStart;
@@ -99,6 +126,8 @@ GbakTool::Result GbakTool::run(const QStringList &arguments, const QString &pass
     result.errors = QString::fromLocal8Bit(process.readAll()).trimmed();
     result.succeeded = end == core::ProcessEnd::Finished && process.exitStatus() == QProcess::NormalExit
                        && process.exitCode() == 0;
+    if (!result.succeeded && !result.cancelled)
+        result.reason = Reason(result.errors);
     return result;
 }
 

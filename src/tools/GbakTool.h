@@ -9,7 +9,9 @@
 // A backup is written under a temporary name beside the target and renamed to
 // it only when the tool succeeded, so a backup cut off by a crash, a kill or a
 // cancel never stands under a backup's name; it is readable by its owner only,
-// as it holds the whole database.
+// as it holds the whole database. The tool's input is closed and it has no
+// terminal: a backup onto a full disk ends as a failed run with the tool's
+// reason.
 
 #include "platform/db/ConnectionParams.h"
 
@@ -27,6 +29,7 @@ public:
         bool succeeded = false;
         bool cancelled = false; // the user stopped the tool
         QString errors;         // what the tool wrote, for the log
+        QString reason;         // why it failed, in the tool's words, for the user
     };
 
     explicit GbakTool(QString program = QString::fromLatin1(kDefaultProgram));
@@ -41,6 +44,9 @@ public:
     // The arguments of a run, for the tests: never the password.
     static QStringList BackupArguments(const db::ConnectionParams &source, const QString &backupFile);
     static QStringList RestoreArguments(const QString &backupFile, const db::ConnectionParams &target);
+    // The lines of the tool's output that say why it failed (its errors, without
+    // the question for another volume it asks when the disk is full).
+    static QString Reason(const QString &output);
     // The name a backup is written under until it is whole.
     static QString PartialName(const QString &backupFile);
 

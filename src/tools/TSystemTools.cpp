@@ -30,6 +30,12 @@ const QString kBackupFailed = QStringLiteral("Archiwzacja zakończyła się niep
 const QString kBackupCancelled = QStringLiteral("Archiwizację przerwano - kopia bazy danych nie została zapisana.");
 const QString kTransferCancelled = QStringLiteral("Wysyłanie bazy na serwer przerwano.");
 
+// The failure as the task words it, then the tool's own reason.
+QString withReason(const QString &failure, const QString &reason)
+{
+    return reason.isEmpty() ? failure : failure + QStringLiteral("\n\n") + reason;
+}
+
 std::optional<TSystemTools::DiskSpace> storageOf(const QString &folder)
 {
     const QStorageInfo storage(folder);
@@ -169,10 +175,12 @@ bool TSystemTools::sendToServer(bool reconnectAfterwards)
     restored.password = m_setup.serverUser.isEmpty() ? m_setup.connection.password : m_setup.serverPassword;
 
     bool cancelled = false;
+    QString reason;
     const bool sent = withConnectionClosed(reconnectAfterwards, [&] {
         const GbakTool::Result backup = tool->Backup(m_setup.connection, backupFile);
         if (!backup.succeeded) {
             cancelled = backup.cancelled;
+            reason = backup.reason;
             LogMsg(QStringLiteral("Kopia bazy do wysłania nie powiodła się: ") + backup.errors);
             return false;
         }
@@ -180,6 +188,7 @@ bool TSystemTools::sendToServer(bool reconnectAfterwards)
         const GbakTool::Result restore = tool->Restore(backupFile, restored);
         if (!restore.succeeded) {
             cancelled = restore.cancelled;
+            reason = restore.reason;
             LogMsg(QStringLiteral("Odtworzenie bazy na serwerze nie powiodło się: ") + restore.errors);
             return false;
         }
@@ -192,7 +201,7 @@ bool TSystemTools::sendToServer(bool reconnectAfterwards)
     else if (cancelled)
         MsgDlg(kTransferCancelled, MsgDlgType::Information, MsgDlgBtn::OK, 0);
     else
-        ShowErrorMsg(kTransferFailed);
+        ShowErrorMsg(withReason(kTransferFailed, reason));
     return sent;
 }
 
@@ -244,12 +253,14 @@ bool TSystemTools::backupToFolder(bool reconnectAfterwards)
     }
     const QString target = QDir(folder).filePath(BackupFileName(m_hooks.now()));
     bool cancelled = false;
+    QString reason;
     const bool made = withConnectionClosed(reconnectAfterwards, [&] {
         // Written whole under a temporary name, then renamed: a broken backup
         // never passes for one.
         const GbakTool::Result result = tool->Backup(m_setup.connection, target);
         if (!result.succeeded) {
             cancelled = result.cancelled;
+            reason = result.reason;
             LogMsg(QStringLiteral("Kopia bazy nie powiodła się: ") + result.errors);
             return false;
         }
@@ -262,7 +273,7 @@ bool TSystemTools::backupToFolder(bool reconnectAfterwards)
     else if (cancelled)
         MsgDlg(kBackupCancelled, MsgDlgType::Information, MsgDlgBtn::OK, 0);
     else
-        MsgDlg(kBackupFailed, MsgDlgType::Error, MsgDlgBtn::OK, 0);
+        MsgDlg(withReason(kBackupFailed, reason), MsgDlgType::Error, MsgDlgBtn::OK, 0);
     return made;
 }
 

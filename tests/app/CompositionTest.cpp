@@ -41,6 +41,8 @@
 #include "src/trading/rates/ui/TKursyForm.h"
 #include "printing/CupsTestQueue.h"
 #include "src/core/helpers/ui/ProcessWaitForm.h"
+#include "src/core/connection/ui/ServerWaitForm.h"
+#include "platform/db/ServerWait.h"
 #include "src/printing/ReportWindowServices.h"
 #include "src/printing/ui/TDrukarkaForm.h"
 #include "src/printing/ui/TPrintPreviewForm.h"
@@ -982,6 +984,64 @@ TEST_F(CompositionTest, ATerminationSignalClosesWithoutQuestionsAndLeavesTheWork
     }
     EXPECT_EQ(count("select count(*) from KLIENCI"), customersBefore);
     EXPECT_EQ(count("select count(*) from TERMINALE where STAN = 1"), 0);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// A database server that stops answering under a call: the waiting window's
+// "Rezygnacja" or a termination signal gives the call up and the program
+// closes without questions; a call that ends by itself closes the window and
+// the program goes on.
+TEST_F(CompositionTest, AWaitOnASilentServerEndsByRezygnacjaOrATerminationSignal)
+{
+    addSampleData();
+    for (const bool bySignal : {false, true}) {
+        SCOPED_TRACE(bySignal ? "SIGTERM" : "Rezygnacja");
+        app::Program stopped;
+        stopped.SetDatabaseChooser([this](bool &) { return chosenDatabase(); });
+        int quits = 0;
+        stopped.SetQuitHandler([&] { ++quits; });
+        {
+            WindowDriver windows;
+            ASSERT_TRUE(stopped.Start());
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return stopped.Params()->Login().LoggedIn() && stopped.MainWindow()->tmrMidnight()->isActive(); },
+                kPatienceMs));
+        }
+        // The wait the program installed, as a call to a server meets it.
+        const db::ServerWaitHandler wait = db::SetServerWaitHandler({});
+        db::SetServerWaitHandler(wait);
+        ASSERT_TRUE(wait);
+
+        bool answered = false;
+        ModalScript answering;
+        answering.on<core::ServerWaitForm>([&](QWidget *) { answered = true; });
+        answering.run([&] {
+            wait([&] { return answered; });
+            return 0;
+        });
+        EXPECT_FALSE(stopped.Closing());
+        EXPECT_EQ(quits, 0);
+
+        ModalScript givingUp;
+        givingUp.on<core::ServerWaitForm>([bySignal](QWidget *window) {
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("Oczekiwanie na serwer bazy danych"));
+            if (bySignal)
+                ASSERT_EQ(std::raise(SIGTERM), 0);
+            else
+                qobject_cast<core::ServerWaitForm *>(window)->btnCancel()->click();
+        });
+        givingUp.run([&] {
+            wait([] { return false; });
+            return 0;
+        });
+        EXPECT_TRUE(stopped.Closing());
+        EXPECT_EQ(quits, 1);
+        EXPECT_FALSE(stopped.MainWindow()->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        const QString why = bySignal ? QStringLiteral("Zamykanie programu na sygnał %1 (TERM)").arg(SIGTERM)
+                                     : QStringLiteral("Zamykanie programu: serwer bazy danych nie odpowiada");
+        EXPECT_TRUE(appLog.texts().contains(why)) << qPrintable(appLog.texts().join('\n'));
+    }
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

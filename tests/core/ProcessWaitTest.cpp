@@ -3,7 +3,13 @@
 // also when it ignores the polite request to end.
 #include "src/core/helpers/WaitForProcess.h"
 
+#include "support/HangLimit.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -33,6 +39,29 @@ TEST(ProcessWaitTest, AProgramThatEndsIsWaitedFor)
     QProcess missing;
     missing.setProgram(QStringLiteral("/no/such/program"));
     EXPECT_EQ(RunAndWait(missing, {QStringLiteral("Praca"), 120000}), ProcessEnd::FailedToStart);
+}
+
+// A program that asks a question gets the end of its input at once, however
+// long it would wait for an answer.
+TEST(ProcessWaitTest, AProgramThatAsksReadsTheEndOfItsInput)
+{
+    QProcess process;
+    EXPECT_EQ(RunAndWait(*shell(process, "if read answer; then exit 5; else exit 7; fi"), {QStringLiteral("Praca"), wx::test::kHangLimitMs}),
+              ProcessEnd::Finished);
+    EXPECT_EQ(process.exitCode(), 7);
+}
+
+TEST(ProcessWaitTest, AProgramStartedToRunOnGetsNoInputEither)
+{
+    QTemporaryDir folder;
+    const QString answerFile = folder.filePath(QStringLiteral("answer"));
+    ASSERT_TRUE(StartDetached(QStringLiteral("/bin/sh"),
+                              {QStringLiteral("-c"), QStringLiteral("if read answer; then echo read; else echo end; fi > answer")},
+                              folder.path()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(answerFile).size() > 0; }, wx::test::kHangLimitMs));
+    QFile answer(answerFile);
+    ASSERT_TRUE(answer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(answer.readAll().trimmed(), QByteArray("end"));
 }
 
 TEST(ProcessWaitTest, AProgramPastItsLimitIsStoppedEvenWhenItIgnoresTheRequestToEnd)

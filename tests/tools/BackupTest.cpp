@@ -228,8 +228,63 @@ TEST_F(BackupTest, AFailedBackupIsToldAndReopensTheConnection)
     EXPECT_EQ(opens, 1);
     EXPECT_TRUE(service.IsConnected());
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().text, QStringLiteral("Archiwzacja zakończyła się niepowodzeniem!"));
+    // The failure, then why in the tool's words.
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Archiwzacja zakończyła się niepowodzeniem!\n\ngbak:")))
+        << qPrintable(messages.last().text);
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("no-such.fdb"))) << qPrintable(messages.last().text);
     EXPECT_FALSE(QFileInfo::exists(backupFile()));
+}
+
+// The disk fills while the tool writes: it asks for another volume, gets no
+// answer and gives up; the user reads why and no file is left, neither under
+// the backup's name nor under the temporary one.
+TEST_F(BackupTest, ABackupOntoAFullDiskFailsWithTheToolsReasonAndLeavesNothing)
+{
+    if (!test::ServerTestDatabase::isAvailable())
+        GTEST_SKIP() << test::ServerTestDatabase::unavailableReason();
+    // The tool's files may not grow past 8 KB; a write beyond fails as on a full
+    // disk. The database is read over the network, so only the backup is limited.
+    QTemporaryDir toolFolder;
+    const QString fullDiskGbak = toolFolder.filePath(QStringLiteral("gbak"));
+    {
+        QFile script(fullDiskGbak);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ntrap '' XFSZ\nulimit -f 16\nexec /usr/bin/gbak \"$@\"\n");
+        script.close();
+        ASSERT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    }
+    const test::ServerTestDatabase server;
+    tools::TSystemTools::Setup s = setup();
+    s.connection = server.params();
+    s.backupTool = fullDiskGbak;
+
+    EXPECT_FALSE(toolsWith(s, hooks()).BackupDatabase(true));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Archiwzacja zakończyła się niepowodzeniem!\n\nERROR: Backup incomplete"));
+    EXPECT_TRUE(QDir(backupFolder.path()).isEmpty()) << qPrintable(QDir(backupFolder.path()).entryList().join(' '));
+    EXPECT_EQ(opens, 1);
+    EXPECT_TRUE(service.IsConnected());
+}
+
+TEST(GbakToolTest, TheReasonLeavesOutTheQuestionNobodyAnswers)
+{
+    const struct {
+        const char *output;
+        const char *reason;
+    } cases[] = {
+        {"Done with volume #1, \"/k/a.fbk.tmp\"\tPress return to reopen that file, or type a new\n\tname followed by "
+         "return to open a different file.  Name: \n\nERROR: Backup incomplete",
+         "ERROR: Backup incomplete"},
+        {"gbak: ERROR:I/O error during \"open\" operation for file \"/k/x.fdb\"\ngbak: ERROR:    Error while trying to "
+         "open file\ngbak:Exiting before completion due to errors",
+         "gbak: ERROR:I/O error during \"open\" operation for file \"/k/x.fdb\"\ngbak: ERROR:    Error while trying to "
+         "open file\ngbak:Exiting before completion due to errors"},
+        {"  something else went wrong \n", "something else went wrong"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GbakTool::Reason(QString::fromUtf8(c.output)), QString::fromUtf8(c.reason)) << c.output;
 }
 
 TEST_F(BackupTest, WithoutAFolderTheUserChoosesOneAndMayKeepIt)
@@ -291,7 +346,9 @@ TEST_F(BackupTest, SendingRestoresOnTheServerUnderANewName)
     }
     // The same name again (the same second) is refused: nothing is replaced.
     EXPECT_FALSE(toolsWith(s, hooks()).BackupDatabase(true));
-    EXPECT_EQ(messages.last().text, QStringLiteral("Wysłanie bazy na serwer się nie powiodło."));
+    // The failure, then why in the tool's words.
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Wysłanie bazy na serwer się nie powiodło.\n\ngbak:")))
+        << qPrintable(messages.last().text);
     EXPECT_TRUE(service.IsConnected());
 }
 

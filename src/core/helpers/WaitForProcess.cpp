@@ -19,9 +19,18 @@ ProcessWaiter &installedWaiter()
     return waiter;
 }
 
+// No one answers an outside program's questions: one that asks (gbak asking
+// for another volume when the disk is full) reads the end of its input and
+// gives up instead of waiting for good.
+void closeInput(QProcess &process)
+{
+    process.setStandardInputFile(QProcess::nullDevice());
+}
+
 // Starts the process; false when it could not be started.
 bool start(QProcess &process)
 {
+    closeInput(process);
     process.start();
     return process.waitForStarted(-1);
 }
@@ -53,6 +62,17 @@ ProcessEnd WaitWithoutWindow(QProcess &process, const QDeadlineTimer &deadline)
         limit.start(int(qMax<qint64>(0, deadline.remainingTime())));
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     return process.state() == QProcess::NotRunning ? ProcessEnd::Finished : ProcessEnd::TimedOut;
+}
+
+bool StartDetached(const QString &program, const QStringList &arguments, const QString &workingDirectory)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    closeInput(process);
+    return process.startDetached();
 }
 
 ProcessWaiter SetProcessWaiter(ProcessWaiter waiter)

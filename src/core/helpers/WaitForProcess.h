@@ -6,10 +6,12 @@
 // A wait on an outside service has an end: RunAndWait takes a limit, and the
 // window layer installs a waiting window (InstallProcessWaitWindow) whose
 // "Anuluj" ends the wait early. A program still running when its wait ends is
-// stopped by its process id.
+// stopped by its process id. Every outside program runs with its standard
+// input closed: no one is there to answer it.
 
 #include <QDeadlineTimer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,6 +38,10 @@ struct ProcessWait {
 // cancels. A program that has not ended then is stopped (terminated, and
 // killed when it does not go), so nothing of it runs on once this returns.
 ProcessEnd RunAndWait(QProcess &process, const ProcessWait &wait);
+
+// Starts a program that runs on by itself (a script, the remote-help program)
+// with its input closed; false when it could not be started.
+bool StartDetached(const QString &program, const QStringList &arguments, const QString &workingDirectory = {});
 
 // How the running program is waited for: returns once the process has ended
 // (Finished), the deadline has passed (TimedOut) or the user cancelled

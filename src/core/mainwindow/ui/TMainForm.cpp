@@ -11,6 +11,7 @@
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/helpers/OperationChecks.h"
+#include "src/core/helpers/WaitForProcess.h"
 #include "src/core/connection/SchemaVersion.h"
 #include "src/core/mainwindow/ActionOpeners.h"
 #include "src/core/hub/TAppCenter.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -99,7 +99,7 @@ TMainForm::TMainForm(Context context, Hooks hooks, QWidget *parent)
         m_hooks.now = &QDateTime::currentDateTime;
     if (!m_hooks.startProgram)
         m_hooks.startProgram = [](const QString &program, const QStringList &arguments) {
-            return QProcess::startDetached(program, arguments);
+            return StartDetached(program, arguments);
         };
     if (!m_hooks.askPassword)
         m_hooks.askPassword = &askPasswordBox;

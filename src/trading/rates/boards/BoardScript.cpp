@@ -17,7 +17,7 @@ const QString kFailed = QStringLiteral("Wysłanie danych nie zakończyło się s
 bool StartBoardScript(const QString &program, const QString &filePath, ScriptWait wait)
 {
     if (wait == ScriptWait::No) {
-        if (QProcess::startDetached(program, {filePath}))
+        if (core::StartDetached(program, {filePath}))
             return true;
         BoardWarning(kFailed, QStringLiteral("nie można uruchomić %1").arg(program));
         return false;
