@@ -256,12 +256,7 @@ SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
         data::TStanyDb stock(m_database, m_params);
         core::TransactionBinding binding(transaction, {&stock});
         const data::TBalanceAndAvgRate quote = stock.GetBalanceAndAvgRate(input.currency, input.date);
-        const bool fromDesk = deskSettlement();
-        const int desk = m_params.Login().DeskNo();
-        std::optional<DeskHolding> holding;
-        if (fromDesk)
-            holding = DeskHolding{desk, deskHolding(m_database, transaction, desk, input.date, input.currency)};
-        if (const auto failure = CheckOutflow(input, quote.Balance, holding))
+        if (const auto failure = CheckOutflow(input, quote.Balance))
             throw Refusal{*failure};
         SupplyRowsDb rows(m_database);
         TTransakcjaKlient header = newHeader(m_params, input.date, input.description, input.toBank, input.customerId);
@@ -269,9 +264,10 @@ SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
         TransakcjaDewiz line = newLine(m_params, header, 6, input.currency, input.amount, quote.AvgRate,
                                        SupplyValue(input.amount, quote.AvgRate));
         rows.InsertLine(transaction, line);
-        if (fromDesk) {
-            // Read again now that the booking holds the row: another save of this
-            // till committed meanwhile is counted.
+        if (deskSettlement()) {
+            // Read once the booking holds the desk's row: another save from this
+            // till committed meanwhile is counted, one still open meets the lock.
+            const int desk = m_params.Login().DeskNo();
             const Money left = deskHolding(m_database, transaction, desk, input.date, line.currency);
             if (left.isNegative())
                 throw Refusal{{NotEnoughDeskCurrencyMessage(line.currency, {desk, left + input.amount}),

@@ -9,8 +9,9 @@
 //
 // With cashier settlement on, an outflow leaves this desk's till: besides the
 // office's stock it must not take more of the currency than the desk holds.
-// The desk's row is read after the booking has locked it, so a second save of
-// the same till waits or conflicts and then sees the first one's outflow.
+// Inside the save the desk's row is read after the booking has locked it, so
+// a second save from the same till conflicts and is told to try again, or sees
+// the first one's outflow.
 //
 // A supply whose currency stays on the bank account ("Pozostaw dewizy na
 // koncie") never reaches the till: it is stored as a deposit onto the
