@@ -4,8 +4,8 @@
 // together: a settlement's correction rewrites its group's documents and
 // operations, and a cash document of a group is not withdrawn on its own
 // while the operation or settlement it belongs to stands. Deleting an
-// operation or a settlement deletes that row alone; the group's other members
-// and the member rows stay.
+// operation deletes that row alone, its member row stays; deleting a
+// settlement takes its member row with it. The group's other members stay.
 
 #include <QList>
 #include <QString>

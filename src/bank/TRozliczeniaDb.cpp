@@ -39,6 +39,14 @@ const QString kSplitSql = QStringLiteral(
     ":ID and p.TABELA = 'KASA' and k.STATUS = 1 union all select p.TABELA, o.RODZAJ, o.KWOTA, o.IDKONTA from "
     "POWIAZANE_POZYCJE p join KONTO_OPERACJE o on o.IDOPERACJI = p.ITEM_ID where p.WIAZANIE_ID = :ID and p.TABELA = "
     "'KONTO_OPERACJE'");
+// What of a settlement's group stays booked once the settlement is gone.
+const QString kRemainingCashSql = QStringLiteral(
+    "select k.NRTRANS, k.DATA from POWIAZANE_POZYCJE p join KASA k on k.ID = p.ITEM_ID where p.WIAZANIE_ID = :ID and "
+    "p.TABELA = 'KASA' and k.STATUS = 1 order by k.DATA, k.NRTRANS");
+const QString kRemainingOperationsSql = QStringLiteral(
+    "select o.IDOPERACJI, k.NAZWA from POWIAZANE_POZYCJE p join KONTO_OPERACJE o on o.IDOPERACJI = p.ITEM_ID left "
+    "join KONTO k on k.IDKONTA = o.IDKONTA where p.WIAZANIE_ID = :ID and p.TABELA = 'KONTO_OPERACJE' order by "
+    "o.IDOPERACJI");
 const QString kDocumentExistsSql = QStringLiteral("select 1 from KASA where ID = :ID");
 const QString kLoadSql = QStringLiteral(
     "select r.id, r.trid, r.data, r.waluta, r.ilosc, r.cena1, r.wartosc, r.inna_wartosc, t.data as datat, t.nrtrans, "
@@ -326,23 +334,51 @@ SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data)
     return {};
 }
 
-bool TRozliczeniaDb::Delete(std::int64_t settlementId)
+SettlementRemains TRozliczeniaDb::remainsOf(db::Transaction &transaction, std::int64_t group)
 {
+    SettlementRemains remains;
+    if (group < 0)
+        return remains;
+    db::Statement documents = m_database.NewQuery(transaction, kRemainingCashSql);
+    documents.set(QStringLiteral("ID"), qint64(group));
+    db::ResultSet cash = documents.open(transaction);
+    while (cash.next())
+        remains.documents.append({cash.value(0).toInt(), cash.value(1).toDate()});
+    cash.close();
+    db::Statement operations = m_database.NewQuery(transaction, kRemainingOperationsSql);
+    operations.set(QStringLiteral("ID"), qint64(group));
+    db::ResultSet rows = operations.open(transaction);
+    while (rows.next())
+        remains.operations.append({rows.value(0).toLongLong(), rows.value(1).toString().trimmed()});
+    return remains;
+}
+
+SettlementDeleted TRozliczeniaDb::Delete(std::int64_t settlementId)
+{
+    SettlementDeleted result;
     core::WriteScope scope(m_database);
     try {
-        db::Statement statement =
-            m_database.NewQuery(scope.Transaction(), QStringLiteral("delete from ROZLICZENIA where ID = :ID"));
+        db::Transaction &transaction = scope.Transaction();
+        TPowiazaniaDb links(m_database);
+        const std::int64_t group = links.GroupOf(transaction, kSettlementTable, settlementId);
+        result.remains = remainsOf(transaction, group);
+        db::Statement statement = m_database.NewQuery(transaction, QStringLiteral("delete from ROZLICZENIA where ID = :ID"));
         statement.set(QStringLiteral("ID"), qint64(settlementId));
-        statement.execute(scope.Transaction());
+        statement.execute(transaction);
+        // Its link row goes with it; the group keeps tying the documents and
+        // operations written together.
+        if (group >= 0)
+            links.RemoveItem(transaction, group, kSettlementTable, settlementId);
         scope.Commit();
     } catch (const std::exception &e) {
         LogException(nullptr, e, QStringLiteral("TRozliczeniaDb.Delete"));
         scope.Rollback();
         if (core::IsLockConflict(e))
-            return false;
+            return {};
         throw;
     }
-    return true;
+    result.deleted = true;
+    return result;
 }
 
 } // namespace wx::bank

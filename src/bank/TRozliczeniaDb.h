@@ -14,6 +14,7 @@
 
 #include "lib/base/SharedTypes.h"
 #include "src/bank/SettlementChecks.h"
+#include "src/bank/SettlementRemains.h"
 #include "platform/db/RowSet.h"
 
 #include <QString>
@@ -34,6 +35,11 @@ namespace wx::bank {
 
 // "Wymiana 1,000.00 USD x 4.0123 = 4,012.30": always dot decimals, comma thousands.
 QString FormatExchangeText(const RozliczenieSettlement &settlement);
+
+struct SettlementDeleted {
+    bool deleted = false;       // false: another desk's lock kept it
+    SettlementRemains remains;  // what stays booked of it
+};
 
 struct SettlementSaved {
     enum class Outcome { Saved, Refused, AnotherDesk };
@@ -64,12 +70,13 @@ public:
     [[nodiscard]] SettlementSaved Insert(TRozliczenieTransData &data);
     // Rewrites a stored settlement and its linked documents and operations.
     [[nodiscard]] SettlementSaved Update(const TRozliczenieTransData &data);
-    // Deletes the settlement's row and nothing else: its cash document, bank
-    // operations and links stay. False when another desk's lock kept it.
-    [[nodiscard]] bool Delete(std::int64_t settlementId);
+    // Deletes the settlement's row and its own link row: its cash document,
+    // bank operations and the links between them stay, and are told.
+    [[nodiscard]] SettlementDeleted Delete(std::int64_t settlementId);
 
 private:
     void loadSplit(db::Transaction &transaction, TRozliczenieTransData &data);
+    SettlementRemains remainsOf(db::Transaction &transaction, std::int64_t group);
     // One try of each, in a write transaction of its own.
     SettlementSaved insertOnce(TRozliczenieTransData &data);
     SettlementSaved updateOnce(const TRozliczenieTransData &data);

@@ -44,6 +44,18 @@ Money CashDocumentEntry::Available(const QDate &date) const
     return data::TSrodkiDb(m_database, m_params).GetCashBalance(date);
 }
 
+Money CashDocumentEntry::AvailableForKw(const QDate &date) const
+{
+    if (m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean()) {
+        db::Transaction transaction = m_database.NewTransaction(true);
+        const std::optional<Money> deskCash = deskCashOn(transaction, date);
+        transaction.commit();
+        if (deskCash)
+            return *deskCash;
+    }
+    return Available(date);
+}
+
 std::optional<CashDocumentFailure> CashDocumentEntry::Check(const CashDocumentInput &input) const
 {
     using Field = CashDocumentFailure::Field;

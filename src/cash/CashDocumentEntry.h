@@ -12,10 +12,10 @@
 // sees the first one's booking.
 //
 // With cashier settlement on, the KW is paid from this desk's till: the desk's
-// PLN row of the document's day must not drop below 0 either. That refusal has
-// its own message naming the desk and its cash, since "Do dyspozycji" shows the
-// office's funds. A desk whose day has no PLN row is held to the office's funds
-// only. (A desk's row is not carried into its later days, so only the day's row
+// PLN row of the document's day must not drop below 0 either, and "Do
+// dyspozycji" shows that desk's cash. The refusal has its own message naming
+// the desk and its cash. A desk whose day has no PLN row is held to the
+// office's funds only. (A desk's row is not carried into its later days, so only the day's row
 // can go below 0 through this document.)
 
 #include "lib/base/Money.h"
@@ -72,8 +72,12 @@ public:
 
     // The first failed check, or nothing.
     std::optional<CashDocumentFailure> Check(const CashDocumentInput &input) const;
-    // The office's PLN funds at the end of the day (the available amount of a KW).
+    // The office's PLN funds at the end of the day.
     Money Available(const QDate &date) const;
+    // What a KW of the day may take ("Do dyspozycji"): with cashier settlement
+    // on this desk's PLN cash, else (and for a desk without the day's PLN row)
+    // the office's funds.
+    Money AvailableForKw(const QDate &date) const;
 
     // Stores the checked document: the cash book's row and booking, the desk's
     // PLN row with cashier settlement on, the recomputation from a day before the

@@ -108,15 +108,63 @@ TEST_F(SettlementStoreTest, MoneyMovingSettlementIsOneLinkGroup)
                                           .toString(),
                                       kCashDay2.toString(Qt::ISODate)));
 
-    // A delete takes the settlement's row alone: its KP, operations and links stay.
-    ASSERT_TRUE(settlements.Delete(data.settlementId));
-    EXPECT_EQ(refusalOfKp(), std::nullopt);
+    // A delete takes the settlement's row and its link row: its KP and
+    // operations stay booked, still tied to each other, and are told.
+    const qint64 kpNumber =
+        queryValue(attachment, QStringLiteral("select NRTRANS from KASA where OPIS starting with 'Wymiana'")).toLongLong();
+    const qint64 deposit = queryValue(attachment, QStringLiteral("select IDOPERACJI from KONTO_OPERACJE where RODZAJ = 0"))
+                               .toLongLong();
+    const qint64 withdrawal =
+        queryValue(attachment, QStringLiteral("select IDOPERACJI from KONTO_OPERACJE where RODZAJ = 1")).toLongLong();
+    const bank::SettlementDeleted deleted = settlements.Delete(data.settlementId);
+    ASSERT_TRUE(deleted.deleted);
+    ASSERT_EQ(deleted.remains.documents.size(), 1);
+    EXPECT_EQ(deleted.remains.documents.front().number, kpNumber);
+    EXPECT_EQ(deleted.remains.documents.front().date, kCashDay2);
+    ASSERT_EQ(deleted.remains.operations.size(), 2);
+    EXPECT_EQ(deleted.remains.operations[0].id, std::min(deposit, withdrawal));
+    EXPECT_EQ(deleted.remains.operations[1].id, std::max(deposit, withdrawal));
     EXPECT_EQ(settlements.GetSettledQuantity(outflowId), Money());
     EXPECT_EQ(balance(pln), money("400"));
     EXPECT_EQ(balance(usd), money("400"));
     EXPECT_EQ(count("select count(*) from KASA where STATUS = 1 and OPIS starting with 'Wymiana'"), 1);
     EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 2);
-    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 4);
+    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE where TABELA = 'ROZLICZENIA'"), 0);
+    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 3);
+
+    // Removed where the notice says: the operations first, then the KP.
+    EXPECT_EQ(refusalOfKp(), cash::kBelongsToOperation.arg(std::min(deposit, withdrawal))
+                                 .arg(bank::TKontaBankoweDb(service).GetAccount(deposit < withdrawal ? pln : usd)->name));
+    ASSERT_TRUE(bank::BankOperationStore(service, params).Delete(deposit).saved);
+    ASSERT_TRUE(bank::BankOperationStore(service, params).Delete(withdrawal).saved);
+    EXPECT_EQ(refusalOfKp(), std::nullopt);
+    EXPECT_EQ(balance(pln), Money());
+    EXPECT_EQ(balance(usd), money("500"));
+}
+
+TEST(SettlementRemainsMessage, NamesEachDocumentAndWhereItIsRemoved)
+{
+    bank::SettlementRemains remains;
+    EXPECT_EQ(bank::SettlementRemainsMessage(remains), QString());
+    remains.documents = {{7, QDate(2024, 3, 5)}};
+    EXPECT_EQ(bank::SettlementRemainsMessage(remains),
+              QStringLiteral("Rozliczenie zostało usunięte, ale jego dokumenty pozostały zaksięgowane:\n"
+                             "- KP nr 7 z dnia 2024-03-05\n"
+                             "Jeśli nie jest potrzebny, usuń go w oknie \"Stan kasy\" (\"Wycofaj operację [PLN]\")."));
+    remains.operations = {{12, QStringLiteral("Konto PLN")}, {13, QStringLiteral("Konto USD")}};
+    EXPECT_EQ(bank::SettlementRemainsMessage(remains),
+              QStringLiteral("Rozliczenie zostało usunięte, ale jego dokumenty pozostały zaksięgowane:\n"
+                             "- KP nr 7 z dnia 2024-03-05\n"
+                             "- operacja bankowa nr 12 na koncie Konto PLN\n"
+                             "- operacja bankowa nr 13 na koncie Konto USD\n"
+                             "Jeśli nie są potrzebne, usuń najpierw operacje bankowe w oknie \"Operacje bankowe\" "
+                             "(\"Usuń operację\"), a potem KP w oknie \"Stan kasy\" (\"Wycofaj operację [PLN]\")."));
+    remains.documents.clear();
+    remains.operations.pop_back();
+    EXPECT_EQ(bank::SettlementRemainsMessage(remains),
+              QStringLiteral("Rozliczenie zostało usunięte, ale jego dokumenty pozostały zaksięgowane:\n"
+                             "- operacja bankowa nr 12 na koncie Konto PLN\n"
+                             "Jeśli nie jest potrzebna, usuń ją w oknie \"Operacje bankowe\" (\"Usuń operację\")."));
 }
 
 TEST_F(SettlementStoreTest, ASettlementWhoseDocumentOrOperationIsGoneIsCorrectedAndDeleted)
@@ -144,7 +192,7 @@ TEST_F(SettlementStoreTest, ASettlementWhoseDocumentOrOperationIsGoneIsCorrected
     EXPECT_EQ(balance(pln), money("300"));
     // Only the members that stand are listed: the settlement, the new KP and the new deposit.
     EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 3);
-    ASSERT_TRUE(settlements.Delete(data.settlementId));
+    ASSERT_TRUE(settlements.Delete(data.settlementId).deleted);
     EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 0);
 }
 

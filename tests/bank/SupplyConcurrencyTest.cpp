@@ -1,8 +1,9 @@
-// Four desks at once against the Firebird server, each a program with an
+// Desks at once against the Firebird server, each a program with an
 // attachment of its own in a thread, pressing every save once and in step
 // with the others: supplies taken from a currency account of the desk's own
 // and paid from its own PLN account, and outflows of the one stock the
-// office holds. Every press is stored, told to try again or refused with its
+// office holds; with cashier settlement on, outflows of what each desk holds,
+// two programs at a desk. Every press is stored, told to try again or refused with its
 // message, never lost to a number another desk took; each stored operation
 // has its rows and bank side once, the accounts hold exactly what was moved,
 // and the stocks, funds and desk rows equal the engine's recomputation.
@@ -10,6 +11,8 @@
 #include "support/ServerDesks.h"
 
 #include "src/bank/supplies/SupplyStore.h"
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -37,8 +40,11 @@ class SupplyConcurrencyTest : public ServerDesksTest {};
 TEST_F(SupplyConcurrencyTest, SuppliesAndOutflowsPressedOnceAtFourDesksAreStoredOnceOrToldToRetry)
 {
     OpenDayForDesks(*office, kDay, kDesks);
-    office->saveCashDocument(kDay, 1, data::kKpKind, Money::fromUnits(4000), kDay);
-    office->saveTransaction(kDay, 1, {{kPurchase, QStringLiteral("USD"), Money::fromUnits(1000), Money::fromUnits(4000)}});
+    // Each desk holds currency of its own to send out.
+    for (int desk = 1; desk <= kDesks; ++desk) {
+        office->saveCashDocument(kDay, desk, data::kKpKind, Money::fromUnits(1000), kDay);
+        office->saveTransaction(kDay, desk, {{kPurchase, QStringLiteral("USD"), Money::fromUnits(250), Money::fromUnits(1000)}});
+    }
     const auto usdAccount = [](int desk) { return 10 + desk; };
     for (int desk = 1; desk <= kDesks; ++desk) {
         executeCommitted(*setup, QStringLiteral("insert into KONTO (IDKONTA, WALUTA, NAZWA, SALDOP, CENAP, SALDO, "
@@ -108,6 +114,71 @@ TEST_F(SupplyConcurrencyTest, SuppliesAndOutflowsPressedOnceAtFourDesksAreStored
 
     core::AttachedDatabase check(database->attach());
     EXPECT_TRUE(AccountsAsRebuilt(check));
+    EXPECT_TRUE(BooksAsRecomputed(*office, *setup, kDay));
+}
+
+TEST_F(SupplyConcurrencyTest, OutflowsPressedAtOnceTakeNoMoreThanEachDeskHolds)
+{
+    // Desk 1 holds 10 USD and desk 2 holds 5, two programs pressing at each;
+    // desk 3 holds the office's other 1000, so the office's stock never stops them.
+    OpenDayForDesks(*office, kDay, 3);
+    const std::array<Money, 2> holding{Money::fromUnits(10), Money::fromUnits(5)};
+    office->saveCashDocument(kDay, 3, data::kKpKind, Money::fromUnits(4060), kDay);
+    office->saveTransaction(kDay, 1, {{kPurchase, QStringLiteral("USD"), holding[0], Money::fromUnits(40)}});
+    office->saveTransaction(kDay, 2, {{kPurchase, QStringLiteral("USD"), holding[1], Money::fromUnits(20)}});
+    office->saveTransaction(kDay, 3, {{kPurchase, QStringLiteral("USD"), Money::fromUnits(1000), Money::fromUnits(4000)}});
+    constexpr int kPrograms = 4;
+    constexpr int kPresses = 6;
+    const Money amount = Money::fromUnits(3);
+
+    std::vector<PressCount> presses(kPrograms);
+    std::array<int, kPrograms> refusalsNamingTheDesk{};
+    RunProgramsAtOnce(kPrograms, [&](int index, const std::function<void()> &inStep) {
+        const int desk = index / 2 + 1;
+        DeskSession session(*database, desk, kDay, true);
+        bank::SupplyStore store(session.service, session.params);
+        const QString deskRefusal =
+            QStringLiteral("Nie masz wystarczającej ilości waluty USD w kasie nr %1. ").arg(desk);
+        for (int press = 0; press < kPresses; ++press) {
+            TWyplataDewiz outflow;
+            outflow.date = kDay;
+            outflow.currency = QStringLiteral("USD");
+            outflow.amount = amount;
+            outflow.description = QStringLiteral("Do banku");
+            inStep();
+            PressOnce(presses[size_t(index)], [&] {
+                const bank::SupplySaved saved = store.SaveOutflow(outflow);
+                if (saved.outcome == bank::SupplySaved::Outcome::Refused && saved.failure->message.startsWith(deskRefusal))
+                    ++refusalsNamingTheDesk[size_t(index)];
+                return seenOf(saved);
+            });
+        }
+    });
+
+    const PressCount all = TotalOf("outflows", presses);
+    ASSERT_TRUE(EveryPressAnswered(all, kPrograms * kPresses));
+    for (int desk = 1; desk <= 2; ++desk) {
+        SCOPED_TRACE(desk);
+        const PressCount &first = presses[size_t(2 * desk - 2)];
+        const PressCount &second = presses[size_t(2 * desk - 1)];
+        const int stored = first.stored + second.stored;
+        const Money left = holding[size_t(desk - 1)] - amount * stored;
+        EXPECT_FALSE(left.isNegative()) << stored << " outflows stored";
+        EXPECT_EQ(queryValue(*setup, QStringLiteral("select BZ from STANY_KASY where NRKASY = :K and DATA = :D and "
+                                                    "WALUTA = 'USD'"),
+                             {{"K", desk}, {"D", kDay}})
+                      .value<Money>(),
+                  left);
+        EXPECT_EQ(first.refused + second.refused,
+                  refusalsNamingTheDesk[size_t(2 * desk - 2)] + refusalsNamingTheDesk[size_t(2 * desk - 1)])
+            << "every refusal names the desk and what it holds";
+        // Refused only once the desk no longer held an outflow's worth.
+        if (first.refused + second.refused > 0) {
+            EXPECT_LT(left, amount);
+        }
+    }
+    EXPECT_GT(all.refused, 0);
+    EXPECT_EQ(CountOf(*setup, "select count(*) from TRANSAKCJE where RODZAJ = 6"), all.stored);
     EXPECT_TRUE(BooksAsRecomputed(*office, *setup, kDay));
 }
 

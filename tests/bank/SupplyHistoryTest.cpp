@@ -121,7 +121,7 @@ TEST_F(SupplyHistoryTest, AnOutflowWithSettlementsIsKeptUntilTheyGo)
     EXPECT_FALSE(history.CorrectCurrency(trid(saved.linkId), QStringLiteral("EUR")).done);
 
     const qint64 id = queryValue(attachment, QStringLiteral("select ID from ROZLICZENIA")).toLongLong();
-    ASSERT_TRUE(bank::TRozliczeniaDb(service, params).Delete(id));
+    ASSERT_TRUE(bank::TRozliczeniaDb(service, params).Delete(id).deleted);
     EXPECT_EQ(count("select count(*) from KASA where RODZAJ = 1 and STATUS = 1"), 2) << "the settlement's KP stays";
     EXPECT_TRUE(history.Cancel(saved.linkId).done);
     EXPECT_TRUE(booksAsRecomputed());

@@ -40,6 +40,12 @@ TEST(SupplyChecks, TheChecksComeInTheWindowsOrder)
     out.amount = money("10.0001");
     EXPECT_EQ(bank::CheckOutflow(out, money("10"))->message, bank::kNotEnoughStock);
     out.amount = money("10");
+    // With cashier settlement on, what the desk holds comes next.
+    EXPECT_EQ(bank::CheckOutflow(out, money("10"), bank::DeskHolding{2, money("9.9999")})->message,
+              QStringLiteral("Nie masz wystarczającej ilości waluty USD w kasie nr 2. Waluta tej kasy do dyspozycji: "
+                             "10.00 USD."));
+    EXPECT_EQ(bank::CheckOutflow(out, money("10"), bank::DeskHolding{2, money("10")})->message,
+              QStringLiteral("Nie podano opisu wypłaty."));
     EXPECT_EQ(bank::CheckOutflow(out, money("10"))->message, QStringLiteral("Nie podano opisu wypłaty."));
     out.description = QString(513, QLatin1Char('x'));
     EXPECT_EQ(bank::CheckOutflow(out, money("10"))->message, bank::kDescriptionTooLong);
@@ -94,6 +100,53 @@ TEST_F(SupplyStoreTest, AnOutflowOfTheWholeStockIsTakenAndOneUnitMoreRefused)
                          {{"L", saved.linkId}})
                   .toString(),
               QStringLiteral("Odprowadzenie do banku"));
+    EXPECT_TRUE(booksAsRecomputed());
+}
+
+TEST_F(SupplyStoreTest, WithCashierSettlementAnOutflowTakesNoMoreThanTheDeskHolds)
+{
+    // The office holds 1000 USD: desk 1 keeps 10, desk 2 was handed 990, desks 3 and 4 have none.
+    office.transfer(kCashDay2, 1, 2, QStringLiteral("USD"), money("990"));
+    struct Case {
+        bool settlement;
+        int desk;
+        const char *amount;
+        const char *holding; // what the refusal names; nullptr: stored
+    };
+    const Case cases[] = {
+        // Without the settlement only the office's stock counts.
+        {false, 3, "0.5", nullptr},
+        {true, 4, "1", "0.00"},
+        {true, 1, "10.01", "10.00"},
+        {true, 2, "990.01", "990.00"},
+        {true, 1, "10", nullptr},
+        {true, 2, "989.5", nullptr},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(QStringLiteral("desk %1, %2, settlement %3").arg(each.desk).arg(each.amount).arg(each.settlement).toStdString());
+        settlement(each.settlement);
+        params.Login().SetDeskNo(each.desk);
+        const Money before = deskMoney("BZ", each.desk, kCashDay2, "USD");
+        const bank::OutflowQuote quote = store.Quote(QStringLiteral("USD"));
+        EXPECT_EQ(quote.shownBalance(), each.settlement ? before : stock());
+        const qint64 lines = count("select count(*) from TRANSAKCJE where RODZAJ = 6");
+        const SupplySaved saved = store.SaveOutflow(outflow(each.amount));
+        if (each.holding) {
+            ASSERT_EQ(saved.outcome, Outcome::Refused);
+            EXPECT_EQ(saved.failure->message,
+                      QStringLiteral("Nie masz wystarczającej ilości waluty USD w kasie nr %1. Waluta tej kasy do "
+                                     "dyspozycji: %2 USD.")
+                          .arg(each.desk)
+                          .arg(QString::fromLatin1(each.holding)));
+            EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 6"), lines);
+            EXPECT_EQ(deskMoney("BZ", each.desk, kCashDay2, "USD"), before);
+        } else {
+            ASSERT_EQ(saved.outcome, Outcome::Saved);
+            EXPECT_EQ(deskMoney("BZ", each.desk, kCashDay2, "USD"), before - money(each.amount));
+        }
+    }
+    EXPECT_EQ(stock(), Money());
+    EXPECT_EQ(deskMoney("BZ", 2, kCashDay2, "USD"), money("0.5"));
     EXPECT_TRUE(booksAsRecomputed());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The bank fixture with stock to send out: 1000 USD bought on the first day
-// with the 4000 PLN a KP brought in,
+// The bank fixture with stock to send out: 1000 USD bought at desk 1 on the
+// first day with the 4000 PLN a KP brought in, held by desk 1 on the second,
 // and the readings the supply tests compare against the engine's recomputation.
 
 #include "bank/BankTest.h"
@@ -18,7 +18,16 @@ protected:
         // Paid with cash brought in first, so the office's funds start at 0.
         office.saveCashDocument(kCashDay1, 1, data::kKpKind, money("4000"), kCashDay2);
         office.saveTransaction(kCashDay1, 1, {{kPurchase, QStringLiteral("USD"), money("1000"), money("4000")}});
+        // Desk 1 opens the second day with what it held at the end of the
+        // first, as "Stan początkowy" takes it again.
+        carryDeskOpenings(1, kCashDay2);
         settlement(true);
+    }
+
+    void carryDeskOpenings(int desk, const QDate &day)
+    {
+        runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, :K, 1, 1, 1)"),
+                     {{"D", day}, {"K", desk}});
     }
 
     TWyplataDewiz outflow(const char *amount, const char *currency = "USD")

@@ -136,6 +136,11 @@ TEST_F(CashDocumentEntryTest, WithCashierSettlementAKwMayNotEmptyTheDesksCash)
     addDocument(kCashDay2, data::kKpKind, money("500"), 2);
     exec(QStringLiteral("update STANY_KASY set KP = 500 where NRKASY = 2 and DATA = '2024-03-05' and WALUTA = 'PLN'"));
     ASSERT_EQ(entry.Save(document(data::kKpKind, "30")), CashDocumentSaved::Saved);
+    // "Do dyspozycji" is the desk's cash, the office's funds without the settlement.
+    EXPECT_EQ(entry.AvailableForKw(kCashDay2), money("30"));
+    settlement(false);
+    EXPECT_EQ(entry.AvailableForKw(kCashDay2), money("530"));
+    settlement(true);
     const CashDocumentInput input = document(data::kKwKind, "30.01");
     ASSERT_FALSE(entry.Check(input).has_value());
     EXPECT_EQ(entry.Save(input), CashDocumentSaved::NotEnoughDeskCash);
@@ -157,6 +162,7 @@ TEST_F(CashDocumentEntryTest, WithCashierSettlementTheOfficesFundsStillHoldForAL
     exec(QStringLiteral("update STANY_KASY set KP = 1000 where NRKASY = 1 and DATA = '2024-03-04' and WALUTA = 'PLN'"));
     addDocument(kCashDay2, data::kKwKind, money("900"), 2);
     // Desk 1 holds the 1000 on its day; the office keeps only 100 the day after.
+    EXPECT_EQ(entry.AvailableForKw(kCashDay1), money("1000"));
     const CashDocumentInput input = document(data::kKwKind, "200", kCashDay1);
     ASSERT_FALSE(entry.Check(input).has_value());
     EXPECT_EQ(entry.Save(input), CashDocumentSaved::NotEnoughFunds);

@@ -34,8 +34,19 @@ Money SupplyValue(Money amount, double rate);
 // A typed value at most 0.01 away from the computed one.
 bool ValueWithinRounding(Money typed, Money computed);
 
-// `stock`: the office's closing quantity of the currency on the working date.
-std::optional<SupplyFailure> CheckOutflow(const TWyplataDewiz &input, Money stock);
+// What this desk holds of an outflow's currency (its closing state of the
+// day), against which cashier settlement holds the outflow.
+struct DeskHolding {
+    int desk = 0;
+    Money balance;
+};
+// The refusal of an outflow the office could send but this desk's till cannot.
+QString NotEnoughDeskCurrencyMessage(const QString &currency, const DeskHolding &holding);
+
+// `stock`: the office's closing quantity of the currency on the working date;
+// `desk`: what this desk holds of it, with cashier settlement on.
+std::optional<SupplyFailure> CheckOutflow(const TWyplataDewiz &input, Money stock,
+                                          const std::optional<DeskHolding> &desk = std::nullopt);
 
 struct SupplyBalances {
     Money currencyAccount; // SALDO of the chosen currency account

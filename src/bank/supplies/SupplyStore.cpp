@@ -6,6 +6,7 @@
 #include "src/bank/TOperacjeBankoweDb.h"
 #include "src/bank/TPowiazaniaDb.h"
 #include "src/core/connection/IDatabase.h"
+#include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/NumberClash.h"
 #include "src/core/sql/TSqlDataHelper.h"
@@ -22,6 +23,8 @@ const QString kPaymentPrefix = QStringLiteral("ZAPŁATA ZA: ");
 const QString kLowestFundsSql = QStringLiteral("select min(BZ) from SRODKI where DATA >= :DATA");
 const QString kFundsSql = QStringLiteral("select BZ from SRODKI where DATA = :DATA");
 const QString kAccountSql = QStringLiteral("select WALUTA, SALDO from KONTO where IDKONTA = :ID");
+const QString kDeskHoldingSql =
+    QStringLiteral("select BZ from STANY_KASY where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA");
 
 // A refusal found inside the transaction: rolled back and reported.
 struct Refusal {
@@ -195,15 +198,37 @@ SupplySaved saveInTransaction(core::IDatabase &database, const QString &context,
     }
 }
 
+// The desk's closing state of the currency on the day; a desk without the row holds none.
+Money deskHolding(core::IDatabase &database, db::Transaction &transaction, int desk, const QDate &date,
+                  const QString &currency)
+{
+    return MoneyOf(core::FirstValueIn(database, transaction, kDeskHoldingSql,
+                                      {{QStringLiteral("NRKASY"), desk},
+                                       {QStringLiteral("DATA"), date},
+                                       {QStringLiteral("WALUTA"), currency.left(3)}}));
+}
+
 } // namespace
+
+bool SupplyStore::deskSettlement() const
+{
+    return m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean();
+}
 
 OutflowQuote SupplyStore::Quote(const QString &currency)
 {
     if (currency.isEmpty())
         return {};
-    const data::TBalanceAndAvgRate stock =
-        data::TStanyDb(m_database, m_params).GetBalanceAndAvgRate(currency, m_params.Login().WorkDate());
-    return {stock.Balance, stock.AvgRate};
+    const QDate date = m_params.Login().WorkDate();
+    const data::TBalanceAndAvgRate stock = data::TStanyDb(m_database, m_params).GetBalanceAndAvgRate(currency, date);
+    OutflowQuote quote{stock.Balance, stock.AvgRate, std::nullopt};
+    if (deskSettlement()) {
+        const int desk = m_params.Login().DeskNo();
+        db::Transaction transaction = m_database.NewTransaction(true);
+        quote.desk = DeskHolding{desk, deskHolding(m_database, transaction, desk, date, currency)};
+        transaction.commit();
+    }
+    return quote;
 }
 
 SupplyBalances SupplyStore::Balances(const TWplataDewiz &input)
@@ -239,6 +264,15 @@ SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
         TransakcjaDewiz line = newLine(m_params, header, 6, input.currency, input.amount, quote.AvgRate,
                                        SupplyValue(input.amount, quote.AvgRate));
         rows.InsertLine(transaction, line);
+        if (deskSettlement()) {
+            // Read once the booking holds the desk's row: another save from this
+            // till committed meanwhile is counted, one still open meets the lock.
+            const int desk = m_params.Login().DeskNo();
+            const Money left = deskHolding(m_database, transaction, desk, input.date, line.currency);
+            if (left.isNegative())
+                throw Refusal{{NotEnoughDeskCurrencyMessage(line.currency, {desk, left + input.amount}),
+                               SupplyFailure::Field::Amount}};
+        }
         if (input.toAccount) {
             const int account = input.accountId.toInt();
             accountBalance(m_database, transaction, account, line.currency,

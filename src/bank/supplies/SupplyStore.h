@@ -7,6 +7,12 @@
 // and the PLN payment. The balances are checked again inside the transaction,
 // so two desks cannot both spend the same stock or account.
 //
+// With cashier settlement on, an outflow leaves this desk's till: besides the
+// office's stock it must not take more of the currency than the desk holds.
+// Inside the save the desk's row is read after the booking has locked it, so
+// a second save from the same till conflicts and is told to try again, or sees
+// the first one's outflow.
+//
 // A supply whose currency stays on the bank account ("Pozostaw dewizy na
 // koncie") never reaches the till: it is stored as a deposit onto the
 // currency account with its payment, in one link group, and moves no stock.
@@ -31,15 +37,20 @@ struct SupplySaved {
 };
 
 struct OutflowQuote {
-    Money balance;
+    Money balance; // the office's stock
     double averageRate = 0;
+    std::optional<DeskHolding> desk; // with cashier settlement on
+
+    // "Aktualny stan": what this outflow may take.
+    Money shownBalance() const { return desk ? desk->balance : balance; }
 };
 
 class SupplyStore {
 public:
     SupplyStore(core::IDatabase &database, const core::TAppParams &params) : m_database(database), m_params(params) {}
 
-    // The office's stock and average rate of the currency on the working date.
+    // The office's stock and average rate of the currency on the working date,
+    // and with cashier settlement on what this desk holds of it.
     OutflowQuote Quote(const QString &currency);
     // What the supply's checks need, read now.
     SupplyBalances Balances(const TWplataDewiz &input);
@@ -48,6 +59,8 @@ public:
     SupplySaved SaveSupply(const TWplataDewiz &input);
 
 private:
+    bool deskSettlement() const;
+
     core::IDatabase &m_database;
     const core::TAppParams &m_params;
 };

@@ -459,11 +459,14 @@ void TTransLista56Form::UsunRozliczenieExecute()
         return;
     if (!askYes(QStringLiteral("Czy chcesz usunąć rozliczenie transakcji ?")))
         return;
-    // The row alone: the settlement's cash document, bank operations and links stay.
-    if (!TRozliczeniaDb(m_context.database, m_context.params)
-             .Delete(m_settlements.value(row, QStringLiteral("ID")).toLongLong()))
-        ShowErrorMsg(core::kSaveMetAnotherDesk);
+    // The row alone: the settlement's cash document and bank operations stay, and the user is told.
+    const SettlementDeleted deleted = TRozliczeniaDb(m_context.database, m_context.params)
+                                          .Delete(m_settlements.value(row, QStringLiteral("ID")).toLongLong());
     reload();
+    if (!deleted.deleted)
+        ShowErrorMsg(core::kSaveMetAnotherDesk);
+    else if (!deleted.remains.empty())
+        ShowInfoMsg(SettlementRemainsMessage(deleted.remains));
     if (m_context.refreshCashDisplay)
         m_context.refreshCashDisplay();
 }

@@ -111,7 +111,8 @@ TWyplataDewizForm::TWyplataDewizForm(const cash::CashWindowContext &context, Sup
 void TWyplataDewizForm::CurrencyChanged(const QString &code)
 {
     m_quote = m_store.Quote(code);
-    m_edSaldo->setText(formatNumber(kAmountMask, m_quote.balance, kDotSeparators) + QLatin1Char(' ') + code);
+    // With cashier settlement on, what this desk holds.
+    m_edSaldo->setText(formatNumber(kAmountMask, m_quote.shownBalance(), kDotSeparators) + QLatin1Char(' ') + code);
     m_edAvgRate->setText(formatNumber(QStringLiteral(",0.00####"), m_quote.averageRate, kDotSeparators));
     m_edListaKont->clear();
     if (!code.isEmpty())
@@ -174,7 +175,8 @@ bool TWyplataDewizForm::execute()
     if (m_linkId != 0)
         return true;
     const TWyplataDewiz input = ReadForm();
-    if (const auto failure = CheckOutflow(input, m_store.Quote(input.currency).balance)) {
+    const OutflowQuote quote = m_store.Quote(input.currency);
+    if (const auto failure = CheckOutflow(input, quote.balance, quote.desk)) {
         ShowErrorMessageForm(this, failure->message);
         focusField(int(failure->field));
         return false;

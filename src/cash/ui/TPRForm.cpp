@@ -157,7 +157,7 @@ void TPRForm::refreshHeading()
     m_lbMax0->setVisible(kw);
     m_lbMax1->setVisible(kw);
     if (kw) {
-        m_available = m_entry.Available(m_context.params.Login().WorkDate());
+        m_available = m_entry.AvailableForKw(m_context.params.Login().WorkDate());
         m_lbMax1->setText(formatNumber(kAvailableMask, m_available));
     }
 }
@@ -222,8 +222,8 @@ void TPRForm::save(bool print)
 {
     const CashDocumentInput document = input();
     if (m_kind == data::kKwKind && document.date.isValid()) {
-        // The check compares with the funds of the document's day: show them.
-        m_available = m_entry.Available(document.date);
+        // The checks hold the KW to the cash of the document's day: show it.
+        m_available = m_entry.AvailableForKw(document.date);
         m_lbMax1->setText(formatNumber(kAvailableMask, m_available));
     }
     if (const std::optional<CashDocumentFailure> failure = m_entry.Check(document)) {

@@ -114,6 +114,40 @@ TEST_F(SupplyWindowsTest, TheOutflowWindowRefusesBeyondTheStockAndPrintsAfterF8)
     EXPECT_EQ(cashDisplayRefreshes, 1);
 }
 
+TEST_F(SupplyWindowsTest, WithCashierSettlementTheOutflowWindowShowsAndHoldsToWhatTheDeskHolds)
+{
+    settlement(true);
+    const auto typeAndSave = [](bank::TWyplataDewizForm &form, const char *amount) {
+        form.edKwota()->setText(QString::fromLatin1(amount));
+        form.cxmOpis()->setPlainText(QStringLiteral("Do banku"));
+        form.Save();
+    };
+    // Desk 1 bought the office's 1000 USD yesterday; its day today opened at nothing.
+    bank::TWyplataDewizForm empty(ctx, hooks());
+    empty.edWaluta()->setCurrentText(QStringLiteral("USD"));
+    EXPECT_EQ(empty.edSaldo()->text(), QStringLiteral("0.00 USD"));
+    typeAndSave(empty, "60");
+    EXPECT_EQ(messages.last().text, bank::NotEnoughDeskCurrencyMessage(QStringLiteral("USD"), {1, Money()}));
+    EXPECT_EQ(empty.result(), 0) << "the window stays open";
+    EXPECT_EQ(empty.edKwota()->text(), QStringLiteral("60"));
+
+    // "Stan początkowy" takes yesterday's closing again, and 950 are handed to desk 2.
+    runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 1, 1, 1, 1)"), {{"D", kCashDay2}});
+    office.transfer(kCashDay2, 1, 2, QStringLiteral("USD"), money("950"));
+    bank::TWyplataDewizForm form(ctx, hooks());
+    form.edWaluta()->setCurrentText(QStringLiteral("USD"));
+    EXPECT_EQ(form.edSaldo()->text(), QStringLiteral("50.00 USD"));
+    typeAndSave(form, "60");
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Nie masz wystarczającej ilości waluty USD w kasie nr 1. Waluta tej kasy do dyspozycji: "
+                             "50.00 USD."));
+    EXPECT_EQ(form.result(), 0);
+    EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 6"), 0);
+    typeAndSave(form, "50");
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(deskMoney("BZ", 1, kCashDay2, "USD"), Money());
+}
+
 TEST_F(SupplyWindowsTest, ALockConflictKeepsTheWindowOpenWithANoticeAndStoresNothing)
 {
     bank::TWyplataDewizForm form(ctx, hooks());
@@ -264,6 +298,32 @@ TEST_F(SupplyWindowsTest, AFullySettledOutflowTakesNoFurtherSettlement)
     messages.answer(kMrYes);
     form.UsunRozliczenieExecute();
     EXPECT_EQ(form.grdFifo()->rowCount(), 0);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Czy chcesz usunąć rozliczenie transakcji ?"))
+        << "a settlement that moved no money leaves nothing to tell";
+}
+
+TEST_F(SupplyWindowsTest, DeletingASettlementTellsWhichOfItsDocumentsStayBooked)
+{
+    TRozliczenieTransData data = outflowToSettle("40");
+    data.settlement.price = 4.1;
+    data.settlement.value = money("164");
+    data.settlement.cashAmount = money("164");
+    ASSERT_TRUE(bank::TRozliczeniaDb(service, params).Insert(data).saved());
+    const int kpNumber =
+        queryValue(attachment, QStringLiteral("select NRTRANS from KASA where OPIS starting with 'Wymiana'")).toInt();
+
+    bank::TTransLista56Form form(ctx, hooks());
+    form.Initialize();
+    ASSERT_EQ(form.grdFifo()->rowCount(), 1);
+    messages.answer(kMrYes);
+    form.UsunRozliczenieExecute();
+    EXPECT_EQ(form.grdFifo()->rowCount(), 0);
+    bank::SettlementRemains remains;
+    remains.documents = {{kpNumber, kCashDay2}};
+    EXPECT_EQ(messages.last().text, bank::SettlementRemainsMessage(remains));
+    EXPECT_EQ(messages.last().type, MsgDlgType::Information);
+    EXPECT_EQ(count("select count(*) from KASA where STATUS = 1 and OPIS starting with 'Wymiana'"), 1);
+    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE where TABELA = 'ROZLICZENIA'"), 0);
 }
 
 TEST_F(SupplyWindowsTest, SettlementSplitsItsValueAsksAboutTheRateAndKeepsAFailedSaveOpen)

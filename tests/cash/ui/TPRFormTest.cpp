@@ -124,7 +124,7 @@ TEST_F(TPRFormTest, ARefusedCheckShowsItsMessageAndFocusesItsField)
     form.hide();
 }
 
-TEST_F(TPRFormTest, AKwTheOfficeCouldPayButTheDeskCannotNamesTheDeskAndItsCash)
+TEST_F(TPRFormTest, AKwShowsTheDesksCashAndBeyondItNamesTheDeskAndItsCash)
 {
     settlement(true);
     // The office holds 530, desk 1 only 30 of it.
@@ -134,12 +134,14 @@ TEST_F(TPRFormTest, AKwTheOfficeCouldPayButTheDeskCannotNamesTheDeskAndItsCash)
     TPRForm form(context());
     form.Prepare(data::kKwKind, kCashDay2);
     form.show();
+    // "Do dyspozycji" shows what the desk may pay out.
+    EXPECT_EQ(form.lbMax1()->text(), formatNumber(QStringLiteral("###,###,##0.00"), money("30")));
     form.edOperationText()->setText(QStringLiteral("Wypłata"));
     form.edAmount()->setText(QStringLiteral("50"));
     form.btnOK()->click();
     EXPECT_EQ(messages.last().text, cash::NotEnoughDeskCashMessage(1, money("30")));
     EXPECT_EQ(messages.last().type, MsgDlgType::Error);
-    EXPECT_EQ(form.lbMax1()->text(), formatNumber(QStringLiteral("###,###,##0.00"), money("530")));
+    EXPECT_EQ(form.lbMax1()->text(), formatNumber(QStringLiteral("###,###,##0.00"), money("30")));
     EXPECT_EQ(form.focusWidget(), form.edAmount());
     EXPECT_NE(form.result(), QDialog::Accepted);
     EXPECT_EQ(documentCount(), 2);
