@@ -5,7 +5,6 @@
 #include "lib/base/OvMsgBox.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <QThread>
 #include <QVariant>
 #include <QtGlobal>
@@ -54,7 +53,7 @@ QString htmlLines(const QString &text)
 // pile up.
 bool g_showing = false;
 
-void showException(const QObject *sender, const QString &kind, const QString &message, const QString &context)
+void showException(const QObject *sender, const QString &message)
 {
     // Windows belong to the main thread; elsewhere the log is all there is.
     const QCoreApplication *application = QCoreApplication::instance();
@@ -65,7 +64,7 @@ void showException(const QObject *sender, const QString &kind, const QString &me
         ~EndShowing() { g_showing = false; }
     } endShowing;
     try {
-        ShowErrorMessageForm(nullptr, guardedErrorText(sender, kind, message, context));
+        ShowErrorMessageForm(nullptr, guardedErrorText(sender, message));
     } catch (...) {
         // The window itself failed; the log has the error already.
         qWarning("The error window could not be shown");
@@ -80,28 +79,19 @@ void reportException(const QObject *sender, const QString &kind, const QString &
         logWithoutAppLog(sender, kind, message, context);
     if (observer())
         observer()(kind, message, context);
-    showException(sender, kind, message, context);
+    showException(sender, message);
 }
 
 } // namespace
 
-QString guardedErrorText(const QObject *sender, const QString &kind, const QString &message, const QString &context)
+QString guardedErrorText(const QObject *sender, const QString &message)
 {
-    QStringList place;
-    if (const QString title = windowTitleOf(sender); !title.isEmpty())
-        place << QStringLiteral("okno „%1”").arg(title);
-    if (sender) {
-        QString object = QString::fromLatin1(sender->metaObject()->className());
-        if (!sender->objectName().isEmpty())
-            object += QLatin1Char(' ') + sender->objectName();
-        place << object;
-    }
-    if (!context.isEmpty())
-        place << context;
     const QString shown = message.trimmed().isEmpty() ? QStringLiteral("(brak opisu błędu)") : message;
-    return QStringLiteral("Wystąpił błąd, operacja nie została dokończona.<br><br><b>%1</b><br><br>"
-                          "Miejsce: %2<br>Rodzaj błędu: %3<br><br>Błąd zapisano w dzienniku programu.")
-        .arg(htmlLines(shown), htmlLines(place.join(QStringLiteral(", "))), htmlLines(kind));
+    QString text = QStringLiteral("Wystąpił błąd, operacja nie została dokończona.<br><br><b>%1</b><br><br>")
+                       .arg(htmlLines(shown));
+    if (const QString title = windowTitleOf(sender); !title.isEmpty())
+        text += QStringLiteral("Okno: „%1”<br><br>").arg(htmlLines(title));
+    return text + QStringLiteral("Błąd zapisano w dzienniku programu.");
 }
 
 GuardObserver setGuardObserver(GuardObserver replacement)

@@ -1,10 +1,10 @@
 #pragma once
 // The one guard between the program's code and Qt's event loop: Qt must never see
 // an exception. A SilentAbort (the user was already told) is swallowed; any other
-// exception is written to AppLog with LogException and then shown once in the
-// error window through the message seam (ShowErrorMessageForm), with its message
-// and where it happened, so the user knows the operation did not finish. The
-// program goes on.
+// exception is written to AppLog with LogException (with the class it met and
+// its type) and then shown once in the error window through the message seam
+// (ShowErrorMessageForm), with its message and the window it happened in, so
+// the user knows the operation did not finish. The program goes on.
 //
 // GuardedApplication guards every event; a slot lambda that Qt calls from inside its
 // own code (a button's click inside mouse handling) is guarded at the slot:
@@ -27,10 +27,10 @@ namespace wx {
 // while the error window of an earlier one is open is only logged.
 void handleApplicationException(const QObject *sender, const QString &context);
 
-// The error window's text (HTML, the data escaped): the message and where the
-// exception was caught: the sender's window title, its class and name, and the
-// context text.
-QString guardedErrorText(const QObject *sender, const QString &kind, const QString &message, const QString &context);
+// The error window's text (HTML, the message escaped): the message and the title
+// of the window the sender sits in. Class names, error types and the context
+// text mean nothing to a cashier: they go to the log only.
+QString guardedErrorText(const QObject *sender, const QString &message);
 
 // Told of every exception the guard logs (never of the silent abort), after the
 // log has it and before it is shown; a test installs one to fail on any. Returns

@@ -2,6 +2,7 @@
 
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/MessagePresenter.h"
+#include "lib/widgets/DateEditorTabKeys.h"
 #include "lib/widgets/WindowMessagePresenter.h"
 
 #include <QEvent>
@@ -9,7 +10,8 @@
 
 namespace wx {
 
-GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv)
+GuardedApplication::GuardedApplication(int &argc, char **argv)
+    : QApplication(argc, argv), m_dateEditorTabKeys(std::make_unique<DateEditorTabKeys>(*this))
 {
     static WindowMessagePresenter windows;
     setStandardMessagePresenter(&windows);

@@ -417,6 +417,9 @@ std::shared_ptr<core::TDatabaseInfo> Program::chooseDatabase()
     try {
         core::ConnectionSettings settings(core::ConnectionSettings::Locations::standard());
         settings.setChooser([](const QStringList &texts) { return core::TDBIniForm::Choose(texts); });
+        settings.setEmptyListQuestion([](const QString &question) {
+            return MsgDlg(question, MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No, 0, kMrNo) == kMrYes;
+        });
         settings.LoadConnectionSettings();
         bool cancelled = false;
         std::shared_ptr<core::TDatabaseInfo> chosen = settings.SelectDatabase(cancelled);

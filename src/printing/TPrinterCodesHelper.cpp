@@ -13,9 +13,23 @@
 
 namespace wx::printing {
 
-void TCustomPrinterCodes::Load(const QByteArray &fileBytes)
+namespace {
+
+bool isPlainName(const QString &name)
+{
+    for (const QChar c : name) {
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('_')) || c.unicode() > 0x7F)
+            return false;
+    }
+    return !name.isEmpty();
+}
+
+} // namespace
+
+bool TCustomPrinterCodes::Load(const QByteArray &fileBytes)
 {
     m_codes.clear();
+    bool plainNames = false;
     for (QByteArray line : fileBytes.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
@@ -23,9 +37,11 @@ void TCustomPrinterCodes::Load(const QByteArray &fileBytes)
         if (eq <= 0)
             continue;
         const QString name = QString::fromLatin1(line.left(eq)).trimmed();
+        plainNames = plainNames || isPlainName(name);
         if (!name.isEmpty() && !m_codes.contains(name))
             m_codes.insert(name, decodeCStyleEscapes(line.mid(eq + 1)));
     }
+    return plainNames;
 }
 
 QByteArray TCustomPrinterCodes::GetCode(const QString &name) const
@@ -35,17 +51,28 @@ QByteArray TCustomPrinterCodes::GetCode(const QString &name) const
 
 bool TPrinterCodesHelper::Reload(const QString &path)
 {
+    return load(path) == Outcome::Read;
+}
+
+TPrinterCodesHelper::Outcome TPrinterCodesHelper::load(const QString &path)
+{
     if (!QFileInfo::exists(path)) {
         LogMsg(QStringLiteral("Brak pliku kodów drukarki ") + path);
-        return false;
+        return Outcome::Missing;
     }
     const InputFile file = readInputFile(path);
     if (!file.isRead()) {
         LogMsg(file.problem);
-        return false;
+        return Outcome::Damaged;
     }
-    m_codes.Load(file.bytes);
-    return true;
+    TCustomPrinterCodes codes;
+    if (!codes.Load(file.bytes)) {
+        LogMsg(QStringLiteral("Plik kodów drukarki %1 nie zawiera żadnego kodu (jest pusty lub uszkodzony)")
+                   .arg(QDir::toNativeSeparators(path)));
+        return Outcome::Damaged;
+    }
+    m_codes = std::move(codes);
+    return Outcome::Read;
 }
 
 void TPrinterCodesHelper::ReloadForSettings(const QString &resourceFolder, const core::TAppParams &params)
@@ -59,9 +86,17 @@ void TPrinterCodesHelper::ReloadForSettings(const QString &resourceFolder, const
     const bool bare = isBareCodesFileName(name);
     if (!bare)
         LogMsg(QStringLiteral("Nazwa pliku kodów drukarki z folderem pominięta: ") + name);
-    if (!(bare && Reload(path)) && codesWanted)
+    const Outcome outcome = bare ? load(path) : Outcome::Missing;
+    if (outcome == Outcome::Read) {
+        m_told.remove(path);
+        return;
+    }
+    // Told once: every save of the settings reloads the file.
+    if ((outcome == Outcome::Damaged || codesWanted) && !m_told.contains(path)) {
+        m_told.insert(path);
         ShowErrorMsg(QStringLiteral("Nie można odczytać pliku kodów drukarki ") + path
                      + QStringLiteral(".\r\nWydruki nie będą zawierać kodów obcięcia papieru ani czcionki."));
+    }
 }
 
 QByteArray TPrinterCodesHelper::PaperCutCode(int paperCutMode) const

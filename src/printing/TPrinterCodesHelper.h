@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +18,9 @@ namespace wx::printing {
 // The lines "name=value" of a codes file, values decoded from their C-style escapes.
 class TCustomPrinterCodes {
 public:
-    void Load(const QByteArray &fileBytes);
+    // False when no line holds a code under a plain name (letters, digits, "_"):
+    // the file is damaged (binary, another encoding) or empty.
+    bool Load(const QByteArray &fileBytes);
     // The bytes of `name`; empty when the name is missing.
     QByteArray GetCode(const QString &name) const;
 
@@ -27,11 +30,12 @@ private:
 
 class TPrinterCodesHelper {
 public:
-    // Reads `path` when it exists and can be read; otherwise the codes stay as they
-    // were, the reason is logged and false returned.
+    // Reads `path` when it exists, can be read and holds a code; otherwise the
+    // codes stay as they were, the reason is logged and false returned.
     bool Reload(const QString &path);
-    // Reload with the file of setting 107; when it cannot be read while settings
-    // 97 or 98 ask for a code, the cashier is told that the printer gets none.
+    // Reload with the file of setting 107. A file that exists but cannot be read
+    // or holds no code, and a missing one while settings 97 or 98 ask for a code,
+    // are told to the cashier once per file: the printer gets no codes from it.
     void ReloadForSettings(const QString &resourceFolder, const core::TAppParams &params);
     const TCustomPrinterCodes &Codes() const { return m_codes; }
 
@@ -45,7 +49,11 @@ public:
     void AddFontCode(QStringList &lines, int fontSizeChoice) const;
 
 private:
+    enum class Outcome { Read, Missing, Damaged };
+    Outcome load(const QString &path);
+
     TCustomPrinterCodes m_codes;
+    QSet<QString> m_told; // files the cashier has been told of
 };
 
 // The codes file of setting 107 in the resource folder.

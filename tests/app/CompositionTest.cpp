@@ -1336,6 +1336,31 @@ TEST_F(CompositionTest, AStartThatFailsAfterTheDatabaseChoiceIsShownAndEndsWithC
     EXPECT_TRUE(guarded.isEmpty());
 }
 
+// A database list damaged so that it names no database no longer opens the
+// connection file's database without a word: the start asks, naming the file,
+// and "Nie" ends the program before any window.
+TEST_F(CompositionTest, ADatabaseListNamingNoDatabaseIsToldAndNoEndsTheStart)
+{
+    const QString list = folders.support().ClientFile(QStringLiteral("multidb.ini"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(list).path()));
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[default]\r\npath=/dane/kantor.fdb\r\n");
+    file.close();
+
+    app::Program damaged; // the program's own database choice
+    messages.answer(kMrNo);
+    EXPECT_FALSE(damaged.Start());
+    EXPECT_EQ(damaged.ExitCode(), 0);
+    EXPECT_EQ(damaged.MainWindow(), nullptr);
+    ASSERT_EQ(messages.count(), 1) << qPrintable(questions());
+    EXPECT_EQ(messages.last().type, MsgDlgType::Confirmation);
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Plik listy baz danych %1 nie zawiera żadnej bazy danych")
+                                                    .arg(QDir::toNativeSeparators(list))))
+        << qPrintable(messages.last().text);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
 // The client settings fix this workstation's desk; the program's one instance of
 // them is put back when the test ends.
 class FixedDeskTest : public CompositionTest {

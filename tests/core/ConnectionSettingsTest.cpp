@@ -6,6 +6,7 @@
 
 #include "ScopedMachineSettings.h"
 #include "support/QtPrinters.h"
+#include "support/TemporaryAppLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,14 +33,19 @@ protected:
     {
         return {exeFolder(), QStringLiteral("wexlor-test"), clientFolder(), QStringLiteral("KASA-TESTOWA")};
     }
-    // Settings whose database choice is answered by `chooser` and counted.
-    ConnectionSettings loaded(std::function<int(const QStringList &)> chooser = {})
+    // Settings whose database choice is answered by `chooser` and counted; the
+    // question about a list naming no database is answered `goOn` and kept.
+    ConnectionSettings loaded(std::function<int(const QStringList &)> chooser = {}, bool goOn = false)
     {
         ConnectionSettings settings(locations(), machine.settings());
         settings.setChooser([this, chooser](const QStringList &texts) {
             shownTexts << texts;
             ++chooserCalls;
             return chooser ? chooser(texts) : -1;
+        });
+        settings.setEmptyListQuestion([this, goOn](const QString &question) {
+            questions << question;
+            return goOn;
         });
         settings.LoadConnectionSettings();
         return settings;
@@ -61,6 +67,7 @@ protected:
     ScopedMachineSettings machine;
     QStringList shownTexts;
     int chooserCalls = 0;
+    QStringList questions;
 };
 
 TEST_F(ConnectionSettingsTest, WithoutAConnectionFileOneIsCreatedAndTheEmbeddedDatabaseIsOpenedAsSysdba)
@@ -86,6 +93,7 @@ TEST_F(ConnectionSettingsTest, WithoutAConnectionFileOneIsCreatedAndTheEmbeddedD
     EXPECT_FALSE(cancelled);
     ASSERT_TRUE(database);
     EXPECT_EQ(chooserCalls, 0);
+    EXPECT_TRUE(questions.isEmpty());
     EXPECT_TRUE(database->Host().isEmpty());
     EXPECT_EQ(database->GetConnectString(), besideExe(QStringLiteral("db/wexlor2019.fdb")));
     EXPECT_EQ(database->GetUserName(), QStringLiteral("SYSDBA"));
@@ -217,15 +225,54 @@ TEST_F(ConnectionSettingsTest, ChoosingNoDatabaseCancels)
     EXPECT_EQ(chooserCalls, 1);
 }
 
-TEST_F(ConnectionSettingsTest, AListHoldingOnlyTheDefaultSectionAsksNothing)
+// A list that names no database is damaged or emptied by mistake: opening the
+// connection file's database without a word would hide that the chosen office's
+// database is not the one open. The user is told which file and decides.
+TEST_F(ConnectionSettingsTest, AListNamingNoDatabaseAsksWhetherToOpenTheConnectionFilesDatabase)
 {
-    writeFile(QDir(clientFolder()).filePath(QStringLiteral("multidb.ini")), QStringLiteral("[Default]\r\npath=/a.fdb\r\n"));
-    ConnectionSettings settings = loaded();
-    bool cancelled = true;
-    const auto database = settings.SelectDatabase(cancelled);
-    EXPECT_FALSE(cancelled);
-    EXPECT_EQ(chooserCalls, 0);
-    EXPECT_EQ(database->Path(), besideExe(QStringLiteral("db/wexlor2019.fdb")));
+    const QString listPath = QDir(clientFolder()).filePath(QStringLiteral("multidb.ini"));
+    QByteArray utf16;
+    for (const char c : QByteArray("[main]\r\npath=/a.fdb\r\n"))
+        utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+    const struct {
+        const char *what;
+        QByteArray content;
+    } lists[] = {
+        {"only the default section", "[Default]\r\npath=/a.fdb\r\n"},
+        {"empty", ""},
+        {"lines without a section", "path=/a.fdb\r\ntext=Kantor\r\n"},
+        {"UTF-16 without a byte-order mark", utf16},
+    };
+    for (const auto &list : lists) {
+        for (const bool goOn : {true, false}) {
+            SCOPED_TRACE(std::string(list.what) + (goOn ? ", going on" : ", stopping"));
+            QFile file(listPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(list.content);
+            file.close();
+            questions.clear();
+            TemporaryAppLog log;
+
+            ConnectionSettings settings = loaded({}, goOn);
+            bool cancelled = !goOn;
+            const auto database = settings.SelectDatabase(cancelled);
+
+            EXPECT_EQ(chooserCalls, 0);
+            ASSERT_EQ(questions.size(), 1);
+            EXPECT_EQ(questions.first(),
+                      QStringLiteral("Plik listy baz danych %1 nie zawiera żadnej bazy danych (może być uszkodzony).\r\n"
+                                     "\r\nCzy mimo to otworzyć bazę %2?\r\nWybierz „Nie”, aby zamknąć program.")
+                          .arg(QDir::toNativeSeparators(listPath), besideExe(QStringLiteral("db/wexlor2019.fdb"))));
+            EXPECT_TRUE(log.texts().join('\n').contains(QDir::toNativeSeparators(listPath)));
+            EXPECT_EQ(cancelled, !goOn);
+            if (goOn) {
+                ASSERT_TRUE(database);
+                EXPECT_EQ(database->Path(), besideExe(QStringLiteral("db/wexlor2019.fdb")));
+            } else {
+                EXPECT_EQ(database, nullptr);
+            }
+        }
+    }
 }
 
 } // namespace

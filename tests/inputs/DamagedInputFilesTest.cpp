@@ -26,8 +26,10 @@
 #include "src/core/sql/TXmlContainer.h"
 #include "src/datamod/FlagImages.h"
 #include "src/giif/TdmMemory.h"
+#include "src/printing/TPrinterCodesHelper.h"
 #include "src/trading/rates/RegenerateRatesHtml.h"
 #include "support/DatabaseTest.h"
+#include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 
 #include <QBuffer>
@@ -57,7 +59,7 @@ class DamagedInputFilesTest;
 // How a reading answers a file it cannot take.
 enum class Answer {
     Logs,          // takes what it can; a refusal is only logged
-    Refuses,       // a file it cannot read is refused to the caller
+    Refuses,       // a file it cannot read is refused to the caller or told to the user
     RefusesDamage, // and so is one it cannot parse (XML)
 };
 
@@ -163,6 +165,14 @@ protected:
             return QString::fromUtf8(e.what());
         }
         return {};
+    }
+
+    // What the reading told the user; empty when it said nothing.
+    static QString toldBy(const std::function<void()> &read)
+    {
+        ScriptedMessages messages;
+        read();
+        return messages.count() > 0 ? messages.last().text : QString();
     }
 
     QString ratePage(const QString &)
@@ -278,9 +288,19 @@ protected:
              [](DamagedInputFilesTest &t, const QString &path) { return t.ratePage(path); }, Answer::Refuses},
             {"client/rodo.txt", toCp1250(QStringLiteral("Administratorem danych jest kantor.\r\n")),
              [](DamagedInputFilesTest &, const QString &path) {
-                 core::TTRodoHandler(QFileInfo(path).absolutePath()).GetRodoText(false);
-                 return QString();
-             }},
+                 return toldBy([&] { core::TTRodoHandler(QFileInfo(path).absolutePath()).GetRodoText(false); });
+             },
+             Answer::Refuses},
+            {"client/rodo.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}Administratorem danych jest kantor.\\par}",
+             [](DamagedInputFilesTest &, const QString &path) {
+                 return toldBy([&] { core::TTRodoHandler(QFileInfo(path).absolutePath()).GetRodoText(true); });
+             },
+             Answer::Refuses},
+            {"resource/drv/printercodes.ini", "FULLPAPERCUT=\\x1dV\\x00\r\nFONTA=\\033M\\000\r\n",
+             [](DamagedInputFilesTest &t, const QString &) {
+                 return toldBy([&] { printing::TPrinterCodesHelper().ReloadForSettings(t.pathOf("resource"), t.params); });
+             },
+             Answer::Refuses},
         };
     }
 

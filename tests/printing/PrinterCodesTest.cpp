@@ -1,6 +1,7 @@
 #include "src/printing/CStyleEscapes.h"
 #include "src/printing/TPrinterCodesHelper.h"
 
+#include "lib/base/InputFile.h"
 #include "lib/base/PolishLetters.h"
 #include "src/core/settings/TAppParams.h"
 #include "support/ScriptedMessages.h"
@@ -92,6 +93,65 @@ TEST_F(PrinterCodesFile, AMissingFileIsLoggedAndToldOnlyWhenACodeIsWanted)
         }
     }
     EXPECT_TRUE(m_log.texts().join('\n').contains(QStringLiteral("Brak pliku kodów drukarki")));
+}
+
+// A file that is there but gives no code (it cannot be read, or holds nothing
+// under a plain name) is damaged: logged, the codes kept, and the cashier told
+// once which file it is, whether or not a code is wanted now.
+TEST_F(PrinterCodesFile, ADamagedFileIsLoggedKeepsTheCodesAndIsToldOncePerFile)
+{
+    QByteArray utf16;
+    for (const char c : QByteArray("FULLPAPERCUT=\\x1dV\\x01\r\n"))
+        utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += char((i * 7919 + 13) % 256);
+    const struct {
+        const char *what;
+        QByteArray content; // empty with `folder`: a folder lies under the file's name
+        bool folder = false;
+    } damaged[] = {
+        {"empty", ""},
+        {"no name=value line", "FULLPAPERCUT\r\n; kody drukarki\r\n"},
+        {"UTF-16 without a byte-order mark", utf16},
+        {"binary", binary},
+        {"too large", QByteArray("FONTA=\\033M\\000\r\n").repeated(int(wx::kInputFileLimit / 16) + 1)},
+        {"a folder, not a file", {}, true},
+    };
+    wx::core::TAppParams params(m_dir.path());
+    params.Param(wx::core::param::kPrinterCodesFile).SetAsString(QStringLiteral("printercodes.ini"));
+    const QString drv = printerCodesPath(m_dir.path(), QString());
+    ASSERT_TRUE(QDir().mkpath(drv));
+    const QString path = printerCodesPath(m_dir.path(), QStringLiteral("printercodes.ini"));
+    const auto put = [&path](const QByteArray &content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    };
+    for (const auto &d : damaged) {
+        SCOPED_TRACE(d.what);
+        QDir(path).removeRecursively();
+        put("FULLPAPERCUT=\\x1dV\\x00\n");
+        ScriptedMessages messages;
+        m_helper.ReloadForSettings(m_dir.path(), params);
+        ASSERT_EQ(messages.count(), 0);
+        if (d.folder) {
+            QFile::remove(path);
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else {
+            put(d.content);
+        }
+        TemporaryAppLog log;
+        // No code is wanted (settings 97 and 98 at 0); every save of the settings reloads.
+        for (int reload = 0; reload < 3; ++reload)
+            m_helper.ReloadForSettings(m_dir.path(), params);
+        EXPECT_EQ(m_helper.PaperCutCode(2), QByteArray("\x1DV\x00", 3));
+        EXPECT_FALSE(log.texts().filter(QDir::toNativeSeparators(path)).isEmpty()) << qPrintable(log.texts().join('\n'));
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, QStringLiteral("Nie można odczytać pliku kodów drukarki ") + path
+                                            + QStringLiteral(".\r\nWydruki nie będą zawierać kodów obcięcia papieru "
+                                                             "ani czcionki."));
+    }
 }
 
 TEST_F(PrinterCodesFile, ANameWithAFolderPartIsNotReadLikeAMissingFile)

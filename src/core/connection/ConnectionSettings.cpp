@@ -1,5 +1,6 @@
 #include "src/core/connection/ConnectionSettings.h"
 
+#include "lib/base/AppLog.h"
 #include "lib/base/TApplicationSupport.h"
 #include "platform/registry/MachineSettings.h"
 #include "src/core/connection/CredentialCipher.h"
@@ -33,9 +34,13 @@ void ConnectionSettings::LoadConnectionSettings()
     m_connection = ConnectionFile::load(m_connectionFilePath, CredentialCipher::fromSettings(m_settings), m_settings,
                                         m_locations.computerName);
     m_databases.clear();
+    m_emptyListPath.clear();
     const QString listPath = QDir(m_locations.clientFolder).filePath(databaseListFileName());
-    if (QFileInfo::exists(listPath))
+    if (QFileInfo::exists(listPath)) {
         m_databases = readDatabaseList(listPath, m_settings);
+        if (m_databases.isEmpty())
+            m_emptyListPath = listPath;
+    }
 }
 
 std::shared_ptr<TDatabaseInfo> ConnectionSettings::SelectDatabase(bool &cancelled)
@@ -59,6 +64,14 @@ std::shared_ptr<TDatabaseInfo> ConnectionSettings::SelectDatabase(bool &cancelle
     database->SetHost(m_connection.Host);
     database->SetUserName(m_connection.User);
     database->SetPassword(m_connection.Password);
+    if (!m_emptyListPath.isEmpty()) {
+        LogMsg(QStringLiteral("Plik listy baz danych %1 nie zawiera żadnej bazy danych")
+                   .arg(QDir::toNativeSeparators(m_emptyListPath)));
+        if (!m_emptyListQuestion || !m_emptyListQuestion(emptyDatabaseListQuestion(m_emptyListPath, *database))) {
+            cancelled = true;
+            return nullptr;
+        }
+    }
     return database;
 }
 

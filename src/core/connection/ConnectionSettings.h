@@ -43,9 +43,16 @@ public:
     explicit ConnectionSettings(Locations locations);
     ConnectionSettings(Locations locations, const registry::MachineSettings &settings);
 
+    // Asks the question of emptyDatabaseListQuestion; true goes on with the
+    // connection file's database.
+    using EmptyListQuestion = std::function<bool(const QString &question)>;
+
     // The choice SelectDatabase asks when the list names databases: the program
     // sets the dialog (TDBIniForm::Choose), tests a script.
     void setChooser(DatabaseChooser chooser) { m_chooser = std::move(chooser); }
+    // The question SelectDatabase asks when the list file names no database;
+    // without one the start stops.
+    void setEmptyListQuestion(EmptyListQuestion question) { m_emptyListQuestion = std::move(question); }
 
     // Reads the connection file (creating it when missing; see ConnectionFile),
     // then the database list when "multidb.ini" exists. InOutError when the
@@ -55,7 +62,9 @@ public:
 
     // The database to open. With a database list the chooser decides, and
     // choosing none sets `cancelled` and returns nullptr; without a list the
-    // connection file's database is returned.
+    // connection file's database is returned. A list file that names no
+    // database is logged and the user asked whether to open the connection
+    // file's database; "no" cancels.
     std::shared_ptr<TDatabaseInfo> SelectDatabase(bool &cancelled);
 
     const QString &connectionFilePath() const { return m_connectionFilePath; }
@@ -66,9 +75,11 @@ private:
     Locations m_locations;
     const registry::MachineSettings &m_settings;
     DatabaseChooser m_chooser;
+    EmptyListQuestion m_emptyListQuestion;
     QString m_connectionFilePath;
     ConnectionFile::Values m_connection;
     DatabaseList m_databases;
+    QString m_emptyListPath; // the list file when it exists but names no database
 };
 
 } // namespace wx::core

@@ -4,6 +4,8 @@
 #include "lib/base/IniFile.h"
 #include "platform/registry/MachineSettings.h"
 
+#include <QDir>
+
 namespace wx::core {
 
 QString databaseListFileName()
@@ -31,6 +33,13 @@ DatabaseList readDatabaseList(const QString &path, const registry::MachineSettin
         list.append(info);
     }
     return list;
+}
+
+QString emptyDatabaseListQuestion(const QString &path, const TDatabaseInfo &fallback)
+{
+    return QStringLiteral("Plik listy baz danych %1 nie zawiera żadnej bazy danych (może być uszkodzony).\r\n\r\n"
+                          "Czy mimo to otworzyć bazę %2?\r\nWybierz „Nie”, aby zamknąć program.")
+        .arg(QDir::toNativeSeparators(path), fallback.GetConnectString());
 }
 
 } // namespace wx::core

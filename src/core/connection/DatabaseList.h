@@ -28,4 +28,9 @@ QString databaseListFileName();
 // some other database instead would mislead the user.
 DatabaseList readDatabaseList(const QString &path, const registry::MachineSettings &settings);
 
+// A list file that exists but names no database (damaged or emptied) is not
+// passed over in silence: the user is asked, with this text, whether to open
+// `fallback` (the connection file's database) or to stop.
+QString emptyDatabaseListQuestion(const QString &path, const TDatabaseInfo &fallback);
+
 } // namespace wx::core

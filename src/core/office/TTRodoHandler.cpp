@@ -1,23 +1,22 @@
 #include "src/core/office/TTRodoHandler.h"
 
+#include "lib/base/AppLog.h"
 #include "lib/base/CodePage1250.h"
 #include "lib/base/InputFile.h"
+#include "lib/base/OvMsgBox.h"
+#include "lib/base/RtfRichText.h"
 
 #include <QDir>
-
-#include <optional>
 
 namespace wx::core {
 
 namespace {
 
-// The file's text; nothing when it does not exist, cannot be read or is refused.
-std::optional<QString> readText(const QString &path)
+// No clause, not even a plain text one saved under the RTF name, holds a zero
+// byte; one that gives nothing printable is cut short or not RTF at all.
+bool damagedRtf(const QString &text)
 {
-    const InputFile file = readInputFile(path);
-    if (!file.isRead())
-        return std::nullopt;
-    return fromCp1250(file.bytes);
+    return !text.trimmed().isEmpty() && (text.contains(QChar(0)) || RtfToRichText(text).isEmpty());
 }
 
 } // namespace
@@ -26,14 +25,45 @@ TTRodoHandler::TTRodoHandler(QString clientFolder) : m_clientFolder(std::move(cl
 {
 }
 
+std::optional<QString> TTRodoHandler::readText(bool rtf) const
+{
+    const QString path = filePath(rtf);
+    const InputFile file = readInputFile(path);
+    if (file.outcome == InputFile::Missing)
+        return std::nullopt;
+    QString problem = file.problem;
+    std::optional<QString> text;
+    if (file.isRead()) {
+        text = fromCp1250(file.bytes);
+        if (rtf && damagedRtf(*text)) {
+            problem = QStringLiteral("Nie można odczytać pliku %1: plik jest uszkodzony, nie zawiera tekstu klauzuli")
+                          .arg(QDir::toNativeSeparators(path));
+            text.reset();
+        }
+    }
+    if (text) {
+        m_told.remove(path);
+        return text;
+    }
+    // A file refused as too large is in the log already.
+    if (file.outcome != InputFile::TooLarge)
+        LogMsg(problem);
+    // Told once: documents read the clause again for every print.
+    if (!m_told.contains(path)) {
+        m_told.insert(path);
+        ShowErrorMsg(problem + QStringLiteral(".\r\nDokumenty będą drukowane bez klauzuli RODO."));
+    }
+    return std::nullopt;
+}
+
 QString TTRodoHandler::GetRodoText(bool rtf) const
 {
-    return readText(filePath(rtf)).value_or(QString());
+    return readText(rtf).value_or(QString());
 }
 
 void TTRodoHandler::LoadRodoText(QStringList &lines, bool rtf) const
 {
-    const std::optional<QString> text = readText(filePath(rtf));
+    const std::optional<QString> text = readText(rtf);
     if (!text)
         return;
     QString normalised = *text;

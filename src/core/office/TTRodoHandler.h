@@ -1,8 +1,16 @@
 #pragma once
 // The GDPR clause that documents print: "rodo.rtf" or "rodo.txt" in the client
 // folder, kept in code page 1250 like the other files the office edits by hand.
+// A clause file that is there but cannot be read, or an RTF clause that is
+// damaged (binary, another encoding, nothing printable), reads as no clause: it
+// is logged and the cashier told once which file it is, so documents do not go
+// out without the clause unnoticed.
 
 #include "src/core/hub/Interfejsy.h"
+
+#include <QSet>
+
+#include <optional>
 
 namespace wx::core {
 
@@ -16,8 +24,11 @@ public:
 
 private:
     QString filePath(bool rtf) const;
+    // The file's text; nothing when it does not exist, cannot be read or is damaged.
+    std::optional<QString> readText(bool rtf) const;
 
     QString m_clientFolder;
+    mutable QSet<QString> m_told; // files the cashier has been told of
 };
 
 } // namespace wx::core

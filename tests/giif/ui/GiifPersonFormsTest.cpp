@@ -213,5 +213,45 @@ TEST_F(GiifPersonFormsTest, EnterGoesFromFieldToFieldAndFromTheLastOneSaves)
     }
 }
 
+// Tab once in the birth date leaves it, as in every other field: a cashier who
+// then types the identity card number types it into the fields that follow,
+// and the birth date the PESEL gave stays as it was.
+TEST_F(GiifPersonFormsTest, TabLeavesTheBirthDateAndTypingGoesIntoTheNextFields)
+{
+    for (const FormCase &c : bothForms()) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<GiifPersonForm> form = c.make(service);
+        c.fill(*form);
+        auto *birth = form->findChild<QDateEdit *>(QStringLiteral("edDataUr"));
+        ASSERT_NE(birth, nullptr);
+        ASSERT_EQ(EditedDate(*birth), QDate(1944, 5, 14));
+        form->show();
+        QApplication::processEvents();
+
+        // From whichever part of the date the cursor is in.
+        for (const int section : {0, 1, 2}) {
+            birth->setFocus();
+            birth->setCurrentSectionIndex(section);
+            pressKey(form.get(), Qt::Key_Tab);
+            EXPECT_EQ(form->focusWidget()->objectName(), QStringLiteral("cbxDowToz")) << section;
+            pressKey(form.get(), Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(form->focusWidget(), birth) << section;
+            pressKey(form.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(form->focusWidget()->objectName(), QStringLiteral("cbxKrajUr")) << section;
+        }
+
+        birth->setFocus();
+        birth->setCurrentSectionIndex(1);
+        pressKey(form.get(), Qt::Key_Tab);
+        pressKey(form.get(), Qt::Key_Tab);
+        ASSERT_EQ(form->focusWidget()->objectName(), QStringLiteral("edDowTozNr"));
+        edit(*form, "edDowTozNr")->clear();
+        typeText(form.get(), QStringLiteral("ABA300000"));
+        EXPECT_EQ(edit(*form, "edDowTozNr")->text(), QStringLiteral("ABA300000"));
+        EXPECT_EQ(EditedDate(*birth), QDate(1944, 5, 14));
+        form->hide();
+    }
+}
+
 } // namespace
 } // namespace wx::giif

@@ -37,25 +37,24 @@ TEST(ExceptionGuard, KeepsTheSilentAbortSilentAndLogsAndShowsEverythingElseOnce)
         QStringList logged;
         QStringList shown;
     };
-    const QString place = QStringLiteral("Miejsce: QPushButton btnZapisz, zapis<br>");
+    // The sender has no window title: the window shows the message alone.
+    const QString end = QStringLiteral("<br><br>Błąd zapisano w dzienniku programu.");
     const Case cases[] = {
         {"no exception", [] {}, true, kNothing, kNothing},
         {"silent abort", [] { throw wx::SilentAbort(); }, false, kNothing, kNothing},
         {"runtime error", [] { throw std::runtime_error("brak kursu"); }, false,
          {"[EXCEPTION]", "  component:QPushButton", "  kind     :std::runtime_error", "  message  :brak kursu",
           "  info     :zapis"},
-         {"Wystąpił błąd, operacja nie została dokończona.<br><br><b>brak kursu</b><br><br>" + place
-          + "Rodzaj błędu: std::runtime_error<br><br>Błąd zapisano w dzienniku programu."}},
+         {"Wystąpił błąd, operacja nie została dokończona.<br><br><b>brak kursu</b>" + end}},
         {"markup and lines of the message are shown as text",
          [] { throw std::runtime_error("lock conflict <1>\nna tabeli KLIENCI"); }, false,
          {"[EXCEPTION]", "  component:QPushButton", "  kind     :std::runtime_error",
           "  message  :lock conflict <1>\nna tabeli KLIENCI", "  info     :zapis"},
          {"Wystąpił błąd, operacja nie została dokończona.<br><br><b>lock conflict &lt;1&gt;<br>na tabeli KLIENCI</b>"
-          "<br><br>" + place + "Rodzaj błędu: std::runtime_error<br><br>Błąd zapisano w dzienniku programu."}},
+          + end}},
         {"not a std::exception", [] { throw 42; }, false,
          {"[EXCEPTION]", "  component:QPushButton", "  kind     :unknown exception", "  message  :", "  info     :zapis"},
-         {"Wystąpił błąd, operacja nie została dokończona.<br><br><b>(brak opisu błędu)</b><br><br>" + place
-          + "Rodzaj błędu: unknown exception<br><br>Błąd zapisano w dzienniku programu."}},
+         {"Wystąpił błąd, operacja nie została dokończona.<br><br><b>(brak opisu błędu)</b>" + end}},
     };
     QPushButton sender;
     sender.setObjectName(QStringLiteral("btnZapisz"));
@@ -70,14 +69,35 @@ TEST(ExceptionGuard, KeepsTheSilentAbortSilentAndLogsAndShowsEverythingElseOnce)
     }
 }
 
-TEST(ExceptionGuard, NamesTheWindowItHappenedInAndShowsOneWindowAtATime)
+// The cashier reads the message and the window; the class that met the error,
+// the error's type and the context are for whoever reads the log.
+TEST(ExceptionGuard, ShowsTheMessageAndItsWindowAndLogsTheClassAndTypeOnly)
 {
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Lista klientów"));
+    window.setWindowTitle(QStringLiteral("Transakcje <dzień>"));
+    auto *list = new QWidget(&window);
+    list->setObjectName(QStringLiteral("grdTransakcje"));
+    auto *button = new QPushButton(QStringLiteral("&Drukuj"), list);
+    TemporaryAppLog log;
+    ScriptedMessages messages;
+    wx::guardedCall(button, QStringLiteral("DrukujClick"), [] { throw wx::InOutError(QStringLiteral("Drukarka jest wstrzymana.")); });
+
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Wystąpił błąd, operacja nie została dokończona.<br><br>"
+                                                   "<b>Drukarka jest wstrzymana.</b><br><br>"
+                                                   "Okno: „Transakcje &lt;dzień&gt;”<br><br>"
+                                                   "Błąd zapisano w dzienniku programu."));
+    for (const char *internal : {"QPushButton", "InOutError", "wx::", "DrukujClick", "grdTransakcje"}) {
+        EXPECT_FALSE(messages.last().text.contains(QLatin1String(internal))) << internal;
+    }
+    EXPECT_EQ(log.texts(), (QStringList{"[EXCEPTION]", "  component:QPushButton", "  kind     :wx::InOutError",
+                                        "  message  :Drukarka jest wstrzymana.", "  info     :DrukujClick"}));
+}
+
+TEST(ExceptionGuard, ShowsOneWindowAtATime)
+{
+    QWidget window;
     auto *button = new QPushButton(QStringLiteral("&Usuń"), &window);
-    EXPECT_TRUE(wx::guardedErrorText(button, QStringLiteral("wx::db::DbError"), QStringLiteral("lock conflict"),
-                                     QStringLiteral("UsunClick"))
-                    .contains(QStringLiteral("Miejsce: okno „Lista klientów”, QPushButton, UsunClick<br>")));
 
     // A second failure while the first one's window is open (a repaint behind it)
     // is logged, not stacked on top.
@@ -171,8 +191,8 @@ TEST(GuardedApplicationTest, EventsThatThrowAreLoggedShownAndNeverReachQt)
     EXPECT_EQ(log.texts(), once + once);
     ASSERT_EQ(messages.count(), 2);
     EXPECT_TRUE(messages.last().text.contains(QStringLiteral("<b>zły stan</b>"))) << qPrintable(messages.last().text);
-    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("Miejsce: QObject, event User<br>")))
-        << qPrintable(messages.last().text);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Wystąpił błąd, operacja nie została dokończona.<br><br>"
+                                                   "<b>zły stan</b><br><br>Błąd zapisano w dzienniku programu."));
 }
 
 } // namespace

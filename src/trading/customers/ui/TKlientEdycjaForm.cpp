@@ -11,7 +11,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -64,9 +63,10 @@ TKlientEdycjaForm::TKlientEdycjaForm(KlienciRegisterDb &db, QWidget *parent)
     personBox->addWidget(m_rbPrawna);
     personBox->addWidget(m_btnDaneGiif);
 
+    // The labels' letters (Alt+P, Alt+N) lead to their fields.
     auto *form = new QFormLayout;
-    form->addRow(new QLabel(QStringLiteral("&Pełna nazwa klienta"), this), m_memNazwa);
-    form->addRow(new QLabel(QStringLiteral("&Numer NIP"), this), m_edVatId);
+    form->addRow(QStringLiteral("&Pełna nazwa klienta"), m_memNazwa);
+    form->addRow(QStringLiteral("&Numer NIP"), m_edVatId);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_btnNieaktywny);
     buttons->addStretch();

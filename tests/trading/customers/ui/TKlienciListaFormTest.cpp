@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -73,6 +74,19 @@ TEST_F(KlienciListaFormTest, AddsANewActiveCustomerAndCancellingLeavesNoRow)
     const qint64 before = customerRows();
     inEditor([&] { form->DodajClick(); }, [](TKlientEdycjaForm &editor) {
         EXPECT_EQ(editor.windowTitle(), QStringLiteral("Dodaj nowego klienta"));
+        // The ampersands of the captions are keys to their fields, not text.
+        QStringList captions;
+        for (const QLabel *label : editor.findChildren<QLabel *>()) {
+            captions << label->text();
+            if (label->text() == QStringLiteral("&Pełna nazwa klienta"))
+                EXPECT_EQ(label->buddy(), editor.memNazwa());
+            else if (label->text() == QStringLiteral("&Numer NIP"))
+                EXPECT_EQ(label->buddy(), editor.edVatId());
+            else
+                EXPECT_FALSE(label->text().contains(QLatin1Char('&')) && !label->buddy()) << qPrintable(label->text());
+        }
+        EXPECT_TRUE(captions.contains(QStringLiteral("&Pełna nazwa klienta")) && captions.contains(QStringLiteral("&Numer NIP")))
+            << qPrintable(captions.join(' '));
         EXPECT_TRUE(editor.cbAktywny()->isChecked());
         EXPECT_TRUE(editor.rbKind(kOrdinaryCustomer)->isChecked());
         editor.memNazwa()->setPlainText(QStringLiteral("Nowy"));

@@ -1,0 +1,106 @@
+// The GDPR clause files the documents print: a clause file that is there but
+// cannot be read, or an RTF clause that is damaged, reads as no clause, is
+// logged and told once per file, and told again after it was mended and broke.
+#include "src/core/office/TTRodoHandler.h"
+
+#include "lib/base/CodePage1250.h"
+#include "lib/base/InputFile.h"
+#include "support/ScriptedMessages.h"
+#include "support/TemporaryAppLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GdprClauseFilesTest : public ::testing::Test {
+protected:
+    QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
+    void put(const char *name, const QByteArray &content, bool folder = false)
+    {
+        QDir(path(name)).removeRecursively();
+        QFile::remove(path(name));
+        if (folder) {
+            ASSERT_TRUE(QDir().mkpath(path(name)));
+            return;
+        }
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QTemporaryDir m_dir;
+    wx::core::TTRodoHandler m_clauses{m_dir.path()};
+};
+
+const QByteArray kSoundRtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\b Administratorem} danych jest kantor.\\par}";
+
+TEST_F(GdprClauseFilesTest, SoundClausesAreReadWithoutAWord)
+{
+    const struct {
+        const char *what;
+        QByteArray content;
+    } sound[] = {
+        {"RTF", kSoundRtf},
+        {"plain text under the RTF name", wx::toCp1250(QStringLiteral("Administratorem danych jest kantor.\r\n"))},
+        {"emptied in the headers window", ""},
+    };
+    ScriptedMessages messages;
+    for (const auto &s : sound) {
+        SCOPED_TRACE(s.what);
+        put("rodo.rtf", s.content);
+        EXPECT_EQ(m_clauses.GetRodoText(true), wx::fromCp1250(s.content));
+    }
+    // No file at all is no clause, and nothing to tell.
+    QFile::remove(path("rodo.rtf"));
+    EXPECT_TRUE(m_clauses.GetRodoText(true).isEmpty());
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(GdprClauseFilesTest, ADamagedOrUnreadableClauseIsLoggedAndToldOncePerFile)
+{
+    QByteArray utf16;
+    for (const char c : kSoundRtf)
+        utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+    const struct {
+        const char *what;
+        const char *file;
+        QByteArray content;
+        bool folder = false;
+    } damaged[] = {
+        {"RTF cut short in its font table", "rodo.rtf", kSoundRtf.left(30)},
+        {"RTF in UTF-16 without a byte-order mark", "rodo.rtf", utf16},
+        {"binary", "rodo.rtf", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"too large", "rodo.rtf", kSoundRtf.repeated(int(wx::kInputFileLimit / kSoundRtf.size()) + 1)},
+        {"a folder under the RTF name", "rodo.rtf", {}, true},
+        {"a folder under the text name", "rodo.txt", {}, true},
+    };
+    for (const auto &d : damaged) {
+        SCOPED_TRACE(d.what);
+        const bool rtf = QByteArray(d.file) == "rodo.rtf";
+        put(d.file, rtf ? kSoundRtf : QByteArray("Klauzula\r\n"));
+        ScriptedMessages messages;
+        ASSERT_FALSE(m_clauses.GetRodoText(rtf).isEmpty());
+        put(d.file, d.content, d.folder);
+        TemporaryAppLog log;
+
+        // Every document printed reads the clause again.
+        QStringList lines{QStringLiteral("bez zmian")};
+        EXPECT_TRUE(m_clauses.GetRodoText(rtf).isEmpty());
+        m_clauses.LoadRodoText(lines, rtf);
+        EXPECT_TRUE(m_clauses.GetRodoText(rtf).isEmpty());
+        EXPECT_EQ(lines, QStringList{QStringLiteral("bez zmian")});
+
+        const QString shown = QDir::toNativeSeparators(path(d.file));
+        EXPECT_FALSE(log.texts().filter(shown).isEmpty()) << qPrintable(log.texts().join('\n'));
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Nie można odczytać pliku ") + shown + ": "))
+            << qPrintable(messages.last().text);
+        EXPECT_TRUE(messages.last().text.endsWith(QStringLiteral(".\r\nDokumenty będą drukowane bez klauzuli RODO.")))
+            << qPrintable(messages.last().text);
+    }
+}
+
+} // namespace
