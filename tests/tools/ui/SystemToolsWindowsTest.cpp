@@ -135,8 +135,8 @@ TEST_F(SystemToolsWindowsTest, TheWorkstationListRemovesTheUnusedOnYes)
 }
 
 // An operation that fails inside the window's button handler: the error window
-// names it and where it happened, the log has it once, and the window stays
-// open for the next press.
+// shows its message and the window it happened in (no class names), the log has
+// it once, and the window stays open for the next press.
 TEST_F(SystemToolsWindowsTest, AnOperationThatFailsIsShownInTheErrorWindowAndTheWindowGoesOn)
 {
     struct FailingTools : test::RecordingSystemTools {
@@ -157,9 +157,9 @@ TEST_F(SystemToolsWindowsTest, AnOperationThatFailsIsShownInTheErrorWindowAndThe
     };
     const Case cases[] = {
         {"Wykonaj", tools.btnExecute(), QStringLiteral("Dzień 2024-06-03 ma transakcje"),
-         QStringLiteral("okno „Narzędzia systemowe”")},
+         QStringLiteral("Okno: „Narzędzia systemowe”")},
         {"Usuń niewykorzystane wpisy", desks.btnRemoveUnused(),
-         QStringLiteral("Stanowisko zablokowane przez administratora"), QStringLiteral("okno „Lista stanowisk kasowych”")},
+         QStringLiteral("Stanowisko zablokowane przez administratora"), QStringLiteral("Okno: „Lista stanowisk kasowych”")},
     };
     for (const Case &c : cases) {
         for (int press = 1; press <= 2; ++press) {
@@ -172,7 +172,7 @@ TEST_F(SystemToolsWindowsTest, AnOperationThatFailsIsShownInTheErrorWindowAndThe
             EXPECT_EQ(shown.kind, MessageKind::ErrorWindow) << c.name;
             EXPECT_TRUE(shown.text.contains(c.message)) << qPrintable(shown.text);
             EXPECT_TRUE(shown.text.contains(c.place)) << qPrintable(shown.text);
-            EXPECT_TRUE(shown.text.contains(QString::fromUtf8(c.name))) << qPrintable(shown.text);
+            EXPECT_FALSE(shown.text.contains(QStringLiteral("wx::"))) << qPrintable(shown.text);
             EXPECT_EQ(log.texts().filter(QStringLiteral("[EXCEPTION]")).size(), 1) << c.name;
         }
     }
