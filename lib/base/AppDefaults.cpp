@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDebug>
 #include <QStringList>
 
 namespace wx {
@@ -14,7 +15,7 @@ namespace {
 void createFolder(const QString &path)
 {
     if (!QDir().mkpath(path))
-        throw InOutError(QStringLiteral("Cannot create the folder %1").arg(path));
+        throw InOutError(QStringLiteral("Nie można utworzyć folderu %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace
@@ -32,8 +33,11 @@ void InitAppDefaults(const QString &baseFolder)
         for (const char *sub : {"logs", "local", "resource", "resource/help", "resource/drv", "temp"})
             createFolder(base + QLatin1String(sub));
     } catch (const std::exception &e) {
-        MsgDlg(QStringLiteral("InitAppDefaults ") + exceptionClassName(e) + QStringLiteral("\r\n") + exceptionMessage(e),
-               MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
+        // The log does not exist yet: the error type goes to the standard error
+        // output, the cashier reads only what failed.
+        qWarning("InitAppDefaults %s: %s", qUtf8Printable(exceptionClassName(e)), qUtf8Printable(exceptionMessage(e)));
+        MsgDlg(QStringLiteral("Nie można przygotować folderów programu.\r\n") + exceptionMessage(e), MsgDlgType::Error,
+               MsgDlgBtn::Cancel, 0);
     }
 }
 

@@ -115,7 +115,10 @@ TEST_F(ApplicationSupportTest, InitAppDefaultsShowsAFailureAndGoesOn)
     EXPECT_EQ(notice.kind, wx::MessageKind::Dialog);
     EXPECT_EQ(notice.type, wx::MsgDlgType::Error);
     EXPECT_EQ(notice.buttons, wx::MsgDlgButtons(wx::MsgDlgBtn::Cancel));
-    EXPECT_TRUE(notice.text.startsWith(QStringLiteral("InitAppDefaults wx::InOutError\r\n"))) << qPrintable(notice.text);
+    EXPECT_TRUE(notice.text.startsWith(QStringLiteral("Nie można przygotować folderów programu.\r\n"
+                                                      "Nie można utworzyć folderu ")))
+        << qPrintable(notice.text);
+    EXPECT_FALSE(notice.text.contains(QStringLiteral("wx::"))) << qPrintable(notice.text);
 }
 
 TEST(AppFileVersion, IsFourNumbersJoinedByDots)
