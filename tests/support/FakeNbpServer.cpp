@@ -40,7 +40,7 @@ QString FakeNbpServer::address() const
 
 void FakeNbpServer::answer(const QString &requestPath, const QByteArray &body, Pace pace)
 {
-    static const char *const extensions[] = {".json", ".slow", ".trickle", ".endless"};
+    static const char *const extensions[] = {".json", ".slow", ".trickle", ".endless", ".chunked"};
     QStringList parts = requestPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QFile file(QDir(m_folder.path()).filePath(parts.join(QLatin1Char('_'))
                                               + QLatin1String(extensions[static_cast<int>(pace)])));

@@ -6,7 +6,9 @@ A request for /api/exchangerates/tables/A/2024-01-02/2024-01-03/ is answered
 from the file "exchangerates_tables_A_2024-01-02_2024-01-03" in the folder:
 with ".json" at once, with ".slow" after 30 seconds, with ".trickle" one byte a
 second, with ".endless" a body that never ends (its file's bytes over and over,
-until the client goes), and "404 Not Found - Brak danych" when none exists.
+until the client goes), with ".chunked" the same endless body in the chunks of
+HTTP/1.1 ("Transfer-Encoding: chunked", no stated length), and
+"404 Not Found - Brak danych" when none exists.
 Every request path is appended to "requests.log" in the folder.
 """
 import http.server
@@ -24,6 +26,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             log.write(path + "\n")
         name = "_".join(part for part in path.split("/") if part and part != "api")
         base = os.path.join(folder, name)
+        if os.path.exists(base + ".chunked"):
+            self.send_chunked(base + ".chunked")
+            return
         if os.path.exists(base + ".endless"):
             self.send_endless(base + ".endless")
             return
@@ -84,6 +89,23 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(chunk)
         except (BrokenPipeError, ConnectionResetError):
             pass
+
+    def send_chunked(self, path):
+        with open(path, "rb") as answer:
+            chunk = answer.read() or b" "
+        chunk = chunk * max(1, 65536 // len(chunk))
+        frame = b"%x\r\n" % len(chunk) + chunk + b"\r\n"
+        self.protocol_version = "HTTP/1.1"
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json; charset=utf-8")
+        self.send_header("Transfer-Encoding", "chunked")
+        self.end_headers()
+        try:
+            while True:
+                self.wfile.write(frame)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+        self.close_connection = True
 
     def log_message(self, *args):
         pass
