@@ -65,4 +65,17 @@ QStringList FakeNbpServer::requests() const
     return paths;
 }
 
+qint64 FakeNbpServer::bytesSentBeforeCut(const QString &requestPath) const
+{
+    QFile log(QDir(m_folder.path()).filePath(QStringLiteral("sent.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2 && QString::fromUtf8(parts.at(0)).remove(QStringLiteral("/api/")) == requestPath)
+            return parts.at(1).toLongLong();
+    }
+    return -1;
+}
+
 } // namespace wx::test

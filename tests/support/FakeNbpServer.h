@@ -28,6 +28,9 @@ public:
     // The request paths below the root asked for so far, each once, in the
     // order first asked.
     QStringList requests() const;
+    // The bytes of an answer without end sent to the request path before the
+    // client went away; -1 while it has not gone.
+    qint64 bytesSentBeforeCut(const QString &requestPath) const;
 
 private:
     QTemporaryDir m_folder;

@@ -9,7 +9,9 @@ second, with ".endless" a body that never ends (its file's bytes over and over,
 until the client goes), with ".chunked" the same endless body in the chunks of
 HTTP/1.1 ("Transfer-Encoding: chunked", no stated length), and
 "404 Not Found - Brak danych" when none exists.
-Every request path is appended to "requests.log" in the folder.
+Every request path is appended to "requests.log" in the folder; for a body
+without end, the path and the bytes sent before the client went away to
+"sent.log".
 """
 import http.server
 import os
@@ -84,11 +86,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             chunk = answer.read() or b" "
         chunk = chunk * max(1, 65536 // len(chunk))
         self.send_head()
+        sent = 0
         try:
             while True:
                 self.wfile.write(chunk)
+                sent += len(chunk)
         except (BrokenPipeError, ConnectionResetError):
             pass
+        self.log_sent(sent)
 
     def send_chunked(self, path):
         with open(path, "rb") as answer:
@@ -100,12 +105,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Type", "application/json; charset=utf-8")
         self.send_header("Transfer-Encoding", "chunked")
         self.end_headers()
+        sent = 0
         try:
             while True:
                 self.wfile.write(frame)
+                sent += len(chunk)
         except (BrokenPipeError, ConnectionResetError):
             pass
         self.close_connection = True
+        self.log_sent(sent)
+
+    def log_sent(self, sent):
+        with open(os.path.join(folder, "sent.log"), "a", encoding="utf-8") as log:
+            log.write("%s %d\n" % (self.path.split("?", 1)[0], sent))
 
     def log_message(self, *args):
         pass

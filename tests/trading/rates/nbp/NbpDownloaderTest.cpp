@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTcpServer>
+#include <QThread>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -270,8 +271,8 @@ TEST_F(NbpDownloaderTest, AnAnswerItCannotUseIsAFailureThatStoresNothingOfIt)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         server = std::make_unique<test::FakeNbpServer>();
-        server->answer(QStringLiteral("exchangerates/tables/%1/2024-01-04/2024-01-05/").arg(QLatin1String(c.kind)),
-                       c.body, c.pace);
+        const QString path = QStringLiteral("exchangerates/tables/%1/2024-01-04/2024-01-05/").arg(QLatin1String(c.kind));
+        server->answer(path, c.body, c.pace);
         // A result of an earlier run must not be read as this run's.
         QFile old(resultFile("last_download.json"));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -284,6 +285,15 @@ TEST_F(NbpDownloaderTest, AnAnswerItCannotUseIsAFailureThatStoresNothingOfIt)
         EXPECT_TRUE(errorText().contains(QString::fromUtf8(c.told))) << qPrintable(errorText());
         EXPECT_FALSE(QFile::exists(resultFile("last_download.json")));
         EXPECT_TRUE(rows().isEmpty());
+        if (c.pace == Pace::Endless || c.pace == Pace::Chunked) {
+            // Cut while it arrived: beyond the 2 MB only what the sockets' buffers took.
+            QDeadlineTimer patience(30000);
+            while (server->bytesSentBeforeCut(path) < 0 && !patience.hasExpired())
+                QThread::msleep(50);
+            const qint64 sent = server->bytesSentBeforeCut(path);
+            EXPECT_GE(sent, 2 * 1024 * 1024);
+            EXPECT_LT(sent, 32 * 1024 * 1024);
+        }
     }
 }
 
