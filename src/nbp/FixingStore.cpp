@@ -2,11 +2,13 @@
 
 #include "platform/db/Attachment.h"
 #include "platform/db/DbError.h"
+#include "platform/db/LockConflict.h"
 #include "platform/db/ResultSet.h"
 #include "platform/db/Row.h"
 
 #include <QDateTime>
 #include <QStringList>
+#include <QThread>
 
 namespace wx::nbp {
 
@@ -24,6 +26,22 @@ const QString kDayHasAverages = QStringLiteral(
 const QString kStoreBuySell = QStringLiteral(
     "update CURRENCYFIXING set RATEB = :RATEB, RATES = :RATES"
     " where IDSOURCE = 2 and CURRENCY = :CURRENCY and FIXINGDATE = :FIXINGDATE");
+
+// "lock time-out on wait transaction"
+constexpr qint64 kIscLockTimeout = 335544510;
+// A key another transaction has just inserted and not yet committed.
+constexpr qint64 kIscUniqueKeyViolation = 335544665;
+constexpr qint64 kIscNoDuplicate = 335544349;
+constexpr qint64 kPauseBeforeRetryMs = 200;
+
+// The rows are another desk's for now: its download of the same tables, or a
+// lock it holds. The update-or-insert meets a key only while another
+// transaction holds it.
+bool heldByAnotherDesk(const db::DbError &error)
+{
+    return db::IsLockConflict(error) || error.hasCode(kIscLockTimeout) || error.hasCode(kIscUniqueKeyViolation)
+           || error.hasCode(kIscNoDuplicate);
+}
 
 // Another desk's lock is waited for until the deadline, in whole seconds as the
 // server counts them, and never longer.
@@ -48,30 +66,35 @@ void rollbackQuietly(db::Transaction &transaction)
 
 QList<NbpTable> FixingStore::Store(const QList<NbpTable> &tables)
 {
-    if (m_deadline.hasExpired())
-        deadlineExceeded(tables);
-    db::Transaction transaction = m_database.startTransaction(writeOptions(m_deadline));
-    QList<NbpTable> stored;
-    try {
-        for (const NbpTable &table : tables) {
-            if (storeTable(transaction, table))
-                stored.append(table);
-        }
-        // Stored past the deadline, the answer is not kept: the program has told
-        // the cashier the run failed, or is about to.
-        if (m_deadline.hasExpired()) {
-            rollbackQuietly(transaction);
-            deadlineExceeded(tables);
-        }
-        transaction.commit();
-    } catch (const db::DbError &) {
-        rollbackQuietly(transaction);
-        // A lock waited for up to the deadline ends as the deadline.
+    for (;;) {
         if (m_deadline.hasExpired())
             deadlineExceeded(tables);
-        throw;
+        db::Transaction transaction = m_database.startTransaction(writeOptions(m_deadline));
+        try {
+            QList<NbpTable> stored;
+            for (const NbpTable &table : tables) {
+                if (storeTable(transaction, table))
+                    stored.append(table);
+            }
+            // Stored past the deadline, the answer is not kept: the program has
+            // told the cashier the run failed, or is about to.
+            if (m_deadline.hasExpired()) {
+                rollbackQuietly(transaction);
+                deadlineExceeded(tables);
+            }
+            transaction.commit();
+            return stored;
+        } catch (const db::DbError &e) {
+            rollbackQuietly(transaction);
+            if (!heldByAnotherDesk(e))
+                throw;
+        }
+        // The server ends a lock wait on whole seconds, at times before the
+        // deadline; the answer is tried again in a new transaction until then.
+        const qint64 pauseMs = m_deadline.isForever() ? kPauseBeforeRetryMs
+                                                      : qBound(qint64(0), m_deadline.remainingTime(), kPauseBeforeRetryMs);
+        QThread::msleep(quint64(pauseMs));
     }
-    return stored;
 }
 
 bool FixingStore::storeTable(db::Transaction &transaction, const NbpTable &table)

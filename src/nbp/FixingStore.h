@@ -9,9 +9,9 @@
 // table whose day has no average rates yet is left for a later download: a day
 // never appears in the table without its average rates.
 //
-// The run's deadline holds here too: a lock held by another desk is waited for
-// only until the deadline, and an answer whose storing outlasts it is rolled
-// back and refused.
+// The run's deadline holds here too: rows another desk holds are waited for,
+// and the answer tried again in a new transaction, only until the deadline; an
+// answer whose storing outlasts it is rolled back and refused.
 
 #include "src/nbp/NbpTable.h"
 

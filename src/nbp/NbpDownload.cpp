@@ -4,7 +4,6 @@
 #include "src/nbp/NbpTableJson.h"
 
 #include "platform/db/DbError.h"
-#include "platform/db/LockConflict.h"
 
 #include <QDebug>
 
@@ -68,8 +67,6 @@ void NbpDownload::fetchAndStore(const QString &kind, const std::optional<DatePer
     } catch (const db::DbError &e) {
         // The engine's words are for the log; the program's window tells it in Polish.
         qWarning().noquote() << "nbp-downloader: tables not stored:" << e.what();
-        if (db::IsLockConflict(e))
-            fail(QStringLiteral("Nie zapisano tabel NBP: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie."));
         fail(QStringLiteral("Nie zapisano tabel NBP: baza danych odmówiła zapisu."));
     }
     for (const NbpTable &table : stored)

@@ -348,11 +348,11 @@ TEST(ParseNbpTablesTest, TakesTheBanksBoundsAndRefusesWhatLiesBeyond)
 // The downloader against the Firebird server, where another desk can hold rows.
 class NbpDownloaderOnServerTest : public test::ServerDatabaseTest {
 protected:
-    int run(const QStringList &period, const QString &deadlineMs)
+    // Starts the downloader for the period; finish() waits for its exit code.
+    void start(const QStringList &period, const QString &deadlineMs)
     {
         const db::ConnectionParams params = database->params();
         const qsizetype colon = params.database.indexOf(QLatin1Char(':'));
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("WX_NBP_DB_PASSWORD"), params.password);
         environment.insert(QStringLiteral("WX_NBP_RESULT_FOLDER"), results.path());
@@ -361,9 +361,24 @@ protected:
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(WX_NBP_DOWNLOADER),
                       QStringList{params.database.left(colon), params.database.mid(colon + 1), params.user} + period);
-        if (!process.waitForFinished(kPatienceMs))
-            return -1;
-        return process.exitCode();
+    }
+    int finish() { return process.waitForFinished(kPatienceMs) ? process.exitCode() : -1; }
+    int run(const QStringList &period, const QString &deadlineMs)
+    {
+        start(period, deadlineMs);
+        return finish();
+    }
+    // The other desk holds the euro of the answer's second table and does not let go.
+    db::Transaction holdEuroOfTheSecondTable(db::Attachment &otherDesk)
+    {
+        test::executeCommitted(otherDesk,
+                               QStringLiteral("insert into FIXINGSOURCE (IDSOURCE, SOURCENAME) values (2, 'NBP')"));
+        db::Transaction holding = otherDesk.startTransaction(db::TransactionOptions());
+        otherDesk
+            .prepare(holding, QStringLiteral("insert into CURRENCYFIXING (IDSOURCE, CURRENCY, FIXINGDATE, PRICEDIV, RATEA)"
+                                             " values (2, 'EUR', '2024-01-05', 1, 4.3)"))
+            .execute(holding);
+        return holding;
     }
     QString errorText() const
     {
@@ -373,19 +388,14 @@ protected:
 
     test::FakeNbpServer server;
     QTemporaryDir results;
+    QProcess process;
 };
 
 TEST_F(NbpDownloaderOnServerTest, AnAnswerStillBeingStoredAtTheDeadlineIsRolledBackWholeAndToldAsAFailure)
 {
     server.answer(QStringLiteral("exchangerates/tables/A/2024-01-04/2024-01-05/"), recorded("table_a.json"));
     db::Attachment otherDesk = database->attach();
-    test::executeCommitted(otherDesk, QStringLiteral("insert into FIXINGSOURCE (IDSOURCE, SOURCENAME) values (2, 'NBP')"));
-    // The other desk holds the euro of the answer's second table and does not let go.
-    db::Transaction holding = otherDesk.startTransaction(db::TransactionOptions());
-    otherDesk
-        .prepare(holding, QStringLiteral("insert into CURRENCYFIXING (IDSOURCE, CURRENCY, FIXINGDATE, PRICEDIV, RATEA)"
-                                         " values (2, 'EUR', '2024-01-05', 1, 4.3)"))
-        .execute(holding);
+    db::Transaction holding = holdEuroOfTheSecondTable(otherDesk);
 
     EXPECT_EQ(run({"-f", "2024-01-04", "-t", "2024-01-05"}, QStringLiteral("4000")), 1);
     EXPECT_TRUE(errorText().startsWith(QStringLiteral("Przekroczono łączny czas pobierania tabel NBP. Nie zapisano tabel: "
@@ -398,13 +408,30 @@ TEST_F(NbpDownloaderOnServerTest, AnAnswerStillBeingStoredAtTheDeadlineIsRolledB
     EXPECT_EQ(test::queryValue(otherDesk, QStringLiteral("select count(*) from CURRENCYFIXING")).toInt(), 0);
 }
 
+TEST_F(NbpDownloaderOnServerTest, ARowAnotherDeskHoldsForAMomentIsWaitedForAndTheAnswerStoredWhole)
+{
+    server.answer(QStringLiteral("exchangerates/tables/A/2024-01-04/2024-01-05/"), recorded("table_a.json"));
+    db::Attachment otherDesk = database->attach();
+    db::Transaction holding = holdEuroOfTheSecondTable(otherDesk);
+    start({"-f", "2024-01-04", "-t", "2024-01-05"}, QStringLiteral("60000"));
+    // The downloader is waiting when the other desk commits its own euro.
+    QThread::msleep(1500);
+    holding.commit();
+
+    ASSERT_EQ(finish(), 0) << qPrintable(errorText());
+    EXPECT_EQ(test::queryValue(otherDesk, QStringLiteral("select count(*) from CURRENCYFIXING")).toInt(), 6);
+    EXPECT_DOUBLE_EQ(test::queryValue(otherDesk, QStringLiteral("select RATEA from CURRENCYFIXING"
+                                                                " where CURRENCY = 'EUR' and FIXINGDATE = '2024-01-05'"))
+                         .toDouble(),
+                     4.3571);
+}
+
 TEST_F(NbpDownloaderOnServerTest, AServerThatRefusesTheConnectionIsToldInPolish)
 {
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
     const quint16 port = closed.serverPort();
     closed.close(); // nothing listens there now
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("WX_NBP_DB_PASSWORD"), database->params().password);
     environment.insert(QStringLiteral("WX_NBP_RESULT_FOLDER"), results.path());
