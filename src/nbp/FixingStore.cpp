@@ -7,7 +7,6 @@
 #include "platform/db/Row.h"
 
 #include <QDateTime>
-#include <QStringList>
 #include <QThread>
 
 namespace wx::nbp {
@@ -131,12 +130,21 @@ bool FixingStore::storeTable(db::Transaction &transaction, const NbpTable &table
 
 void FixingStore::deadlineExceeded(const QList<NbpTable> &tables) const
 {
-    QStringList numbers;
-    for (const NbpTable &table : tables)
-        numbers << table.number;
+    // An answer holds tables of one kind; a period's may be many, so its days are named.
+    QDate first, last;
+    for (const NbpTable &table : tables) {
+        if (!first.isValid() || table.effectiveDate < first)
+            first = table.effectiveDate;
+        if (!last.isValid() || table.effectiveDate > last)
+            last = table.effectiveDate;
+    }
+    const QString kind = tables.isEmpty() ? QString() : tables.first().kind;
+    const QString days = first == last ? QStringLiteral("z dnia %1").arg(first.toString(Qt::ISODate))
+                                       : QStringLiteral("z dni od %1 do %2").arg(first.toString(Qt::ISODate),
+                                                                                 last.toString(Qt::ISODate));
     throw StoreDeadlineExceeded(
-        QStringLiteral("Przekroczono łączny czas pobierania tabel NBP. Nie zapisano tabel: %1.")
-            .arg(numbers.join(QStringLiteral(", ")))
+        QStringLiteral("Przekroczono łączny czas pobierania tabel NBP. Nie zapisano tabel %1 %2.")
+            .arg(kind, days)
             .toStdString());
 }
 

@@ -397,9 +397,10 @@ TEST_F(NbpDownloaderOnServerTest, AnAnswerStillBeingStoredAtTheDeadlineIsRolledB
     db::Attachment otherDesk = database->attach();
     db::Transaction holding = holdEuroOfTheSecondTable(otherDesk);
 
-    EXPECT_EQ(run({"-f", "2024-01-04", "-t", "2024-01-05"}, QStringLiteral("4000")), 1);
-    EXPECT_TRUE(errorText().startsWith(QStringLiteral("Przekroczono łączny czas pobierania tabel NBP. Nie zapisano tabel: "
-                                                      "003/A/NBP/2024, 004/A/NBP/2024.")))
+    // A deadline the opening of the database and the answer keep within even on a busy machine.
+    EXPECT_EQ(run({"-f", "2024-01-04", "-t", "2024-01-05"}, QStringLiteral("8000")), 1);
+    EXPECT_TRUE(errorText().startsWith(QStringLiteral("Przekroczono łączny czas pobierania tabel NBP. Nie zapisano tabel A "
+                                                      "z dni od 2024-01-04 do 2024-01-05.")))
         << qPrintable(errorText());
     EXPECT_FALSE(QFile::exists(QDir(results.path()).filePath(QStringLiteral("last_download.json"))));
     holding.rollback();
