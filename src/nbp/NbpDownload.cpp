@@ -3,10 +3,42 @@
 #include "src/nbp/FixingStore.h"
 #include "src/nbp/NbpTableJson.h"
 
+#include "platform/db/DbError.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+
 namespace wx::nbp {
+
+namespace {
+
+[[noreturn]] void fail(const QString &text)
+{
+    throw std::runtime_error(text.toStdString());
+}
+
+QString isoDate(const QDate &date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+// The bank answered "no table" for every kind and every part of the request.
+[[noreturn]] void noTables(const std::optional<DatePeriod> &period)
+{
+    if (!period)
+        fail(QStringLiteral("Serwer NBP nie podał aktualnych tabel kursów."));
+    if (period->from == period->to)
+        fail(QStringLiteral("NBP nie opublikował tabel kursów z dnia %1.").arg(isoDate(period->from)));
+    fail(QStringLiteral("NBP nie opublikował tabel kursów z okresu od %1 do %2.")
+             .arg(isoDate(period->from), isoDate(period->to)));
+}
+
+} // namespace
 
 void NbpDownload::Run(const std::optional<DatePeriod> &period)
 {
+    m_answered = false;
     for (const char *kindName : {"A", "B", "C"}) {
         const QString kind = QString::fromLatin1(kindName);
         if (!period) {
@@ -16,6 +48,8 @@ void NbpDownload::Run(const std::optional<DatePeriod> &period)
         for (const DatePeriod &part : SplitPeriod(period->from, period->to))
             fetchAndStore(kind, part);
     }
+    if (!m_answered)
+        noTables(period);
 }
 
 void NbpDownload::fetchAndStore(const QString &kind, const std::optional<DatePeriod> &part)
@@ -23,14 +57,20 @@ void NbpDownload::fetchAndStore(const QString &kind, const std::optional<DatePer
     const FetchAnswer answer = m_fetcher.Fetch(kind, part, m_deadline);
     if (!answer.body)
         return;
+    m_answered = true;
     // The whole answer is checked before its first table is stored.
-    const QList<NbpTable> tables = ParseNbpTables(*answer.body, kind);
-    FixingStore store(m_database);
-    for (const NbpTable &table : tables) {
-        if (!store.Store(table))
-            continue;
-        m_stored.append({table.kind, table.number, table.effectiveDate, {}});
+    const QList<NbpTable> tables = ParseNbpTables(*answer.body, kind, m_today);
+    FixingStore store(m_database, m_deadline);
+    QList<NbpTable> stored;
+    try {
+        stored = store.Store(tables);
+    } catch (const db::DbError &e) {
+        // The engine's words are for the log; the program's window tells it in Polish.
+        qWarning().noquote() << "nbp-downloader: tables not stored:" << e.what();
+        fail(QStringLiteral("Nie zapisano tabel NBP: baza danych odmówiła zapisu."));
     }
+    for (const NbpTable &table : stored)
+        m_stored.append({table.kind, table.number, table.effectiveDate, {}});
 }
 
 } // namespace wx::nbp

@@ -1,10 +1,12 @@
 #pragma once
 // One run of the downloader: tables A, B and C (in that order, so that a day's
 // average rates are in before its buy and sell rates) for the current table or
-// for every day of a period, stored through FixingStore. The tables stored are
-// listed for the result file; the first failure ends the run, the tables
-// stored before it stay. The run has a deadline of its own beside each
-// table's time limit.
+// for every day of a period, each answer stored through FixingStore in one
+// transaction. The tables stored are listed for the result file; the first
+// failure ends the run, the answers stored before it stay. The run has a
+// deadline of its own beside each table's time limit, kept while the tables
+// are stored as well. A run in which the bank had no table at all (its "404"
+// for every request) is a failure that says so.
 
 #include "src/nbp/NbpFetcher.h"
 #include "src/nbp/NbpTable.h"
@@ -20,9 +22,11 @@ namespace wx::nbp {
 
 class NbpDownload {
 public:
+    // `today` bounds the tables' dates (see ParseNbpTables).
     NbpDownload(db::Attachment &database, NbpFetcher &fetcher,
-                QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever))
-        : m_database(database), m_fetcher(fetcher), m_deadline(deadline)
+                QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever),
+                QDate today = QDate::currentDate())
+        : m_database(database), m_fetcher(fetcher), m_deadline(deadline), m_today(today)
     {
     }
 
@@ -39,7 +43,9 @@ private:
     db::Attachment &m_database;
     NbpFetcher &m_fetcher;
     QDeadlineTimer m_deadline;
+    QDate m_today;
     QList<NbpTable> m_stored;
+    bool m_answered = false; // the bank sent tables for some request
 };
 
 } // namespace wx::nbp

@@ -1,5 +1,8 @@
 #include "src/nbp/NbpFetcher.h"
 
+#include "src/nbp/NetworkErrorText.h"
+
+#include <QDebug>
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -12,6 +15,8 @@
 namespace wx::nbp {
 
 namespace {
+
+constexpr qint64 kReadAheadBytes = 64 * 1024;
 
 [[noreturn]] void fail(const QString &text)
 {
@@ -60,14 +65,19 @@ FetchAnswer NbpFetcher::Fetch(const QString &kind, const std::optional<DatePerio
     const bool runEndsFirst = runDeadline.deadlineNSecs() < tableDeadline.deadlineNSecs();
     const QDeadlineTimer deadline = runEndsFirst ? runDeadline : tableDeadline;
 
-    QNetworkRequest request{QUrl(address)};
+    const QUrl url(address);
+    QNetworkRequest request{url};
     request.setRawHeader("Accept", "application/json");
     // The silence limit ends a dead connection early; the deadline below ends
     // any answer, however it arrives.
     request.setTransferTimeout(m_timeoutMs);
     std::unique_ptr<QNetworkReply> reply(m_network.get(request));
+    // The network side reads ahead no more than this, so an answer is held in
+    // memory only as far as it is taken below.
+    reply->setReadBufferSize(kReadAheadBytes);
 
     enum class Cut { None, Deadline, TooLarge } cut = Cut::None;
+    QByteArray body;
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
@@ -75,20 +85,31 @@ FetchAnswer NbpFetcher::Fetch(const QString &kind, const std::optional<DatePerio
         cut = Cut::Deadline;
         reply->abort();
     });
-    // Announced or received: an answer too large is cut off before it is read whole.
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), [&](qint64 received, qint64 total) {
-        if (cut == Cut::None && (received > kMaxAnswerBytes || total > kMaxAnswerBytes)) {
+    // Announced or received: an answer too large is cut off while it arrives,
+    // with or without a stated length.
+    const auto cutWhenTooLarge = [&](qint64 size) {
+        if (cut == Cut::None && size > kMaxAnswerBytes) {
             cut = Cut::TooLarge;
             reply->abort();
         }
+    };
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                     [&](qint64, qint64 total) { cutWhenTooLarge(total); });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
+        if (cut != Cut::None)
+            return;
+        body += reply->read(kMaxAnswerBytes + 1 - body.size());
+        cutWhenTooLarge(body.size() + reply->bytesAvailable());
     });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     limit.start(int(qMax<qint64>(0, deadline.remainingTime())));
     if (!reply->isFinished())
         loop.exec();
     limit.stop();
+    if (cut == Cut::None)
+        body += reply->read(kMaxAnswerBytes + 1 - body.size());
 
-    if (cut == Cut::TooLarge)
+    if (cut == Cut::TooLarge || body.size() > kMaxAnswerBytes)
         tooLarge(address);
     if (cut == Cut::Deadline && runEndsFirst)
         runTooLong(address);
@@ -98,13 +119,12 @@ FetchAnswer NbpFetcher::Fetch(const QString &kind, const std::optional<DatePerio
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 404)
         return {};
-    if (reply->error() != QNetworkReply::NoError)
-        fail(QStringLiteral("Błąd połączenia z serwerem NBP (%1): %2").arg(address, reply->errorString()));
-    if (status != 200)
+    if (status != 0 && status != 200)
         fail(QStringLiteral("Serwer NBP odpowiedział kodem %1 (%2).").arg(status).arg(address));
-    const QByteArray body = reply->readAll();
-    if (body.size() > kMaxAnswerBytes)
-        tooLarge(address);
+    if (reply->error() != QNetworkReply::NoError) {
+        qWarning().noquote() << "nbp-downloader:" << address << reply->errorString();
+        fail(QStringLiteral("%1 (%2).").arg(NetworkErrorText(reply->error(), url.host()), address));
+    }
     return {body};
 }
 

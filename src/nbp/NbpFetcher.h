@@ -3,7 +3,10 @@
 // tables of a period (at most 93 days), as JSON. Every answer has an end: it
 // must arrive whole within the table's time limit (a server that trickles its
 // answer is cut off as surely as a silent one) and before the run's deadline,
-// and it may not be larger than kMaxAnswerBytes.
+// and it may not be larger than kMaxAnswerBytes: one that grows beyond is cut
+// off while it arrives, whether its length was stated or not. A failed request
+// is told in Polish; Qt's own text goes to the standard error, which the
+// program logs.
 
 #include "src/nbp/NbpPeriodSplit.h"
 

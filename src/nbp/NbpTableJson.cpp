@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <cmath>
 
@@ -62,7 +63,12 @@ NbpRate parseRate(const QJsonValue &value, bool buySell)
     return rate;
 }
 
-NbpTable parseTable(const QJsonValue &value, const QString &kind)
+QString isoDate(const QDate &date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+NbpTable parseTable(const QJsonValue &value, const QString &kind, const QDate &today)
 {
     if (!value.isObject())
         malformed(QStringLiteral("niepoprawna tabela"));
@@ -75,12 +81,29 @@ NbpTable parseTable(const QJsonValue &value, const QString &kind)
     table.effectiveDate = QDate::fromString(requiredText(object, "effectiveDate"), Qt::ISODate);
     if (!table.effectiveDate.isValid())
         malformed(QStringLiteral("niepoprawna data tabeli"));
+    // A date out of these bounds would stay "the newest table" for good, or
+    // would file rates under a day the bank never had.
+    if (table.effectiveDate > today.addDays(1))
+        malformed(QStringLiteral("tabela %1 z dnia %2 jest późniejsza niż jutrzejsza")
+                      .arg(table.number, isoDate(table.effectiveDate)));
+    if (table.effectiveDate < kFirstTableDate)
+        malformed(QStringLiteral("tabela %1 z dnia %2 jest wcześniejsza niż pierwsza tabela NBP (%3)")
+                      .arg(table.number, isoDate(table.effectiveDate), isoDate(kFirstTableDate)));
     const QJsonValue rates = object.value(QLatin1String("rates"));
     if (!rates.isArray())
         malformed(QStringLiteral("brak kursów tabeli %1").arg(table.number));
     const bool buySell = kind == QLatin1String("C");
-    for (const QJsonValue &rate : rates.toArray())
-        table.rates.append(parseRate(rate, buySell));
+    QSet<QString> codes;
+    for (const QJsonValue &value : rates.toArray()) {
+        const NbpRate rate = parseRate(value, buySell);
+        if (codes.contains(rate.code))
+            malformed(QStringLiteral("waluta %1 występuje w tabeli %2 więcej niż raz").arg(rate.code, table.number));
+        codes.insert(rate.code);
+        if (buySell && *rate.buy > *rate.sell)
+            malformed(QStringLiteral("kurs kupna waluty %1 jest wyższy niż kurs sprzedaży w tabeli %2")
+                          .arg(rate.code, table.number));
+        table.rates.append(rate);
+    }
     if (table.rates.isEmpty())
         malformed(QStringLiteral("brak kursów tabeli %1").arg(table.number));
     return table;
@@ -88,7 +111,7 @@ NbpTable parseTable(const QJsonValue &value, const QString &kind)
 
 } // namespace
 
-QList<NbpTable> ParseNbpTables(const QByteArray &body, const QString &kind)
+QList<NbpTable> ParseNbpTables(const QByteArray &body, const QString &kind, const QDate &today)
 {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
@@ -99,7 +122,7 @@ QList<NbpTable> ParseNbpTables(const QByteArray &body, const QString &kind)
         malformed(QStringLiteral("brak tabel"));
     QList<NbpTable> tables;
     for (const QJsonValue &table : document.array())
-        tables.append(parseTable(table, kind));
+        tables.append(parseTable(table, kind, today));
     return tables;
 }
 

@@ -40,7 +40,7 @@ QString FakeNbpServer::address() const
 
 void FakeNbpServer::answer(const QString &requestPath, const QByteArray &body, Pace pace)
 {
-    static const char *const extensions[] = {".json", ".slow", ".trickle", ".endless"};
+    static const char *const extensions[] = {".json", ".slow", ".trickle", ".endless", ".chunked"};
     QStringList parts = requestPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QFile file(QDir(m_folder.path()).filePath(parts.join(QLatin1Char('_'))
                                               + QLatin1String(extensions[static_cast<int>(pace)])));
@@ -63,6 +63,19 @@ QStringList FakeNbpServer::requests() const
     // was closed under it (seen on a loaded machine): a path counts once.
     paths.removeDuplicates();
     return paths;
+}
+
+qint64 FakeNbpServer::bytesSentBeforeCut(const QString &requestPath) const
+{
+    QFile log(QDir(m_folder.path()).filePath(QStringLiteral("sent.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2 && QString::fromUtf8(parts.at(0)).remove(QStringLiteral("/api/")) == requestPath)
+            return parts.at(1).toLongLong();
+    }
+    return -1;
 }
 
 } // namespace wx::test

@@ -18,8 +18,9 @@ public:
     // The API's root, as the downloader's address setting holds it.
     QString address() const;
     // How an answer arrives: at once; whole after 30 s, beyond any test's
-    // timeout; one byte a second; or without end, the body over and over.
-    enum class Pace { Prompt, Slow, Trickled, Endless };
+    // timeout; one byte a second; without end, the body over and over; or the
+    // same in HTTP/1.1 chunks, without a stated length.
+    enum class Pace { Prompt, Slow, Trickled, Endless, Chunked };
 
     // The answer to the request path below the root (such as
     // "exchangerates/tables/A/2024-01-02/2024-01-02/").
@@ -27,6 +28,9 @@ public:
     // The request paths below the root asked for so far, each once, in the
     // order first asked.
     QStringList requests() const;
+    // The bytes of an answer without end sent to the request path before the
+    // client went away; -1 while it has not gone.
+    qint64 bytesSentBeforeCut(const QString &requestPath) const;
 
 private:
     QTemporaryDir m_folder;

@@ -14,13 +14,12 @@ TNBPTableChecker::TNBPTableChecker(core::IDatabase &database, core::INBPImport &
 
 void TNBPTableChecker::Check()
 {
-    if (!NewestFixingDate.isValid()) {
+    {
         db::Transaction transaction = m_database.NewTransaction(true);
         db::Statement query = m_database.NewQuery(
             transaction, QStringLiteral("select FIRST 1 FIXINGDATE from CURRENCYFIXING order by FIXINGDATE desc"));
         db::ResultSet rows = query.open(transaction);
-        if (rows.next())
-            NewestFixingDate = rows.value(0).toDateTime().date();
+        NewestFixingDate = rows.next() ? rows.value(0).toDateTime().date() : QDate();
         rows.close();
         transaction.commit();
     }

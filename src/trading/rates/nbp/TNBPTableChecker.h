@@ -1,6 +1,7 @@
 #pragma once
-// INBPTableChecker: keeps the newest stored NBP table (its date read once per
-// checker) and asks for the bank's current table when one is stored.
+// INBPTableChecker: keeps the newest stored NBP table and asks for the bank's
+// current table when one is stored. The newest date is read at every check, so
+// tables another desk stored since are seen.
 
 #include "src/core/hub/commoninft.h"
 

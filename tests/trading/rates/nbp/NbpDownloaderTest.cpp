@@ -1,9 +1,15 @@
 // The NBP downloader program against the bank's API stand-in on 127.0.0.1: the
 // rows it stores, its result files, the 93-day parts, a second download of the
-// same days, and the answers it must refuse without storing half of them.
+// same days, a period without tables, the answers it must refuse without
+// storing half of them, the deadline kept while another desk holds a row, and
+// network errors in the cashier's words.
 #include "platform/db/Attachment.h"
 #include "platform/db/ResultSet.h"
+#include "src/nbp/NbpTableJson.h"
+#include "src/nbp/NetworkErrorText.h"
+#include "support/DatabaseTest.h"
 #include "support/FakeNbpServer.h"
+#include "support/OfficeDriver.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -12,6 +18,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTcpServer>
+#include <QThread>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -166,17 +174,36 @@ TEST_F(NbpDownloaderTest, DownloadingTheSameDaysAgainUpdatesTheirRows)
     }
 }
 
-TEST_F(NbpDownloaderTest, APeriodLongerThanNinetyThreeDaysIsAskedForInPartsAndEmptyDaysAreNoFailure)
+TEST_F(NbpDownloaderTest, APeriodLongerThanNinetyThreeDaysIsAskedForInPartsAndEmptyPartsAreNoFailure)
 {
-    // Nothing answered: the bank's "404 Not Found" for every part.
+    // Table B of the second part only; the bank's "404 Not Found" for the rest.
+    server->answer(QStringLiteral("exchangerates/tables/B/2024-04-03/2024-05-01/"), recorded("table_b.json"));
     ASSERT_EQ(run({"-f", "2024-01-01", "-t", "2024-05-01"}), 0) << qPrintable(errorText());
     QStringList expected;
     for (const char *kind : {"A", "B", "C"})
         expected << QStringLiteral("exchangerates/tables/%1/2024-01-01/2024-04-02/").arg(QLatin1String(kind))
                  << QStringLiteral("exchangerates/tables/%1/2024-04-03/2024-05-01/").arg(QLatin1String(kind));
     EXPECT_EQ(server->requests(), expected);
-    EXPECT_EQ(listedTables(), QStringList());
-    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(listedTables(), QStringList{"B 001/B/NBP/2024 2024-01-03"});
+}
+
+TEST_F(NbpDownloaderTest, NoTableInTheWholePeriodIsToldAsSuch)
+{
+    // Nothing answered: the bank's "404 Not Found" for every kind.
+    const struct {
+        QStringList period;
+        const char *told;
+    } cases[] = {
+        {{"-f", "2024-01-01", "-t", "2024-05-01"}, "NBP nie opublikował tabel kursów z okresu od 2024-01-01 do 2024-05-01."},
+        {{"-f", "2024-01-06", "-t", "2024-01-06"}, "NBP nie opublikował tabel kursów z dnia 2024-01-06."},
+        {{}, "Serwer NBP nie podał aktualnych tabel kursów."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told);
+        EXPECT_EQ(run(c.period), 1);
+        EXPECT_EQ(errorText(), QString::fromUtf8(c.told));
+        EXPECT_FALSE(QFile::exists(resultFile("last_download.json")));
+    }
 }
 
 TEST_F(NbpDownloaderTest, WithoutAPeriodTheCurrentTablesAreFetched)
@@ -193,6 +220,8 @@ TEST_F(NbpDownloaderTest, AnAnswerItCannotUseIsAFailureThatStoresNothingOfIt)
     using Pace = test::FakeNbpServer::Pace;
     const QByteArray tableA = recorded("table_a.json");
     const auto withUsd = [&](const char *from, const char *to) { return QByteArray(tableA).replace(from, to); };
+    const QByteArray tableC = recorded("table_c.json");
+    const QByteArray afterTomorrow = QDate::currentDate().addDays(2).toString(Qt::ISODate).toLatin1();
     struct Case {
         const char *name;
         QByteArray body;
@@ -200,6 +229,7 @@ TEST_F(NbpDownloaderTest, AnAnswerItCannotUseIsAFailureThatStoresNothingOfIt)
         const char *told;
         const char *timeoutMs = "1500";
         const char *deadlineMs = "";
+        const char *kind = "A";
     };
     const QList<Case> cases = {
         {"a rate that is not a number", recorded("malformed.json"), Pace::Prompt, "Niepoprawna odpowiedź serwera NBP"},
@@ -210,6 +240,8 @@ TEST_F(NbpDownloaderTest, AnAnswerItCannotUseIsAFailureThatStoresNothingOfIt)
         {"the run's deadline before the table's limit", tableA, Pace::Trickled, "Przekroczono łączny czas", "60000",
          "1500"},
         {"an answer without end", tableA, Pace::Endless, "zbyt duża"},
+        // No stated length to refuse it by: cut when 2 MB have come.
+        {"an answer without end in chunks", tableA, Pace::Chunked, "zbyt duża", "60000"},
         {"no table", "[]", Pace::Prompt, "brak tabel"},
         {"a table without rates",
          R"([{"table":"A","no":"003/A/NBP/2024","effectiveDate":"2024-01-04","rates":[]}])", Pace::Prompt,
@@ -221,11 +253,26 @@ TEST_F(NbpDownloaderTest, AnAnswerItCannotUseIsAFailureThatStoresNothingOfIt)
         {"a huge rate", withUsd("3.9909", "1e300"), Pace::Prompt, "niepoprawny kurs \"mid\" waluty USD"},
         {"a tiny rate", withUsd("3.9909", "1e-300"), Pace::Prompt, "niepoprawny kurs \"mid\" waluty USD"},
         {"a negative rate", withUsd("3.9909", "-3.9909"), Pace::Prompt, "niepoprawny kurs \"mid\" waluty USD"},
+        // 9,999 zł for a dollar would let a 70,000 zł purchase slip under the GIIF threshold.
+        {"9999 zł for a dollar", withUsd("3.9909", "9999"), Pace::Prompt, "niepoprawny kurs \"mid\" waluty USD"},
+        // A table dated far ahead would stay "the newest" for good; the first table of the answer is sound.
+        {"a table of 9999-12-31", withUsd("2024-01-05", "9999-12-31"), Pace::Prompt,
+         "tabela 004/A/NBP/2024 z dnia 9999-12-31 jest późniejsza niż jutrzejsza"},
+        {"a table of the day after tomorrow", withUsd("2024-01-05", afterTomorrow.constData()), Pace::Prompt,
+         "jest późniejsza niż jutrzejsza"},
+        {"a table of 0001-01-01", withUsd("2024-01-05", "0001-01-01"), Pace::Prompt,
+         "tabela 004/A/NBP/2024 z dnia 0001-01-01 jest wcześniejsza niż pierwsza tabela NBP (2002-01-02)"},
+        {"one currency twice in a table", withUsd("\"HUF\",\"mid\":0.011501", "\"USD\",\"mid\":0.011501"),
+         Pace::Prompt, "waluta USD występuje w tabeli 004/A/NBP/2024 więcej niż raz"},
+        {"a buy rate above the sell rate", QByteArray(tableC).replace("\"bid\":4.3151", "\"bid\":4.4100"),
+         Pace::Prompt, "kurs kupna waluty EUR jest wyższy niż kurs sprzedaży w tabeli 003/C/NBP/2024", "1500", "",
+         "C"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         server = std::make_unique<test::FakeNbpServer>();
-        server->answer(QStringLiteral("exchangerates/tables/A/2024-01-04/2024-01-05/"), c.body, c.pace);
+        const QString path = QStringLiteral("exchangerates/tables/%1/2024-01-04/2024-01-05/").arg(QLatin1String(c.kind));
+        server->answer(path, c.body, c.pace);
         // A result of an earlier run must not be read as this run's.
         QFile old(resultFile("last_download.json"));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -238,6 +285,15 @@ TEST_F(NbpDownloaderTest, AnAnswerItCannotUseIsAFailureThatStoresNothingOfIt)
         EXPECT_TRUE(errorText().contains(QString::fromUtf8(c.told))) << qPrintable(errorText());
         EXPECT_FALSE(QFile::exists(resultFile("last_download.json")));
         EXPECT_TRUE(rows().isEmpty());
+        if (c.pace == Pace::Endless || c.pace == Pace::Chunked) {
+            // Cut while it arrived: beyond the 2 MB only what the sockets' buffers took.
+            QDeadlineTimer patience(30000);
+            while (server->bytesSentBeforeCut(path) < 0 && !patience.hasExpired())
+                QThread::msleep(50);
+            const qint64 sent = server->bytesSentBeforeCut(path);
+            EXPECT_GE(sent, 2 * 1024 * 1024);
+            EXPECT_LT(sent, 32 * 1024 * 1024);
+        }
     }
 }
 
@@ -248,6 +304,166 @@ TEST_F(NbpDownloaderTest, BadArgumentsAreToldInTheErrorFile)
     EXPECT_EQ(run({"-f", "2024-03-02", "-t", "2024-03-01"}), 1);
     EXPECT_TRUE(errorText().contains(QStringLiteral("wcześniejsza"))) << qPrintable(errorText());
     EXPECT_TRUE(server->requests().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The bounds of a table's date and of a rate, against a fixed today.
+TEST(ParseNbpTablesTest, TakesTheBanksBoundsAndRefusesWhatLiesBeyond)
+{
+    const QDate today(2024, 1, 4);
+    const auto table = [](const char *date, const char *rates, const char *kind = "A") {
+        return QStringLiteral(R"([{"table":"%1","no":"1/%1/NBP","effectiveDate":"%2","rates":[%3]}])")
+            .arg(QLatin1String(kind), QLatin1String(date), QLatin1String(rates))
+            .toUtf8();
+    };
+    const struct {
+        const char *name;
+        QByteArray body;
+        const char *kind;
+        bool taken;
+    } cases[] = {
+        {"tomorrow's table", table("2024-01-05", R"({"code":"USD","mid":3.99})"), "A", true},
+        {"the day after tomorrow", table("2024-01-06", R"({"code":"USD","mid":3.99})"), "A", false},
+        {"the bank's first table", table("2002-01-02", R"({"code":"USD","mid":3.99})"), "A", true},
+        {"the day before it", table("2002-01-01", R"({"code":"USD","mid":3.99})"), "A", false},
+        {"a dear currency with a margin", table("2024-01-04", R"({"code":"KWD","mid":999.99})"), "A", true},
+        {"beyond the margin", table("2024-01-04", R"({"code":"KWD","mid":1000.01})"), "A", false},
+        {"two codes", table("2024-01-04", R"({"code":"USD","mid":3.99},{"code":"EUR","mid":4.35})"), "A", true},
+        {"a code twice", table("2024-01-04", R"({"code":"USD","mid":3.99},{"code":"usd","mid":3.98})"), "A", false},
+        {"buy equal to sell", table("2024-01-04", R"({"code":"USD","bid":3.99,"ask":3.99})", "C"), "C", true},
+        {"buy above sell", table("2024-01-04", R"({"code":"USD","bid":4.00,"ask":3.99})", "C"), "C", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.taken)
+            EXPECT_NO_THROW(nbp::ParseNbpTables(c.body, QLatin1String(c.kind), today));
+        else
+            EXPECT_THROW(nbp::ParseNbpTables(c.body, QLatin1String(c.kind), today), nbp::MalformedAnswer);
+    }
+}
+
+// The downloader against the Firebird server, where another desk can hold rows.
+class NbpDownloaderOnServerTest : public test::ServerDatabaseTest {
+protected:
+    // Starts the downloader for the period; finish() waits for its exit code.
+    void start(const QStringList &period, const QString &deadlineMs)
+    {
+        const db::ConnectionParams params = database->params();
+        const qsizetype colon = params.database.indexOf(QLatin1Char(':'));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WX_NBP_DB_PASSWORD"), params.password);
+        environment.insert(QStringLiteral("WX_NBP_RESULT_FOLDER"), results.path());
+        environment.insert(QStringLiteral("WX_NBP_API_ADDRESS"), server.address());
+        environment.insert(QStringLiteral("WX_NBP_DEADLINE_MS"), deadlineMs);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(WX_NBP_DOWNLOADER),
+                      QStringList{params.database.left(colon), params.database.mid(colon + 1), params.user} + period);
+    }
+    int finish() { return process.waitForFinished(kPatienceMs) ? process.exitCode() : -1; }
+    int run(const QStringList &period, const QString &deadlineMs)
+    {
+        start(period, deadlineMs);
+        return finish();
+    }
+    // The other desk holds the euro of the answer's second table and does not let go.
+    db::Transaction holdEuroOfTheSecondTable(db::Attachment &otherDesk)
+    {
+        test::executeCommitted(otherDesk,
+                               QStringLiteral("insert into FIXINGSOURCE (IDSOURCE, SOURCENAME) values (2, 'NBP')"));
+        db::Transaction holding = otherDesk.startTransaction(db::TransactionOptions());
+        otherDesk
+            .prepare(holding, QStringLiteral("insert into CURRENCYFIXING (IDSOURCE, CURRENCY, FIXINGDATE, PRICEDIV, RATEA)"
+                                             " values (2, 'EUR', '2024-01-05', 1, 4.3)"))
+            .execute(holding);
+        return holding;
+    }
+    QString errorText() const
+    {
+        QFile file(QDir(results.path()).filePath(QStringLiteral("error.txt")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    test::FakeNbpServer server;
+    QTemporaryDir results;
+    QProcess process;
+};
+
+TEST_F(NbpDownloaderOnServerTest, AnAnswerStillBeingStoredAtTheDeadlineIsRolledBackWholeAndToldAsAFailure)
+{
+    server.answer(QStringLiteral("exchangerates/tables/A/2024-01-04/2024-01-05/"), recorded("table_a.json"));
+    db::Attachment otherDesk = database->attach();
+    db::Transaction holding = holdEuroOfTheSecondTable(otherDesk);
+
+    // A deadline the opening of the database and the answer keep within even on a busy machine.
+    EXPECT_EQ(run({"-f", "2024-01-04", "-t", "2024-01-05"}, QStringLiteral("8000")), 1);
+    EXPECT_TRUE(errorText().startsWith(QStringLiteral("Przekroczono łączny czas pobierania tabel NBP. Nie zapisano tabel A "
+                                                      "z dni od 2024-01-04 do 2024-01-05.")))
+        << qPrintable(errorText());
+    EXPECT_FALSE(QFile::exists(QDir(results.path()).filePath(QStringLiteral("last_download.json"))));
+    holding.rollback();
+
+    // The first table and the dollar of the second were stored before the wait: none of them stayed.
+    EXPECT_EQ(test::queryValue(otherDesk, QStringLiteral("select count(*) from CURRENCYFIXING")).toInt(), 0);
+}
+
+TEST_F(NbpDownloaderOnServerTest, ARowAnotherDeskHoldsForAMomentIsWaitedForAndTheAnswerStoredWhole)
+{
+    server.answer(QStringLiteral("exchangerates/tables/A/2024-01-04/2024-01-05/"), recorded("table_a.json"));
+    db::Attachment otherDesk = database->attach();
+    db::Transaction holding = holdEuroOfTheSecondTable(otherDesk);
+    start({"-f", "2024-01-04", "-t", "2024-01-05"}, QStringLiteral("60000"));
+    // The downloader is waiting when the other desk commits its own euro.
+    QThread::msleep(1500);
+    holding.commit();
+
+    ASSERT_EQ(finish(), 0) << qPrintable(errorText());
+    EXPECT_EQ(test::queryValue(otherDesk, QStringLiteral("select count(*) from CURRENCYFIXING")).toInt(), 6);
+    EXPECT_DOUBLE_EQ(test::queryValue(otherDesk, QStringLiteral("select RATEA from CURRENCYFIXING"
+                                                                " where CURRENCY = 'EUR' and FIXINGDATE = '2024-01-05'"))
+                         .toDouble(),
+                     4.3571);
+}
+
+TEST_F(NbpDownloaderOnServerTest, AServerThatRefusesTheConnectionIsToldInPolish)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close(); // nothing listens there now
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WX_NBP_DB_PASSWORD"), database->params().password);
+    environment.insert(QStringLiteral("WX_NBP_RESULT_FOLDER"), results.path());
+    environment.insert(QStringLiteral("WX_NBP_API_ADDRESS"), QStringLiteral("http://127.0.0.1:%1/api/").arg(port));
+    process.setProcessEnvironment(environment);
+    const db::ConnectionParams params = database->params();
+    const qsizetype colon = params.database.indexOf(QLatin1Char(':'));
+    process.start(QStringLiteral(WX_NBP_DOWNLOADER),
+                  {params.database.left(colon), params.database.mid(colon + 1), params.user});
+    ASSERT_TRUE(process.waitForFinished(kPatienceMs));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(errorText().startsWith(QStringLiteral("Serwer 127.0.0.1 odmówił połączenia (http://127.0.0.1:")))
+        << qPrintable(errorText());
+    // Qt's own words go to the log through the downloader's output, not to the window.
+    EXPECT_FALSE(errorText().contains(QStringLiteral("refused"), Qt::CaseInsensitive));
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("refused"), Qt::CaseInsensitive));
+}
+
+TEST(NetworkErrorTextTest, NamesTheServerInPolish)
+{
+    using E = QNetworkReply::NetworkError;
+    const QString host = QStringLiteral("api.nbp.pl");
+    EXPECT_EQ(nbp::NetworkErrorText(E::HostNotFoundError, host), QStringLiteral("Nie znaleziono serwera api.nbp.pl"));
+    EXPECT_EQ(nbp::NetworkErrorText(E::ConnectionRefusedError, host),
+              QStringLiteral("Serwer api.nbp.pl odmówił połączenia"));
+    EXPECT_EQ(nbp::NetworkErrorText(E::SslHandshakeFailedError, host),
+              QStringLiteral("Nie udało się nawiązać bezpiecznego połączenia z serwerem api.nbp.pl"));
+    EXPECT_EQ(nbp::NetworkErrorText(E::ProxyNotFoundError, host),
+              QStringLiteral("Nie udało się połączyć z serwerem api.nbp.pl przez serwer pośredniczący (proxy)"));
+    EXPECT_EQ(nbp::NetworkErrorText(E::UnknownNetworkError, host),
+              QStringLiteral("Błąd komunikacji z serwerem api.nbp.pl"));
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 // The program's side of the NBP tables: the downloader's call contract and
 // result files, the periods of the download buttons, the stored tables offered
-// to other parts, the table checker, and the value-threshold rule that
-// downloads the current table when the cashier says yes.
+// to other parts (those another desk stored included), the table checker, and
+// the value-threshold rule that downloads the current table when the cashier
+// says yes.
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/connection/TDatabaseInfo.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/trading/retail/CheckTransactionThreshold.h"
 #include "src/trading/rates/nbp/NbpDownloadButtons.h"
 #include "src/trading/rates/nbp/NbpDownloader.h"
+#include "src/trading/rates/nbp/NbpFixingTables.h"
+#include "src/nbp/FixingStore.h"
 #include "src/trading/rates/nbp/NbpPeriods.h"
 #include "src/trading/rates/nbp/TNBPHelper.h"
 #include "src/trading/rates/nbp/TNBPTableChecker.h"
@@ -309,6 +312,70 @@ TEST_F(NbpStoredTablesTest, GivesATableOfADateAndTheNewestFixingNotAfterADate)
     EXPECT_EQ(checker.GetDate(), day("2024-01-08"));
     ASSERT_EQ(checker.Table.size(), 1);
     EXPECT_EQ(downloads, 1);
+}
+
+// ---- tables another desk stored are seen at once --------------------------
+
+class NbpTablesOfAnotherDeskTest : public test::ServerDatabaseTest {};
+
+TEST_F(NbpTablesOfAnotherDeskTest, EveryReaderSeesTheTablesAnotherDeskCommittedWithoutARestart)
+{
+    // This desk: its services on a connection of its own, used once before the
+    // other desk downloads, and kept.
+    core::AttachedDatabase service(database->attach());
+    TNBPHelper helper(service);
+    NbpFixingTables windowReads(service);
+    int downloads = 0;
+    TNBPTableChecker checker(service, helper, [&] { ++downloads; });
+    QTemporaryDir appDir;
+    core::TAppParams settings(appDir.path());
+    settings.Param(core::param::kValueAlertMode).SetAsInteger(1);
+    settings.Param(core::param::kValueAlertThreshold).SetAsFloat(15000);
+    settings.Param(core::param::kValueAlertCurrency).SetAsString(QStringLiteral("EUR"));
+    PinnedRegionalSettings regional;
+    const Money purchase = *Money::parse(QStringLiteral("70000"));
+    const auto threshold = [&] {
+        return CheckTransactionThreshold(purchase, service.GetSqlHelper(), settings, NoNbpTableDownload,
+                                         RunWithoutNotice);
+    };
+    {
+        ScriptedMessages scripted;
+        scripted.answer(kMrNo); // no download now
+        EXPECT_EQ(threshold(), kThresholdNoRate);
+        EXPECT_EQ(scripted.count(), 1);
+    }
+    EXPECT_FALSE(helper.GetLastFixingDate(day("2024-01-31")).isValid());
+    EXPECT_TRUE(windowReads.TableDates().isEmpty());
+    checker.Check();
+    EXPECT_FALSE(checker.GetDate().isValid());
+
+    // The other desk downloads table A of 5 January (EUR 4.3571) and commits it.
+    db::Attachment otherDesk = database->attach();
+    nbp::FixingStore(otherDesk).Store({{QStringLiteral("A"), QStringLiteral("004/A/NBP/2024"), day("2024-01-05"),
+                                        {{QStringLiteral("EUR"), 4.3571, {}, {}}, {QStringLiteral("USD"), 3.985, {}, {}}}}});
+
+    // PZ-KAN's fixing date and table, the "Tabele NBP" window, the checker and
+    // the threshold rule: 15,000 EUR is 65,356.50 zł, under the 70,000 bought.
+    EXPECT_EQ(helper.GetLastFixingDate(day("2024-01-31")), day("2024-01-05"));
+    EXPECT_EQ(helper.GetTable(day("2024-01-05")).size(), 2);
+    EXPECT_EQ(windowReads.TableDates().rowCount(), 1);
+    EXPECT_EQ(windowReads.TableOfDate(day("2024-01-05")).rowCount(), 2);
+    checker.Check();
+    EXPECT_EQ(checker.GetDate(), day("2024-01-05"));
+    EXPECT_EQ(checker.Table.size(), 2);
+    {
+        ScriptedMessages scripted;
+        EXPECT_EQ(threshold(), kThresholdRefused);
+        ASSERT_EQ(scripted.count(), 1);
+        EXPECT_TRUE(scripted.last().text.startsWith(QStringLiteral("Limit wartości transakcji został przekroczony o ")))
+            << qPrintable(scripted.last().text);
+    }
+
+    // A newer table stored later is "the newest" for the checker at its next check.
+    nbp::FixingStore(otherDesk).Store({{QStringLiteral("A"), QStringLiteral("005/A/NBP/2024"), day("2024-01-08"),
+                                        {{QStringLiteral("EUR"), 4.35, {}, {}}}}});
+    checker.Check();
+    EXPECT_EQ(checker.GetDate(), day("2024-01-08"));
 }
 
 // ---- the value-threshold rule downloads through the downloader -----------
