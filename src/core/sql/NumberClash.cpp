@@ -14,8 +14,9 @@ namespace {
 
 constexpr qint64 kIscUniqueKeyViolation = 335544665; // violation of PRIMARY or UNIQUE KEY constraint
 constexpr qint64 kIscNoDuplicate = 335544349;        // attempt to store duplicate value in a unique index
-// A pause never outlasts a few of another desk's saves.
-constexpr int kLongestPauseMs = 200;
+// Short pauses: the shared rows are free again the moment the other desk
+// commits, and a desk that waits long loses them to the next desk's press.
+constexpr int kLongestPauseMs = 50;
 
 } // namespace
 
