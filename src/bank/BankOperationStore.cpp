@@ -48,9 +48,9 @@ OperationResult BankOperationStore::Save(TOperacjaBankowa &operation)
     if (operation.kind == kExchange && (cash.isNegative() || cash > MoneyOf(operation.exchangeValue)))
         return {false, kNegativeCashPart};
     try {
-        // Another desk numbering an operation or a cash document at the same
-        // moment: the whole save again, numbered anew.
-        return core::SaveRenumberingOnClash([&] {
+        // Another desk numbering an operation or a cash document, or holding
+        // the shared rows for a moment: the whole save again, numbered anew.
+        return core::SaveRetryingAnotherDesksWork([&] {
             TOperacjaBankowa attempt = operation;
             const OperationResult result = saveOnce(attempt);
             if (result.saved)

@@ -103,7 +103,7 @@ bool TKontaBankoweDb::Save(BankAccount &account)
         account.openingPrice = 0;
     try {
         // Another desk adding an account at the same moment: stored again under the next id.
-        core::SaveRenumberingOnClash([&] {
+        core::SaveRetryingAnotherDesksWork([&] {
             BankAccount attempt = account;
             saveOnce(attempt);
             account = attempt;

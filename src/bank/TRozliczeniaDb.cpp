@@ -232,9 +232,9 @@ template <typename Save>
 SettlementSaved TRozliczeniaDb::save(const QString &context, Save once)
 {
     try {
-        // Another desk numbering a bank operation or a cash document at the
-        // same moment: the whole save again, numbered anew.
-        return core::SaveRenumberingOnClash(once);
+        // Another desk numbering a bank operation or a cash document, or
+        // holding the shared rows for a moment: the whole save again, numbered anew.
+        return core::SaveRetryingAnotherDesksWork(once);
     } catch (const std::exception &e) {
         LogException(nullptr, e, context);
         if (core::IsAnotherDesksWork(e))

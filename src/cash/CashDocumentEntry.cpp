@@ -116,9 +116,9 @@ CashDocumentSaved CashDocumentEntry::Save(const CashDocumentInput &input)
 
     CashDocumentSaved saved = CashDocumentSaved::Saved;
     try {
-        // Another desk numbering its document or account operation at the same
-        // moment: the whole save again, numbered anew.
-        saved = core::SaveRenumberingOnClash([&] { return saveOnce(input, document); });
+        // Another desk numbering its document or account operation, or holding
+        // the day's funds for a moment: the whole save again, numbered anew.
+        saved = core::SaveRetryingAnotherDesksWork([&] { return saveOnce(input, document); });
     } catch (const std::exception &e) {
         LogException(nullptr, e, QStringLiteral("TPRForm.Zapisz: ") + ErrorContext(e, QStringLiteral("Zapisz()")));
         if (core::IsAnotherDesksWork(e)) {

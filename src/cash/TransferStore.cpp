@@ -5,6 +5,7 @@
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/sql/WriteScope.h"
 
 #include <QDateTime>
@@ -48,38 +49,41 @@ std::optional<TransferFailure> TransferStore::Check(const TransferInput &input)
 
 TransferStored TransferStore::Store(const TransferInput &input)
 {
-    core::WriteScope scope(m_database);
     try {
-        db::Transaction &tx = scope.Transaction();
-        const qint64 id = m_database.GetConnection().genId(tx, QStringLiteral("GEN_TRANSFERY_ID"), 1);
-        db::Statement insert = m_database.NewQuery(tx, kInsertSql);
-        insert.set(QStringLiteral("IDTRANSFERU"), id)
-            .set(QStringLiteral("DATA"), input.date)
-            .set(QStringLiteral("NRKASY1"), input.sourceDesk)
-            .set(QStringLiteral("NRKASY2"), *input.destinationDesk)
-            .set(QStringLiteral("IDKASJERA1"), cashierOrNull(input.sourceCashier))
-            .set(QStringLiteral("IDKASJERA2"), cashierOrNull(input.destinationCashier))
-            .set(QStringLiteral("WALUTA"), input.currency)
-            .set(QStringLiteral("KWOTA"), QVariant::fromValue(input.amount.value_or(Money())))
-            .set(QStringLiteral("DATACZAS"), m_clock());
-        insert.execute(tx);
-        const QVariant balance = core::FirstValueIn(m_database, tx, kSenderBalanceSql,
-                                         {{QStringLiteral("NRKASY"), input.sourceDesk},
-                                          {QStringLiteral("DATA"), input.date},
-                                          {QStringLiteral("WALUTA"), input.currency}});
-        if (balance.isNull() || balance.value<Money>().isNegative()) {
-            scope.Rollback();
-            return TransferStored::TooLarge;
-        }
-        scope.Commit();
-        m_lastId = id;
+        // Another desk holding its cash rows for a moment: the whole transfer again.
+        return core::SaveRetryingAnotherDesksWork([&] { return storeOnce(input); });
     } catch (const std::exception &e) {
         LogException(nullptr, e, QStringLiteral("TTransferForm: ") + ErrorContext(e, QStringLiteral("Zapisz()")));
-        scope.Rollback();
         if (core::IsLockConflict(e))
             return TransferStored::LockConflict;
         throw;
     }
+}
+
+TransferStored TransferStore::storeOnce(const TransferInput &input)
+{
+    core::WriteScope scope(m_database);
+    db::Transaction &tx = scope.Transaction();
+    const qint64 id = m_database.GetConnection().genId(tx, QStringLiteral("GEN_TRANSFERY_ID"), 1);
+    db::Statement insert = m_database.NewQuery(tx, kInsertSql);
+    insert.set(QStringLiteral("IDTRANSFERU"), id)
+        .set(QStringLiteral("DATA"), input.date)
+        .set(QStringLiteral("NRKASY1"), input.sourceDesk)
+        .set(QStringLiteral("NRKASY2"), *input.destinationDesk)
+        .set(QStringLiteral("IDKASJERA1"), cashierOrNull(input.sourceCashier))
+        .set(QStringLiteral("IDKASJERA2"), cashierOrNull(input.destinationCashier))
+        .set(QStringLiteral("WALUTA"), input.currency)
+        .set(QStringLiteral("KWOTA"), QVariant::fromValue(input.amount.value_or(Money())))
+        .set(QStringLiteral("DATACZAS"), m_clock());
+    insert.execute(tx);
+    const QVariant balance = core::FirstValueIn(m_database, tx, kSenderBalanceSql,
+                                                {{QStringLiteral("NRKASY"), input.sourceDesk},
+                                                 {QStringLiteral("DATA"), input.date},
+                                                 {QStringLiteral("WALUTA"), input.currency}});
+    if (balance.isNull() || balance.value<Money>().isNegative())
+        return TransferStored::TooLarge;
+    scope.Commit();
+    m_lastId = id;
     return TransferStored::Stored;
 }
 

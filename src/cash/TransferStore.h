@@ -50,13 +50,16 @@ public:
     TransferStore(core::IDatabase &database, std::function<QDateTime()> clock = &QDateTime::currentDateTime);
 
     static std::optional<TransferFailure> Check(const TransferInput &input);
-    // One try in a fresh write transaction; a lock conflict is logged and
-    // reported, other errors are logged and raised.
+    // Stores in a fresh write transaction, the whole transfer again while
+    // another desk holds the rows for a moment; a lock conflict past that is
+    // logged and reported, other errors are logged and raised.
     TransferStored Store(const TransferInput &input);
     // The id of the last stored row.
     qint64 LastId() const { return m_lastId; }
 
 private:
+    TransferStored storeOnce(const TransferInput &input);
+
     core::IDatabase &m_database;
     std::function<QDateTime()> m_clock;
     qint64 m_lastId = 0;

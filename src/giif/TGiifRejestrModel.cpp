@@ -133,16 +133,11 @@ bool StoreInstitutionSettings(core::TAppParams &params, const QString &identifie
         return true;
     if (!mayChangeSettings || !IsValidNip(nip))
         return false;
-    bool saved = true;
-    if (storedNip.GetAsString() != nip) {
+    if (storedNip.GetAsString() != nip)
         storedNip.SetAsString(nip);
-        saved = params.SaveParam(&storedNip) && saved;
-    }
-    if (storedId.GetAsString() != identifier) {
+    if (storedId.GetAsString() != identifier)
         storedId.SetAsString(identifier);
-        saved = params.SaveParam(&storedId) && saved;
-    }
-    return saved;
+    return params.SaveAll();
 }
 
 } // namespace wx::giif

@@ -197,6 +197,29 @@ TEST_F(CashDocumentEntryTest, ALockConflictWaitsOnceAndStoresNothingUntilTheRowI
     EXPECT_EQ(documentCount(), 1);
 }
 
+TEST_F(CashDocumentEntryTest, FundsAnotherDeskHoldsForAMomentAreWaitedOutAndTheDocumentStoredOnce)
+{
+    settlement(true);
+    // Another desk's save has the day's funds and this desk's PLN row and commits a moment later.
+    db::Transaction other = attachment.startTransaction();
+    attachment.prepare(other, QStringLiteral("update SRODKI set PRZ = PRZ where DATA = '2024-03-05'")).execute(other);
+    attachment.prepare(other, QStringLiteral("update STANY_KASY set KP = KP where NRKASY = 1")).execute(other);
+    std::thread commitLater([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.commit();
+    });
+    int waits = 0;
+    const auto previous = core::SetDeadlockWaitHandler([&] { ++waits; });
+    const CashDocumentSaved saved = entry.Save(document(data::kKpKind, "10"));
+    core::SetDeadlockWaitHandler(previous);
+    commitLater.join();
+    ASSERT_EQ(saved, CashDocumentSaved::Saved);
+    EXPECT_EQ(waits, 0) << "the waiting window is for a desk that holds the rows longer";
+    EXPECT_EQ(documentCount(), 1);
+    EXPECT_EQ(deskMoney("KP", 1, kCashDay2), money("10"));
+    EXPECT_EQ(funds(kCashDay2), money("10"));
+}
+
 TEST_F(CashDocumentEntryTest, ANumberAnotherProgramOfTheDeskIsStoringIsTakenAnewOnceItCommits)
 {
     settlement(true);

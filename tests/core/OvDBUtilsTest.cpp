@@ -1,7 +1,9 @@
 #include "ScopedLockWaitTime.h"
 
+#include "platform/db/DbError.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NullValues.h"
+#include "src/core/sql/NumberClash.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -50,6 +52,65 @@ TEST(LockRetry, WithoutAHandlerTheWaitLastsTheWaitingTime)
     ShowDeadlockWait();
     EXPECT_GE(timer.elapsed(), 50);
     SetDeadlockWaitHandler(previous);
+}
+
+// Firebird 3's answer to a NO WAIT update of a row another transaction holds,
+// and to a key another transaction stored first.
+const wx::db::DbError kRowHeld(QStringLiteral("deadlock\nupdate conflicts with concurrent update"), -913,
+                               QStringLiteral("40001"),
+                               {wx::db::kIscDeadlock, wx::db::kIscUpdateConflict, wx::db::kIscConcurrentTransaction});
+const wx::db::DbError kNumberTaken(QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint"), -803,
+                                   QStringLiteral("23000"), {335544665});
+
+TEST(SaveAgain, RowsHeldForAMomentAreWaitedOutWithoutTheWaitingWindow)
+{
+    CountedWaits waits;
+    int tries = 0;
+    const int stored = SaveRetryingAnotherDesksWork([&] {
+        if (++tries < 4)
+            throw kRowHeld;
+        return tries;
+    });
+    EXPECT_EQ(stored, 4);
+    EXPECT_EQ(waits.shown, 0) << "the window is for a desk that really holds the rows";
+}
+
+TEST(SaveAgain, AnotherDesksWorkPassesOnAfterAShortBoundedTimeAndOtherErrorsAtOnce)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> fail;
+        bool anotherDesk;
+    };
+    const Case cases[] = {
+        {"rows held", [] { throw kRowHeld; }, true},
+        {"number taken", [] { throw kNumberTaken; }, true},
+        {"database error", [] { throw wx::db::DbError(QStringLiteral("arithmetic overflow"), -802); }, false},
+        {"no database error", [] { throw std::runtime_error("update conflicts with concurrent update"); }, false},
+    };
+    for (const Case &c : cases) {
+        CountedWaits waits;
+        int tries = 0;
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            SaveRetryingAnotherDesksWork([&] {
+                ++tries;
+                c.fail();
+            });
+            ADD_FAILURE() << c.what << ": stored";
+        } catch (const std::exception &e) {
+            EXPECT_EQ(IsAnotherDesksWork(e), c.anotherDesk) << c.what;
+        }
+        if (c.anotherDesk) {
+            EXPECT_GE(timer.elapsed(), kRowsHeldForAMomentMs) << c.what;
+            EXPECT_LT(timer.elapsed(), 2000) << c.what << ": a cashier waits at most two seconds to be told";
+            EXPECT_GT(tries, 5) << c.what;
+        } else {
+            EXPECT_EQ(tries, 1) << c.what;
+        }
+        EXPECT_EQ(waits.shown, 0) << c.what;
+    }
 }
 
 TEST(DbUtils, NvlAndIif)

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -387,50 +389,87 @@ TEST_F(AppParamsDatabaseTest, TwoWorkstationsSavingDoNotUndoEachOthersChanges)
     EXPECT_EQ(stored(0, param::kLockWaitTime), QVariant("5000"));
 }
 
-TEST_F(AppParamsDatabaseTest, AFailedWriteStoresNoneOfTheWindowsSettingsAndKeepsThemChanged)
+TEST_F(AppParamsDatabaseTest, AnotherDeskSavingTheSameSettingIsWaitedForThenToldAndNothingIsSaved)
 {
     Workstation desk = start(1);
     ASSERT_TRUE(desk->SaveAll());
+    const auto changeTheWindowsSettings = [&] {
+        desk->SetSellRateTolerance(7.5); // "3", before "36" in list order
+        desk->Param(param::kLockWaitTime).SetAsInteger(2000);
+        desk->Param(param::kShowLastTransaction).SetAsBoolean(true); // after "36" in list order
+    };
+    const int codes[] = {param::kSellRateTolerance, param::kLockWaitTime, param::kShowLastTransaction};
 
-    // Another workstation is in the middle of writing setting 36.
+    // Another workstation is in the middle of saving setting 36 and stays there.
     db::Attachment other = database.attach();
     db::Transaction writing = other.startTransaction(db::TransactionOptions().readCommitted().readWrite().noWait());
     other.prepare(writing, "update PARAMS set PARVALUE = '1500' where PARID = 36 and LOCAL = 0").execute(writing);
-
-    desk->SetSellRateTolerance(7.5); // "3", before "36" in list order
-    desk->Param(param::kLockWaitTime).SetAsInteger(2000);
-    desk->Param(param::kShowLastTransaction).SetAsBoolean(true); // after "36" in list order
+    changeTheWindowsSettings();
     {
         ScriptedMessages messages;
         EXPECT_FALSE(desk->SaveAll());
         ASSERT_EQ(messages.count(), 1);
-        EXPECT_TRUE(messages.last().text.startsWith("Błąd zapisu parametru 36\r\n")) << messages.last().text.toStdString();
+        EXPECT_EQ(messages.last().text, kSettingsMetAnotherDesk);
         EXPECT_EQ(messages.last().type, MsgDlgType::Error);
         EXPECT_EQ(messages.last().buttons, MsgDlgButtons(MsgDlgBtn::OK));
     }
-    // Nothing of the save stays: the setting written before the failure neither.
+    // Nothing of the save stays: the setting written before the conflict neither.
     EXPECT_EQ(stored(0, param::kSellRateTolerance), QVariant("30.000000"));
-    for (const int code : {param::kSellRateTolerance, param::kLockWaitTime, param::kShowLastTransaction})
+    for (const int code : codes)
         EXPECT_TRUE(desk->Param(code).Changed()) << code;
-
     writing.rollback();
-    EXPECT_TRUE(desk->SaveAll());
+
+    // The other workstation's save ends a moment later: this one waits it out
+    // and stores everything after it, without a word.
+    writing = other.startTransaction(db::TransactionOptions().readCommitted().readWrite().noWait());
+    other.prepare(writing, "update PARAMS set PARVALUE = '1500' where PARID = 36 and LOCAL = 0").execute(writing);
+    std::thread commitLater([&writing] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        writing.commit();
+    });
+    {
+        ScriptedMessages messages;
+        const bool saved = desk->SaveAll();
+        commitLater.join();
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(messages.count(), 0);
+    }
     EXPECT_EQ(stored(0, param::kSellRateTolerance), QVariant("7.500000"));
     EXPECT_EQ(stored(0, param::kLockWaitTime), QVariant("2000"));
     EXPECT_EQ(stored(0, param::kShowLastTransaction), QVariant("1"));
-    for (const int code : {param::kSellRateTolerance, param::kLockWaitTime, param::kShowLastTransaction})
+    for (const int code : codes)
         EXPECT_FALSE(desk->Param(code).Changed()) << code;
+}
 
-    // A text too long for the column: reported, kept for a shorter one.
-    desk->Param(param::kDocumentFooterText).SetAsString(QString(2001, 'x'));
+TEST_F(AppParamsDatabaseTest, ARefusedWriteStoresNoneOfTheWindowsSettingsAndKeepsThemChanged)
+{
+    Workstation desk = start(1);
+    ASSERT_TRUE(desk->SaveAll());
+    // A text too long for the column beside two settings that fit: reported at
+    // once, nothing stored, everything kept for a shorter one.
+    desk->Param(param::kLockWaitTime).SetAsInteger(2000);                  // "36"
+    desk->Param(param::kDocumentFooterText).SetAsString(QString(2001, 'x')); // "22"
+    desk->SetSellRateTolerance(7.5);                                        // "3"
     {
         ScriptedMessages messages;
-        EXPECT_FALSE(desk->SaveByCode(param::kDocumentFooterText));
+        EXPECT_FALSE(desk->SaveAll());
         ASSERT_EQ(messages.count(), 1);
-        EXPECT_TRUE(messages.last().text.startsWith("Błąd zapisu parametru 22\r\n"));
+        EXPECT_TRUE(messages.last().text.startsWith("Błąd zapisu parametru 22\r\n")) << messages.last().text.toStdString();
+        EXPECT_EQ(messages.last().type, MsgDlgType::Error);
     }
-    EXPECT_TRUE(desk->Param(param::kDocumentFooterText).Changed());
     EXPECT_EQ(stored(0, param::kDocumentFooterText), QVariant(""));
+    EXPECT_EQ(stored(0, param::kSellRateTolerance), QVariant("30.000000"));
+    EXPECT_EQ(stored(0, param::kLockWaitTime), QVariant("1000"));
+    for (const int code : {param::kSellRateTolerance, param::kLockWaitTime, param::kDocumentFooterText})
+        EXPECT_TRUE(desk->Param(code).Changed()) << code;
+
+    desk->Param(param::kDocumentFooterText).SetAsString(QStringLiteral("Dziękujemy"));
+    {
+        ScriptedMessages messages;
+        EXPECT_TRUE(desk->SaveAll());
+        EXPECT_EQ(messages.count(), 0);
+    }
+    EXPECT_EQ(stored(0, param::kSellRateTolerance), QVariant("7.500000"));
 }
 
 TEST_F(AppParamsDatabaseTest, TheReceiptFactoryIdIsDerivedOncePerDatabase)

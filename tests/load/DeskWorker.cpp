@@ -3,7 +3,8 @@
 // the program's own transaction module, pressing F8 once for each, as a
 // cashier does; a lock conflict is what the cashier is told to try again
 // after. Prints one line "saved <link number>" per stored transaction and, at
-// the end, "conflicts <n>".
+// the end, "conflicts <n>" and "slowest <ms>", the longest a press waited for
+// its answer.
 //
 //   WX_DESK_PASSWORD=<password> test_desk_worker <database> <user> <desk> <rounds> <yyyy-MM-dd>
 //
@@ -17,10 +18,12 @@
 #include "support/ScriptedMessages.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace wx;
@@ -47,6 +50,7 @@ int main(int argc, char **argv)
     core::AttachedDatabase service(connection);
     core::TAppParams params(appDir.path());
     int conflicts = 0;
+    qint64 slowestMs = 0;
     try {
         service.Connect();
         params.Login().SetDeskNo(desk);
@@ -60,7 +64,10 @@ int main(int argc, char **argv)
             trans.SetCustomerId(trading::kBearerCustomerId);
             trans.AppendLine(trading::LineKind::Purchase, QStringLiteral("USD"), 4.0, Money::fromUnits(10));
             trans.AppendLine(trading::LineKind::Sale, QStringLiteral("EUR"), 4.5, Money::fromUnits(5));
+            QElapsedTimer answered;
+            answered.start();
             const trading::TdmTrans::SaveResult result = trans.Save(true);
+            slowestMs = std::max(slowestMs, answered.elapsed());
             if (result == trading::TdmTrans::SaveResult::Refused) {
                 std::fprintf(stderr, "unexpected message: %s\n", trans.RefusalText().toStdString().c_str());
                 return 1;
@@ -81,5 +88,6 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("conflicts %d\n", conflicts);
+    std::printf("slowest %lld\n", static_cast<long long>(slowestMs));
     return 0;
 }

@@ -5,8 +5,9 @@
 // press showed its cashier. Every save is pressed once, as a cashier presses
 // it: a press is stored, told to try again ("Operacji nie zapisano ...") or
 // refused with a message; an error that escapes a save is kept as text, for no
-// press may end so. Afterwards the books are compared with the engine's full
-// recomputation from the stored rows.
+// press may end so. How long the slowest press waited for its answer is
+// printed beside the counts. Afterwards the books are compared with the
+// engine's full recomputation from the stored rows.
 
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/AppParamCodes.h"
@@ -15,8 +16,10 @@
 #include "support/DatabaseTest.h"
 #include "support/OfficeDriver.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <barrier>
 #include <cstdio>
 #include <functional>
@@ -67,12 +70,15 @@ struct DeskSession {
 // What a cashier saw after one press.
 enum class Seen { Stored, ToldToRetry, Refused };
 
-// The presses of one program (or of all), each counted once.
+// The presses of one program (or of all), each counted once, and how long the
+// cashiers waited for an answer.
 struct PressCount {
     int stored = 0;
     int toldToRetry = 0;
     int refused = 0;
     std::vector<std::string> errors;
+    qint64 slowestMs = 0;
+    int overTwoSeconds = 0;
 
     int presses() const { return stored + toldToRetry + refused + int(errors.size()); }
     PressCount &operator+=(const PressCount &other)
@@ -81,6 +87,8 @@ struct PressCount {
         toldToRetry += other.toldToRetry;
         refused += other.refused;
         errors.insert(errors.end(), other.errors.begin(), other.errors.end());
+        slowestMs = std::max(slowestMs, other.slowestMs);
+        overTwoSeconds += other.overTwoSeconds;
         return *this;
     }
 };
@@ -89,6 +97,19 @@ struct PressCount {
 template <typename Press>
 Seen PressOnce(PressCount &count, Press press)
 {
+    QElapsedTimer answered;
+    answered.start();
+    struct Timed {
+        PressCount &count;
+        QElapsedTimer &answered;
+        ~Timed()
+        {
+            const qint64 ms = answered.elapsed();
+            count.slowestMs = std::max(count.slowestMs, ms);
+            if (ms > 2000)
+                ++count.overTwoSeconds;
+        }
+    } timed{count, answered};
     try {
         const Seen seen = press();
         switch (seen) {
@@ -109,8 +130,11 @@ inline PressCount TotalOf(const char *what, const std::vector<PressCount> &count
     PressCount total;
     for (const PressCount &count : counts)
         total += count;
-    std::printf("%s: %d pressed, %d stored, %d told to retry, %d refused, %zu errors\n", what, total.presses(),
-                total.stored, total.toldToRetry, total.refused, total.errors.size());
+    std::printf("%s: %d pressed, %d stored, %d told to retry (%.1f%%), %d refused, %zu errors; slowest answer "
+                "%.2f s, %d answered after more than 2 s\n",
+                what, total.presses(), total.stored, total.toldToRetry,
+                100.0 * total.toldToRetry / std::max(1, total.presses()), total.refused, total.errors.size(),
+                total.slowestMs / 1000.0, total.overTwoSeconds);
     return total;
 }
 

@@ -169,13 +169,13 @@ TTransakcjaKlient newHeader(const core::TAppParams &params, const QDate &date, c
     return header;
 }
 
-// Runs the save in a write transaction; a number another desk took meanwhile
-// runs it again, numbered anew.
+// Runs the save in a write transaction; a number another desk took meanwhile,
+// or the day's rows another desk holds for a moment, runs it again, numbered anew.
 template <typename Work>
 SupplySaved saveInTransaction(core::IDatabase &database, const QString &context, Work work)
 {
     try {
-        return core::SaveRenumberingOnClash([&] {
+        return core::SaveRetryingAnotherDesksWork([&] {
             SupplySaved saved;
             core::WriteScope scope(database);
             try {

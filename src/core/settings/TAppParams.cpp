@@ -6,6 +6,7 @@
 #include "src/core/settings/AppParamTable.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/settings/RateTolerance.h"
 #include "src/core/settings/TParamDb.h"
 #include "src/core/sql/WriteScope.h"
@@ -195,12 +196,8 @@ bool TAppParams::SaveParam(TAppParam *param)
 {
     if (!param || !param->Changed())
         return true;
-    try {
-        writeParam(paramDb(), localKey(*param), *param);
-    } catch (const std::exception &e) {
-        showError(saveFailureText(param->Code(), e));
+    if (!store({param}))
         return false;
-    }
     param->ClearChanged();
     return true;
 }
@@ -218,20 +215,35 @@ bool TAppParams::SaveAll()
             changed.push_back(param.get());
     if (changed.empty())
         return true;
+    if (!store(changed))
+        return false;
+    for (TAppParam *param : changed)
+        param->ClearChanged();
+    return true;
+}
+
+bool TAppParams::store(const std::vector<TAppParam *> &changed)
+{
     // One transaction for all of them: a window's settings are stored whole or
-    // not at all, never half old and half new.
+    // not at all, never half old and half new. Another desk saving the same
+    // settings holds their rows for a moment: the whole save runs again.
     TParamDb &writer = paramDb();
     const TAppParam *writing = nullptr;
     try {
-        WriteScope scope(*m_database, {&writer});
-        for (const TAppParam *param : changed) {
-            writing = param;
-            writeParam(writer, localKey(*param), *param);
-        }
-        writing = nullptr;
-        scope.Commit();
+        SaveRetryingAnotherDesksWork([&] {
+            WriteScope scope(*m_database, {&writer});
+            for (const TAppParam *param : changed) {
+                writing = param;
+                writeParam(writer, localKey(*param), *param);
+            }
+            writing = nullptr;
+            scope.Commit();
+        });
     } catch (const std::exception &e) {
-        if (writing) {
+        if (IsAnotherDesksWork(e)) {
+            LogException(this, e, QStringLiteral("Parameters"));
+            showError(kSettingsMetAnotherDesk);
+        } else if (writing) {
             showError(saveFailureText(writing->Code(), e));
         } else {
             LogException(this, e, QStringLiteral("Parameters"));
@@ -239,8 +251,6 @@ bool TAppParams::SaveAll()
         }
         return false;
     }
-    for (TAppParam *param : changed)
-        param->ClearChanged();
     return true;
 }
 

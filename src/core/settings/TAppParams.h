@@ -39,6 +39,11 @@ namespace wx::core {
 class IDatabase;
 class TParamDb;
 
+// What a settings save says when another desk kept saving the same settings
+// through every try.
+inline const QString kSettingsMetAnotherDesk =
+    QStringLiteral("Ustawień nie zapisano: ustawienia zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
+
 class TAppParams : public QObject {
     Q_OBJECT
 
@@ -66,8 +71,9 @@ public:
     void LoadAll(IDatabase &database);
     // Writes the setting when it is changed. A failure is shown as
     // "Błąd zapisu parametru " + code and the error, and the setting stays changed
-    // for the next save. Returns false after a failure, true otherwise (nothing to
-    // write included).
+    // for the next save. Another desk saving the same setting: tried again for a
+    // moment, then kSettingsMetAnotherDesk is shown. Returns false after a
+    // failure, true otherwise (nothing to write included).
     bool SaveParam(TAppParam *param);
     bool SaveByCode(int code);
     // Saves every changed setting, in list order, in one write transaction: all of
@@ -143,6 +149,8 @@ signals:
 
 private:
     int localKey(const TAppParam &param) const { return param.IsLocal() ? m_login.DeskNo() : 0; }
+    // Writes the settings in one write transaction and shows a failure; true when stored.
+    bool store(const std::vector<TAppParam *> &changed);
     TParamDb &paramDb();
     void deriveReceiptFactoryIdOnce();
     void moveLocalSettingsToNewDesk();

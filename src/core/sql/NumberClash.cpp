@@ -14,8 +14,9 @@ namespace {
 
 constexpr qint64 kIscUniqueKeyViolation = 335544665; // violation of PRIMARY or UNIQUE KEY constraint
 constexpr qint64 kIscNoDuplicate = 335544349;        // attempt to store duplicate value in a unique index
-// The pauses add up to some seconds: far beyond another desk's save.
-constexpr int kLongestPauseMs = 200;
+// Short pauses: the shared rows are free again the moment the other desk
+// commits, and a desk that waits long loses them to the next desk's press.
+constexpr int kLongestPauseMs = 50;
 
 } // namespace
 
@@ -30,7 +31,12 @@ bool IsAnotherDesksWork(const std::exception &error)
     return db::IsLockConflict(error) || IsNumberClash(error);
 }
 
-void PauseBeforeRenumbering(int attempt)
+bool TryAgainAfter(const std::exception &error, qint64 msSinceFirstTry)
+{
+    return IsAnotherDesksWork(error) && msSinceFirstTry < kRowsHeldForAMomentMs;
+}
+
+void PauseBeforeTryingAgain(int attempt)
 {
     const int longest = std::min(kLongestPauseMs, 10 * attempt);
     QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(longest / 2, longest + 1)));

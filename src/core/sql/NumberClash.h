@@ -7,7 +7,14 @@
 // cashier's press: the whole save runs again in a new transaction, which reads
 // the numbers anew, until it stores or the other desk's transaction has been
 // open for longer than a save ever takes.
+//
+// The same holds for the rows every save changes (the office's funds of the
+// day, the day's stock of a currency, a desk's cash): another desk's save
+// holds them for some milliseconds. A save that meets such a lock runs again
+// for a short while; only a desk that holds them longer keeps the waiting
+// window and the message for the cashier.
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <exception>
@@ -35,23 +42,33 @@ bool IsAnotherDesksWork(const std::exception &error);
 
 // The pause before the given (second or later) try; a little longer each time,
 // never in step with the other desk.
-void PauseBeforeRenumbering(int attempt);
+void PauseBeforeTryingAgain(int attempt);
 
-inline constexpr int kRenumberingAttempts = 40;
+// How long a save met by another desk's number or lock keeps trying: far
+// beyond the moment another desk's save holds the shared rows or a number it
+// took, well within what a cashier waits for a press.
+inline constexpr qint64 kRowsHeldForAMomentMs = 1200;
+
+// True when a try that ended in `error` should run again: another desk's number
+// or lock while the first try began less than kRowsHeldForAMomentMs ago.
+bool TryAgainAfter(const std::exception &error, qint64 msSinceFirstTry);
 
 // Runs `save`, a whole save in a write transaction of its own that it rolls back
-// when it throws, and runs it again while it meets a number taken meanwhile. The
-// clash of the last try passes on (IsAnotherDesksWork is true for it).
+// when it throws, and runs it again from the start while it meets a number
+// taken meanwhile or rows another desk holds for a moment (TryAgainAfter). The
+// error of the last try passes on (IsAnotherDesksWork is true for it).
 template <typename Save>
-auto SaveRenumberingOnClash(Save &&save) -> std::invoke_result_t<Save &>
+auto SaveRetryingAnotherDesksWork(Save &&save) -> std::invoke_result_t<Save &>
 {
+    QElapsedTimer sinceFirstTry;
+    sinceFirstTry.start();
     for (int attempt = 1;; ++attempt) {
         if (attempt > 1)
-            PauseBeforeRenumbering(attempt);
+            PauseBeforeTryingAgain(attempt);
         try {
             return save();
         } catch (const std::exception &e) {
-            if (!IsNumberClash(e) || attempt >= kRenumberingAttempts)
+            if (!TryAgainAfter(e, sinceFirstTry.elapsed()))
                 throw;
         }
     }

@@ -143,11 +143,12 @@ TdmTrans::SaveResult TdmTrans::Save(bool noPrint)
     SaveResult result = SaveResult::Saved;
     core::RunWithLockRetry(true, [&](bool &retry) {
         try {
-            // Another program set to this desk number numbering its transaction
-            // at the same moment: the whole save again, numbered anew.
-            result = core::SaveRenumberingOnClash([this] { return SaveBody(); });
+            // Another program set to this desk number numbering its transaction,
+            // or another desk holding the day's stock or funds for a moment:
+            // the whole save again, numbered anew.
+            result = core::SaveRetryingAnotherDesksWork([this] { return SaveBody(); });
         } catch (const std::exception &e) {
-            if (!core::IsNumberClash(e))
+            if (!core::IsAnotherDesksWork(e))
                 throw;
             LogException(this, e, errorContext(e));
             result = SaveResult::LockConflict;
@@ -223,12 +224,11 @@ TdmTrans::SaveResult TdmTrans::SaveBody()
         if (person)
             person->RestorePersonId(personIdBefore);
         m_customerId = customerIdBefore;
-        // A number taken meanwhile: Save numbers the transaction anew.
-        if (core::IsNumberClash(e))
+        // A number taken meanwhile or rows another desk holds: Save runs the
+        // whole save again and, past its tries, tells the cashier.
+        if (core::IsAnotherDesksWork(e))
             throw;
         LogException(this, e, errorContext(e));
-        if (core::IsLockConflict(e))
-            return SaveResult::LockConflict;
         if (const auto *refusal = dynamic_cast<const SaveRefused *>(&e)) {
             m_refusalText = refusal->text();
             return SaveResult::Refused;

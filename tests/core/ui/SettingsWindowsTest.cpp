@@ -242,6 +242,32 @@ TEST_F(SettingsWindowsTest, OpeningAndCancellingChangesNothing)
     EXPECT_TRUE(tools.numbers.isEmpty());
 }
 
+TEST_F(SettingsWindowsTest, AnotherDeskSavingTheSameSettingKeepsTheWindowOpenAndSaysNothingWasSaved)
+{
+    ASSERT_TRUE(params->SaveAll());
+    std::unique_ptr<QDialog> dialog = open(SettingsWindow::Behavior);
+    const QVariant shown = changeControl(*dialog, param::kLockWaitTime);
+    ASSERT_TRUE(shown.isValid());
+    const QString before = load()->Param(param::kLockWaitTime).GetAsString();
+    // Another desk is in the middle of saving the same setting and stays there.
+    db::Attachment other = database.attach();
+    db::Transaction writing = other.startTransaction(db::TransactionOptions().readCommitted().readWrite().noWait());
+    other.prepare(writing, QStringLiteral("update PARAMS set PARVALUE = PARVALUE where PARID = %1")
+                               .arg(param::kLockWaitTime))
+        .execute(writing);
+
+    const int told = messages.count();
+    EXPECT_FALSE(save(*dialog));
+    ASSERT_EQ(messages.count(), told + 1);
+    EXPECT_EQ(messages.last().text, kSettingsMetAnotherDesk);
+    EXPECT_EQ(load()->Param(param::kLockWaitTime).GetAsString(), before);
+
+    // Once the other desk is done, the same window saves what it still shows.
+    writing.rollback();
+    ASSERT_TRUE(save(*dialog)) << qPrintable(messageTexts(messages).join(" | "));
+    EXPECT_EQ(load()->Param(param::kLockWaitTime).GetAsString(), shown.toString());
+}
+
 TEST_F(SettingsWindowsTest, TheDeskNumberIsCheckedBeforeAnythingIsWritten)
 {
     const struct {

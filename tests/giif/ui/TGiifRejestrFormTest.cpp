@@ -10,6 +10,7 @@
 #include "src/giif/GiifError.h"
 #include "src/giif/ui/TGiifRejestrForm.h"
 #include "support/DatabaseTest.h"
+#include "support/OfficeDriver.h"
 #include "support/PinnedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
 
@@ -217,6 +218,49 @@ TEST_F(TGiifRejestrFormTest, WithoutTheSettingsRightTheIdentifierAndNipStayAsSto
     EXPECT_EQ(exportedWith, QStringLiteral("IO1 5260001246"));
     form->reject();
     EXPECT_EQ(params.Param(core::param::kAmlInstitutionId).GetAsString(), QStringLiteral("IO1"));
+}
+
+TEST_F(TGiifRejestrFormTest, ARefusedWriteOnClosingStoresNeitherTheIdentifierNorTheNip)
+{
+    ASSERT_TRUE(params.SaveAll());
+    const auto storedValue = [this](int code) {
+        return test::queryValue(attachment, QStringLiteral("select PARVALUE from PARAMS where PARID = :C and LOCAL = 0"),
+                          {{"C", code}})
+            .toString();
+    };
+    const struct {
+        const char *what;
+        QString identifier;
+        const char *lockedRow; // another desk in the middle of saving this setting, or none
+        QString told;
+    } cases[] = {
+        {"another desk saving the NIP", QStringLiteral("IO2"), "160", core::kSettingsMetAnotherDesk},
+        {"an identifier too long to store", QString(2001, u'I'), nullptr,
+         QStringLiteral("Błąd zapisu parametru 155\r\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db::Attachment other = database.attach();
+        db::Transaction writing = other.startTransaction(db::TransactionOptions().readCommitted().readWrite().noWait());
+        if (c.lockedRow)
+            other.prepare(writing, QStringLiteral("update PARAMS set PARVALUE = PARVALUE where PARID = %1")
+                                       .arg(QLatin1StringView(c.lockedRow)))
+                .execute(writing);
+        const auto form = makeForm(true);
+        form->show();
+        form->edIdentyfikator()->setText(c.identifier);
+        form->edNip()->setText(QStringLiteral("1234563218"));
+        const int before = scripted.count();
+        form->reject();
+        writing.rollback();
+        ASSERT_EQ(scripted.count(), before + 1);
+        EXPECT_TRUE(scripted.last().text.startsWith(c.told)) << qPrintable(scripted.last().text);
+        EXPECT_EQ(storedValue(core::param::kAmlInstitutionId), QStringLiteral("IO1"));
+        EXPECT_EQ(storedValue(core::param::kAmlInstitutionData), QStringLiteral("5260001246"));
+        // The window's values wait for the next save; the window shows the stored ones again.
+        params.Param(core::param::kAmlInstitutionId).SetAsString(QStringLiteral("IO1"));
+        params.Param(core::param::kAmlInstitutionData).SetAsString(QStringLiteral("5260001246"));
+    }
 }
 
 TEST_F(TGiifRejestrFormTest, WithoutAnExportTheButtonStaysDisabledAndThePortalOpensInTheBrowser)

@@ -26,7 +26,8 @@ namespace {
 
 const QDate kLoadDay(2024, 6, 3);
 constexpr int kDesks = 4;
-constexpr int kRounds = 15;
+// Enough presses to tell whether fewer than 1 in 200 are told to try again.
+constexpr int kRounds = 50;
 
 QStringList rowsAsText(const db::Attachment &attachment, const QString &sql)
 {
@@ -100,6 +101,7 @@ TEST_F(MultiDeskLoadTest, EverySavedTransactionIsStoredOnceAndTheBooksAddUp)
     }
     std::set<qint64> savedLinks;
     int conflicts = 0;
+    qint64 slowestMs = 0;
     for (auto &worker : workers) {
         ASSERT_TRUE(worker->waitForFinished(kHangLimitMs));
         ASSERT_EQ(worker->exitCode(), 0) << worker->readAllStandardError().toStdString();
@@ -111,6 +113,8 @@ TEST_F(MultiDeskLoadTest, EverySavedTransactionIsStoredOnceAndTheBooksAddUp)
                 EXPECT_TRUE(savedLinks.insert(parts[1].toLongLong()).second) << "link saved twice: " << parts[1].toStdString();
             else if (parts[0] == "conflicts")
                 conflicts += parts[1].toInt();
+            else if (parts[0] == "slowest")
+                slowestMs = std::max(slowestMs, parts[1].toLongLong());
         }
     }
     const double seconds = timer.elapsed() / 1000.0;
@@ -118,8 +122,10 @@ TEST_F(MultiDeskLoadTest, EverySavedTransactionIsStoredOnceAndTheBooksAddUp)
     // Each press stored or told to try again.
     EXPECT_EQ(saved + conflicts, kDesks * kRounds);
     EXPECT_GT(saved, 0);
-    std::printf("multi-desk load: %d saves in %.1f s (%.1f per second), %d lock conflicts (%.0f%% of presses)\n",
-                saved, seconds, saved / seconds, conflicts, 100.0 * conflicts / std::max(1, saved + conflicts));
+    std::printf("multi-desk load: %d saves in %.1f s (%.1f per second), %d of %d presses told to retry (%.2f%%, "
+                "goal below 0.5%%), slowest answer %.2f s\n",
+                saved, seconds, saved / seconds, conflicts, saved + conflicts,
+                100.0 * conflicts / std::max(1, saved + conflicts), slowestMs / 1000.0);
 
     // Each saved transaction: one header, its two lines, nothing else.
     EXPECT_EQ(queryValue(setup, "select count(*) from TRANSAKCJA_KLIENT").toLongLong(), headersBefore + saved);

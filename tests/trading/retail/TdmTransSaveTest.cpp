@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 using namespace wx;
 using namespace wx::test;
@@ -335,6 +337,29 @@ TEST_F(TdmTransSaveTest, ALockConflictStoresNothingShowsNothingAndIsLogged)
     EXPECT_EQ(trans.Save(false), TdmTrans::SaveResult::Saved);
     EXPECT_EQ(trans.LinkId(), link);
     EXPECT_EQ(headersOf(link), 1);
+}
+
+TEST_F(TdmTransSaveTest, AStockRowAnotherDeskHoldsForAMomentIsWaitedOutAndTheTransactionStoredOnce)
+{
+    trans.AppendLine(trading::LineKind::Purchase, kUsd, 4, Money::fromUnits(10));
+    trans.AppendLine(trading::LineKind::Sale, kEur, 4.4, Money::fromUnits(5));
+    const QString bought = QStringLiteral("select ZAK from STANY where DATA = :D and WALUTA = 'USD'");
+    const Money boughtBefore = queryValue(attachment, bought, {{"D", kTransDay}}).value<Money>();
+    db::Transaction holder = attachment.startTransaction();
+    attachment.prepare(holder, QStringLiteral("update STANY set ZAK = ZAK where DATA = :D and WALUTA = 'USD'"))
+        .set("D", kTransDay)
+        .execute(holder);
+    std::thread commitLater([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        holder.commit();
+    });
+    const TdmTrans::SaveResult result = trans.Save(false);
+    commitLater.join();
+    ASSERT_EQ(result, TdmTrans::SaveResult::Saved);
+    EXPECT_EQ(scripted.count(), 0);
+    EXPECT_EQ(headersOf(trans.LinkId()), 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJE where LINKID = :L"), {{"L", trans.LinkId()}}), 2);
+    EXPECT_EQ(queryValue(attachment, bought, {{"D", kTransDay}}).value<Money>(), boughtBefore + Money::fromUnits(10));
 }
 
 // ---- the bookings and the refresh after the commit -----------------------------------
