@@ -7,6 +7,8 @@
 #include "lib/base/OvMsgBox.h"
 #include "lib/base/PolishLetters.h"
 #include "lib/base/StrUtils.h"
+#include "src/core/helpers/SavedDocumentPrint.h"
+#include "src/printing/PrintErrors.h"
 
 #include <QDir>
 
@@ -19,6 +21,15 @@ namespace {
 bool hasSwitch(const char *name)
 {
     return HasCmdLineSwitch(QString::fromLatin1(name), QStringLiteral("-/"), true);
+}
+
+// A port that failed: the error window, or the caller's exception while a
+// print after a save runs.
+void portFailed(const QString &text)
+{
+    if (core::PrintFailuresGoToCaller())
+        throw core::PrinterPortError(text);
+    ShowErrorMsg(text);
 }
 
 } // namespace
@@ -111,7 +122,7 @@ bool DocumentLinesPrinter::WriteText(const QStringList &lines, const DocumentOut
 {
     if (!m_port.Open()) {
         LogMsg(QStringLiteral("SetOutputDevice. Nie mogę otworzyć ") + port);
-        ShowErrorMsg(QStringLiteral("Nie mogę otworzyć portu drukarki ") + port + QStringLiteral("!"));
+        portFailed(QStringLiteral("Nie mogę otworzyć portu drukarki ") + port + QStringLiteral("!"));
         return false;
     }
     const QByteArray bytes = documentPortBytes(lines, settings.codePage);
@@ -120,7 +131,7 @@ bool DocumentLinesPrinter::WriteText(const QStringList &lines, const DocumentOut
     m_port.Close();
     if (!written) {
         LogMsg(QStringLiteral("PrintText. Nie mogę zapisać do portu drukarki ") + port);
-        ShowErrorMsg(QStringLiteral("Nie mogę zapisać do portu drukarki ") + port + QStringLiteral("!"));
+        portFailed(QStringLiteral("Nie mogę zapisać do portu drukarki ") + port + QStringLiteral("!"));
     }
     return written;
 }

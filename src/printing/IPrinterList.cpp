@@ -15,17 +15,27 @@ public:
     QString DefaultPrinter() const override { return {}; }
 };
 
-} // namespace
-
-QString IPrinterList::Find(const QString &name) const
+QString findIn(const QStringList &printers, const QString &name)
 {
     if (name.isEmpty())
         return {};
-    for (const QString &printer : Printers()) {
+    for (const QString &printer : printers) {
         if (printer.compare(name, Qt::CaseInsensitive) == 0)
             return printer;
     }
     return {};
+}
+
+} // namespace
+
+QString IPrinterList::Find(const QString &name) const
+{
+    return findIn(Printers(), name);
+}
+
+QString IPrinterList::FindForPrint(const QString &name) const
+{
+    return name.isEmpty() ? QString() : findIn(ReadPrinters(), name);
 }
 
 IPrinterList &printerList()

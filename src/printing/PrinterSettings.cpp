@@ -24,40 +24,57 @@ namespace p = core::param;
 
 namespace {
 
-using SettingValues = std::vector<std::pair<int, QVariant>>;
+// A setting the window edits, the value it would store and where the window
+// shows it (page and caption), for a refusal that names it.
+struct SettingValue {
+    int code;
+    QVariant value;
+    const char *place;
+};
+using SettingValues = std::vector<SettingValue>;
 
 // Every setting the window edits with the value it would store; an index of -1
 // is left out, so its setting keeps what it holds.
 SettingValues settingValues(const PrinterSettings &v)
 {
     SettingValues values{
-        {p::kTextPrinterPort, v.port},
-        {p::kUseWindowsPrinter, v.useSystemPrinter},
-        {p::kDocumentPrinter, v.documentPrinter},
-        {p::kPrinterCodesFile, v.codesFile},
-        {p::kDocumentFeedLines, v.documentFeed},
-        {p::kDocumentWidth, v.documentWidth},
-        {p::kDocumentReverseFeed, v.documentReverseFeed},
-        {p::kDocumentLeftMargin, v.leftMargin},
-        {p::kPrintSupplyOnReceiptPrinter, v.supplyOnReceiptPrinter},
-        {p::kReportPrinter, v.reportPrinter},
-        {p::kGraphicReportPrinting, v.graphicReports},
-        {p::kShowPrintDialog, v.showPrintDialog},
-        {p::kReportFeedLines, v.reportFeed},
-        {p::kReportReverseFeed, v.reportReverseFeed},
-        {p::kTextPrinterFontName, v.fontName},
-        {p::kTextPrinterFontSize, v.fontSize},
-        {p::kShowReportPrintTime, v.showPrintTime},
-        {p::kShowReportPrintedBy, v.showPrintedBy},
-        {p::kShowPlnOnStocktaking, v.showPlnOnStocktaking},
-        {p::kLegacyPrintouts, v.legacyPrintouts},
+        {p::kTextPrinterPort, v.port, "\"Dokumenty\" > \"Port drukarki paragonowej\""},
+        {p::kUseWindowsPrinter, v.useSystemPrinter, "\"Dokumenty\" > \"Użyj drukarki z Windows\""},
+        {p::kDocumentPrinter, v.documentPrinter, "\"Dokumenty\" > drukarka z Windows"},
+        {p::kPrinterCodesFile, v.codesFile, "\"Dokumenty\" > \"Kody sterujące\""},
+        {p::kDocumentFeedLines, v.documentFeed, "\"Dokumenty\" > \"Wysuń po wydruku (linie)\""},
+        {p::kDocumentWidth, v.documentWidth, "\"Dokumenty\" > \"Szerokość wydruku\""},
+        {p::kDocumentReverseFeed, v.documentReverseFeed, "\"Dokumenty\" > \"Cofanie papieru (x/\")\""},
+        {p::kDocumentLeftMargin, v.leftMargin, "\"Dokumenty\" > \"Lewy margines\""},
+        {p::kPrintSupplyOnReceiptPrinter, v.supplyOnReceiptPrinter,
+         "\"Dokumenty\" > \"Drukuj Zasilenie/Odprowadzenie na drukarce paragonowej\""},
+        {p::kReportPrinter, v.reportPrinter, "\"Raporty\" > \"Drukarka\""},
+        {p::kGraphicReportPrinting, v.graphicReports, "\"Raporty\" > \"Wydruk graficzny\""},
+        {p::kShowPrintDialog, v.showPrintDialog, "\"Raporty\" > \"Pokaż dialog drukarki przed wydrukiem\""},
+        {p::kReportFeedLines, v.reportFeed, "\"Raporty\" > \"Wysuń o ilośc linii\""},
+        {p::kReportReverseFeed, v.reportReverseFeed, "\"Raporty\" > \"Cofnij o x/\"\""},
+        {p::kTextPrinterFontName, v.fontName, "\"Raporty\" > \"Czcionka na wydrukach\""},
+        {p::kTextPrinterFontSize, v.fontSize, "\"Raporty\" > \"Rozmiar czcionki\""},
+        {p::kShowReportPrintTime, v.showPrintTime, "\"Raporty\" > \"Pokaż czas wydruku raportu\""},
+        {p::kShowReportPrintedBy, v.showPrintedBy, "\"Raporty\" > \"Pokaż kto wydrukował raport\""},
+        {p::kShowPlnOnStocktaking, v.showPlnOnStocktaking, "\"Raporty\" > \"Pokaż rozliczenie PLN na remanencie\""},
+        {p::kLegacyPrintouts, v.legacyPrintouts, "\"Raporty\" > \"Wydruki zgodne z wersją 7.0/8.0\""},
     };
-    for (const auto &[code, index] :
-         {std::pair{p::kDocumentCodePage, v.documentCodePage}, std::pair{p::kPaperCutMode, v.paperCut},
-          std::pair{p::kDocumentFontSizeChoice, v.fontSizeChoice}, std::pair{p::kReceiptFactoryId, v.receiptFactoryId},
-          std::pair{p::kPrinterEscapeModel, v.escapeModel}, std::pair{p::kReportEncoding, v.reportEncoding}}) {
+    const struct {
+        int code;
+        int index;
+        const char *place;
+    } indexes[] = {
+        {p::kDocumentCodePage, v.documentCodePage, "\"Dokumenty\" > \"Polskie znaki\""},
+        {p::kPaperCutMode, v.paperCut, "\"Dokumenty\" > obcinanie papieru"},
+        {p::kDocumentFontSizeChoice, v.fontSizeChoice, "\"Dokumenty\" > \"Czcionka\""},
+        {p::kReceiptFactoryId, v.receiptFactoryId, "\"Dokumenty\" > \"Wybierz format wydruku paragonu\""},
+        {p::kPrinterEscapeModel, v.escapeModel, "\"Raporty\" > \"Kody sterujące\""},
+        {p::kReportEncoding, v.reportEncoding, "\"Raporty\" > \"Kodowanie znaków\""},
+    };
+    for (const auto &[code, index, place] : indexes) {
         if (index >= 0)
-            values.emplace_back(code, index);
+            values.push_back({code, index, place});
     }
     return values;
 }
@@ -152,18 +169,32 @@ QString PrinterSettings::PortWarning(const QString &storedPort) const
 
 bool PrinterSettings::ChangesSharedSettings(const core::TAppParams &params) const
 {
-    for (const auto &[code, value] : settingValues(*this)) {
+    return !ChangedSharedSettings(params).isEmpty();
+}
+
+QStringList PrinterSettings::ChangedSharedSettings(const core::TAppParams &params) const
+{
+    QStringList places;
+    for (const auto &[code, value, place] : settingValues(*this)) {
         const core::TAppParam &param = params.Param(code);
         if (!param.IsLocal() && param.Value() != value)
-            return true;
+            places << QString::fromUtf8(place);
     }
-    return false;
+    return places;
 }
 
 void PrinterSettings::ApplyTo(core::TAppParams &params) const
 {
-    for (const auto &[code, value] : settingValues(*this))
+    for (const auto &[code, value, place] : settingValues(*this))
         assign(params.Param(code), value);
+}
+
+QString SharedSettingsRefusal(const QStringList &places)
+{
+    return QStringLiteral("Brak uprawnień do wykonania operacji !\r\n"
+                          "Te opcje są wspólne dla całego kantoru i ich zmiana wymaga uprawnienia \"Opcje programu\":\r\n")
+           + places.join(QStringLiteral("\r\n"))
+           + QStringLiteral("\r\nUstawienia nie zostały zapisane.");
 }
 
 QStringList PrinterPortChoices()
@@ -183,12 +214,10 @@ bool SavePrinterSettings(const PrinterSettings &values, core::TAppParams &params
         ShowErrorMsg(problem);
         return false;
     }
-    if (values.ChangesSharedSettings(params)) {
-        try {
-            core::RequireRight(hasRight, kRightSharedSettings);
-        } catch (const SilentAbort &) {
-            return false;
-        }
+    if (const QStringList shared = values.ChangedSharedSettings(params);
+        !shared.isEmpty() && !(hasRight && hasRight(kRightSharedSettings))) {
+        MsgDlg(SharedSettingsRefusal(shared), MsgDlgType::Information, MsgDlgBtn::Cancel, 0);
+        return false;
     }
     values.ApplyTo(params);
     if (!params.SaveAll())

@@ -70,6 +70,8 @@ struct PrinterSettings {
     QString PortWarning(const QString &storedPort) const;
     // Whether storing would change a setting kept for the whole office.
     bool ChangesSharedSettings(const core::TAppParams &params) const;
+    // Those settings, each as the window shows it: page and caption.
+    QStringList ChangedSharedSettings(const core::TAppParams &params) const;
     // Sets the settings, unsaved.
     void ApplyTo(core::TAppParams &params) const;
 };
@@ -78,8 +80,12 @@ struct PrinterSettings {
 // "LPT1".
 QStringList PrinterPortChoices();
 
+// What a cashier without right 6 reads when the save would change the shared
+// settings shown at `places`.
+QString SharedSettingsRefusal(const QStringList &places);
+
 // "Zapisz": a problem is shown and nothing stored; a change of a shared setting
-// without right 6 is refused like any operation without its right. Otherwise
+// without right 6 is refused, naming the options that need the right. Otherwise
 // the settings are set and saved, the printer codes (when given) read again
 // from the file of setting 107 in `resourceFolder`, and the settings applied;
 // a new port whose device is absent is then a warning.

@@ -1,5 +1,7 @@
 #include "src/printing/RawPrintJob.h"
 
+#include "lib/base/AppLog.h"
+
 #include <cups/cups.h>
 
 namespace wx::core {
@@ -38,25 +40,28 @@ QueueState lookUpQueue(http_t *http, const QByteArray &name)
 RawPrintJob::RawPrintJob(const QString &queue, const QString &documentName, int copies)
     : m_queue(queue),
       // A connection of the job's own: dropping it abandons an unfinished document.
-      m_http(ConnectToScheduler(m_exchangeDeadline), httpClose)
+      m_connection(std::make_unique<SchedulerConnection>())
 {
-    if (!m_http)
-        throw RawPrintError(QStringLiteral("Nie mogę połączyć się z systemem drukowania (%1): %2")
-                                .arg(QString::fromUtf8(cupsServer()), lastCupsError()));
+    if (!m_connection->Http())
+        throw PrintServiceError(SchedulerNotRunningText());
 
+    http_t *const http = m_connection->Http();
     const QByteArray name = queue.toUtf8();
     const QByteArray title = documentName.toUtf8();
     // Job creation tells a missing queue from other refusals by no status of its
     // own: the queue is looked up first.
     startExchange();
-    switch (lookUpQueue(m_http.get(), name)) {
+    switch (lookUpQueue(http, name)) {
     case QueueState::Missing:
-        throw PrinterNotFoundError(QStringLiteral("Drukarka \"%1\" nie istnieje: %2").arg(queue, lastCupsError()));
+        LogMsg(QStringLiteral("CUPS %1: %2").arg(queue, lastCupsError()));
+        throw PrinterNotFoundError(QStringLiteral("Drukarka \"%1\" nie istnieje w systemie drukowania").arg(queue));
     case QueueState::Paused:
         throw PrinterPausedError(QStringLiteral("Drukarka wstrzymana: kolejka \"%1\" jest zatrzymana w systemie "
                                                 "drukowania i nic nie drukuje. Wznów ją i wydrukuj dokument ponownie.")
                                      .arg(queue));
     case QueueState::Unknown:
+        if (m_connection->Expired())
+            throw PrintServiceError(SchedulerNotAnsweringText());
         fail(QStringLiteral("wyszukanie drukarki"));
     case QueueState::Ready:
         break;
@@ -65,14 +70,14 @@ RawPrintJob::RawPrintJob(const QString &queue, const QString &documentName, int 
     cups_option_t *options = nullptr;
     const int optionCount = cupsAddIntegerOption("copies", copies < 1 ? 1 : copies, 0, &options);
     startExchange();
-    m_jobId = cupsCreateJob(m_http.get(), name.constData(), title.constData(), optionCount, options);
+    m_jobId = cupsCreateJob(http, name.constData(), title.constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (m_jobId == 0)
         fail(QStringLiteral("utworzenie zadania"));
     startExchange();
-    if (cupsStartDocument(m_http.get(), name.constData(), m_jobId, title.constData(), CUPS_FORMAT_RAW, 1) !=
+    if (cupsStartDocument(http, name.constData(), m_jobId, title.constData(), CUPS_FORMAT_RAW, 1) !=
         HTTP_STATUS_CONTINUE) {
-        const QString message = lastCupsError();
+        const QString message = m_connection->Expired() ? SchedulerNotAnsweringText() : lastCupsError();
         cancel();
         throw RawPrintError(QStringLiteral("Błąd drukowania na drukarce \"%1\" (%2): %3")
                                 .arg(queue, QStringLiteral("rozpoczęcie dokumentu"), message));
@@ -87,21 +92,19 @@ RawPrintJob::~RawPrintJob()
 
 void RawPrintJob::startExchange()
 {
-    m_exchangeDeadline.setRemainingTime(CupsExchangeLimit());
+    m_connection->StartExchange();
 }
 
 void RawPrintJob::cancel()
 {
-    m_http.reset();
+    m_connection.reset();
     if (m_jobId == 0)
         return;
     // The job's connection is gone with its document: the cancel goes on a
     // connection of its own, as bounded.
-    QDeadlineTimer deadline;
-    if (http_t *http = ConnectToScheduler(deadline)) {
-        cupsCancelJob2(http, m_queue.toUtf8().constData(), m_jobId, 0);
-        httpClose(http);
-    }
+    const SchedulerConnection connection;
+    if (connection.Http())
+        cupsCancelJob2(connection.Http(), m_queue.toUtf8().constData(), m_jobId, 0);
     m_jobId = 0;
 }
 
@@ -110,7 +113,7 @@ void RawPrintJob::Write(const QByteArray &bytes)
     if (bytes.isEmpty())
         return;
     startExchange();
-    if (cupsWriteRequestData(m_http.get(), bytes.constData(), size_t(bytes.size())) != HTTP_STATUS_CONTINUE)
+    if (cupsWriteRequestData(m_connection->Http(), bytes.constData(), size_t(bytes.size())) != HTTP_STATUS_CONTINUE)
         fail(QStringLiteral("zapis danych"));
 }
 
@@ -119,7 +122,7 @@ void RawPrintJob::Finish()
     if (m_finished)
         return;
     startExchange();
-    const ipp_status_t status = cupsFinishDocument(m_http.get(), m_queue.toUtf8().constData());
+    const ipp_status_t status = cupsFinishDocument(m_connection->Http(), m_queue.toUtf8().constData());
     if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
         fail(QStringLiteral("zakończenie dokumentu"));
     m_finished = true;
@@ -128,10 +131,7 @@ void RawPrintJob::Finish()
 void RawPrintJob::fail(const QString &what) const
 {
     // The message is made before anything else can overwrite CUPS's last error.
-    const QString reason = m_exchangeDeadline.hasExpired()
-                               ? QStringLiteral("system drukowania nie odpowiedział w czasie %1 s")
-                                     .arg(CupsExchangeLimit() / 1000.0)
-                               : lastCupsError();
+    const QString reason = m_connection->Expired() ? SchedulerNotAnsweringText() : lastCupsError();
     throw RawPrintError(QStringLiteral("Błąd drukowania na drukarce \"%1\" (%2): %3").arg(m_queue, what, reason));
 }
 

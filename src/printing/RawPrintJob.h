@@ -4,45 +4,26 @@
 // One job spans the object's life from its creation to Finish; a job dropped
 // unfinished is cancelled.
 //
-// The job has a connection of its own (ConnectToScheduler): a scheduler that
-// takes it and never answers costs one exchange's limit and ends in a
-// RawPrintError.
+// The job has a connection of its own (SchedulerConnection): a scheduler that
+// takes it and never answers, or never finishes answering, costs one
+// exchange's limit and ends in a RawPrintError.
 
 #include "src/printing/CupsConnection.h"
+#include "src/printing/PrintErrors.h"
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QString>
 
 #include <memory>
-#include <stdexcept>
 
 namespace wx::core {
 
-// The spooler refused or broke a raw job; the message carries CUPS's own text.
-class RawPrintError : public std::runtime_error {
-public:
-    explicit RawPrintError(const QString &message) : std::runtime_error(message.toStdString()) {}
-};
-
-// The named queue does not exist: the caller offers the printer settings.
-class PrinterNotFoundError : public RawPrintError {
-public:
-    using RawPrintError::RawPrintError;
-};
-
-// The queue is paused (stopped) in CUPS: a job would wait there, unprinted, until
-// someone resumes it, so none is made and the user is told.
-class PrinterPausedError : public RawPrintError {
-public:
-    using RawPrintError::RawPrintError;
-};
-
 class RawPrintJob {
 public:
-    // Creates the job and opens its document. PrinterNotFoundError when the
-    // queue does not exist, PrinterPausedError when it is paused, RawPrintError
-    // on any other refusal or when the scheduler does not answer in time.
+    // Creates the job and opens its document. PrintServiceError when the
+    // scheduler cannot be reached or does not answer in time,
+    // PrinterNotFoundError when the queue does not exist, PrinterPausedError
+    // when it is paused, RawPrintError on any other refusal.
     RawPrintJob(const QString &queue, const QString &documentName, int copies = 1);
     ~RawPrintJob();
     RawPrintJob(const RawPrintJob &) = delete;
@@ -62,10 +43,7 @@ private:
     void cancel();
 
     QString m_queue;
-    // The limit the connection's timeout callback checks; it must outlive the
-    // connection, which keeps a pointer to it.
-    QDeadlineTimer m_exchangeDeadline;
-    std::unique_ptr<http_t, void (*)(http_t *)> m_http;
+    std::unique_ptr<SchedulerConnection> m_connection;
     int m_jobId = 0;
     bool m_finished = false;
 };

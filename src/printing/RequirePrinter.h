@@ -8,8 +8,10 @@
 namespace wx::core {
 
 // When no installed printer has that name: "Brak drukarki o nazwie " and the name
-// in the error window, then the silent abort. Returns the name as the printer list
-// spells it.
+// in the error window, then the silent abort; a PrinterNotFoundError with that
+// text instead while print failures go to the caller (PrintFailuresToCaller).
+// PrintServiceError when the print service cannot say which printers exist.
+// Returns the name as the printer list spells it.
 QString RequirePrinter(const QString &printerName);
 
 } // namespace wx::core

@@ -2,10 +2,9 @@
 
 #include "lib/base/AppLog.h"
 #include "src/printing/CupsConnection.h"
+#include "src/printing/PrintErrors.h"
 
 #include <cups/cups.h>
-
-#include <memory>
 
 namespace wx::core {
 
@@ -14,26 +13,22 @@ namespace {
 struct Destinations {
     QStringList names;
     QString defaultName;
+    // Why the scheduler could not be asked; empty when it answered.
+    QString problem;
 };
 
 // The scheduler's destinations with the user's options applied, as the
 // library's own listing gives them, but asked on a bounded connection.
 Destinations readDestinations()
 {
-    QDeadlineTimer deadline;
-    const std::unique_ptr<http_t, void (*)(http_t *)> http(ConnectToScheduler(deadline), httpClose);
-    if (!http) {
-        LogMsg(QStringLiteral("Lista drukarek: nie mogę połączyć się z systemem drukowania (%1): %2")
-                   .arg(QString::fromUtf8(cupsServer()), QString::fromUtf8(cupsLastErrorString())));
-        return {};
-    }
+    const SchedulerConnection connection;
+    if (!connection.Http())
+        return {{}, {}, SchedulerNotRunningText()};
     cups_dest_t *dests = nullptr;
-    const int count = cupsGetDests2(http.get(), &dests);
-    if (deadline.hasExpired())
-        LogMsg(QStringLiteral("Lista drukarek: system drukowania (%1) nie odpowiedział w czasie %2 s")
-                   .arg(QString::fromUtf8(cupsServer()))
-                   .arg(CupsExchangeLimit() / 1000.0));
+    const int count = cupsGetDests2(connection.Http(), &dests);
     Destinations result;
+    if (connection.Expired())
+        result.problem = SchedulerNotAnsweringText();
     for (int i = 0; i < count; ++i) {
         QString name = QString::fromLocal8Bit(dests[i].name);
         if (dests[i].instance)
@@ -46,16 +41,33 @@ Destinations readDestinations()
     return result;
 }
 
+// A window that lists printers shows none; the log keeps why.
+Destinations readLogged()
+{
+    Destinations destinations = readDestinations();
+    if (!destinations.problem.isEmpty())
+        LogMsg(QStringLiteral("Lista drukarek: ") + destinations.problem);
+    return destinations;
+}
+
 } // namespace
 
 QStringList SystemPrinterList::Printers() const
 {
-    return readDestinations().names;
+    return readLogged().names;
 }
 
 QString SystemPrinterList::DefaultPrinter() const
 {
-    return readDestinations().defaultName;
+    return readLogged().defaultName;
+}
+
+QStringList SystemPrinterList::ReadPrinters() const
+{
+    Destinations destinations = readDestinations();
+    if (!destinations.problem.isEmpty())
+        throw PrintServiceError(destinations.problem);
+    return destinations.names;
 }
 
 void InstallSystemPrinterList()

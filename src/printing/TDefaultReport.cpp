@@ -3,6 +3,7 @@
 #include "lib/base/AppLog.h"
 #include "lib/base/Exceptions.h"
 #include "lib/base/PolishLetters.h"
+#include "src/core/helpers/SavedDocumentPrint.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/DocumentLinesPrinter.h"
 #include "src/printing/RawPrintJob.h"
@@ -100,6 +101,9 @@ void TDefaultReport::InternalMatrixPrint(IPrintProgress &progress)
     try {
         job = std::make_unique<core::RawPrintJob>(m_printerName, m_title);
     } catch (const core::PrinterNotFoundError &) {
+        // After a save the caller tells what was saved and why it did not print.
+        if (core::PrintFailuresGoToCaller())
+            throw;
         // The progress window stays on top: it goes before the settings come up.
         progress.Hide();
         reportWindowServices().ShowPrinterSetup();

@@ -30,7 +30,11 @@ void PrintTextReport(TAppParams &params, ITextReport &report, const QString &tit
                      bool skipBuild, bool noFeed, bool preview)
 {
     QString printer = ReportPrinterName(params);
-    if (!printerList().IsInstalled(printer) || params.Param(param::kShowPrintDialog).GetAsBoolean()) {
+    // A print asks the service itself: one that is down is told as such, not
+    // as a printer to choose among none.
+    const bool installed =
+        preview ? printerList().IsInstalled(printer) : !printerList().FindForPrint(printer).isEmpty();
+    if (!installed || params.Param(param::kShowPrintDialog).GetAsBoolean()) {
         if (!ChoosePrinter(params, printer))
             return;
         printer = ReportPrinterName(params);

@@ -18,7 +18,8 @@ QString ReportPrinterName(const TAppParams &params);
 // The report printer is setting 19 (ReportPrinter), the system's default printer
 // when that is empty. When it is not installed, or when setting 137
 // (ShowPrintDialog) is on, the printer choice is shown first; cancelling it ends
-// the routine without printing. The current printer code page becomes setting 21;
+// the routine without printing. A print (not a preview) on a print service that
+// is down or silent ends in PrintServiceError. The current printer code page becomes setting 21;
 // the report gets the printer, the title, `noFeed`, the feed lines of setting 66 and
 // the reverse feed of setting 67, then the parameters (unless Null), is built
 // (unless `skipBuild`) and previewed or printed.

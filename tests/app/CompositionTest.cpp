@@ -40,6 +40,7 @@
 #include "src/trading/rates/ui/KursyGridModel.h"
 #include "src/trading/rates/ui/TKursyForm.h"
 #include "printing/CupsTestQueue.h"
+#include "printing/SilentScheduler.h"
 #include "src/core/helpers/ui/ProcessWaitForm.h"
 #include "src/core/connection/ui/ServerWaitForm.h"
 #include "platform/db/ServerWait.h"
@@ -603,7 +604,10 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsInTheLayoutOfTheSettings)
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
-TEST_F(CompositionTest, APurchaseSavedWithF8OnAPausedPrinterIsStoredAndTheCashierIsToldNothingPrinted)
+// Whatever keeps the receipt from the printer (the scheduler stopped, silent or
+// its queue paused), the cashier reads that the purchase is stored, why it did
+// not print and where to print it again: never a printer said to be missing.
+TEST_F(CompositionTest, APurchaseSavedWithF8ThatDoesNotPrintIsStoredAndTheCashierIsToldWhyAndWhereToReprint)
 {
     {
         WindowDriver windows;
@@ -613,21 +617,52 @@ TEST_F(CompositionTest, APurchaseSavedWithF8OnAPausedPrinterIsStoredAndTheCashie
     setRatesAndSaveWithoutAsking();
     params.Param(core::param::kUseWindowsPrinter).SetAsBoolean(true);
     CupsTestQueue cups;
-    if (!cups.available() || cups.pausedQueue.isEmpty())
-        GTEST_SKIP() << "no test CUPS scheduler with a paused queue";
-    params.Param(core::param::kDocumentPrinter).SetAsString(cups.pausedQueue);
-    ScopedPrinterList printers({cups.queue, cups.pausedQueue}, cups.queue);
-    const int jobs = cups.pausedJobCount();
+    SilentScheduler silent;
+    const struct {
+        const char *what;
+        QString server; // empty: the test run's own scheduler
+        QString queue;
+        const char *reason;
+    } cases[] = {
+        {"stopped", QStringLiteral("127.0.0.1:1"), QStringLiteral("wx-raw-kasa"),
+         "system drukowania (127.0.0.1:1) nie działa"},
+        {"silent", silent.address(), QStringLiteral("wx-raw-kasa"), "nie odpowiedział w czasie 0.5 s"},
+        {"paused", QString(), cups.pausedQueue, "Drukarka wstrzymana"},
+    };
+    core::SetCupsExchangeLimit(500);
+    int stored = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.server.isEmpty() && (!cups.available() || cups.pausedQueue.isEmpty()))
+            continue; // no test CUPS scheduler with a paused queue in this run
+        if (!c.server.isEmpty())
+            core::SetCupsServer(c.server);
+        params.Param(core::param::kDocumentPrinter).SetAsString(c.queue);
+        const int before = messages.count();
 
-    saveOneLineWithF8(core::ActionId::ZakupDewiz);
+        saveOneLineWithF8(core::ActionId::ZakupDewiz);
+        ++stored;
 
-    bool told = false;
-    for (const MessageRequest &request : messages.requests())
-        told = told || (request.type == MsgDlgType::Warning && request.text.contains(QStringLiteral("Drukarka wstrzymana")));
-    EXPECT_TRUE(told) << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
-    EXPECT_EQ(cups.pausedJobCount(), jobs);
-    core::AttachedDatabase stored(database.attach());
-    EXPECT_EQ(stored.GetSqlHelper().SelectValue(QStringLiteral("select count(*) from TRANSAKCJE")).toInt(), 1);
+        if (!c.server.isEmpty())
+            core::SetCupsServer(cups.available() ? qEnvironmentVariable("WX_CUPS_SERVER") : QString());
+        QStringList warnings;
+        for (int i = before; i < messages.count(); ++i) {
+            const MessageRequest &request = messages.requests().at(size_t(i));
+            EXPECT_FALSE(request.text.contains(QStringLiteral("Brak drukarki"))) << qPrintable(request.text);
+            if (request.type == MsgDlgType::Warning)
+                warnings << request.text;
+        }
+        ASSERT_EQ(warnings.size(), 1) << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
+        const QString &told = warnings.first();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Transakcja została zapisana ale nie udało się jej wydrukować:")))
+            << qPrintable(told);
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.reason))) << qPrintable(told);
+        EXPECT_TRUE(told.contains(QStringLiteral("\"Duplikat\"")) && told.contains(QStringLiteral("\"Drukuj ponownie\"")))
+            << qPrintable(told);
+        core::AttachedDatabase db(database.attach());
+        EXPECT_EQ(db.GetSqlHelper().SelectValue(QStringLiteral("select count(*) from TRANSAKCJE")).toInt(), stored);
+    }
+    core::SetCupsExchangeLimit(core::kDefaultCupsExchangeLimitMs);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

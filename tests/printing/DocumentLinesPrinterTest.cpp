@@ -2,6 +2,8 @@
 
 #include "lib/base/MessageTypes.h"
 #include "lib/base/PolishLetters.h"
+#include "src/core/helpers/SavedDocumentPrint.h"
+#include "src/printing/PrintErrors.h"
 #include "support/PinnedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
@@ -158,6 +160,36 @@ TEST_F(DocumentOutput, APartialWriteIsAFailureAndSkipsTheBackFeed)
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Nie mogę zapisać do portu drukarki LPT1:!"));
     EXPECT_TRUE(m_log.texts().contains(QStringLiteral("PrintText. Nie mogę zapisać do portu drukarki LPT1:")));
+}
+
+// After a save the port's failure goes to the caller, who tells it with what
+// was saved; nothing is shown here, and the back-feed is not tried.
+TEST_F(DocumentOutput, AfterASaveAPortFailureGoesToTheCallerUnshown)
+{
+    const struct {
+        const char *what;
+        int failOpenFrom;
+        bool shortWrite;
+        const char *reason;
+    } cases[] = {
+        {"not opened", 0, false, "Nie mogę otworzyć portu drukarki LPT1:!"},
+        {"partly written", -1, true, "Nie mogę zapisać do portu drukarki LPT1:!"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_port.failOpenFrom = c.failOpenFrom;
+        m_port.shortWrite = c.shortWrite;
+        const int opensBefore = m_port.closes;
+        const wx::core::PrintFailuresToCaller afterSave;
+        try {
+            printer().Print(m_lines, portSettings(3, 10), {});
+            ADD_FAILURE() << "the failure passed unreported";
+        } catch (const wx::core::PrinterPortError &e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.reason));
+        }
+        EXPECT_LE(m_port.closes - opensBefore, 1) << "no back-feed";
+    }
+    EXPECT_EQ(m_messages.count(), 0);
 }
 
 TEST_F(DocumentOutput, TheBackFeedPortThatDoesNotOpenIsReported)

@@ -314,7 +314,7 @@ TEST_F(PrinterSettingsTest, AWindowsPortNameIsWarnedAboutByTheNodeItStandsFor)
     EXPECT_TRUE(values.PortWarning(QStringLiteral(" COM99 ")).isEmpty()) << "unchanged";
 }
 
-TEST_F(PrinterSettingsTest, ChangingASharedSettingTakesRightSix)
+TEST_F(PrinterSettingsTest, ChangingASharedSettingTakesRightSixAndTheRefusalNamesTheOption)
 {
     PrinterSettings values = PrinterSettings::Load(params);
     values.receiptFactoryId = 1;
@@ -323,7 +323,12 @@ TEST_F(PrinterSettingsTest, ChangingASharedSettingTakesRightSix)
     EXPECT_TRUE(values.ChangesSharedSettings(params));
     EXPECT_FALSE(save(values, false));
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().text, QStringLiteral("Brak uprawnień do wykonania operacji !"));
+    EXPECT_EQ(messages.last().type, MsgDlgType::Information);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Brak uprawnień do wykonania operacji !\r\n"
+                             "Te opcje są wspólne dla całego kantoru i ich zmiana wymaga uprawnienia \"Opcje programu\":\r\n"
+                             "\"Raporty\" > \"Wysuń o ilośc linii\"\r\n"
+                             "Ustawienia nie zostały zapisane."));
     EXPECT_EQ(reloaded()->Param(p::kDocumentWidth).GetAsInteger(), 50) << "nothing saved";
     EXPECT_EQ(params.Param(p::kReportFeedLines).GetAsInteger(), 0);
 

@@ -4,6 +4,7 @@
 #include "src/printing/RawPrintJob.h"
 
 #include "CupsTestQueue.h"
+#include "DrippingScheduler.h"
 #include "SilentScheduler.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,18 @@ TEST(RawPrintJobNoServer, UnreachableSchedulerIsAPrintFailure)
 TEST(RawPrintJobNoServer, ASchedulerThatNeverAnswersIsAPrintFailureAfterTheLimit)
 {
     SilentScheduler scheduler;
+    SetCupsExchangeLimit(500);
+    const QString text = failureOn(scheduler.address());
+    SetCupsExchangeLimit(kDefaultCupsExchangeLimitMs);
+    EXPECT_TRUE(text.contains(QStringLiteral("nie odpowiedział"))) << qPrintable(text);
+    EXPECT_GE(scheduler.connections(), 1);
+}
+
+// One that answers a byte every 0.1 s is never silent, and never done: the
+// exchange's limit ends the wait all the same.
+TEST(RawPrintJobNoServer, ASchedulerThatNeverFinishesItsAnswerIsAPrintFailureAfterTheLimit)
+{
+    DrippingScheduler scheduler;
     SetCupsExchangeLimit(500);
     const QString text = failureOn(scheduler.address());
     SetCupsExchangeLimit(kDefaultCupsExchangeLimitMs);

@@ -2,10 +2,13 @@
 
 #include "ScopedPrinterList.h"
 #include "lib/base/Exceptions.h"
+#include "src/core/helpers/SavedDocumentPrint.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace wx;
 using namespace wx::core;
@@ -27,6 +30,35 @@ TEST(RequirePrinter, RequirePrinterAcceptsAnInstalledPrinterInAnyLetterCase)
     EXPECT_EQ(messages.last().text, QStringLiteral("Brak drukarki o nazwie Kasa &lt;2&gt;"));
 
     EXPECT_THROW(RequirePrinter(QString()), SilentAbort);
+}
+
+// After a save the caller tells everything in one message: the missing
+// printer comes to it as the reason, and a print service that cannot be asked
+// is never told as a missing printer.
+TEST(RequirePrinter, AfterASaveAMissingPrinterOrADownServiceGoesToTheCaller)
+{
+    ScopedPrinterList printers({QStringLiteral("Kasa-Epson")}, QStringLiteral("Kasa-Epson"));
+    ScriptedMessages messages;
+    {
+        const PrintFailuresToCaller afterSave;
+        try {
+            RequirePrinter(QStringLiteral("Kasa <2>"));
+            ADD_FAILURE() << "a missing printer passed";
+        } catch (const PrinterNotFoundError &e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Brak drukarki o nazwie Kasa <2>"));
+        }
+    }
+    EXPECT_FALSE(PrintFailuresGoToCaller());
+
+    printers.serviceDown = QStringLiteral("system drukowania (127.0.0.1:1) nie działa");
+    for (const bool afterSave : {false, true}) {
+        SCOPED_TRACE(afterSave);
+        std::optional<PrintFailuresToCaller> scope;
+        if (afterSave)
+            scope.emplace();
+        EXPECT_THROW(RequirePrinter(QStringLiteral("Kasa-Epson")), PrintServiceError);
+    }
+    EXPECT_EQ(messages.count(), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // A printer list of the test's own, installed as printerList() for its lifetime.
 
 #include "src/printing/IPrinterList.h"
+#include "src/printing/PrintErrors.h"
 
 #include <utility>
 
@@ -18,9 +19,17 @@ public:
 
     QStringList Printers() const override { return printers; }
     QString DefaultPrinter() const override { return defaultPrinter; }
+    QStringList ReadPrinters() const override
+    {
+        if (!serviceDown.isEmpty())
+            throw wx::core::PrintServiceError(serviceDown);
+        return printers;
+    }
 
     QStringList printers;
     QString defaultPrinter;
+    // Set: the print service cannot be asked, for this reason.
+    QString serviceDown;
 
 private:
     wx::core::IPrinterList *m_previous;

@@ -1,11 +1,15 @@
 // The system's printer list: the queues of the scheduler the program talks to,
-// and no printers (logged) from a scheduler that is down or that takes the
-// connection and never answers, the latter after one exchange's limit rather
-// than never.
+// and no printers (logged) from a scheduler that is down, that takes the
+// connection and never answers, or that answers a byte at a time and never
+// finishes, the latter two after one exchange's limit rather than never. A
+// print asking the same is told why.
 
 #include "src/printing/SystemPrinterList.h"
 
+#include "src/printing/PrintErrors.h"
+
 #include "CupsTestQueue.h"
+#include "DrippingScheduler.h"
 #include "SilentScheduler.h"
 #include "support/TemporaryAppLog.h"
 
@@ -29,16 +33,18 @@ TEST(SystemPrinterListTest, ListsTheQueuesOfTheTestRunsScheduler)
     EXPECT_TRUE(byDefault.isEmpty() || printers.contains(byDefault)) << byDefault.toStdString();
 }
 
-TEST(SystemPrinterListTest, ASchedulerThatIsDownOrNeverAnswersListsNoPrinters)
+TEST(SystemPrinterListTest, ASchedulerThatIsDownOrNeverAnswersListsNoPrintersAndRefusesAPrint)
 {
     SilentScheduler silent;
+    DrippingScheduler dripping;
     const struct {
         const char *what;
         QString server;
-        const char *logged;
+        const char *reason;
     } cases[] = {
-        {"down", QStringLiteral("127.0.0.1:1"), "nie mogę połączyć się z systemem drukowania"},
+        {"down", QStringLiteral("127.0.0.1:1"), "system drukowania (127.0.0.1:1) nie działa"},
         {"silent", silent.address(), "nie odpowiedział w czasie 0.5 s"},
+        {"dripping", dripping.address(), "nie odpowiedział w czasie 0.5 s"},
     };
     SetCupsExchangeLimit(500);
     for (const auto &c : cases) {
@@ -47,12 +53,21 @@ TEST(SystemPrinterListTest, ASchedulerThatIsDownOrNeverAnswersListsNoPrinters)
         SetCupsServer(c.server);
         EXPECT_EQ(SystemPrinterList().Printers(), QStringList());
         EXPECT_EQ(SystemPrinterList().DefaultPrinter(), QString());
+        QString refused;
+        try {
+            SystemPrinterList().ReadPrinters();
+        } catch (const PrintServiceError &e) {
+            refused = QString::fromUtf8(e.what());
+        }
         SetCupsServer(QString());
+        EXPECT_TRUE(refused.contains(QString::fromUtf8(c.reason))) << qPrintable(refused);
         const QStringList lines = log.texts();
-        EXPECT_EQ(lines.filter(QString::fromUtf8(c.logged)).size(), 2) << qPrintable(lines.join('\n'));
+        EXPECT_EQ(lines.filter(QStringLiteral("Lista drukarek: ")).filter(QString::fromUtf8(c.reason)).size(), 2)
+            << qPrintable(lines.join('\n'));
     }
     SetCupsExchangeLimit(kDefaultCupsExchangeLimitMs);
-    EXPECT_GE(silent.connections(), 2);
+    EXPECT_GE(silent.connections(), 3);
+    EXPECT_GE(dripping.connections(), 3);
 }
 
 } // namespace

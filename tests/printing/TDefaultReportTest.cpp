@@ -9,6 +9,7 @@
 #include "TabularReportFixture.h"
 #include "lib/base/Exceptions.h"
 #include "lib/base/PolishLetters.h"
+#include "src/core/helpers/SavedDocumentPrint.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/TZREscapes.h"
 #include "support/QtPrinters.h"
@@ -173,6 +174,21 @@ TEST_F(RawReportTest, AQueueThatDoesNotExistOpensThePrinterSettingsAndNothingEls
     EXPECT_THROW(printed->Print(), SilentAbort);
     EXPECT_EQ(cups.jobCount(), jobs);
     EXPECT_EQ(windows.events, QStringList({"progress", "progress hidden", "printer setup", "progress closed"}));
+    EXPECT_EQ(messages.count(), 0);
+}
+
+// After a save the missing queue is the caller's to tell, with what was saved:
+// no printer settings open in the middle of it.
+TEST_F(RawReportTest, AfterASaveAQueueThatDoesNotExistGoesToTheCaller)
+{
+    auto printed = report({QStringLiteral("Raport")}, QStringLiteral("Brak-kolejki"));
+    const int jobs = cups.jobCount();
+    {
+        const core::PrintFailuresToCaller afterSave;
+        EXPECT_THROW(printed->Print(), core::PrinterNotFoundError);
+    }
+    EXPECT_EQ(cups.jobCount(), jobs);
+    EXPECT_FALSE(windows.events.contains(QStringLiteral("printer setup")));
     EXPECT_EQ(messages.count(), 0);
 }
 

@@ -38,6 +38,12 @@ struct SupplyWindowHooks {
     bool developerMode = false;
 };
 
+// Where a supply or outflow whose document did not print is printed again.
+inline QString ReprintMovementText()
+{
+    return QStringLiteral("Wydrukuj je ponownie przyciskiem \"Duplikat\" w historii zasileń i odprowadzeń.");
+}
+
 // The combo's choices: an empty line, then the foreign currencies valid on the date.
 QStringList SupplyCurrencies(const SupplyWindowHooks &hooks, core::IDatabase &database, const QDate &date);
 

@@ -9,6 +9,8 @@
 #include "src/bank/TKontaBankoweDb.h"
 #include "src/bank/ui/BankGrid.h"
 #include "src/bank/ui/SupplySaveButtons.h"
+#include "src/bank/ui/SupplyWindowHooks.h"
+#include "src/core/helpers/SavedDocumentPrint.h"
 #include "src/core/settings/TAppParams.h"
 
 #include <QButtonGroup>
@@ -302,13 +304,11 @@ void TWplataDewizForm::SaveAndPrint()
     if (!execute())
         return;
     // Currency left on the account has no movement document.
-    if (m_linkId != 0 && m_hooks.printMovement) {
-        try {
-            m_hooks.printMovement(m_hooks.developerMode, m_linkId);
-        } catch (const std::exception &e) {
-            LogException(this, e, QStringLiteral("SaveAndPrint"));
-        }
-    }
+    if (m_linkId != 0 && m_hooks.printMovement)
+        core::PrintSavedDocument({QStringLiteral("Zasilenie dewiz zostało zapisane, ale nie zostało wydrukowane:"),
+                                  ReprintMovementText()},
+                                 [this] { m_hooks.printMovement(m_hooks.developerMode, m_linkId); }, this,
+                                 QStringLiteral("SaveAndPrint"));
     done(QDialog::Accepted);
 }
 

@@ -8,6 +8,8 @@
 #include "src/bank/BankOperationStore.h"
 #include "src/bank/ui/BankGrid.h"
 #include "src/bank/ui/SupplySaveButtons.h"
+#include "src/bank/ui/SupplyWindowHooks.h"
+#include "src/core/helpers/SavedDocumentPrint.h"
 #include "src/core/settings/TAppParams.h"
 
 #include <QCheckBox>
@@ -208,7 +210,10 @@ void TWyplataDewizForm::SaveAndPrint()
     if (!execute())
         return;
     if (m_hooks.printMovement)
-        m_hooks.printMovement(m_hooks.developerMode, m_linkId);
+        core::PrintSavedDocument({QStringLiteral("Odprowadzenie dewiz zostało zapisane, ale nie zostało wydrukowane:"),
+                                  ReprintMovementText()},
+                                 [this] { m_hooks.printMovement(m_hooks.developerMode, m_linkId); }, this,
+                                 QStringLiteral("SaveAndPrint"));
     done(QDialog::Accepted + 1);
 }
 

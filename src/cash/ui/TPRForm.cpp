@@ -6,6 +6,7 @@
 #include "lib/base/OvMsgBox.h"
 #include "src/cash/AccountBooking.h"
 #include "src/cash/TKPKWTextRepository.h"
+#include "src/core/helpers/SavedDocumentPrint.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/NumberClash.h"
 #include "src/core/workdays/ui/TWorkDaysForm.h"
@@ -258,13 +259,11 @@ void TPRForm::save(bool print)
     if (print && m_context.printouts.kpKwDocument) {
         // The document is stored: a failed print must not keep the window open
         // for a second save.
-        try {
-            m_context.printouts.kpKwDocument(m_entry.Document().Id, false);
-        } catch (const SilentAbort &) {
-        } catch (const std::exception &error) {
-            ShowErrorMsg(QStringLiteral("Dokument został zapisany, ale nie został wydrukowany: %1")
-                             .arg(QString::fromUtf8(error.what())));
-        }
+        const qint64 id = m_entry.Document().Id;
+        core::PrintSavedDocument({QStringLiteral("Dokument został zapisany, ale nie został wydrukowany:"),
+                                  QStringLiteral("Wydrukuj go ponownie poleceniem \"KP/KW\" w oknie \"Stan kasy\".")},
+                                 [this, id] { m_context.printouts.kpKwDocument(id, false); }, this,
+                                 QStringLiteral("Zapisz i wydrukuj"));
     }
     accept();
 }

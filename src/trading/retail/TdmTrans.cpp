@@ -6,6 +6,7 @@
 #include "lib/fiscal/FiscalOutcomeUnknown.h"
 #include "platform/db/DbError.h"
 #include "src/core/hub/IReceiptManager.h"
+#include "src/core/helpers/SavedDocumentPrint.h"
 #include "src/core/hub/Interfejsy.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
@@ -46,9 +47,10 @@ const QString kFiscalOutcomeUnknown =
                    "czy go wydrukowała.\r\n"
                    "Sprawdź wydruk, zanim zafiskalizujesz transakcję ponownie z listy transakcji.\r\n");
 
-const QString kNotPrinted =
-    QStringLiteral("Transakcja została zapisana ale nie udało się jej wydrukować:\r\n%1\r\n"
-                   "Spróbuj to zrobić z listy transakcji.\r\n");
+const core::NotPrintedNotice kNotPrinted{
+    QStringLiteral("Transakcja została zapisana ale nie udało się jej wydrukować:"),
+    QStringLiteral("Wydrukuj ją ponownie przyciskiem \"Duplikat\" w historii kupna/sprzedaży albo odnośnikiem "
+                   "\"Drukuj ponownie\" w oknie \"Ostatnia transakcja\".")};
 
 QString errorContext(const std::exception &error)
 {
@@ -320,25 +322,30 @@ void TdmTrans::PrintAfterSave()
     const bool fiscalise = m_fiscalizer && m_fiscalizer->ShouldFiscalize(m_lastKind == LineKind::Sale);
     const bool onFiscalPrinter =
         !fiscalise && m_fiscalizer && m_fiscalizer->ShouldPrintOnFiscalPrinter(m_lastKind == LineKind::Purchase);
+    if (!fiscalise && !onFiscalPrinter) {
+        if (!m_noPrint && m_receiptManagerFactory)
+            core::PrintSavedDocument(
+                kNotPrinted,
+                [this] {
+                    if (std::unique_ptr<core::IReceiptManager> manager = m_receiptManagerFactory())
+                        manager->PrintTransaction(false, m_linkId);
+                },
+                this, QStringLiteral("Drukowanie dowodu"));
+        return;
+    }
     // What the cashier is told when the fiscal printer gave nothing.
     const QString &notPrinted = fiscalise ? kNoFiscalReceipt : kNoFiscalPrint;
     try {
-        if (fiscalise || onFiscalPrinter) {
-            const FiscalDocument printed = fiscalise ? m_fiscalizer->FiscalizeTransaction(m_linkId)
-                                                     : m_fiscalizer->PrintTransactionOnFiscalPrinter(false, m_linkId);
-            if (printed != FiscalDocument::None)
-                LogFiscal(m_printedDesk, m_printedNumber, printed == FiscalDocument::Receipt ? 1 : 0, m_printedDate);
-            else
-                MsgDlg(notPrinted, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
-        } else if (!m_noPrint && m_receiptManagerFactory) {
-            if (std::unique_ptr<core::IReceiptManager> manager = m_receiptManagerFactory())
-                manager->PrintTransaction(false, m_linkId);
-        }
+        const FiscalDocument printed = fiscalise ? m_fiscalizer->FiscalizeTransaction(m_linkId)
+                                                 : m_fiscalizer->PrintTransactionOnFiscalPrinter(false, m_linkId);
+        if (printed != FiscalDocument::None)
+            LogFiscal(m_printedDesk, m_printedNumber, printed == FiscalDocument::Receipt ? 1 : 0, m_printedDate);
+        else
+            MsgDlg(notPrinted, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
     } catch (const SilentAbort &) {
         // The printer's question was cancelled or it did not answer: the driver
         // told why, but the sale is saved and still waits for its receipt.
-        if (fiscalise || onFiscalPrinter)
-            MsgDlg(notPrinted, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
+        MsgDlg(notPrinted, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
     } catch (const fiscal::FiscalOutcomeUnknown &e) {
         // Printed or not, nobody can tell: fiscalising again on a guess could
         // register the sale twice.
@@ -347,7 +354,7 @@ void TdmTrans::PrintAfterSave()
     } catch (const std::exception &e) {
         // A printer or queue that failed must not pass unnoticed: nothing came out.
         LogException(this, e, QStringLiteral("Drukowanie dowodu"));
-        MsgDlg(kNotPrinted.arg(exceptionMessage(e)), MsgDlgType::Warning, MsgDlgBtn::OK, 0);
+        MsgDlg(core::NotPrintedText(kNotPrinted, exceptionMessage(e)), MsgDlgType::Warning, MsgDlgBtn::OK, 0);
     }
 }
 

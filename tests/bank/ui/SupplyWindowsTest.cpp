@@ -17,6 +17,7 @@
 #include "src/bank/ui/TWplataDewizForm.h"
 #include "src/bank/ui/TWyplataDewizForm.h"
 #include "src/core/sql/NumberClash.h"
+#include "src/printing/PrintErrors.h"
 #include "lib/widgets/WindowStateStore.h"
 #include "support/ModalScript.h"
 
@@ -194,6 +195,48 @@ TEST_F(SupplyWindowsTest, TheSupplyWindowChecksTheTypedValueAndTakesTheAccountsP
     EXPECT_NE(form.result(), 0);
     EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(usd)->balance, money("200"));
     ASSERT_EQ(printed.size(), 1u);
+}
+
+// F8 with a printer that fails: the supply or outflow stays stored, the window
+// closes (a second F8 would store it twice) and the cashier reads why nothing
+// printed and where to print it again.
+TEST_F(SupplyWindowsTest, AMovementThatDidNotPrintIsStoredAndToldWithWhereToPrintItAgain)
+{
+    bank::SupplyWindowHooks failing = hooks();
+    failing.printMovement = [](bool, qint64) {
+        throw core::PrinterPortError(QStringLiteral("Nie mogę otworzyć portu drukarki LPT1:!"));
+    };
+    const QString reprint = QStringLiteral("Wydrukuj je ponownie przyciskiem \"Duplikat\" w historii zasileń i "
+                                           "odprowadzeń.\r\n");
+    {
+        bank::TWplataDewizForm supply(ctx, failing);
+        supply.edWaluta()->setCurrentText(QStringLiteral("USD"));
+        supply.edKwota()->setText(QStringLiteral("100"));
+        supply.edAvgRate()->setText(QStringLiteral("4"));
+        supply.cxmOpis()->setPlainText(QStringLiteral("Z banku"));
+        supply.SaveAndPrint();
+        EXPECT_NE(supply.result(), 0);
+        ASSERT_NE(supply.LinkId(), 0);
+    }
+    EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 5"), 1);
+    ASSERT_GE(messages.count(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Warning);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Zasilenie dewiz zostało zapisane, ale nie zostało wydrukowane:\r\n"
+                                                   "Nie mogę otworzyć portu drukarki LPT1:!\r\n")
+                                        + reprint);
+    {
+        bank::TWyplataDewizForm outflow(ctx, failing);
+        outflow.edWaluta()->setCurrentText(QStringLiteral("USD"));
+        outflow.edKwota()->setText(QStringLiteral("50"));
+        outflow.cxmOpis()->setPlainText(QStringLiteral("Do banku"));
+        outflow.SaveAndPrint();
+        EXPECT_NE(outflow.result(), 0);
+    }
+    EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 6"), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Warning);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Odprowadzenie dewiz zostało zapisane, ale nie zostało wydrukowane:\r\n"
+                                                   "Nie mogę otworzyć portu drukarki LPT1:!\r\n")
+                                        + reprint);
 }
 
 TEST_F(SupplyWindowsTest, TheHistoryEnablesByRowAndRightAndCancelsAfterAYes)

@@ -83,7 +83,9 @@ TEST_F(TPRFormTest, AFailedPrintStillClosesTheWindowOverTheStoredDocument)
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(documentCount(), 1);
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Dokument został zapisany, ale nie został wydrukowany")));
+    EXPECT_EQ(messages.last().type, MsgDlgType::Warning);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Dokument został zapisany, ale nie został wydrukowany:\r\nbrak papieru\r\n"
+                                                   "Wydrukuj go ponownie poleceniem \"KP/KW\" w oknie \"Stan kasy\".\r\n"));
 }
 
 TEST_F(TPRFormTest, ASavedDocumentClosesTheWindowAndItsDescriptionIsRemembered)

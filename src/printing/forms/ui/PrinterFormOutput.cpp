@@ -2,6 +2,8 @@
 
 #include "lib/base/AppLog.h"
 #include "lib/base/OvMsgBox.h"
+#include "src/core/helpers/SavedDocumentPrint.h"
+#include "src/printing/PrintErrors.h"
 #include "src/printing/RequirePrinter.h"
 #include "src/printing/forms/BandedForm.h"
 #include "src/printing/forms/FormLayout.h"
@@ -19,10 +21,12 @@ namespace wx::printing {
 
 namespace {
 
-void printOn(QPrinter &printer, const BandedForm &form)
+bool printOn(QPrinter &printer, const BandedForm &form)
 {
-    if (!paintForm(layOutForm(form, &printer), printer))
-        LogMsg(QStringLiteral("Cannot print on ") + printer.printerName());
+    if (paintForm(layOutForm(form, &printer), printer))
+        return true;
+    LogMsg(QStringLiteral("Cannot print on ") + printer.printerName());
+    return false;
 }
 
 // The print button of the preview; Qt's own asks with its print dialog first.
@@ -65,10 +69,14 @@ void PrinterFormOutput::print(const BandedForm &form, const FormPrintSettings &s
     setUpPrinter(printer, form, installed);
     // The printer list knows the queue but Qt's print support does not reach it.
     if (printer.printerName() != installed.printerName) {
-        ShowErrorMsg(QStringLiteral("Brak drukarki o nazwie ") + installed.printerName);
+        const QString missing = QStringLiteral("Brak drukarki o nazwie ") + installed.printerName;
+        if (core::PrintFailuresGoToCaller())
+            throw core::PrinterNotFoundError(missing);
+        ShowErrorMsg(missing);
         return;
     }
-    printOn(printer, form);
+    if (!printOn(printer, form) && core::PrintFailuresGoToCaller())
+        throw core::RawPrintError(QStringLiteral("drukarka \"%1\" nie przyjęła wydruku").arg(installed.printerName));
 }
 
 void PrinterFormOutput::preview(const BandedForm &form, const FormPrintSettings &settings)

@@ -3,6 +3,7 @@
 #include "lib/base/ExceptionGuard.h"
 #include "lib/widgets/WindowFrame.h"
 #include "lib/widgets/WindowStateStore.h"
+#include "src/core/helpers/SavedDocumentPrint.h"
 #include "src/core/hub/IReceiptManager.h"
 
 #include <QGuiApplication>
@@ -117,8 +118,17 @@ void TLastTransForm::LinkClicked(const QUrl &link)
 {
     if (!LastTransactionView::IsReprintLink(link) || !m_receipts)
         return;
-    if (std::unique_ptr<core::IReceiptManager> manager = m_receipts())
-        manager->PrintTransaction(false, m_view.LinkId());
+    // The transaction is stored: a reprint that fails says where else it prints.
+    const qint64 linkId = m_view.LinkId();
+    core::PrintSavedDocument(
+        {QStringLiteral("Nie udało się ponownie wydrukować transakcji:"),
+         QStringLiteral("Transakcja jest zapisana. Wydrukuj ją przyciskiem \"Duplikat\" w historii kupna/sprzedaży "
+                        "albo spróbuj ponownie później.")},
+        [this, linkId] {
+            if (std::unique_ptr<core::IReceiptManager> manager = m_receipts())
+                manager->PrintTransaction(false, linkId);
+        },
+        this, QStringLiteral("Drukuj ponownie"));
 }
 
 } // namespace wx::trading

@@ -5,7 +5,9 @@
 #include "trading/retail/TransTest.h"
 
 #include "core/FakeWorkDayCalendar.h"
+#include "src/core/helpers/SavedDocumentPrint.h"
 #include "src/core/hub/IReceiptManager.h"
+#include "src/printing/PrintErrors.h"
 #include "src/trading/lastview/ui/TLastTransForm.h"
 #include "src/trading/history/ui/TOpcjeTransForm.h"
 #include "src/trading/history/ui/TTransListaForm.h"
@@ -227,6 +229,36 @@ TEST_F(TransHistoryWindowsTest, OnlyThePagesOwnLinksReprint)
     EXPECT_TRUE(window.isVisible());
     window.SetVisible(false);
     EXPECT_FALSE(window.isVisible());
+}
+
+// "Drukuj ponownie" that fails says why and where else the stored
+// transaction prints; a missing printer is that reason, not a window of its own.
+TEST_F(TransHistoryWindowsTest, AReprintThatFailsSaysWhyAndWhereElseToPrint)
+{
+    class FailingReceipts : public core::IReceiptManager {
+    public:
+        void PrintTransaction(bool, qint64) override
+        {
+            // What the print routines throw while a caller collects the failure.
+            EXPECT_TRUE(core::PrintFailuresGoToCaller());
+            throw core::PrinterNotFoundError(QStringLiteral("Brak drukarki o nazwie wx-raw-kasa"));
+        }
+    };
+    office.saveTransaction(kTransDay, 1, {{kSale, QStringLiteral("USD"), Money::fromUnits(40), Money::fromUnits(170)}});
+    TLastTransForm window(
+        service,
+        {[this] { return params.Login().WorkDate(); }, [this] { return params.Login().DeskNo(); },
+         QStringLiteral(WX_SOURCE_DIR "/resources/support")},
+        [] { return std::make_unique<FailingReceipts>(); });
+    window.Refresh();
+    window.LinkClicked(QUrl(QStringLiteral("#kopia")));
+    ASSERT_EQ(scripted.count(), 1);
+    EXPECT_EQ(scripted.last().type, MsgDlgType::Warning);
+    EXPECT_EQ(scripted.last().text,
+              QStringLiteral("Nie udało się ponownie wydrukować transakcji:\r\nBrak drukarki o nazwie wx-raw-kasa\r\n"
+                             "Transakcja jest zapisana. Wydrukuj ją przyciskiem \"Duplikat\" w historii "
+                             "kupna/sprzedaży albo spróbuj ponownie później.\r\n"));
+    EXPECT_FALSE(core::PrintFailuresGoToCaller());
 }
 
 TEST_F(TransHistoryWindowsTest, TheLastTransactionOpensBesideTheMainWindowAndKeepsOnlyAPlaceItWasShownAt)
