@@ -328,5 +328,22 @@ TEST(SettlementChecksTest, ChecksInTheWindowsOrder)
     EXPECT_FALSE(bank::CheckMoney(money1, money("100")));
 }
 
+// The cash a settlement of an outflow brings in is a new booking of the desk:
+// it moves the desk's count with it, with cashier settlement on or off, so the
+// difference the cashier counted stays.
+TEST_F(SettlementStoreTest, TheSettlementsCashMovesTheCount)
+{
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "settlement on" : "settlement off");
+        SupplyTest::settlement(on);
+        exec(QStringLiteral("update STANY_KASY set STAN_FAKT = BZ - 10 where NRKASY = 1 and DATA = '2024-03-05' and "
+                            "WALUTA = 'PLN'"));
+        const Money counted = deskMoney("STAN_FAKT", 1, kCashDay2);
+        ASSERT_TRUE(settlements.Insert(settlement("412", "0", -1, -1)).saved());
+        EXPECT_EQ(deskMoney("STAN_FAKT", 1, kCashDay2), counted + money("412"));
+        EXPECT_EQ(deskMoney("ROZNICA", 1, kCashDay2), money("-10"));
+    }
+}
+
 } // namespace
 } // namespace wx::test
