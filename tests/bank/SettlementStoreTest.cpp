@@ -339,7 +339,8 @@ TEST_F(SettlementStoreTest, TheSettlementsCashMovesTheCount)
         exec(QStringLiteral("update STANY_KASY set STAN_FAKT = BZ - 10 where NRKASY = 1 and DATA = '2024-03-05' and "
                             "WALUTA = 'PLN'"));
         const Money counted = deskMoney("STAN_FAKT", 1, kCashDay2);
-        ASSERT_TRUE(settlements.Insert(settlement("412", "0", -1, -1)).saved());
+        TRozliczenieTransData data = settlement("412", "0", -1, -1);
+        ASSERT_TRUE(settlements.Insert(data).saved());
         EXPECT_EQ(deskMoney("STAN_FAKT", 1, kCashDay2), counted + money("412"));
         EXPECT_EQ(deskMoney("ROZNICA", 1, kCashDay2), money("-10"));
     }
