@@ -90,6 +90,9 @@ public:
     const data::TOperacjaKasowa &Document() const { return m_document; }
     // The desk's PLN on the document's day without the refused KW (after NotEnoughDeskCash).
     Money DeskAvailable() const { return m_deskAvailable; }
+    // What the cashier is told after NotEnoughDeskCash; on a desk day that started
+    // from 0 while the previous one held money it also says why and what to do.
+    QString NotEnoughDeskCashText(const QDate &date) const;
 
 private:
     // One try in a write transaction of its own; rolled back unless stored.

@@ -150,6 +150,21 @@ TEST_F(CashDocumentEntryTest, WithCashierSettlementAKwMayNotEmptyTheDesksCash)
               QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie nr 1. Gotówka tej kasy do dyspozycji: ")
                   + formatNumber(QStringLiteral("###,###,##0.00"), money("30")) + QLatin1Char('.'));
 
+    EXPECT_EQ(entry.NotEnoughDeskCashText(kCashDay2), cash::NotEnoughDeskCashMessage(1, money("30")));
+
+    // The same refusal on a desk day that started from 0 although the desk's
+    // previous day ended holding money says why and what to do.
+    exec(QStringLiteral("update or insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN) values ('2024-03-04', 1, 1, 1) "
+                        "matching (DATA, NRKASY)"));
+    exec(QStringLiteral("update or insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN) values ('2024-03-05', 1, 1, 1) "
+                        "matching (DATA, NRKASY)"));
+    exec(QStringLiteral("update or insert into STANY_KASY (NRKASY, DATA, WALUTA, BO, STAN_FAKT) values (1, '2024-03-04', "
+                        "'PLN', 700, 700) matching (NRKASY, DATA, WALUTA)"));
+    EXPECT_TRUE(entry.NotEnoughDeskCashText(kCashDay2)
+                    .startsWith(cash::NotEnoughDeskCashMessage(1, money("30"))
+                                + QStringLiteral("\nStan początkowy kasy nr 1 nie został przeniesiony z dnia ")))
+        << qPrintable(entry.NotEnoughDeskCashText(kCashDay2));
+
     // All of the desk's cash may go.
     EXPECT_EQ(entry.Save(document(data::kKwKind, "30")), CashDocumentSaved::Saved);
     EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), Money());

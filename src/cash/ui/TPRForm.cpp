@@ -242,7 +242,7 @@ void TPRForm::save(bool print)
         m_edAmount->setFocus(Qt::OtherFocusReason);
         return;
     case CashDocumentSaved::NotEnoughDeskCash:
-        ShowErrorMsg(NotEnoughDeskCashMessage(m_context.params.Login().DeskNo(), m_entry.DeskAvailable()));
+        ShowErrorMsg(m_entry.NotEnoughDeskCashText(document.date));
         m_edAmount->setFocus(Qt::OtherFocusReason);
         return;
     case CashDocumentSaved::NotEnoughOnAccount:
