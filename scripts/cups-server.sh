@@ -70,6 +70,7 @@ CONF
 *cupsFilter: "application/octet-stream 0 $home/filter/pass"
 CONF
   cp "$home/etc/ppd/$WX_CUPS_QUEUE.ppd" "$home/etc/ppd/$WX_CUPS_PAUSED_QUEUE.ppd"
+  cp "$home/etc/ppd/$WX_CUPS_QUEUE.ppd" "$home/etc/ppd/$WX_CUPS_REJECTING_QUEUE.ppd"
   cat >"$home/etc/printers.conf" <<CONF
 <Printer $WX_CUPS_QUEUE>
 Info Raw test queue
@@ -84,6 +85,13 @@ DeviceURI file://$home/out/paused.out
 State Stopped
 StateMessage Paused for the tests
 Accepting Yes
+Shared No
+</Printer>
+<Printer $WX_CUPS_REJECTING_QUEUE>
+Info Raw test queue that takes no jobs
+DeviceURI file://$home/out/rejecting.out
+State Idle
+Accepting No
 Shared No
 </Printer>
 CONF
@@ -105,6 +113,7 @@ start_cups_server() {
   # A name of the run's own: what answers on the port must know it.
   export WX_CUPS_QUEUE="wx-raw-${home##*.}"
   export WX_CUPS_PAUSED_QUEUE="$WX_CUPS_QUEUE-paused"
+  export WX_CUPS_REJECTING_QUEUE="$WX_CUPS_QUEUE-rejecting"
   for attempt in $(seq 1 20); do
     port=$((20000 + RANDOM % 30000))
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue

@@ -8,7 +8,35 @@ namespace wx::core {
 
 namespace {
 
-QString lastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
+QString cupsOwnError() { return QString::fromUtf8(cupsLastErrorString()); }
+
+// What CUPS's last error means, in the cashier's words; its own English text
+// goes to the log.
+QString lastCupsError()
+{
+    const ipp_status_t status = cupsLastError();
+    LogMsg(QStringLiteral("CUPS: %1 (0x%2)").arg(cupsOwnError()).arg(int(status), 4, 16, QLatin1Char('0')));
+    switch (status) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+        return QStringLiteral("drukarka nie przyjmuje zadań");
+    case IPP_STATUS_ERROR_NOT_FOUND:
+        return QStringLiteral("drukarka nie istnieje w systemie drukowania");
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+        return QStringLiteral("system drukowania odmówił dostępu do drukarki");
+    case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+        return QStringLiteral("drukarka nie przyjmuje dokumentów w tej postaci");
+    case IPP_STATUS_ERROR_BUSY:
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+        return QStringLiteral("system drukowania jest chwilowo niedostępny");
+    case IPP_STATUS_OK:
+    case IPP_STATUS_ERROR_INTERNAL: // also what CUPS reports for a broken connection
+        return QStringLiteral("błąd systemu drukowania lub połączenia z nim");
+    default:
+        return QStringLiteral("system drukowania odrzucił zadanie (kod 0x%1)").arg(int(status), 4, 16, QLatin1Char('0'));
+    }
+}
 
 enum class QueueState { Missing, Paused, Ready, Unknown };
 
@@ -53,7 +81,7 @@ RawPrintJob::RawPrintJob(const QString &queue, const QString &documentName, int 
     startExchange();
     switch (lookUpQueue(http, name)) {
     case QueueState::Missing:
-        LogMsg(QStringLiteral("CUPS %1: %2").arg(queue, lastCupsError()));
+        LogMsg(QStringLiteral("CUPS %1: %2").arg(queue, cupsOwnError()));
         throw PrinterNotFoundError(QStringLiteral("Drukarka \"%1\" nie istnieje w systemie drukowania").arg(queue));
     case QueueState::Paused:
         throw PrinterPausedError(QStringLiteral("Drukarka wstrzymana: kolejka \"%1\" jest zatrzymana w systemie "

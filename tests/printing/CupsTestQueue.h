@@ -24,7 +24,9 @@ class CupsTestQueue {
 public:
     CupsTestQueue()
         : queue(qEnvironmentVariable("WX_CUPS_QUEUE")), output(qEnvironmentVariable("WX_CUPS_OUTPUT")),
-          pausedQueue(qEnvironmentVariable("WX_CUPS_PAUSED_QUEUE")), m_server(qEnvironmentVariable("WX_CUPS_SERVER"))
+          pausedQueue(qEnvironmentVariable("WX_CUPS_PAUSED_QUEUE")),
+          rejectingQueue(qEnvironmentVariable("WX_CUPS_REJECTING_QUEUE")),
+          m_server(qEnvironmentVariable("WX_CUPS_SERVER"))
     {
         if (!available())
             return;
@@ -69,6 +71,8 @@ public:
     const QString output;
     // A queue of the scheduler that is paused, as "cupsdisable" leaves one.
     const QString pausedQueue;
+    // A queue that takes no jobs (as after cupsreject).
+    const QString rejectingQueue;
 
 private:
     int lastJobId(const QString &name) const

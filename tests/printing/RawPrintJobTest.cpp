@@ -72,6 +72,25 @@ TEST_F(RawPrintJobTest, APausedQueueIsToldAndGetsNoJob)
     EXPECT_EQ(cups.pausedJobCount(), jobs);
 }
 
+// A job the scheduler refuses is told in Polish; CUPS's own English text goes
+// to the log.
+TEST_F(RawPrintJobTest, AJobTheSchedulerRefusesIsToldInPolish)
+{
+    if (cups.rejectingQueue.isEmpty())
+        GTEST_SKIP() << "no rejecting queue (WX_CUPS_REJECTING_QUEUE) in this run";
+    try {
+        RawPrintJob job(cups.rejectingQueue, QStringLiteral("Dowód zakupu"));
+        job.Write("ZAKUP\r\n");
+        job.Finish();
+        FAIL() << "a queue that takes no jobs printed";
+    } catch (const RawPrintError &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Błąd drukowania na drukarce \"%1\" (utworzenie zadania): drukarka nie przyjmuje "
+                                 "zadań")
+                      .arg(cups.rejectingQueue));
+    }
+}
+
 } // namespace
 
 namespace {
