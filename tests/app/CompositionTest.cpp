@@ -289,6 +289,19 @@ protected:
             [&] { return params.Login().LoggedIn() && program.MainWindow()->tmrMidnight()->isActive(); },
             kPatienceMs));
     }
+    // Starts a program of the test's own (so that its parts go inside the test)
+    // on the test's database, counting its quits, and waits for the login and
+    // the working day.
+    void startOwnProgram(app::Program &own, int &quits)
+    {
+        own.SetDatabaseChooser([this](bool &) { return chosenDatabase(); });
+        own.SetQuitHandler([&quits] { ++quits; });
+        WindowDriver windows;
+        ASSERT_TRUE(own.Start());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return own.Params()->Login().LoggedIn() && own.MainWindow()->tmrMidnight()->isActive(); },
+            kPatienceMs));
+    }
     void addStatement(const QString &sql)
     {
         db::Attachment attachment = database.attach();
@@ -979,17 +992,9 @@ TEST_F(CompositionTest, ATerminationSignalClosesWithoutQuestionsAndLeavesTheWork
     const auto count = [&](const char *sql) { return check.GetSqlHelper().SelectValue(QString::fromLatin1(sql)).toInt(); };
     int customersBefore = 0;
     {
-        app::Program stopped; // its own, so that its parts go inside the test
-        stopped.SetDatabaseChooser([this](bool &) { return chosenDatabase(); });
+        app::Program stopped;
         int quits = 0;
-        stopped.SetQuitHandler([&] { ++quits; });
-        {
-            WindowDriver windows;
-            ASSERT_TRUE(stopped.Start());
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return stopped.Params()->Login().LoggedIn() && stopped.MainWindow()->tmrMidnight()->isActive(); },
-                kPatienceMs));
-        }
+        ASSERT_NO_FATAL_FAILURE(startOwnProgram(stopped, quits));
         EXPECT_EQ(count("select count(*) from TERMINALE where STAN = 1"), 1);
         customersBefore = count("select count(*) from KLIENCI");
 
@@ -1032,16 +1037,8 @@ TEST_F(CompositionTest, AWaitOnASilentServerEndsByRezygnacjaOrATerminationSignal
     for (const bool bySignal : {false, true}) {
         SCOPED_TRACE(bySignal ? "SIGTERM" : "Rezygnacja");
         app::Program stopped;
-        stopped.SetDatabaseChooser([this](bool &) { return chosenDatabase(); });
         int quits = 0;
-        stopped.SetQuitHandler([&] { ++quits; });
-        {
-            WindowDriver windows;
-            ASSERT_TRUE(stopped.Start());
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return stopped.Params()->Login().LoggedIn() && stopped.MainWindow()->tmrMidnight()->isActive(); },
-                kPatienceMs));
-        }
+        ASSERT_NO_FATAL_FAILURE(startOwnProgram(stopped, quits));
         // The wait the program installed, as a call to a server meets it.
         const db::ServerWaitHandler wait = db::SetServerWaitHandler({});
         db::SetServerWaitHandler(wait);
