@@ -1,14 +1,12 @@
 #include "src/core/connection/ui/ServerWaitForm.h"
 
+#include "src/core/helpers/ui/BusyWaitLayout.h"
 #include "platform/db/ServerWait.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace wx::core {
 
@@ -32,21 +30,7 @@ ServerWaitForm::ServerWaitForm(std::function<bool()> finished, QWidget *parent)
                                            "\"Rezygnacja\" zamyka połączenie i program; to, czego nie zapisano, "
                                            "nie zostanie zapisane."),
                             this);
-    text->setObjectName(QStringLiteral("lblText"));
-    text->setWordWrap(true);
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    auto *bar = new QProgressBar(this);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(text);
-    layout->addWidget(bar);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_btnCancel);
-    layout->addLayout(buttons);
-    setMinimumWidth(420);
+    LayOutBusyWait(*this, text, m_btnCancel, 420);
 
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     m_poll->setInterval(kPollMs);

@@ -1,16 +1,14 @@
 #include "src/core/helpers/ui/ProcessWaitForm.h"
 
+#include "src/core/helpers/ui/BusyWaitLayout.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/mainwindow/ui/TNewInfoForm.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProcess>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace wx::core {
 
@@ -25,21 +23,7 @@ ProcessWaitForm::ProcessWaitForm(QProcess &process, const QString &text, const Q
     setObjectName(QStringLiteral("ProcessWaitForm"));
     setWindowTitle(QStringLiteral("Proszę czekać"));
     setModal(true);
-    m_text->setObjectName(QStringLiteral("lblText"));
-    m_text->setWordWrap(true);
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    auto *bar = new QProgressBar(this);
-    bar->setRange(0, 0); // busy: how long the program takes is not known
-    bar->setTextVisible(false);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_text);
-    layout->addWidget(bar);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_btnCancel);
-    layout->addLayout(buttons);
-    setMinimumWidth(380);
+    LayOutBusyWait(*this, m_text, m_btnCancel, 380);
 
     connect(m_btnCancel, &QPushButton::clicked, this, &ProcessWaitForm::reject);
     connect(&m_process, &QProcess::finished, this, [this] {

@@ -1,0 +1,14 @@
+#pragma once
+// The face of a window that waits for something outside the program: the text,
+// a busy bar (how long it takes is not known) and the one button that gives
+// the wait up, at the right.
+
+class QDialog;
+class QLabel;
+class QPushButton;
+
+namespace wx::core {
+
+void LayOutBusyWait(QDialog &window, QLabel *text, QPushButton *giveUp, int minimumWidth);
+
+} // namespace wx::core
