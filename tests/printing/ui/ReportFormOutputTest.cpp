@@ -29,23 +29,12 @@ using namespace wx::printing;
 
 namespace {
 
-// The titles of every job the queue has seen.
-QStringList jobTitles(const QString &queue)
+// The titles of the queue's jobs: every one it has seen (CUPS_WHICHJOBS_ALL),
+// or those still waiting or printing (CUPS_WHICHJOBS_ACTIVE).
+QStringList jobTitles(const QString &queue, int which = CUPS_WHICHJOBS_ALL)
 {
     cups_job_t *jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
-    QStringList titles;
-    for (int i = 0; i < count; ++i)
-        titles << QString::fromUtf8(jobs[i].title);
-    cupsFreeJobs(count, jobs);
-    return titles;
-}
-
-// The jobs still waiting or printing on the queue.
-QStringList activeJobs(const QString &queue)
-{
-    cups_job_t *jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, which);
     QStringList titles;
     for (int i = 0; i < count; ++i)
         titles << QString::fromUtf8(jobs[i].title);
@@ -176,7 +165,8 @@ TEST_F(ReportFormOutputTest, AQueueThatRefusesTheGraphicPrintoutIsAFailureThatSa
             told = QString::fromUtf8(e.what());
         }
         EXPECT_TRUE(told.contains(c.queue) && told.endsWith(c.reason)) << qPrintable(told);
-        EXPECT_TRUE(activeJobs(c.queue).isEmpty()) << activeJobs(c.queue).join(u", ").toStdString();
+        const QStringList waiting = jobTitles(c.queue, CUPS_WHICHJOBS_ACTIVE);
+        EXPECT_TRUE(waiting.isEmpty()) << waiting.join(u", ").toStdString();
     }
     EXPECT_FALSE(QFile::exists(cups.output)) << "nothing reached the raw printer";
 }
