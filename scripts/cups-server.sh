@@ -2,10 +2,13 @@
 # own configuration, spool, cache and log folders under a temporary folder,
 # listens on a free port of 127.0.0.1 only and is stopped by its process id, so
 # test runs side by side never share it nor touch the machine's own spooler.
-# It has one raw queue that writes each job to a file, and a second one that is
-# paused (stopped), as "cupsdisable" leaves a queue. Exports WX_CUPS_SERVER
-# (127.0.0.1:<port>), WX_CUPS_QUEUE, WX_CUPS_OUTPUT (the queue's file) and
-# WX_CUPS_PAUSED_QUEUE.
+# It has one raw queue that writes each job to a file, a second one that is
+# paused (stopped), as "cupsdisable" leaves a queue, a third that takes no jobs
+# (as "cupsreject" leaves one), and a queue that takes PDF documents as a
+# printer's driver does and writes them to a file of its own. Exports
+# WX_CUPS_SERVER (127.0.0.1:<port>), WX_CUPS_QUEUE, WX_CUPS_OUTPUT (the queue's
+# file), WX_CUPS_PAUSED_QUEUE, WX_CUPS_REJECTING_QUEUE, WX_CUPS_PDF_QUEUE and
+# WX_CUPS_PDF_OUTPUT.
 
 _wx_cups_pid=""
 _wx_cups_home=""
@@ -71,6 +74,11 @@ CONF
 CONF
   cp "$home/etc/ppd/$WX_CUPS_QUEUE.ppd" "$home/etc/ppd/$WX_CUPS_PAUSED_QUEUE.ppd"
   cp "$home/etc/ppd/$WX_CUPS_QUEUE.ppd" "$home/etc/ppd/$WX_CUPS_REJECTING_QUEUE.ppd"
+  # The raw queues refuse a PDF document, as a receipt printer's raw queue does;
+  # this one takes it and passes it on as it is.
+  sed -e 's/Raw test queue/PDF test queue/' -e 's/WXRAW.PPD/WXPDF.PPD/' "$home/etc/ppd/$WX_CUPS_QUEUE.ppd" \
+    >"$home/etc/ppd/$WX_CUPS_PDF_QUEUE.ppd"
+  echo "*cupsFilter: \"application/pdf 0 $home/filter/pass\"" >>"$home/etc/ppd/$WX_CUPS_PDF_QUEUE.ppd"
   cat >"$home/etc/printers.conf" <<CONF
 <Printer $WX_CUPS_QUEUE>
 Info Raw test queue
@@ -94,6 +102,13 @@ State Idle
 Accepting No
 Shared No
 </Printer>
+<Printer $WX_CUPS_PDF_QUEUE>
+Info PDF test queue
+DeviceURI file://$home/out/pdf.out
+State Idle
+Accepting Yes
+Shared No
+</Printer>
 CONF
 }
 
@@ -114,6 +129,7 @@ start_cups_server() {
   export WX_CUPS_QUEUE="wx-raw-${home##*.}"
   export WX_CUPS_PAUSED_QUEUE="$WX_CUPS_QUEUE-paused"
   export WX_CUPS_REJECTING_QUEUE="$WX_CUPS_QUEUE-rejecting"
+  export WX_CUPS_PDF_QUEUE="$WX_CUPS_QUEUE-pdf"
   for attempt in $(seq 1 20); do
     port=$((20000 + RANDOM % 30000))
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue
@@ -127,7 +143,8 @@ start_cups_server() {
       if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
         # What listens may be another run's scheduler that took the port.
         lpstat -h "127.0.0.1:$port" -p "$WX_CUPS_QUEUE" >/dev/null 2>&1 || break
-        export WX_CUPS_SERVER="127.0.0.1:$port" WX_CUPS_OUTPUT="$home/out/job.out"
+        export WX_CUPS_SERVER="127.0.0.1:$port" WX_CUPS_OUTPUT="$home/out/job.out" \
+          WX_CUPS_PDF_OUTPUT="$home/out/pdf.out"
         return 0
       fi
       sleep 0.1
@@ -145,6 +162,7 @@ stop_cups_server() {
   _wx_cups_pid=""
   [ -n "$_wx_cups_home" ] && rm -rf "$_wx_cups_home"
   _wx_cups_home=""
-  unset WX_CUPS_SERVER WX_CUPS_QUEUE WX_CUPS_OUTPUT WX_CUPS_PAUSED_QUEUE
+  unset WX_CUPS_SERVER WX_CUPS_QUEUE WX_CUPS_OUTPUT WX_CUPS_PAUSED_QUEUE WX_CUPS_REJECTING_QUEUE \
+    WX_CUPS_PDF_QUEUE WX_CUPS_PDF_OUTPUT
   return 0
 }

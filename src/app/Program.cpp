@@ -30,6 +30,7 @@
 #include "src/printing/ui/ReportWindows.h"
 #include "src/printing/SystemPrinterList.h"
 #include "src/printing/ui/TTmpPreviewForm.h"
+#include "src/printing/ui/PrintWaitForm.h"
 #include "src/printing/ui/TPrinterSelectionForm.h"
 #include "src/printing/forms/ui/PrinterFormOutput.h"
 #include "src/printing/TPrinterCodesHelper.h"
@@ -141,6 +142,8 @@ bool Program::Start()
         closeWithoutQuestions(QStringLiteral("Zamykanie programu: serwer bazy danych nie odpowiada"));
     });
     core::InstallSystemPrinterList();
+    // A print that waits for the scheduler shows so, and no save is pressed meanwhile.
+    printing::InstallPrintWaitWindow();
     core::InstallPrinterSelectionWindow();
     printing::InstallTextPreviewWindow();
     printing::InstallReportWindowServices([this] {

@@ -23,6 +23,10 @@ public:
     // `y` is the top of the text.
     virtual void drawText(int x, int y, const QString &text) = 0;
     virtual void drawRule(int x1, int x2, int y, int penWidth, bool dashed) = 0;
+    // After endDoc: hands the drawn document to its printer, which may refuse
+    // it (RawPrintError). A canvas that draws straight onto its device has
+    // nothing left to do.
+    virtual void finishPrint() {}
 };
 
 } // namespace wx::core

@@ -6,7 +6,7 @@
 #include "src/core/helpers/SavedDocumentPrint.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/DocumentLinesPrinter.h"
-#include "src/printing/RawPrintJob.h"
+#include "src/printing/QueuePrintJob.h"
 #include "src/printing/ReportCanvas.h"
 #include "src/printing/RequirePrinter.h"
 #include "src/printing/TZREscapes.h"
@@ -39,9 +39,7 @@ int longestLine(const QStringList &lines)
 // A raw job written whole: finished, or cancelled when anything fails.
 void printRaw(const QString &printer, const QString &documentName, const QByteArray &bytes)
 {
-    core::RawPrintJob job(printer, documentName);
-    job.Write(bytes);
-    job.Finish();
+    core::PrintOnQueue({.queue = printer, .title = documentName, .bytes = bytes});
 }
 
 } // namespace
@@ -97,9 +95,15 @@ void TDefaultReport::PrintLines(IPrintProgress &progress)
 void TDefaultReport::InternalMatrixPrint(IPrintProgress &progress)
 {
     LogMsg(QStringLiteral("Printing on ") + m_printerName);
-    std::unique_ptr<core::RawPrintJob> job;
+    TZREscapes escapes;
+    escapes.SetModel(TZREscapes::ModelFromSetting(m_params.Param(core::param::kPrinterEscapeModel).GetAsInteger()));
+    QByteArray bytes = PitchCodes(escapes, longestLine(m_lines));
+    for (const QString &line : m_lines) {
+        progress.Step();
+        bytes += RawPrintLine(line);
+    }
     try {
-        job = std::make_unique<core::RawPrintJob>(m_printerName, m_title);
+        printRaw(m_printerName, m_title, bytes);
     } catch (const core::PrinterNotFoundError &) {
         // After a save the caller tells what was saved and why it did not print.
         if (core::PrintFailuresGoToCaller())
@@ -109,20 +113,11 @@ void TDefaultReport::InternalMatrixPrint(IPrintProgress &progress)
         reportWindowServices().ShowPrinterSetup();
         throw SilentAbort();
     } catch (const std::exception &e) {
-        // A paused queue, a scheduler that does not answer: nothing is printed,
-        // and the caller tells the user so.
+        // A paused queue, a scheduler that does not answer, a job it dropped:
+        // nothing is printed, and the caller tells the user so.
         LogException(nullptr, e, QStringLiteral("InternalMatrixPrint"));
         throw;
     }
-
-    TZREscapes escapes;
-    escapes.SetModel(TZREscapes::ModelFromSetting(m_params.Param(core::param::kPrinterEscapeModel).GetAsInteger()));
-    job->Write(PitchCodes(escapes, longestLine(m_lines)));
-    for (const QString &line : m_lines) {
-        progress.Step();
-        job->Write(RawPrintLine(line));
-    }
-    job->Finish();
 }
 
 void TDefaultReport::PrintOnWindowsPrinter(IPrintProgress &progress)
@@ -138,6 +133,7 @@ void TDefaultReport::PrintOnWindowsPrinter(IPrintProgress &progress)
     // Rows read once from a cursor are gone: their text is drawn instead.
     if (!Tabular || (Tabular->DataSet && !Tabular->DataSet->canRewind())) {
         DrawLines(*canvas, progress);
+        canvas->finishPrint();
         return;
     }
     core::ReportCanvas *const before = Tabular->Printer;
@@ -155,6 +151,7 @@ void TDefaultReport::PrintOnWindowsPrinter(IPrintProgress &progress)
         throw;
     }
     Tabular->Printer = before;
+    canvas->finishPrint();
 }
 
 void TDefaultReport::DrawLines(core::ReportCanvas &canvas, IPrintProgress &progress)

@@ -40,11 +40,13 @@
 #include "src/trading/rates/ui/KursyGridModel.h"
 #include "src/trading/rates/ui/TKursyForm.h"
 #include "printing/CupsTestQueue.h"
+#include "printing/IppScheduler.h"
 #include "printing/SilentScheduler.h"
 #include "src/core/helpers/ui/ProcessWaitForm.h"
 #include "src/core/connection/ui/ServerWaitForm.h"
 #include "platform/db/ServerWait.h"
 #include "src/printing/ReportWindowServices.h"
+#include "src/printing/ui/PrintWaitForm.h"
 #include "src/printing/ui/TDrukarkaForm.h"
 #include "src/printing/ui/TPrintPreviewForm.h"
 #include "src/trading/customers/ui/TKlienciListaForm.h"
@@ -224,8 +226,9 @@ private:
             // The backup folder's dialog, dismissed in turn.
             archive->btnBrowse()->click();
             archive->done(QDialog::Rejected);
-        } else if (qobject_cast<core::ProcessWaitForm *>(window)) {
-            // An outside program at work (a backup, a download): the user waits.
+        } else if (qobject_cast<core::ProcessWaitForm *>(window) || qobject_cast<printing::PrintWaitForm *>(window)) {
+            // An outside program at work (a backup, a download, the print
+            // scheduler): the user waits.
         } else if (auto *preview = qobject_cast<printing::TPrintPreviewForm *>(window)) {
             previews() << preview->cxmView()->toPlainText();
             preview->done(QDialog::Rejected);
@@ -325,8 +328,9 @@ protected:
         params.Param(core::param::kConfirmTransactionSave).SetAsBoolean(false);
     }
     // Opens the transaction window of the action, enters 100 of the first
-    // currency of the list and saves with F8.
-    void saveOneLineWithF8(core::ActionId action)
+    // currency of the list and saves with F8; `whilePrinting`, when given, gets
+    // the window that shows the print waiting for the scheduler.
+    void saveOneLineWithF8(core::ActionId action, const ModalScript::Action &whilePrinting = {})
     {
         ModalScript script;
         script.on<trading::TPozTransForm>([](QWidget *dialog) {
@@ -337,6 +341,8 @@ protected:
             pressKey(dialog, Qt::Key_Return);
         });
         script.on<trading::TTransakcjeForm>([](QWidget *window) { pressKey(window, Qt::Key_F8); });
+        if (whilePrinting)
+            script.on<printing::PrintWaitForm>(whilePrinting);
         script.run([&] {
             program.Openers().Open(action);
             return 0;
@@ -617,9 +623,12 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsInTheLayoutOfTheSettings)
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
-// Whatever keeps the receipt from the printer (the scheduler stopped, silent or
-// its queue paused), the cashier reads that the purchase is stored, why it did
-// not print and where to print it again: never a printer said to be missing.
+// Whatever keeps the receipt from the printer (the scheduler stopped, silent,
+// breaking its answer off, its queue paused, a graphic layout on a raw queue
+// or on one that takes no jobs), the cashier reads that the purchase is
+// stored, why it did not print and where to print it again ("Ostatnia
+// transakcja" only where setting 47 shows that window): never a printer said
+// to be missing, and never a print where none came out.
 TEST_F(CompositionTest, APurchaseSavedWithF8ThatDoesNotPrintIsStoredAndTheCashierIsToldWhyAndWhereToReprint)
 {
     {
@@ -629,28 +638,43 @@ TEST_F(CompositionTest, APurchaseSavedWithF8ThatDoesNotPrintIsStoredAndTheCashie
     core::TAppParams &params = *program.Params();
     setRatesAndSaveWithoutAsking();
     params.Param(core::param::kUseWindowsPrinter).SetAsBoolean(true);
+    const int textLayout = params.Param(core::param::kReceiptFactoryId).GetAsInteger();
+    const int graphicA4 = 4;
     CupsTestQueue cups;
     SilentScheduler silent;
+    IppScheduler breaking({QStringLiteral("wx-raw-kasa")}, {}, true);
     const struct {
         const char *what;
         QString server; // empty: the test run's own scheduler
         QString queue;
-        const char *reason;
+        int layout;                // setting 158
+        bool lastTransactionShown; // setting 47
+        QString reason;
     } cases[] = {
-        {"stopped", QStringLiteral("127.0.0.1:1"), QStringLiteral("wx-raw-kasa"),
-         "system drukowania (127.0.0.1:1) nie działa"},
-        {"silent", silent.address(), QStringLiteral("wx-raw-kasa"), "nie odpowiedział w czasie 0.5 s"},
-        {"paused", QString(), cups.pausedQueue, "Drukarka wstrzymana"},
+        {"stopped", QStringLiteral("127.0.0.1:1"), QStringLiteral("wx-raw-kasa"), textLayout, false,
+         QStringLiteral("system drukowania (127.0.0.1:1) nie działa")},
+        {"silent", silent.address(), QStringLiteral("wx-raw-kasa"), textLayout, true,
+         QStringLiteral("nie odpowiedział w czasie 0.5 s")},
+        {"broken off", breaking.address(), QStringLiteral("wx-raw-kasa"), graphicA4, false,
+         QStringLiteral("przerwał odpowiedź i nie wiadomo, jakie drukarki są dostępne")},
+        {"paused", QString(), cups.pausedQueue, textLayout, true, QStringLiteral("Drukarka wstrzymana")},
+        {"graphic on a raw queue", QString(), cups.queue, graphicA4, false,
+         QStringLiteral("drukarka nie przyjmuje dokumentów w tej postaci (wydruk graficzny wymaga kolejki ze "
+                        "sterownikiem drukarki")},
+        {"graphic on a queue that takes no jobs", QString(), cups.rejectingQueue, graphicA4, true,
+         QStringLiteral("drukarka nie przyjmuje zadań")},
     };
     core::SetCupsExchangeLimit(500);
     int stored = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.server.isEmpty() && (!cups.available() || cups.pausedQueue.isEmpty()))
-            continue; // no test CUPS scheduler with a paused queue in this run
+        if (c.server.isEmpty() && (!cups.available() || c.queue.isEmpty()))
+            continue; // no test CUPS scheduler with that queue in this run
         if (!c.server.isEmpty())
             core::SetCupsServer(c.server);
         params.Param(core::param::kDocumentPrinter).SetAsString(c.queue);
+        params.Param(core::param::kReceiptFactoryId).SetAsInteger(c.layout);
+        params.Param(core::param::kShowLastTransaction).SetAsBoolean(c.lastTransactionShown);
         const int before = messages.count();
 
         saveOneLineWithF8(core::ActionId::ZakupDewiz);
@@ -669,13 +693,62 @@ TEST_F(CompositionTest, APurchaseSavedWithF8ThatDoesNotPrintIsStoredAndTheCashie
         const QString &told = warnings.first();
         EXPECT_TRUE(told.startsWith(QStringLiteral("Transakcja została zapisana ale nie udało się jej wydrukować:")))
             << qPrintable(told);
-        EXPECT_TRUE(told.contains(QString::fromUtf8(c.reason))) << qPrintable(told);
-        EXPECT_TRUE(told.contains(QStringLiteral("\"Duplikat\"")) && told.contains(QStringLiteral("\"Drukuj ponownie\"")))
+        EXPECT_TRUE(told.contains(c.reason)) << qPrintable(told);
+        EXPECT_TRUE(told.contains(QStringLiteral("\"Duplikat\""))) << qPrintable(told);
+        EXPECT_EQ(told.contains(QStringLiteral("\"Drukuj ponownie\" w oknie \"Ostatnia transakcja\"")),
+                  c.lastTransactionShown)
             << qPrintable(told);
         core::AttachedDatabase db(database.attach());
         EXPECT_EQ(db.GetSqlHelper().SelectValue(QStringLiteral("select count(*) from TRANSAKCJE")).toInt(), stored);
     }
     core::SetCupsExchangeLimit(core::kDefaultCupsExchangeLimitMs);
+    if (cups.available()) {
+        EXPECT_FALSE(QFile::exists(cups.output)) << "the graphic receipt reached the raw printer";
+    }
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// While the receipt waits for a scheduler that does not answer, the cashier
+// sees that it is printing, and the transaction window behind takes no second
+// save (its F8 pressed once more there); then one saved-but-not-printed warning.
+TEST_F(CompositionTest, AReceiptWaitingForTheSchedulerShowsThatItIsPrintingAndTakesNoSecondSave)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    setRatesAndSaveWithoutAsking();
+    params.Param(core::param::kUseWindowsPrinter).SetAsBoolean(true);
+    params.Param(core::param::kDocumentPrinter).SetAsString(QStringLiteral("wx-raw-kasa"));
+    SilentScheduler silent;
+    core::SetCupsServer(silent.address());
+    core::SetCupsExchangeLimit(3000);
+    QString shown;
+
+    saveOneLineWithF8(core::ActionId::ZakupDewiz, [&](QWidget *window) {
+        shown = window->windowTitle() + u'|' + static_cast<printing::PrintWaitForm *>(window)->lblText()->text();
+        EXPECT_EQ(QApplication::activeModalWidget(), window);
+        trading::TTransakcjeForm *transaction = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            transaction = transaction ? transaction : qobject_cast<trading::TTransakcjeForm *>(widget);
+        ASSERT_NE(transaction, nullptr);
+        EXPECT_FALSE(transaction->btnSave()->isEnabled());
+        pressKey(transaction, Qt::Key_F8);
+    });
+
+    core::SetCupsServer(QString());
+    core::SetCupsExchangeLimit(core::kDefaultCupsExchangeLimitMs);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Drukowanie|"))) << qPrintable(shown);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Trwa oczekiwanie na system drukowania"))) << qPrintable(shown);
+    QStringList warnings;
+    for (const MessageRequest &request : messages.requests())
+        if (request.type == MsgDlgType::Warning)
+            warnings << request.text;
+    ASSERT_EQ(warnings.size(), 1) << qPrintable(questions());
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("nie odpowiedział w czasie 3 s"))) << qPrintable(warnings.first());
+    core::AttachedDatabase db(database.attach());
+    EXPECT_EQ(db.GetSqlHelper().SelectValue(QStringLiteral("select count(*) from TRANSAKCJE")).toInt(), 1);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

@@ -5,7 +5,7 @@
 // Not available when the scheduler is not running (the executable started by
 // hand): the test skips then.
 
-#include "src/printing/RawPrintJob.h"
+#include "src/printing/QueuePrintJob.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -26,6 +26,7 @@ public:
         : queue(qEnvironmentVariable("WX_CUPS_QUEUE")), output(qEnvironmentVariable("WX_CUPS_OUTPUT")),
           pausedQueue(qEnvironmentVariable("WX_CUPS_PAUSED_QUEUE")),
           rejectingQueue(qEnvironmentVariable("WX_CUPS_REJECTING_QUEUE")),
+          pdfQueue(qEnvironmentVariable("WX_CUPS_PDF_QUEUE")), pdfOutput(qEnvironmentVariable("WX_CUPS_PDF_OUTPUT")),
           m_server(qEnvironmentVariable("WX_CUPS_SERVER"))
     {
         if (!available())
@@ -37,6 +38,8 @@ public:
         wx::core::SetCupsServer(m_server);
         // An earlier job's file must not pass for this test's.
         QFile::remove(output);
+        if (!pdfOutput.isEmpty())
+            QFile::remove(pdfOutput);
     }
     ~CupsTestQueue()
     {
@@ -52,12 +55,19 @@ public:
     // holds `expected`, and returns what it last held.
     QByteArray waitForOutput(const QByteArray &expected) const
     {
-        return waitUntil([&](const QByteArray &seen) { return seen == expected; });
+        return waitUntil(output, [&](const QByteArray &seen) { return seen == expected; });
     }
     // The same until the file holds `part`.
     QByteArray waitForOutputContaining(const QByteArray &part) const
     {
-        return waitUntil([&](const QByteArray &seen) { return seen.contains(part); });
+        return waitUntil(output, [&](const QByteArray &seen) { return seen.contains(part); });
+    }
+    // The same for the PDF queue's file, until it holds a whole PDF document.
+    QByteArray waitForPdfOutput() const
+    {
+        return waitUntil(pdfOutput, [](const QByteArray &seen) {
+            return seen.startsWith("%PDF") && seen.trimmed().endsWith("%%EOF");
+        });
     }
 
     // The jobs the queue has been given so far, finished or not. Counted by
@@ -73,6 +83,9 @@ public:
     const QString pausedQueue;
     // A queue that takes no jobs (as after cupsreject).
     const QString rejectingQueue;
+    // A queue that takes PDF documents (a printer with its driver), and its file.
+    const QString pdfQueue;
+    const QString pdfOutput;
 
 private:
     int lastJobId(const QString &name) const
@@ -86,12 +99,12 @@ private:
         return last;
     }
 
-    QByteArray waitUntil(const std::function<bool(const QByteArray &)> &done) const
+    static QByteArray waitUntil(const QString &path, const std::function<bool(const QByteArray &)> &done)
     {
         QByteArray seen;
         QDeadlineTimer deadline(120000);
         while (!deadline.hasExpired()) {
-            QFile file(output);
+            QFile file(path);
             if (file.open(QIODevice::ReadOnly)) {
                 seen = file.readAll();
                 if (done(seen))

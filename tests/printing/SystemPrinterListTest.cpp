@@ -1,8 +1,8 @@
 // The system's printer list: the queues of the scheduler the program talks to,
 // and no printers (logged) from a scheduler that is down, that takes the
-// connection and never answers, or that answers a byte at a time and never
-// finishes, the latter two after one exchange's limit rather than never. A
-// print asking the same is told why.
+// connection and never answers, that answers a byte at a time and never
+// finishes (the latter two after one exchange's limit rather than never), or
+// that breaks its answer off. A print asking the same is told why.
 
 #include "src/printing/SystemPrinterList.h"
 
@@ -10,6 +10,7 @@
 
 #include "CupsTestQueue.h"
 #include "DrippingScheduler.h"
+#include "IppScheduler.h"
 #include "SilentScheduler.h"
 #include "support/TemporaryAppLog.h"
 
@@ -33,18 +34,22 @@ TEST(SystemPrinterListTest, ListsTheQueuesOfTheTestRunsScheduler)
     EXPECT_TRUE(byDefault.isEmpty() || printers.contains(byDefault)) << byDefault.toStdString();
 }
 
-TEST(SystemPrinterListTest, ASchedulerThatIsDownOrNeverAnswersListsNoPrintersAndRefusesAPrint)
+TEST(SystemPrinterListTest, ASchedulerThatIsDownNeverAnswersOrBreaksOffListsNoPrintersAndRefusesAPrint)
 {
     SilentScheduler silent;
     DrippingScheduler dripping;
+    IppScheduler breaking({QStringLiteral("wx-raw"), QStringLiteral("wx-raw-2")}, {}, true);
     const struct {
         const char *what;
         QString server;
-        const char *reason;
+        QString reason;
     } cases[] = {
-        {"down", QStringLiteral("127.0.0.1:1"), "system drukowania (127.0.0.1:1) nie działa"},
-        {"silent", silent.address(), "nie odpowiedział w czasie 0.5 s"},
-        {"dripping", dripping.address(), "nie odpowiedział w czasie 0.5 s"},
+        {"down", QStringLiteral("127.0.0.1:1"), QStringLiteral("system drukowania (127.0.0.1:1) nie działa")},
+        {"silent", silent.address(), QStringLiteral("nie odpowiedział w czasie 0.5 s")},
+        {"dripping", dripping.address(), QStringLiteral("nie odpowiedział w czasie 0.5 s")},
+        {"broken off", breaking.address(),
+         QStringLiteral("system drukowania (%1) przerwał odpowiedź i nie wiadomo, jakie drukarki są dostępne")
+             .arg(breaking.address())},
     };
     SetCupsExchangeLimit(500);
     for (const auto &c : cases) {
@@ -60,14 +65,33 @@ TEST(SystemPrinterListTest, ASchedulerThatIsDownOrNeverAnswersListsNoPrintersAnd
             refused = QString::fromUtf8(e.what());
         }
         SetCupsServer(QString());
-        EXPECT_TRUE(refused.contains(QString::fromUtf8(c.reason))) << qPrintable(refused);
+        EXPECT_TRUE(refused.contains(c.reason)) << qPrintable(refused);
         const QStringList lines = log.texts();
-        EXPECT_EQ(lines.filter(QStringLiteral("Lista drukarek: ")).filter(QString::fromUtf8(c.reason)).size(), 2)
+        EXPECT_EQ(lines.filter(QStringLiteral("Lista drukarek: ")).filter(c.reason).size(), 2)
             << qPrintable(lines.join('\n'));
     }
     SetCupsExchangeLimit(kDefaultCupsExchangeLimitMs);
     EXPECT_GE(silent.connections(), 3);
     EXPECT_GE(dripping.connections(), 3);
+    EXPECT_GE(breaking.count(IPP_OP_CUPS_GET_PRINTERS), 3);
+}
+
+// The list the scheduler gives, and none from one without queues (which says
+// so with "not found"): neither is a failure.
+TEST(SystemPrinterListTest, TheQueuesOfAnAnsweringSchedulerOrNoneAreNoFailure)
+{
+    for (const QStringList &queues : {QStringList{QStringLiteral("wx-raw"), QStringLiteral("wx-a4")}, QStringList{}}) {
+        SCOPED_TRACE(qPrintable(queues.join(u',')));
+        IppScheduler scheduler(queues);
+        SetCupsServer(scheduler.address());
+        QStringList read;
+        EXPECT_NO_THROW(read = SystemPrinterList().ReadPrinters());
+        SetCupsServer(QString());
+        read.sort();
+        QStringList expected = queues;
+        expected.sort();
+        EXPECT_EQ(read, expected);
+    }
 }
 
 } // namespace

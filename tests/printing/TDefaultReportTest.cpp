@@ -173,7 +173,7 @@ TEST_F(RawReportTest, AQueueThatDoesNotExistOpensThePrinterSettingsAndNothingEls
     const int jobs = cups.jobCount();
     EXPECT_THROW(printed->Print(), SilentAbort);
     EXPECT_EQ(cups.jobCount(), jobs);
-    EXPECT_EQ(windows.events, QStringList({"progress", "progress hidden", "printer setup", "progress closed"}));
+    EXPECT_EQ(windows.events, QStringList({"progress", "step", "progress hidden", "printer setup", "progress closed"}));
     EXPECT_EQ(messages.count(), 0);
 }
 
@@ -203,7 +203,7 @@ TEST_F(ReportTest, AnyOtherRefusalOfTheRawJobIsLoggedAndPassedOnWithoutFeed)
     printed->SetReverseFeed(600);
     EXPECT_THROW(printed->Print(), core::RawPrintError);
     core::SetCupsServer(QString());
-    EXPECT_EQ(windows.events, QStringList({"progress", "progress closed"}));
+    EXPECT_EQ(windows.events, QStringList({"progress", "step", "progress closed"}));
     EXPECT_TRUE(log.texts().join('\n').contains(QStringLiteral("InternalMatrixPrint"))) << log.texts().join('\n').toStdString();
     EXPECT_EQ(messages.count(), 0);
 }

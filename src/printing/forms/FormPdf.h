@@ -2,6 +2,7 @@
 // A report form written as a PDF file: the output for a printer name that is a
 // path ending ".pdf" ("save as PDF", tests).
 
+#include <QByteArray>
 #include <QString>
 
 namespace wx::printing {
@@ -11,5 +12,8 @@ class BandedForm;
 bool isPdfPath(const QString &printerName);
 // False when the file cannot be written; a form without data writes nothing.
 bool writeFormPdf(const BandedForm &form, const QString &path, const QString &title);
+// The form as the bytes of a PDF document (for a print job); empty when it
+// cannot be painted.
+QByteArray formPdfBytes(const BandedForm &form, const QString &title);
 
 } // namespace wx::printing

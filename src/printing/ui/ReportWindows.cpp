@@ -1,17 +1,17 @@
 #include "src/printing/ui/ReportWindows.h"
 
-#include "lib/base/AppLog.h"
+#include "src/printing/QueuePrintJob.h"
 #include "src/printing/TDefaultReport.h"
 #include "src/printing/ui/PainterReportCanvas.h"
 #include "src/printing/ui/TPaperReverseForm.h"
 #include "src/printing/ui/TPrintPreviewForm.h"
 #include "src/printing/ui/TPrintingForm.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 
 namespace wx::printing {
 
@@ -32,16 +32,36 @@ private:
     TPrintingForm m_form;
 };
 
-// A canvas that owns the printer it draws on.
-class PrinterCanvas : public core::PainterReportCanvas {
+// The pages a graphic report draws: a PDF in memory until it goes to the
+// report's queue as one job of the program's own, which is followed as the
+// raw ones are (QPrinter hands its job to the scheduler unbounded and unseen).
+struct PdfPages {
+    PdfPages() { buffer.open(QIODevice::WriteOnly); }
+    QBuffer buffer;
+    QPdfWriter writer{&buffer};
+};
+
+class QueueCanvas : public core::PainterReportCanvas {
 public:
-    PrinterCanvas(std::unique_ptr<QPrinter> printer, const QFont &font)
-        : PainterReportCanvas(printer.get(), font), m_printer(std::move(printer))
+    QueueCanvas(std::unique_ptr<PdfPages> pages, QString queue, const QFont &font)
+        : PainterReportCanvas(&pages->writer, font), m_pages(std::move(pages)), m_queue(std::move(queue))
     {
+    }
+    void beginDoc(const QString &title) override
+    {
+        m_title = title;
+        PainterReportCanvas::beginDoc(title);
+    }
+    void finishPrint() override
+    {
+        core::PrintOnQueue({m_queue, m_title, m_pages->buffer.data(), core::DocumentFormat::Pdf, 1,
+                            QPageSize(QPageSize::A4).key()});
     }
 
 private:
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<PdfPages> m_pages;
+    QString m_queue;
+    QString m_title;
 };
 
 // The preview on screen; the program keeps one at a time.
@@ -64,18 +84,14 @@ bool ReportWindows::AskPaperReverse()
 
 std::unique_ptr<core::ReportCanvas> ReportWindows::OpenPrinterCanvas(const PrinterPage &page)
 {
-    // QPrinter takes an unknown name without complaint and prints elsewhere.
-    if (QPrinterInfo::printerInfo(page.printerName).isNull()) {
-        LogMsg(QStringLiteral("Drukarka %1 niedostępna dla wydruku graficznego").arg(page.printerName));
-        return nullptr;
-    }
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPrinterName(page.printerName);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setPageOrientation(page.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                               : QPageLayout::Portrait);
+    auto pages = std::make_unique<PdfPages>();
+    // The report keeps its margins itself, from the paper's edge.
+    pages->writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                            page.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                                           : QPageLayout::Portrait,
+                                            QMarginsF()));
     const QFont font = core::reportFont(page.fontName, page.fontSize);
-    return std::make_unique<PrinterCanvas>(std::move(printer), font);
+    return std::make_unique<QueueCanvas>(std::move(pages), page.printerName, font);
 }
 
 void ReportWindows::ShowReportPreview(TDefaultReport &report)

@@ -47,10 +47,16 @@ const QString kFiscalOutcomeUnknown =
                    "czy go wydrukowała.\r\n"
                    "Sprawdź wydruk, zanim zafiskalizujesz transakcję ponownie z listy transakcji.\r\n");
 
-const core::NotPrintedNotice kNotPrinted{
-    QStringLiteral("Transakcja została zapisana ale nie udało się jej wydrukować:"),
-    QStringLiteral("Wydrukuj ją ponownie przyciskiem \"Duplikat\" w historii kupna/sprzedaży albo odnośnikiem "
-                   "\"Drukuj ponownie\" w oknie \"Ostatnia transakcja\".")};
+// Where the cashier prints it again: the last-transaction window only where
+// the office shows it.
+core::NotPrintedNotice notPrinted(bool lastTransactionShown)
+{
+    return {QStringLiteral("Transakcja została zapisana ale nie udało się jej wydrukować:"),
+            lastTransactionShown
+                ? QStringLiteral("Wydrukuj ją ponownie przyciskiem \"Duplikat\" w historii kupna/sprzedaży albo "
+                                 "odnośnikiem \"Drukuj ponownie\" w oknie \"Ostatnia transakcja\".")
+                : QStringLiteral("Wydrukuj ją ponownie przyciskiem \"Duplikat\" w historii kupna/sprzedaży.")};
+}
 
 QString errorContext(const std::exception &error)
 {
@@ -319,13 +325,14 @@ void TdmTrans::StoreLine(const TransLine &source, int lineNo, int number)
 
 void TdmTrans::PrintAfterSave()
 {
+    const core::NotPrintedNotice notice = notPrinted(m_params.Param(core::param::kShowLastTransaction).GetAsBoolean());
     const bool fiscalise = m_fiscalizer && m_fiscalizer->ShouldFiscalize(m_lastKind == LineKind::Sale);
     const bool onFiscalPrinter =
         !fiscalise && m_fiscalizer && m_fiscalizer->ShouldPrintOnFiscalPrinter(m_lastKind == LineKind::Purchase);
     if (!fiscalise && !onFiscalPrinter) {
         if (!m_noPrint && m_receiptManagerFactory)
             core::PrintSavedDocument(
-                kNotPrinted,
+                notice,
                 [this] {
                     if (std::unique_ptr<core::IReceiptManager> manager = m_receiptManagerFactory())
                         manager->PrintTransaction(false, m_linkId);
@@ -354,7 +361,7 @@ void TdmTrans::PrintAfterSave()
     } catch (const std::exception &e) {
         // A printer or queue that failed must not pass unnoticed: nothing came out.
         LogException(this, e, QStringLiteral("Drukowanie dowodu"));
-        MsgDlg(core::NotPrintedText(kNotPrinted, exceptionMessage(e)), MsgDlgType::Warning, MsgDlgBtn::OK, 0);
+        MsgDlg(core::NotPrintedText(notice, exceptionMessage(e)), MsgDlgType::Warning, MsgDlgBtn::OK, 0);
     }
 }
 

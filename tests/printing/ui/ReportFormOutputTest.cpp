@@ -1,9 +1,9 @@
-// Report forms in the print preview and on a CUPS queue through Qt's print
-// support.
+// Report forms in the print preview and on a CUPS queue as PDF jobs of the
+// program's own.
 
 #include "src/printing/forms/ui/PrinterFormOutput.h"
 
-#include "src/printing/RawPrintJob.h"
+#include "src/printing/PrintErrors.h"
 #include "src/printing/forms/BandedForm.h"
 #include "src/printing/forms/FormLabel.h"
 
@@ -29,11 +29,12 @@ using namespace wx::printing;
 
 namespace {
 
-// The titles of every job the queue has seen.
-QStringList jobTitles(const QString &queue)
+// The titles of the queue's jobs: every one it has seen (CUPS_WHICHJOBS_ALL),
+// or those still waiting or printing (CUPS_WHICHJOBS_ACTIVE).
+QStringList jobTitles(const QString &queue, int which = CUPS_WHICHJOBS_ALL)
 {
     cups_job_t *jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, which);
     QStringList titles;
     for (int i = 0; i < count; ++i)
         titles << QString::fromUtf8(jobs[i].title);
@@ -116,24 +117,58 @@ TEST_F(ReportFormOutputTest, PreviewsPrintButtonPrintsWithTheSettingsWithoutAski
 }
 
 // Through the private CUPS scheduler of the test run (scripts/cups-server.sh);
-// skipped when it is not running. Its one queue is raw and refuses the PDF
-// that Qt's print support sends, so the test sees the job arrive on the named
-// queue under its title, not the paper.
-TEST_F(ReportFormOutputTest, PrintSendsTheJobToTheNamedQueue)
+// skipped when it is not running. The form goes as a PDF document: a queue
+// with a driver takes it whole, under the form's title.
+TEST_F(ReportFormOutputTest, PrintSendsAPdfJobToTheNamedQueue)
 {
-    // Held while the job goes in: the raw-queue tests of other test programs
-    // count the queue's jobs and must not see this one.
+    // Held while the job goes in: the other tests of the scheduler read its files.
     CupsTestQueue cups;
-    if (!cups.available())
-        GTEST_SKIP() << "no private CUPS scheduler (WX_CUPS_SERVER) in this run";
-    const QString &queue = cups.queue;
+    if (!cups.available() || cups.pdfQueue.isEmpty())
+        GTEST_SKIP() << "no private CUPS scheduler with a PDF queue (WX_CUPS_PDF_QUEUE) in this run";
+    const QString &queue = cups.pdfQueue;
     ScopedPrinterList printers({queue}, queue);
     const QString title = QStringLiteral("Dowód %1").arg(QCoreApplication::applicationPid());
 
     form.Print({queue, title, 1});
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return jobTitles(queue).contains(title); }, test::kHangLimitMs))
-        << jobTitles(queue).join(u", ").toStdString();
+    const QByteArray pdf = cups.waitForPdfOutput();
+    EXPECT_TRUE(pdf.startsWith("%PDF")) << pdf.left(40).constData();
+    EXPECT_EQ(pdf.count("/MediaBox"), 2) << "both pages";
+    EXPECT_TRUE(jobTitles(queue).contains(title)) << jobTitles(queue).join(u", ").toStdString();
+}
+
+// A graphic printout on a queue that cannot print it (a receipt printer's raw
+// queue) or takes no jobs is a failure told in Polish, and leaves no job
+// waiting there.
+TEST_F(ReportFormOutputTest, AQueueThatRefusesTheGraphicPrintoutIsAFailureThatSaysWhy)
+{
+    CupsTestQueue cups;
+    if (!cups.available() || cups.rejectingQueue.isEmpty())
+        GTEST_SKIP() << "no private CUPS scheduler (WX_CUPS_SERVER) in this run";
+    const struct {
+        const char *what;
+        QString queue;
+        QString reason;
+    } cases[] = {
+        {"raw", cups.queue,
+         QStringLiteral("drukarka nie przyjmuje dokumentów w tej postaci (wydruk graficzny wymaga kolejki ze "
+                        "sterownikiem drukarki, a nie kolejki surowej \"raw\")")},
+        {"takes no jobs", cups.rejectingQueue, QStringLiteral("drukarka nie przyjmuje zadań")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedPrinterList printers({c.queue}, c.queue);
+        QString told;
+        try {
+            form.Print({c.queue, QStringLiteral("Dowód"), 1});
+        } catch (const core::RawPrintError &e) {
+            told = QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(told.contains(c.queue) && told.endsWith(c.reason)) << qPrintable(told);
+        const QStringList waiting = jobTitles(c.queue, CUPS_WHICHJOBS_ACTIVE);
+        EXPECT_TRUE(waiting.isEmpty()) << waiting.join(u", ").toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(cups.output)) << "nothing reached the raw printer";
 }
 
 } // namespace

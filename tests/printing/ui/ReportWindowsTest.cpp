@@ -3,6 +3,8 @@
 
 #include "src/printing/ui/ReportWindows.h"
 
+#include "src/printing/PrintErrors.h"
+
 #include "printing/CupsTestQueue.h"
 #include "printing/ScopedPrinterList.h"
 #include "printing/ScriptedReportWindows.h"
@@ -249,14 +251,11 @@ TEST(TmpPreviewForm, PrintsOnlyWhenTheOutputIsGivenAndEscCloses)
     SetTextPreviewWindow(before);
 }
 
-TEST(ReportWindows, ThePrinterPageIsAnA4SheetOfTheQueueInTheReportsOrientation)
+TEST(ReportWindows, ThePrinterPageIsAnA4SheetInTheReportsOrientation)
 {
-    CupsTestQueue cups;
-    if (!cups.available())
-        GTEST_SKIP() << "no private CUPS scheduler (WX_CUPS_SERVER) in this run";
     ReportWindows windows({});
     PrinterPage page;
-    page.printerName = cups.queue;
+    page.printerName = QStringLiteral("Kasa");
     page.fontName = QStringLiteral("Courier New");
     page.fontSize = 10;
     for (const PageOrientation orientation : {PageOrientation::Portrait, PageOrientation::Landscape}) {
@@ -266,12 +265,36 @@ TEST(ReportWindows, ThePrinterPageIsAnA4SheetOfTheQueueInTheReportsOrientation)
         const double inchesWide = double(canvas->pageWidth()) / canvas->dpiX();
         const double inchesHigh = double(canvas->pageHeight()) / canvas->dpiY();
         const bool landscape = orientation == PageOrientation::Landscape;
-        // A4 is 8.27 × 11.69 inches; the printable area is a little less.
-        EXPECT_NEAR(landscape ? inchesHigh : inchesWide, 8.27, 0.5);
-        EXPECT_NEAR(landscape ? inchesWide : inchesHigh, 11.69, 0.5);
+        // A4 is 8.27 × 11.69 inches.
+        EXPECT_NEAR(landscape ? inchesHigh : inchesWide, 8.27, 0.05);
+        EXPECT_NEAR(landscape ? inchesWide : inchesHigh, 11.69, 0.05);
     }
-    page.printerName = QStringLiteral("Brak-kolejki");
-    EXPECT_EQ(windows.OpenPrinterCanvas(page), nullptr);
+}
+
+// What the report drew goes to its queue as one PDF job once drawn; a queue
+// that is not there is told as such.
+TEST(ReportWindows, TheDrawnPagesGoToTheQueueAsOnePdfJob)
+{
+    CupsTestQueue cups;
+    if (!cups.available() || cups.pdfQueue.isEmpty())
+        GTEST_SKIP() << "no private CUPS scheduler with a PDF queue (WX_CUPS_PDF_QUEUE) in this run";
+    ReportWindows windows({});
+    PrinterPage page;
+    page.fontName = QStringLiteral("Courier New");
+    const auto draw = [&](const QString &queue) {
+        page.printerName = queue;
+        const std::unique_ptr<core::ReportCanvas> canvas = windows.OpenPrinterCanvas(page);
+        canvas->beginDoc(QStringLiteral("Raport kasowy"));
+        canvas->drawText(100, 100, QStringLiteral("Stan kasy"));
+        canvas->newPage();
+        canvas->drawText(100, 100, QStringLiteral("Razem"));
+        canvas->endDoc();
+        canvas->finishPrint();
+    };
+    draw(cups.pdfQueue);
+    const QByteArray pdf = cups.waitForPdfOutput();
+    EXPECT_EQ(pdf.count("/MediaBox"), 2) << pdf.left(40).constData();
+    EXPECT_THROW(draw(QStringLiteral("Brak-kolejki")), core::PrinterNotFoundError);
 }
 
 } // namespace

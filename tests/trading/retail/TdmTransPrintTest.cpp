@@ -260,6 +260,30 @@ TEST_F(PrintErrorsTest, AReceiptManagerErrorIsLoggedAndTold)
     EXPECT_TRUE(logged);
 }
 
+// Where the cashier prints it again: the "Ostatnia transakcja" window only
+// where setting 47 shows it.
+TEST_F(PrintErrorsTest, TheNoticeSendsToTheLastTransactionWindowOnlyWhereItIsShown)
+{
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        params.Param(core::param::kShowLastTransaction).SetAsBoolean(shown);
+        // One module for each transaction, as the window has.
+        TdmTrans purchase(service, params);
+        purchase.SetReceiptManagerFactory(
+            [this] { return std::make_unique<RecordingReceiptManager>(receipts, true); });
+        purchase.AppendLine(trading::LineKind::Purchase, QStringLiteral("USD"), 4, Money::fromUnits(10));
+        purchase.SetLastKind(trading::LineKind::Purchase);
+        ASSERT_EQ(purchase.Save(false), TdmTrans::SaveResult::Saved);
+        const int before = scripted.count();
+        purchase.PrintAfterSave();
+        ASSERT_EQ(scripted.count(), before + 1);
+        const QString &told = scripted.last().text;
+        EXPECT_TRUE(told.contains(QStringLiteral("przyciskiem \"Duplikat\" w historii kupna/sprzedaży"))) << qPrintable(told);
+        EXPECT_EQ(told.contains(QStringLiteral("\"Drukuj ponownie\" w oknie \"Ostatnia transakcja\"")), shown)
+            << qPrintable(told);
+    }
+}
+
 TEST_F(PrintErrorsTest, ALostLogRowIsKeptAndReachesTheDatabaseWithTheNextFiscalPrint)
 {
     QTemporaryDir support;

@@ -13,7 +13,6 @@ void LayOutBusyWait(QDialog &window, QLabel *text, QPushButton *giveUp, int mini
 {
     text->setObjectName(QStringLiteral("lblText"));
     text->setWordWrap(true);
-    giveUp->setObjectName(QStringLiteral("btnCancel"));
     auto *bar = new QProgressBar(&window);
     bar->setRange(0, 0);
     bar->setTextVisible(false);
@@ -21,10 +20,13 @@ void LayOutBusyWait(QDialog &window, QLabel *text, QPushButton *giveUp, int mini
     auto *layout = new QVBoxLayout(&window);
     layout->addWidget(text);
     layout->addWidget(bar);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(giveUp);
-    layout->addLayout(buttons);
+    if (giveUp) {
+        giveUp->setObjectName(QStringLiteral("btnCancel"));
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(giveUp);
+        layout->addLayout(buttons);
+    }
     window.setMinimumWidth(minimumWidth);
 }
 

@@ -1,9 +1,8 @@
 #include "src/printing/forms/ui/PrinterFormOutput.h"
 
 #include "lib/base/AppLog.h"
-#include "lib/base/OvMsgBox.h"
-#include "src/core/helpers/SavedDocumentPrint.h"
 #include "src/printing/PrintErrors.h"
+#include "src/printing/QueuePrintJob.h"
 #include "src/printing/RequirePrinter.h"
 #include "src/printing/forms/BandedForm.h"
 #include "src/printing/forms/FormLayout.h"
@@ -13,7 +12,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -63,20 +61,15 @@ void PrinterFormOutput::print(const BandedForm &form, const FormPrintSettings &s
         return;
     }
     LogMsg(QStringLiteral("Printing on ") + settings.printerName);
-    FormPrintSettings installed = settings;
-    installed.printerName = core::RequirePrinter(settings.printerName);
-    QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer, form, installed);
-    // The printer list knows the queue but Qt's print support does not reach it.
-    if (printer.printerName() != installed.printerName) {
-        const QString missing = QStringLiteral("Brak drukarki o nazwie ") + installed.printerName;
-        if (core::PrintFailuresGoToCaller())
-            throw core::PrinterNotFoundError(missing);
-        ShowErrorMsg(missing);
-        return;
-    }
-    if (!printOn(printer, form) && core::PrintFailuresGoToCaller())
-        throw core::RawPrintError(QStringLiteral("drukarka \"%1\" nie przyjęła wydruku").arg(installed.printerName));
+    const QString queue = core::RequirePrinter(settings.printerName);
+    const QByteArray pdf = formPdfBytes(form, settings.title);
+    if (pdf.isEmpty())
+        throw core::RawPrintError(QStringLiteral("nie udało się przygotować wydruku dla drukarki \"%1\"").arg(queue));
+    // A job of the program's own, followed until the scheduler has taken it:
+    // QPrinter hands its job over unbounded and never hears whether the queue
+    // took it.
+    core::PrintOnQueue({queue, settings.title, pdf, core::DocumentFormat::Pdf, std::max(1, settings.copies),
+                        formPageLayout(form.page).pageSize().key()});
 }
 
 void PrinterFormOutput::preview(const BandedForm &form, const FormPrintSettings &settings)
@@ -89,18 +82,21 @@ void PrinterFormOutput::preview(const BandedForm &form, const FormPrintSettings 
         dialog.setWindowTitle(settings.title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&form](QPrinter *target) { printOn(*target, form); });
-    // The form prints as its settings say, as the report's own print does.
+    // The form prints as its settings say, as the report's own print does,
+    // once the preview has closed (a failure is told over the main window).
+    bool printRequested = false;
     if (QAction *print = previewPrintAction(dialog)) {
         QObject::disconnect(print, nullptr, &dialog, nullptr);
-        QObject::connect(print, &QAction::triggered, &dialog, [&dialog] {
-            if (auto *pages = dialog.findChild<QPrintPreviewWidget *>())
-                pages->print();
+        QObject::connect(print, &QAction::triggered, &dialog, [&dialog, &printRequested] {
+            printRequested = true;
             dialog.accept();
         });
     }
     dialog.resize(1024, 780);
     dialog.setWindowState(Qt::WindowMaximized);
     dialog.exec();
+    if (printRequested)
+        print(form, settings);
 }
 
 void InstallReportFormOutput()
