@@ -24,7 +24,7 @@ bool readFile(const QString &path, QByteArray &bytes)
     return true;
 }
 
-// The tables of the JSON file; false when it is not an array.
+// Adds the tables of the JSON file; false, adding none, when it is not an array.
 bool readTables(const QByteArray &bytes, TNbpTables &tables)
 {
     QJsonParseError error{};
@@ -55,10 +55,9 @@ TNBPDownloadResult ReadNbpDownloadResult(const QString &folder)
     const QString jsonPath = dir.filePath(QLatin1String(kNbpResultJsonName));
     if (readFile(dir.filePath(QLatin1String(kNbpErrorFileName)), bytes)) {
         result.ErrorMessage = QString::fromUtf8(bytes);
-        // The tables stored before the failure, when it lists them.
-        TNbpTables stored;
-        if (readFile(jsonPath, bytes) && readTables(bytes, stored))
-            result.Tables = stored;
+        // The tables stored beside the failure, when it lists them.
+        if (readFile(jsonPath, bytes))
+            readTables(bytes, result.Tables);
         return result;
     }
     if (!readFile(jsonPath, bytes)) {
