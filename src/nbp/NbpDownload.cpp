@@ -34,20 +34,38 @@ QString isoDate(const QDate &date)
              .arg(isoDate(period->from), isoDate(period->to)));
 }
 
+// The tables one request asked for, as "Nie zapisano ..." names them.
+QString requestedTables(const QString &kind, const std::optional<DatePeriod> &part)
+{
+    if (!part)
+        return QStringLiteral("aktualnej tabeli %1").arg(kind);
+    if (part->from == part->to)
+        return QStringLiteral("tabel %1 z dnia %2").arg(kind, isoDate(part->from));
+    return QStringLiteral("tabel %1 z okresu od %2 do %3").arg(kind, isoDate(part->from), isoDate(part->to));
+}
+
 } // namespace
 
 void NbpDownload::Run(const std::optional<DatePeriod> &period)
 {
     m_answered = false;
-    for (const char *kindName : {"A", "B", "C"}) {
-        const QString kind = QString::fromLatin1(kindName);
-        if (!period) {
-            fetchAndStore(kind, std::nullopt);
-            continue;
+    m_refused.clear();
+    try {
+        for (const char *kindName : {"A", "B", "C"}) {
+            const QString kind = QString::fromLatin1(kindName);
+            if (!period) {
+                fetchAndStore(kind, std::nullopt);
+                continue;
+            }
+            for (const DatePeriod &part : SplitPeriod(period->from, period->to))
+                fetchAndStore(kind, part);
         }
-        for (const DatePeriod &part : SplitPeriod(period->from, period->to))
-            fetchAndStore(kind, part);
+    } catch (const std::exception &e) {
+        // The answers refused before the failure are told with it.
+        fail((m_refused + QStringList{QString::fromUtf8(e.what())}).join(QLatin1Char('\n')));
     }
+    if (!m_refused.isEmpty())
+        fail(m_refused.join(QLatin1Char('\n')));
     if (!m_answered)
         noTables(period);
 }
@@ -59,7 +77,13 @@ void NbpDownload::fetchAndStore(const QString &kind, const std::optional<DatePer
         return;
     m_answered = true;
     // The whole answer is checked before its first table is stored.
-    const QList<NbpTable> tables = ParseNbpTables(*answer.body, kind, m_today);
+    QList<NbpTable> tables;
+    try {
+        tables = ParseNbpTables(*answer.body, kind, part, m_today);
+    } catch (const MalformedAnswer &e) {
+        m_refused << QStringLiteral("Nie zapisano %1. %2").arg(requestedTables(kind, part), QString::fromUtf8(e.what()));
+        return;
+    }
     FixingStore store(m_database, m_deadline);
     QList<NbpTable> stored;
     try {

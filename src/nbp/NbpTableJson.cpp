@@ -1,5 +1,6 @@
 #include "src/nbp/NbpTableJson.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,13 @@ namespace {
 [[noreturn]] void malformed(const QString &what)
 {
     throw MalformedAnswer(QStringLiteral("Niepoprawna odpowiedź serwera NBP: %1").arg(what).toStdString());
+}
+
+// A sound answer to another question: taken in, it would overwrite days nobody
+// asked for, or let one table of a day silently win over another.
+[[noreturn]] void notAsked(const QString &what)
+{
+    throw MalformedAnswer(QStringLiteral("Odpowiedź serwera NBP zawiera %1.").arg(what).toStdString());
 }
 
 QString requiredText(const QJsonObject &object, const char *member)
@@ -68,16 +76,17 @@ QString isoDate(const QDate &date)
     return date.toString(Qt::ISODate);
 }
 
-NbpTable parseTable(const QJsonValue &value, const QString &kind, const QDate &today)
+NbpTable parseTable(const QJsonValue &value, const QString &kind, const std::optional<DatePeriod> &requested,
+                    const QDate &today)
 {
     if (!value.isObject())
         malformed(QStringLiteral("niepoprawna tabela"));
     const QJsonObject object = value.toObject();
     NbpTable table;
     table.kind = requiredText(object, "table");
-    if (table.kind != kind)
-        malformed(QStringLiteral("tabela %1 zamiast %2").arg(table.kind, kind));
     table.number = requiredText(object, "no");
+    if (table.kind != kind)
+        notAsked(QStringLiteral("tabelę %1 (%2) zamiast tabeli %3").arg(table.kind, table.number, kind));
     table.effectiveDate = QDate::fromString(requiredText(object, "effectiveDate"), Qt::ISODate);
     if (!table.effectiveDate.isValid())
         malformed(QStringLiteral("niepoprawna data tabeli"));
@@ -89,6 +98,8 @@ NbpTable parseTable(const QJsonValue &value, const QString &kind, const QDate &t
     if (table.effectiveDate < kFirstTableDate)
         malformed(QStringLiteral("tabela %1 z dnia %2 jest wcześniejsza niż pierwsza tabela NBP (%3)")
                       .arg(table.number, isoDate(table.effectiveDate), isoDate(kFirstTableDate)));
+    if (requested && (table.effectiveDate < requested->from || table.effectiveDate > requested->to))
+        notAsked(QStringLiteral("tabelę %1 z dnia %2, o który nie pytano").arg(table.number, isoDate(table.effectiveDate)));
     const QJsonValue rates = object.value(QLatin1String("rates"));
     if (!rates.isArray())
         malformed(QStringLiteral("brak kursów tabeli %1").arg(table.number));
@@ -111,18 +122,31 @@ NbpTable parseTable(const QJsonValue &value, const QString &kind, const QDate &t
 
 } // namespace
 
-QList<NbpTable> ParseNbpTables(const QByteArray &body, const QString &kind, const QDate &today)
+QList<NbpTable> ParseNbpTables(const QByteArray &body, const QString &kind, const std::optional<DatePeriod> &requested,
+                               const QDate &today)
 {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         malformed(QStringLiteral("to nie jest lista tabel"));
+    const QJsonArray array = document.array();
     // "No table in the period" is the bank's 404; an answer must bring tables.
-    if (document.array().isEmpty())
+    if (array.isEmpty())
         malformed(QStringLiteral("brak tabel"));
+    // The bank has one current table of each kind.
+    if (!requested && array.size() > 1)
+        notAsked(QStringLiteral("tabel: %1 zamiast jednej aktualnej").arg(array.size()));
     QList<NbpTable> tables;
-    for (const QJsonValue &table : document.array())
-        tables.append(parseTable(table, kind, today));
+    QHash<QDate, QString> numberOfDay;
+    for (const QJsonValue &value : array) {
+        NbpTable table = parseTable(value, kind, requested, today);
+        const auto earlier = numberOfDay.constFind(table.effectiveDate);
+        if (earlier != numberOfDay.constEnd())
+            notAsked(QStringLiteral("dwie tabele z dnia %1: %2 i %3")
+                         .arg(isoDate(table.effectiveDate), *earlier, table.number));
+        numberOfDay.insert(table.effectiveDate, table.number);
+        tables.append(std::move(table));
+    }
     return tables;
 }
 

@@ -31,7 +31,7 @@ bool RemoveResultFiles(const QString &folder)
     return json && error;
 }
 
-void WriteSuccessFile(const QString &folder, const QList<NbpTable> &tables)
+void WriteStoredTablesFile(const QString &folder, const QList<NbpTable> &tables)
 {
     QJsonArray array;
     for (const NbpTable &table : tables)

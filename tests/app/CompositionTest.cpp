@@ -39,6 +39,10 @@
 #include "src/trading/rates/boards/BoardPlaces.h"
 #include "src/trading/rates/ui/KursyGridModel.h"
 #include "src/trading/rates/ui/TKursyForm.h"
+#include "src/trading/rates/nbp/ui/NbpDownloadPanel.h"
+#include "src/trading/rates/nbp/ui/TNbpTablesForm.h"
+#include "platform/db/RowSetModel.h"
+#include "support/FakeNbpServer.h"
 #include "printing/CupsTestQueue.h"
 #include "printing/IppScheduler.h"
 #include "printing/SilentScheduler.h"
@@ -85,6 +89,7 @@
 #include <QDialog>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -1186,6 +1191,53 @@ TEST_F(CompositionTest, TheRatesClientRunsInTheWaitingWindowWhoseAnulujStopsIt)
         << qPrintable(appLog.texts().join('\n'));
     EXPECT_TRUE(client.started());
     EXPECT_FALSE(client.stillRuns()) << "the rates client runs on";
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// "Tabele NBP" downloads a period through the downloader program against the
+// bank's stand-in: table A's answer is stored, table B's holds a table of a day
+// not asked for and is refused whole. The window lists the stored table at once
+// and the message says that tables were stored and names the refused answer.
+TEST_F(CompositionTest, TheNbpTablesWindowShowsTheStoredTablesAndNamesTheRefusedAnswer)
+{
+    test::FakeNbpServer bank;
+    bank.answer(QStringLiteral("exchangerates/tables/A/2024-01-02/2024-01-03/"),
+                R"([{"table":"A","no":"001/A/NBP/2024","effectiveDate":"2024-01-02","rates":[{"code":"USD","mid":3.9432}]}])");
+    bank.answer(QStringLiteral("exchangerates/tables/B/2024-01-02/2024-01-03/"),
+                R"([{"table":"B","no":"009/B/NBP/2003","effectiveDate":"2003-03-03","rates":[{"code":"AFN","mid":0.08}]}])");
+    ScopedMachineSettings machine("[NBP]\r\nApiAddress=" + bank.address().toUtf8() + "\r\n");
+    const QString downloader = folders.support().ToolFile(QStringLiteral("NBP"), QStringLiteral("nbp-downloader"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(downloader).path()));
+    ASSERT_TRUE(QFile::link(QStringLiteral(WX_NBP_DOWNLOADER), downloader));
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+
+    QList<QDate> datesShown;
+    ModalScript script;
+    script.on<trading::TNbpTablesForm>([&](QWidget *window) {
+        auto *form = qobject_cast<trading::TNbpTablesForm *>(window);
+        form->Panel()->edFrom()->setDate(QDate(2024, 1, 2));
+        form->Panel()->edTo()->setDate(QDate(2024, 1, 3));
+        form->Panel()->btnPeriod()->click();
+        for (int row = 0; row < form->DatesModel()->rowCount(); ++row)
+            datesShown << form->DatesModel()->rowSet().value(row, QStringLiteral("FIXINGDATE")).toDateTime().date();
+        form->btnZamknij()->click();
+    });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::NbpTables);
+        return 0;
+    });
+
+    EXPECT_EQ(datesShown, QList<QDate>{QDate(2024, 1, 2)});
+    const QString told = QStringLiteral(
+        "Zapisano tabel NBP: 1. Pozostałych nie pobrano:\n"
+        "Nie zapisano tabel B z okresu od 2024-01-02 do 2024-01-03. "
+        "Odpowiedź serwera NBP zawiera tabelę 009/B/NBP/2003 z dnia 2003-03-03, o który nie pytano.");
+    EXPECT_TRUE(questions().contains(told)) << qPrintable(questions());
+    db::Attachment attachment = database.attach();
+    EXPECT_EQ(test::queryValue(attachment, QStringLiteral("select count(*) from CURRENCYFIXING")).toInt(), 1);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

@@ -44,13 +44,18 @@ int main(int argc, char **argv)
         try {
             download.Run(arguments.period);
         } catch (const std::exception &e) {
-            const QString stored = download.Stored().isEmpty()
-                                       ? QString()
-                                       : QStringLiteral("\nZapisano tabel: %1.").arg(download.Stored().size());
-            WriteErrorFile(resultFolder, QString::fromUtf8(e.what()) + stored);
+            // The error first: a run cut short between the two files never
+            // leaves what reads as a success.
+            WriteErrorFile(resultFolder, QString::fromUtf8(e.what()));
+            try {
+                if (!download.Stored().isEmpty())
+                    WriteStoredTablesFile(resultFolder, download.Stored());
+            } catch (const std::exception &listing) { // the error file still tells the failure
+                std::fprintf(stderr, "nbp-downloader: %s\n", listing.what());
+            }
             return 1;
         }
-        WriteSuccessFile(resultFolder, download.Stored());
+        WriteStoredTablesFile(resultFolder, download.Stored());
         return 0;
     } catch (const std::exception &e) {
         try {

@@ -36,7 +36,13 @@ bool ReportNbpDownloadResult(const INbpDownloads &downloads)
     const TNBPDownloadResult &result = downloads.LastNbpDownloadResult();
     if (result.Success)
         return true;
-    MsgDlg(QStringLiteral("Nie pobrano tabel NBP \n") + result.ErrorMessage, MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
+    // Tables stored besides the failure are in the database and in the window:
+    // "Nie pobrano" would tell the cashier nothing came.
+    const QString heading = result.StoredSome()
+                                ? QStringLiteral("Zapisano tabel NBP: %1. Pozostałych nie pobrano:\n")
+                                      .arg(result.Tables.Items().size())
+                                : QStringLiteral("Nie pobrano tabel NBP \n");
+    MsgDlg(heading + result.ErrorMessage, MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
     return false;
 }
 

@@ -19,7 +19,8 @@ enum class NbpDownloadButton { CurrentTable, TodaysTable, CurrentMonth, Previous
 std::optional<QDate> RunNbpDownloadButton(INbpDownloads &downloads, NbpDownloadButton button, const QDate &today);
 
 // Tells an unsuccessful last download ("Nie pobrano tabel NBP " and the error on
-// the next line, button "Anuluj"); true when it succeeded.
+// the next line, button "Anuluj"; "Zapisano tabel NBP: n. Pozostałych nie
+// pobrano:" when it stored some); true when it succeeded.
 bool ReportNbpDownloadResult(const INbpDownloads &downloads);
 
 // The value-threshold rule's download: the current table, true when it

@@ -24,6 +24,21 @@ bool readFile(const QString &path, QByteArray &bytes)
     return true;
 }
 
+// Adds the tables of the JSON file; false, adding none, when it is not an array.
+bool readTables(const QByteArray &bytes, TNbpTables &tables)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return false;
+    for (const QJsonValue &value : document.array()) {
+        const QJsonObject table = value.toObject();
+        tables.Add({table.value(QLatin1String("no")).toString(), table.value(QLatin1String("effectiveDate")).toString(),
+                    table.value(QLatin1String("table")).toString()});
+    }
+    return true;
+}
+
 } // namespace
 
 void TNbpTables::Add(const TNbpTable &table)
@@ -37,29 +52,24 @@ TNBPDownloadResult ReadNbpDownloadResult(const QString &folder)
     const QDir dir(folder);
     TNBPDownloadResult result;
     QByteArray bytes;
+    const QString jsonPath = dir.filePath(QLatin1String(kNbpResultJsonName));
     if (readFile(dir.filePath(QLatin1String(kNbpErrorFileName)), bytes)) {
         result.ErrorMessage = QString::fromUtf8(bytes);
+        // The tables stored beside the failure, when it lists them.
+        if (readFile(jsonPath, bytes))
+            readTables(bytes, result.Tables);
         return result;
     }
-    const QString jsonPath = dir.filePath(QLatin1String(kNbpResultJsonName));
     if (!readFile(jsonPath, bytes)) {
         result.ErrorMessage = QStringLiteral("Brak pliku ") + QDir::toNativeSeparators(jsonPath);
         return result;
     }
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray()) {
-        // A success file that cannot be read tells nothing of the tables.
+    // A success file that cannot be read tells nothing of the tables.
+    if (!readTables(bytes, result.Tables)) {
         result.ErrorMessage = QStringLiteral("Niepoprawny plik ") + QDir::toNativeSeparators(jsonPath);
         return result;
     }
     result.Success = true;
-    for (const QJsonValue &value : document.array()) {
-        const QJsonObject table = value.toObject();
-        result.Tables.Add({table.value(QLatin1String("no")).toString(),
-                           table.value(QLatin1String("effectiveDate")).toString(),
-                           table.value(QLatin1String("table")).toString()});
-    }
     return result;
 }
 

@@ -3,7 +3,8 @@
 // program gives it. "error.txt" (its text is the error) wins over
 // "last_download.json" (an array of the stored tables with their "no",
 // "effectiveDate" and "table"); with neither the run failed with
-// "Brak pliku " and the JSON file's path.
+// "Brak pliku " and the JSON file's path. Beside an error the array lists the
+// tables stored before or besides what failed.
 
 #include <QList>
 #include <QString>
@@ -31,8 +32,12 @@ private:
 
 struct TNBPDownloadResult {
     bool Success = false;
+    // The stored tables, after a failure too.
     TNbpTables Tables;
     QString ErrorMessage;
+
+    // A failed run that still stored tables.
+    bool StoredSome() const { return !Tables.Items().isEmpty(); }
 };
 
 inline constexpr auto kNbpResultJsonName = "last_download.json";

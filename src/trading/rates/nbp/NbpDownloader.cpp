@@ -79,8 +79,12 @@ void NbpDownloader::RunNbpDownloader(const QStringList &extra)
         ~EndRun() { running = false; }
     } endRun{m_running};
     m_last = run(m_setup.connection + extra);
-    LogMsg(m_last.Success ? QStringLiteral("NBP: pobrano tabel: %1").arg(m_last.Tables.Items().size())
-                          : QStringLiteral("NBP: ") + m_last.ErrorMessage);
+    const QString stored = QStringLiteral("NBP: pobrano tabel: %1").arg(m_last.Tables.Items().size());
+    if (m_last.Success)
+        LogMsg(stored);
+    else
+        LogMsg(m_last.StoredSome() ? stored + QStringLiteral("; ") + m_last.ErrorMessage
+                                   : QStringLiteral("NBP: ") + m_last.ErrorMessage);
 }
 
 TNBPDownloadResult NbpDownloader::run(const QStringList &arguments)

@@ -155,14 +155,14 @@ TEST_F(NbpDownloaderTest, APeriodStoresTheAverageRatesAndTheBuyAndSellRatesOfDay
 
 TEST_F(NbpDownloaderTest, DownloadingTheSameDaysAgainUpdatesTheirRows)
 {
-    answerPeriod(QStringLiteral("2024-01-04"), QStringLiteral("2024-01-04"));
-    ASSERT_EQ(run({"-f", "2024-01-04", "-t", "2024-01-04"}), 0) << qPrintable(errorText());
+    answerPeriod(QStringLiteral("2024-01-03"), QStringLiteral("2024-01-08"));
+    ASSERT_EQ(run({"-f", "2024-01-03", "-t", "2024-01-08"}), 0) << qPrintable(errorText());
     const qsizetype before = rows().size();
 
     QByteArray corrected = recorded("table_a.json");
     corrected.replace("3.9909", "3.9999");
-    server->answer(QStringLiteral("exchangerates/tables/A/2024-01-04/2024-01-04/"), corrected);
-    ASSERT_EQ(run({"-f", "2024-01-04", "-t", "2024-01-04"}), 0) << qPrintable(errorText());
+    server->answer(QStringLiteral("exchangerates/tables/A/2024-01-03/2024-01-08/"), corrected);
+    ASSERT_EQ(run({"-f", "2024-01-03", "-t", "2024-01-08"}), 0) << qPrintable(errorText());
 
     const QList<FixingRow> after = rows();
     EXPECT_EQ(after.size(), before);
@@ -176,8 +176,8 @@ TEST_F(NbpDownloaderTest, DownloadingTheSameDaysAgainUpdatesTheirRows)
 
 TEST_F(NbpDownloaderTest, APeriodLongerThanNinetyThreeDaysIsAskedForInPartsAndEmptyPartsAreNoFailure)
 {
-    // Table B of the second part only; the bank's "404 Not Found" for the rest.
-    server->answer(QStringLiteral("exchangerates/tables/B/2024-04-03/2024-05-01/"), recorded("table_b.json"));
+    // Table B of the first part only; the bank's "404 Not Found" for the rest.
+    server->answer(QStringLiteral("exchangerates/tables/B/2024-01-01/2024-04-02/"), recorded("table_b.json"));
     ASSERT_EQ(run({"-f", "2024-01-01", "-t", "2024-05-01"}), 0) << qPrintable(errorText());
     QStringList expected;
     for (const char *kind : {"A", "B", "C"})
@@ -208,11 +208,11 @@ TEST_F(NbpDownloaderTest, NoTableInTheWholePeriodIsToldAsSuch)
 
 TEST_F(NbpDownloaderTest, WithoutAPeriodTheCurrentTablesAreFetched)
 {
-    server->answer(QStringLiteral("exchangerates/tables/A/"), recorded("table_a.json"));
+    server->answer(QStringLiteral("exchangerates/tables/A/"), recorded("current_a.json"));
     ASSERT_EQ(run(), 0) << qPrintable(errorText());
     EXPECT_EQ(server->requests(), (QStringList{"exchangerates/tables/A/", "exchangerates/tables/B/",
                                               "exchangerates/tables/C/"}));
-    EXPECT_EQ(rows().size(), 6);
+    EXPECT_EQ(rows().size(), 3);
 }
 
 TEST_F(NbpDownloaderTest, AnAnswerItCannotUseIsAFailureThatStoresNothingOfIt)
@@ -297,6 +297,94 @@ TEST_F(NbpDownloaderTest, AnAnswerItCannotUseIsAFailureThatStoresNothingOfIt)
     }
 }
 
+// A table of the bank's answer as JSON, with the dollar's average rate.
+QByteArray tableJson(const char *kind, const char *number, const char *date, const char *usd = "3.9909")
+{
+    return QStringLiteral(R"({"table":"%1","no":"%2","effectiveDate":"%3","rates":[{"code":"USD","mid":%4}]})")
+        .arg(QLatin1String(kind), QLatin1String(number), QLatin1String(date), QLatin1String(usd))
+        .toUtf8();
+}
+
+QByteArray answerOf(const QList<QByteArray> &tables)
+{
+    return '[' + tables.join(',') + ']';
+}
+
+TEST_F(NbpDownloaderTest, AnAnswerHoldingWhatWasNotAskedForIsRefusedWholeAndStoresNothing)
+{
+    const QStringList day = {"-f", "2024-01-02", "-t", "2024-01-02"};
+    const QStringList period = {"-f", "2024-01-02", "-t", "2024-01-03"};
+    const QString inPeriod = QStringLiteral("Nie zapisano tabel A z okresu od 2024-01-02 do 2024-01-03. ");
+    QList<QByteArray> years; // the current table's answer: a table a year, 2002 to 2024
+    for (int year = 2002; year <= 2024; ++year)
+        years << tableJson("A", "001/A/NBP", QStringLiteral("%1-03-03").arg(year).toLatin1().constData());
+    const struct {
+        const char *name;
+        QStringList asked;
+        QByteArray body;
+        QString told;
+    } cases[] = {
+        {"the current table as a table a year", {}, answerOf(years),
+         "Nie zapisano aktualnej tabeli A. Odpowiedź serwera NBP zawiera tabel: 23 zamiast jednej aktualnej."},
+        {"the current table of another kind", {}, answerOf({tableJson("B", "001/B/NBP/2024", "2024-01-03")}),
+         "Nie zapisano aktualnej tabeli A. Odpowiedź serwera NBP zawiera tabelę B (001/B/NBP/2024) zamiast tabeli A."},
+        {"a table of 2003 for two days of 2024", period, answerOf({tableJson("A", "042/A/NBP/2003", "2003-03-03")}),
+         inPeriod + "Odpowiedź serwera NBP zawiera tabelę 042/A/NBP/2003 z dnia 2003-03-03, o który nie pytano."},
+        {"the day after the period behind a table of the period", period,
+         answerOf({tableJson("A", "001/A/NBP/2024", "2024-01-02"), tableJson("A", "003/A/NBP/2024", "2024-01-04")}),
+         inPeriod + "Odpowiedź serwera NBP zawiera tabelę 003/A/NBP/2024 z dnia 2024-01-04, o który nie pytano."},
+        {"the day before the day asked", day, answerOf({tableJson("A", "254/A/NBP/2023", "2023-12-29")}),
+         "Nie zapisano tabel A z dnia 2024-01-02. "
+         "Odpowiedź serwera NBP zawiera tabelę 254/A/NBP/2023 z dnia 2023-12-29, o który nie pytano."},
+        {"two tables of one day", period,
+         answerOf({tableJson("A", "001/A/NBP/2024", "2024-01-02"), tableJson("A", "002/A/NBP/2024", "2024-01-03"),
+                   tableJson("A", "902/A/NBP/2024", "2024-01-03", "7.77")}),
+         inPeriod + "Odpowiedź serwera NBP zawiera dwie tabele z dnia 2024-01-03: 002/A/NBP/2024 i 902/A/NBP/2024."},
+        {"a table of another kind among the asked ones", period,
+         answerOf({tableJson("A", "001/A/NBP/2024", "2024-01-02"), tableJson("C", "001/C/NBP/2024", "2024-01-02")}),
+         inPeriod + "Odpowiedź serwera NBP zawiera tabelę C (001/C/NBP/2024) zamiast tabeli A."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server = std::make_unique<test::FakeNbpServer>();
+        const QString asked = c.asked.isEmpty() ? QString() : c.asked.at(1) + QLatin1Char('/') + c.asked.at(3) + QLatin1Char('/');
+        server->answer(QStringLiteral("exchangerates/tables/A/") + asked, c.body);
+
+        EXPECT_EQ(run(c.asked), 1);
+        EXPECT_EQ(errorText(), c.told);
+        EXPECT_FALSE(QFile::exists(resultFile("last_download.json")));
+        EXPECT_TRUE(rows().isEmpty());
+    }
+}
+
+TEST_F(NbpDownloaderTest, ARefusedAnswerLeavesTheOthersStoredAndListedBesideTheError)
+{
+    // Table B's answer holds a table of the day before the period; A and C are sound.
+    answerPeriod(QStringLiteral("2024-01-04"), QStringLiteral("2024-01-08"));
+    EXPECT_EQ(run({"-f", "2024-01-04", "-t", "2024-01-08"}), 1);
+    const QString refusedB = QStringLiteral("Nie zapisano tabel B z okresu od 2024-01-04 do 2024-01-08. Odpowiedź serwera "
+                                            "NBP zawiera tabelę 001/B/NBP/2024 z dnia 2024-01-03, o który nie pytano.");
+    EXPECT_EQ(errorText(), refusedB);
+    // Table C was still asked for and stored after B was refused.
+    EXPECT_EQ(listedTables(), (QStringList{"A 003/A/NBP/2024 2024-01-04", "A 004/A/NBP/2024 2024-01-05",
+                                           "C 003/C/NBP/2024 2024-01-04"}));
+    QStringList stored;
+    for (const FixingRow &row : rows())
+        stored << row.currency + QLatin1Char(' ') + row.date.left(10) + (row.buy.isValid() ? " C" : "");
+    EXPECT_EQ(stored, (QStringList{"EUR 2024-01-04 C", "HUF 2024-01-04", "USD 2024-01-04 C", "EUR 2024-01-05",
+                                   "HUF 2024-01-05", "USD 2024-01-05"}));
+
+    // A failure that ends the run later is told after the refusal.
+    server = std::make_unique<test::FakeNbpServer>();
+    answerPeriod(QStringLiteral("2024-01-04"), QStringLiteral("2024-01-08"));
+    server->answer(QStringLiteral("exchangerates/tables/C/2024-01-04/2024-01-08/"), recorded("table_c.json"),
+                   test::FakeNbpServer::Pace::Slow);
+    EXPECT_EQ(run({"-f", "2024-01-04", "-t", "2024-01-08"}, QStringLiteral("1500")), 1);
+    EXPECT_TRUE(errorText().startsWith(refusedB + QStringLiteral("\nSerwer NBP nie odpowiedział w czasie 1.5 s")))
+        << qPrintable(errorText());
+    EXPECT_EQ(listedTables(), (QStringList{"A 003/A/NBP/2024 2024-01-04", "A 004/A/NBP/2024 2024-01-05"}));
+}
+
 TEST_F(NbpDownloaderTest, BadArgumentsAreToldInTheErrorFile)
 {
     EXPECT_EQ(run({"-f", "2024-02-30", "-t", "2024-03-01"}), 1);
@@ -310,38 +398,48 @@ TEST_F(NbpDownloaderTest, BadArgumentsAreToldInTheErrorFile)
 
 namespace {
 
-// The bounds of a table's date and of a rate, against a fixed today.
+// The bounds of a table's date and of a rate, against a fixed today, and the
+// days of the period asked for.
 TEST(ParseNbpTablesTest, TakesTheBanksBoundsAndRefusesWhatLiesBeyond)
 {
     const QDate today(2024, 1, 4);
     const auto table = [](const char *date, const char *rates, const char *kind = "A") {
-        return QStringLiteral(R"([{"table":"%1","no":"1/%1/NBP","effectiveDate":"%2","rates":[%3]}])")
+        return QStringLiteral(R"({"table":"%1","no":"1/%1/NBP","effectiveDate":"%2","rates":[%3]})")
             .arg(QLatin1String(kind), QLatin1String(date), QLatin1String(rates))
             .toUtf8();
     };
+    const char *usd = R"({"code":"USD","mid":3.99})";
+    const std::optional<nbp::DatePeriod> current;
+    const std::optional<nbp::DatePeriod> days = nbp::DatePeriod{QDate(2024, 1, 2), QDate(2024, 1, 3)};
     const struct {
         const char *name;
-        QByteArray body;
+        QList<QByteArray> tables;
         const char *kind;
+        std::optional<nbp::DatePeriod> asked;
         bool taken;
     } cases[] = {
-        {"tomorrow's table", table("2024-01-05", R"({"code":"USD","mid":3.99})"), "A", true},
-        {"the day after tomorrow", table("2024-01-06", R"({"code":"USD","mid":3.99})"), "A", false},
-        {"the bank's first table", table("2002-01-02", R"({"code":"USD","mid":3.99})"), "A", true},
-        {"the day before it", table("2002-01-01", R"({"code":"USD","mid":3.99})"), "A", false},
-        {"a dear currency with a margin", table("2024-01-04", R"({"code":"KWD","mid":999.99})"), "A", true},
-        {"beyond the margin", table("2024-01-04", R"({"code":"KWD","mid":1000.01})"), "A", false},
-        {"two codes", table("2024-01-04", R"({"code":"USD","mid":3.99},{"code":"EUR","mid":4.35})"), "A", true},
-        {"a code twice", table("2024-01-04", R"({"code":"USD","mid":3.99},{"code":"usd","mid":3.98})"), "A", false},
-        {"buy equal to sell", table("2024-01-04", R"({"code":"USD","bid":3.99,"ask":3.99})", "C"), "C", true},
-        {"buy above sell", table("2024-01-04", R"({"code":"USD","bid":4.00,"ask":3.99})", "C"), "C", false},
+        {"tomorrow's table", {table("2024-01-05", usd)}, "A", current, true},
+        {"the day after tomorrow", {table("2024-01-06", usd)}, "A", current, false},
+        {"the bank's first table", {table("2002-01-02", usd)}, "A", current, true},
+        {"the day before it", {table("2002-01-01", usd)}, "A", current, false},
+        {"a dear currency with a margin", {table("2024-01-04", R"({"code":"KWD","mid":999.99})")}, "A", current, true},
+        {"beyond the margin", {table("2024-01-04", R"({"code":"KWD","mid":1000.01})")}, "A", current, false},
+        {"two codes", {table("2024-01-04", R"({"code":"USD","mid":3.99},{"code":"EUR","mid":4.35})")}, "A", current, true},
+        {"a code twice", {table("2024-01-04", R"({"code":"USD","mid":3.99},{"code":"usd","mid":3.98})")}, "A", current,
+         false},
+        {"buy equal to sell", {table("2024-01-04", R"({"code":"USD","bid":3.99,"ask":3.99})", "C")}, "C", current, true},
+        {"buy above sell", {table("2024-01-04", R"({"code":"USD","bid":4.00,"ask":3.99})", "C")}, "C", current, false},
+        {"the first and the last day of the period", {table("2024-01-02", usd), table("2024-01-03", usd)}, "A", days,
+         true},
+        {"the day before the period", {table("2024-01-01", usd), table("2024-01-02", usd)}, "A", days, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        const QByteArray body = '[' + c.tables.join(',') + ']';
         if (c.taken)
-            EXPECT_NO_THROW(nbp::ParseNbpTables(c.body, QLatin1String(c.kind), today));
+            EXPECT_NO_THROW(nbp::ParseNbpTables(body, QLatin1String(c.kind), c.asked, today));
         else
-            EXPECT_THROW(nbp::ParseNbpTables(c.body, QLatin1String(c.kind), today), nbp::MalformedAnswer);
+            EXPECT_THROW(nbp::ParseNbpTables(body, QLatin1String(c.kind), c.asked, today), nbp::MalformedAnswer);
     }
 }
 

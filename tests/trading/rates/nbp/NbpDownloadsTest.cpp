@@ -74,6 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReadNbpDownloadResultTest,
     ::testing::Values(
         ResultCase{"BothFilesTheErrorWins", "Błąd połączenia", "[]", false, {}, "Błąd połączenia"},
+        ResultCase{"AnErrorBesideTheTablesStoredBeforeIt", "Błąd połączenia",
+                   R"([{"no":"1/A","effectiveDate":"2024-01-04","table":"A"}])", false, {"2024-01-04"},
+                   "Błąd połączenia"},
         ResultCase{"TablesWithSortedDates",
                    nullptr,
                    R"([{"no":"2/A","effectiveDate":"2024-01-05","table":"A","extra":1},)"
@@ -259,9 +262,19 @@ TEST(NbpDownloadButtonTest, AFailedDownloadIsToldWithTheDownloadersText)
     EXPECT_EQ(scripted.last().text, QStringLiteral("Nie pobrano tabel NBP \nSerwer NBP nie odpowiedział"));
     EXPECT_EQ(scripted.last().type, MsgDlgType::Error);
 
+    // Some tables stored beside the failure: the heading says so.
+    downloads.result.Tables.Add({QStringLiteral("003/A/NBP/2024"), QStringLiteral("2024-01-04"), QStringLiteral("A")});
+    downloads.result.Tables.Add({QStringLiteral("004/A/NBP/2024"), QStringLiteral("2024-01-05"), QStringLiteral("A")});
+    downloads.result.ErrorMessage = QStringLiteral("Nie zapisano tabel B z okresu od 2024-01-04 do 2024-01-05.");
+    EXPECT_FALSE(ReportNbpDownloadResult(downloads));
+    ASSERT_EQ(scripted.count(), 2);
+    EXPECT_EQ(scripted.last().text, QStringLiteral("Zapisano tabel NBP: 2. Pozostałych nie pobrano:\n"
+                                                   "Nie zapisano tabel B z okresu od 2024-01-04 do 2024-01-05."));
+    EXPECT_EQ(scripted.last().type, MsgDlgType::Error);
+
     downloads.result.Success = true;
     EXPECT_TRUE(ReportNbpDownloadResult(downloads));
-    EXPECT_EQ(scripted.count(), 1);
+    EXPECT_EQ(scripted.count(), 2);
 }
 
 // ---- the stored tables for other parts -----------------------------------
@@ -386,7 +399,7 @@ TEST_F(NbpThresholdDownloadTest, AnsweringYesDownloadsTheCurrentTableAndAppliesI
 {
     test::FakeNbpServer server;
     server.answer(QStringLiteral("exchangerates/tables/A/"),
-                  readFile(QStringLiteral(WX_SOURCE_DIR "/tests/trading/rates/nbp/table_a.json")));
+                  readFile(QStringLiteral(WX_SOURCE_DIR "/tests/trading/rates/nbp/current_a.json")));
     const db::ConnectionParams params = database->params();
     core::TDatabaseInfo info;
     const qsizetype colon = params.database.indexOf(QLatin1Char(':'));

@@ -126,8 +126,11 @@ void NbpDownloadPanel::run(const std::function<std::optional<QDate>()> &download
     } endBusy{*this};
     std::optional<QDate> shown;
     core::RunWithInfo(kNbpBusyText, [&] { shown = download(); });
-    if (ReportNbpDownloadResult(*m_downloads) && m_onDownloaded)
+    // What was stored is shown before a failure beside it is told.
+    const TNBPDownloadResult &result = m_downloads->LastNbpDownloadResult();
+    if ((result.Success || result.StoredSome()) && m_onDownloaded)
         m_onDownloaded(shown);
+    ReportNbpDownloadResult(*m_downloads);
 }
 
 } // namespace wx::trading

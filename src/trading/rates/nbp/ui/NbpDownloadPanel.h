@@ -2,7 +2,8 @@
 // The download buttons of the NBP windows: today's table, the current and the
 // previous month and quarter, the current table, and a chosen period. A
 // download runs under the information window ("Pobieranie tabel danych z NBP")
-// with every button off; a failure is told, a success handed to the window.
+// with every button off; the tables stored are handed to the window, then a
+// failure is told.
 
 #include "src/trading/rates/nbp/INbpDownloads.h"
 #include "src/trading/rates/nbp/NbpDownloadButtons.h"
@@ -33,8 +34,8 @@ public:
     // Without downloads every button stays off.
     void SetDownloads(INbpDownloads *downloads);
     void SetToday(std::function<QDate()> today) { m_today = std::move(today); }
-    // After a successful download, with the date the window then shows (none:
-    // it stays).
+    // After a download that stored tables (all asked for or some), with the
+    // date the window then shows (none: it stays).
     void SetOnDownloaded(std::function<void(std::optional<QDate>)> onDownloaded) { m_onDownloaded = std::move(onDownloaded); }
 
     void Download(NbpDownloadButton button);

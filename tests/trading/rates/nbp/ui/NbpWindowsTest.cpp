@@ -192,6 +192,43 @@ TEST_F(NbpWindowsTest, TheTablesWindowReadsTheListAgainAfterADownload)
     EXPECT_FALSE(form.isVisible());
 }
 
+// Runs `onMessage` when a message comes, before it is answered.
+class MessagesSeenFromTheWindow : public ScriptedMessages {
+public:
+    int present(const MessageRequest &request) override
+    {
+        if (onMessage)
+            onMessage();
+        return ScriptedMessages::present(request);
+    }
+    std::function<void()> onMessage;
+};
+
+TEST_F(NbpWindowsTest, TheTablesWindowShowsTheTablesStoredBeforeItTellsTheAnswerRefused)
+{
+    TNbpTablesForm form(service, &downloads);
+    downloads.result = {};
+    downloads.result.Tables.Add({QStringLiteral("044/A/NBP/2024"), QStringLiteral("2024-03-04"), QStringLiteral("A")});
+    downloads.result.ErrorMessage = QStringLiteral("Nie zapisano tabel B z dnia 2024-03-04. Odpowiedź serwera NBP "
+                                                   "zawiera tabelę 001/B/NBP/2003 z dnia 2003-03-03, o który nie pytano.");
+    downloads.during = [&] { fixing(2, "EUR", "2024-03-04", "4.3200"); };
+    MessagesSeenFromTheWindow messages;
+    QStringList datesShown;
+    QString titleShown;
+    messages.onMessage = [&] {
+        datesShown = column(*form.DatesModel(), 0);
+        titleShown = form.lbTitle()->text();
+    };
+
+    form.Panel()->Button(NbpDownloadButton::TodaysTable)->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Zapisano tabel NBP: 1. Pozostałych nie pobrano:\n")
+                                        + downloads.result.ErrorMessage);
+    EXPECT_EQ(datesShown, (QStringList{"2024-03-04", "2024-03-01", "2024-02-29"}));
+    EXPECT_EQ(titleShown, QStringLiteral("Tabela z dnia 2024-03-04"));
+    EXPECT_TRUE(form.Panel()->Button(NbpDownloadButton::TodaysTable)->isEnabled());
+}
+
 TEST_F(NbpWindowsTest, AnulujInTheWaitingWindowStopsTheDownloader)
 {
     // A downloader that never ends; its process id tells whether it was stopped.
