@@ -46,8 +46,22 @@ struct FixingRow {
     QVariant average, buy, sell;
 };
 
+// Each case answers the period 2024-01-04..05 once; the run fails, says why and
+// stores nothing of it, nor leaves an earlier run's result to be read as its own.
+struct RefusedAnswer {
+    const char *name;
+    QByteArray body;
+    test::FakeNbpServer::Pace pace;
+    const char *told;
+    const char *timeoutMs = "1500";
+    const char *deadlineMs = "";
+    const char *kind = "A";
+};
+
 class NbpDownloaderTest : public ::testing::Test {
 protected:
+    void expectRefused(const QList<RefusedAnswer> &cases);
+
     // Runs the downloader for the period (the current tables without one) and
     // returns its exit code.
     int run(const QStringList &period = {}, const QString &timeoutMs = {}, const QString &deadlineMs = {})
@@ -215,60 +229,10 @@ TEST_F(NbpDownloaderTest, WithoutAPeriodTheCurrentTablesAreFetched)
     EXPECT_EQ(rows().size(), 3);
 }
 
-TEST_F(NbpDownloaderTest, AnAnswerItCannotUseIsAFailureThatStoresNothingOfIt)
+void NbpDownloaderTest::expectRefused(const QList<RefusedAnswer> &cases)
 {
     using Pace = test::FakeNbpServer::Pace;
-    const QByteArray tableA = recorded("table_a.json");
-    const auto withUsd = [&](const char *from, const char *to) { return QByteArray(tableA).replace(from, to); };
-    const QByteArray tableC = recorded("table_c.json");
-    const QByteArray afterTomorrow = QDate::currentDate().addDays(2).toString(Qt::ISODate).toLatin1();
-    struct Case {
-        const char *name;
-        QByteArray body;
-        Pace pace;
-        const char *told;
-        const char *timeoutMs = "1500";
-        const char *deadlineMs = "";
-        const char *kind = "A";
-    };
-    const QList<Case> cases = {
-        {"a rate that is not a number", recorded("malformed.json"), Pace::Prompt, "Niepoprawna odpowiedź serwera NBP"},
-        {"a body that is not JSON", "<html>Błąd</html>", Pace::Prompt, "Niepoprawna odpowiedź serwera NBP"},
-        {"an answer beyond the time limit", tableA, Pace::Slow, "nie odpowiedział"},
-        // Each byte in time, the whole far too late: the limit counts the answer, not the silence.
-        {"an answer trickled a byte a second", tableA, Pace::Trickled, "nie odpowiedział"},
-        {"the run's deadline before the table's limit", tableA, Pace::Trickled, "Przekroczono łączny czas", "60000",
-         "1500"},
-        {"an answer without end", tableA, Pace::Endless, "zbyt duża"},
-        // No stated length to refuse it by: cut when 2 MB have come.
-        {"an answer without end in chunks", tableA, Pace::Chunked, "zbyt duża", "60000"},
-        {"no table", "[]", Pace::Prompt, "brak tabel"},
-        {"a table without rates",
-         R"([{"table":"A","no":"003/A/NBP/2024","effectiveDate":"2024-01-04","rates":[]}])", Pace::Prompt,
-         "brak kursów tabeli 003/A/NBP/2024"},
-        {"a quote in the code", withUsd("\"USD\"", "\"X'Y\""), Pace::Prompt, "niepoprawny kod waluty"},
-        {"Polish letters in the code", withUsd("\"USD\"", "\"ŻÓŁW\""), Pace::Prompt, "niepoprawny kod waluty"},
-        {"signs in the code", withUsd("\"USD\"", "\"€€€\""), Pace::Prompt, "niepoprawny kod waluty"},
-        {"a code of four letters", withUsd("\"USD\"", "\"USDX\""), Pace::Prompt, "niepoprawny kod waluty"},
-        {"a huge rate", withUsd("3.9909", "1e300"), Pace::Prompt, "niepoprawny kurs \"mid\" waluty USD"},
-        {"a tiny rate", withUsd("3.9909", "1e-300"), Pace::Prompt, "niepoprawny kurs \"mid\" waluty USD"},
-        {"a negative rate", withUsd("3.9909", "-3.9909"), Pace::Prompt, "niepoprawny kurs \"mid\" waluty USD"},
-        // 9,999 zł for a dollar would let a 70,000 zł purchase slip under the GIIF threshold.
-        {"9999 zł for a dollar", withUsd("3.9909", "9999"), Pace::Prompt, "niepoprawny kurs \"mid\" waluty USD"},
-        // A table dated far ahead would stay "the newest" for good; the first table of the answer is sound.
-        {"a table of 9999-12-31", withUsd("2024-01-05", "9999-12-31"), Pace::Prompt,
-         "tabela 004/A/NBP/2024 z dnia 9999-12-31 jest późniejsza niż jutrzejsza"},
-        {"a table of the day after tomorrow", withUsd("2024-01-05", afterTomorrow.constData()), Pace::Prompt,
-         "jest późniejsza niż jutrzejsza"},
-        {"a table of 0001-01-01", withUsd("2024-01-05", "0001-01-01"), Pace::Prompt,
-         "tabela 004/A/NBP/2024 z dnia 0001-01-01 jest wcześniejsza niż pierwsza tabela NBP (2002-01-02)"},
-        {"one currency twice in a table", withUsd("\"HUF\",\"mid\":0.011501", "\"USD\",\"mid\":0.011501"),
-         Pace::Prompt, "waluta USD występuje w tabeli 004/A/NBP/2024 więcej niż raz"},
-        {"a buy rate above the sell rate", QByteArray(tableC).replace("\"bid\":4.3151", "\"bid\":4.4100"),
-         Pace::Prompt, "kurs kupna waluty EUR jest wyższy niż kurs sprzedaży w tabeli 003/C/NBP/2024", "1500", "",
-         "C"},
-    };
-    for (const Case &c : cases) {
+    for (const RefusedAnswer &c : cases) {
         SCOPED_TRACE(c.name);
         server = std::make_unique<test::FakeNbpServer>();
         const QString path = QStringLiteral("exchangerates/tables/%1/2024-01-04/2024-01-05/").arg(QLatin1String(c.kind));
@@ -295,6 +259,78 @@ TEST_F(NbpDownloaderTest, AnAnswerItCannotUseIsAFailureThatStoresNothingOfIt)
             EXPECT_LT(sent, 32 * 1024 * 1024);
         }
     }
+}
+
+TEST_F(NbpDownloaderTest, AnAnswerTooSlowOrTooLargeIsAFailureThatStoresNothingOfIt)
+{
+    using Pace = test::FakeNbpServer::Pace;
+    const QByteArray tableA = recorded("table_a.json");
+    expectRefused({
+        {"an answer beyond the time limit", tableA, Pace::Slow, "nie odpowiedział"},
+        // Each byte in time, the whole far too late: the limit counts the answer, not the silence.
+        {"an answer trickled a byte a second", tableA, Pace::Trickled, "nie odpowiedział"},
+        {"the run's deadline before the table's limit", tableA, Pace::Trickled, "Przekroczono łączny czas", "60000",
+         "1500"},
+        {"an answer without end", tableA, Pace::Endless, "zbyt duża"},
+        // No stated length to refuse it by: cut when 2 MB have come.
+        {"an answer without end in chunks", tableA, Pace::Chunked, "zbyt duża", "60000"},
+    });
+}
+
+TEST_F(NbpDownloaderTest, AnAnswerItCannotReadIsAFailureThatStoresNothingOfIt)
+{
+    using Pace = test::FakeNbpServer::Pace;
+    const QByteArray tableA = recorded("table_a.json");
+    const auto withUsd = [&](const char *from, const char *to) { return QByteArray(tableA).replace(from, to); };
+    expectRefused({
+        {"a rate that is not a number", recorded("malformed.json"), Pace::Prompt, "Niepoprawna odpowiedź serwera NBP"},
+        {"a body that is not JSON", "<html>Błąd</html>", Pace::Prompt, "Niepoprawna odpowiedź serwera NBP"},
+        {"no table", "[]", Pace::Prompt, "brak tabel"},
+        {"a table without rates",
+         R"([{"table":"A","no":"003/A/NBP/2024","effectiveDate":"2024-01-04","rates":[]}])", Pace::Prompt,
+         "brak kursów tabeli 003/A/NBP/2024"},
+        {"a quote in the code", withUsd("\"USD\"", "\"X'Y\""), Pace::Prompt, "niepoprawny kod waluty"},
+        {"Polish letters in the code", withUsd("\"USD\"", "\"ŻÓŁW\""), Pace::Prompt, "niepoprawny kod waluty"},
+        {"signs in the code", withUsd("\"USD\"", "\"€€€\""), Pace::Prompt, "niepoprawny kod waluty"},
+        {"a code of four letters", withUsd("\"USD\"", "\"USDX\""), Pace::Prompt, "niepoprawny kod waluty"},
+    });
+}
+
+TEST_F(NbpDownloaderTest, AnAnswerWithImpossibleRatesIsAFailureThatStoresNothingOfIt)
+{
+    using Pace = test::FakeNbpServer::Pace;
+    const QByteArray tableA = recorded("table_a.json");
+    const auto withUsd = [&](const char *from, const char *to) { return QByteArray(tableA).replace(from, to); };
+    const QByteArray tableC = recorded("table_c.json");
+    expectRefused({
+        {"a huge rate", withUsd("3.9909", "1e300"), Pace::Prompt, "niepoprawny kurs \"mid\" waluty USD"},
+        {"a tiny rate", withUsd("3.9909", "1e-300"), Pace::Prompt, "niepoprawny kurs \"mid\" waluty USD"},
+        {"a negative rate", withUsd("3.9909", "-3.9909"), Pace::Prompt, "niepoprawny kurs \"mid\" waluty USD"},
+        // 9,999 zł for a dollar would let a 70,000 zł purchase slip under the GIIF threshold.
+        {"9999 zł for a dollar", withUsd("3.9909", "9999"), Pace::Prompt, "niepoprawny kurs \"mid\" waluty USD"},
+        {"one currency twice in a table", withUsd("\"HUF\",\"mid\":0.011501", "\"USD\",\"mid\":0.011501"),
+         Pace::Prompt, "waluta USD występuje w tabeli 004/A/NBP/2024 więcej niż raz"},
+        {"a buy rate above the sell rate", QByteArray(tableC).replace("\"bid\":4.3151", "\"bid\":4.4100"),
+         Pace::Prompt, "kurs kupna waluty EUR jest wyższy niż kurs sprzedaży w tabeli 003/C/NBP/2024", "1500", "",
+         "C"},
+    });
+}
+
+TEST_F(NbpDownloaderTest, AnAnswerWithImpossibleDatesIsAFailureThatStoresNothingOfIt)
+{
+    using Pace = test::FakeNbpServer::Pace;
+    const QByteArray tableA = recorded("table_a.json");
+    const auto withUsd = [&](const char *from, const char *to) { return QByteArray(tableA).replace(from, to); };
+    const QByteArray afterTomorrow = QDate::currentDate().addDays(2).toString(Qt::ISODate).toLatin1();
+    expectRefused({
+        // A table dated far ahead would stay "the newest" for good; the first table of the answer is sound.
+        {"a table of 9999-12-31", withUsd("2024-01-05", "9999-12-31"), Pace::Prompt,
+         "tabela 004/A/NBP/2024 z dnia 9999-12-31 jest późniejsza niż jutrzejsza"},
+        {"a table of the day after tomorrow", withUsd("2024-01-05", afterTomorrow.constData()), Pace::Prompt,
+         "jest późniejsza niż jutrzejsza"},
+        {"a table of 0001-01-01", withUsd("2024-01-05", "0001-01-01"), Pace::Prompt,
+         "tabela 004/A/NBP/2024 z dnia 0001-01-01 jest wcześniejsza niż pierwsza tabela NBP (2002-01-02)"},
+    });
 }
 
 // A table of the bank's answer as JSON, with the dollar's average rate.
