@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace wx::registry {
 
@@ -31,7 +32,8 @@ const QString kDefaultChecksumPrefix = QStringLiteral("OLVEK");
 const QString kDefaultAdminPassword = QStringLiteral("80716");
 const QString kDefaultUdpAddress = QStringLiteral("127.0.0.1");
 const QString kDefaultFiscalPassword = QStringLiteral("bystrolin");
-const QString kDefaultRemoteHelp = QStringLiteral("c:\\olvek\\TeamViewerQS.exe");
+// Beside the program's other tools; the office puts its remote-help program there.
+const QString kDefaultRemoteHelp = QStringLiteral("tools/RemoteHelp/remote-help");
 // Firebird's own backup tool: Debian's package, else the vendor's installation.
 const QString kDefaultBackupTool = QStringLiteral("/usr/bin/gbak");
 const QString kDefaultBackupToolAlternative = QStringLiteral("/opt/firebird/bin/gbak");
@@ -75,7 +77,9 @@ MachineSettings::MachineSettings(const QString &filePath) : m_filePath(filePath)
     m_udpAllowedSenders = readOrDefault(ini, kUdpSection, QStringLiteral("AllowedSenders"), kDefaultUdpAddress);
     m_fiscalSettingsPassword = readOrDefault(ini, kFiscalSection, QStringLiteral("Password"), kDefaultFiscalPassword);
     m_fiscalPrinterSimulated = ini.readBool(kFiscalSection, QStringLiteral("SimulatedPrinter"), false);
-    m_remoteHelpProgram = readOrDefault(ini, kToolsSection, QStringLiteral("RemoteHelp"), kDefaultRemoteHelp);
+    // A relative path counts from the program's folder, where this file lies.
+    m_remoteHelpProgram = QFileInfo(filePath).absoluteDir().filePath(
+        readOrDefault(ini, kToolsSection, QStringLiteral("RemoteHelp"), kDefaultRemoteHelp));
     m_backupTool = readOrDefault(ini, kToolsSection, QStringLiteral("BackupTool"), kDefaultBackupTool);
     m_backupToolAlternative =
         readOrDefault(ini, kToolsSection, QStringLiteral("BackupToolAlternative"), kDefaultBackupToolAlternative);

@@ -90,9 +90,11 @@ public:
     // printer would print to a file in the log folder; only for trying the
     // program. Off unless the file turns it on.
     bool fiscalPrinterSimulated() const { return m_fiscalPrinterSimulated; }
-    // The outside programs: the remote-help program, and Firebird's backup tool
-    // (gbak) that backs the database up and sends it to the server (the
-    // alternative when the first is missing).
+    // The outside programs: the remote-help program of "Wezwij zdalną pomoc" (by
+    // default tools/RemoteHelp/remote-help; a relative path counts from the
+    // folder of this file, the program's), and Firebird's backup tool (gbak)
+    // that backs the database up and sends it to the server (the alternative
+    // when the first is missing).
     const QString &remoteHelpProgram() const { return m_remoteHelpProgram; }
     const QString &backupTool() const { return m_backupTool; }
     const QString &backupToolAlternative() const { return m_backupToolAlternative; }

@@ -270,6 +270,7 @@ bool Program::connectAndShow()
             return result.Success ? QString() : result.ErrorMessage;
         };
         reportHooks.chooseExportFolder = [this] { return m_exportHandler->ChooseExportFolder(); };
+        reportHooks.exportFolderWritten = [this](const QString &folder) { m_exportHandler->ExportFolderWritten(folder); };
         RegisterReportOpeners(*m_openers, *m_hub, *m_params, m_mainWindow.get(), std::move(reportHooks));
     }
     m_params->ApplySettings();

@@ -138,7 +138,7 @@ void RegisterReportOpeners(core::ActionOpeners &openers, core::TAppCenter &hub, 
         if (!hub.Database || !hub.Storage)
             return false;
         const auto launchers = launchersFor(hub, params, *hooks.cashReportTable);
-        launchers->SetPzkanServices(pzkanServices(hub, hooks), hooks.chooseExportFolder);
+        launchers->SetPzkanServices(pzkanServices(hub, hooks), hooks.chooseExportFolder, hooks.exportFolderWritten);
         reports::ReportSelectionContext context;
         context.launchers = launchers.get();
         context.years = accountingYears(*hub.Database);

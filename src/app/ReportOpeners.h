@@ -28,11 +28,13 @@ struct ReportHooks {
     // True when the database has one desk.
     std::function<bool()> isSingleDesk;
     // The PZ-KAN report's table (not owned), the download of the NBP tables of a
-    // period and the export folder choice (nothing when the export ends there).
+    // period, the export folder choice (nothing when the export ends there) and
+    // what follows a file written into the folder.
     db::RowSet *pzkanTable = nullptr;
     // The download returns why it failed, empty on success.
     std::function<QString(const QDate &from, const QDate &to)> downloadNbpTables;
     std::function<std::optional<QString>()> chooseExportFolder;
+    std::function<void(const QString &folder)> exportFolderWritten;
 };
 
 // The registers other windows print for a day: the transaction register of this

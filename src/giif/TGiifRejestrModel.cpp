@@ -124,7 +124,7 @@ QString NipFromMaskText(const QString &maskText)
 }
 
 bool StoreInstitutionSettings(core::TAppParams &params, const QString &identifier, const QString &nip,
-                              bool mayChangeSettings)
+                              bool mayChangeSettings, const QString &whatNow)
 {
     core::TAppParam &storedNip = params.Param(core::param::kAmlInstitutionData);
     core::TAppParam &storedId = params.Param(core::param::kAmlInstitutionId);
@@ -137,7 +137,7 @@ bool StoreInstitutionSettings(core::TAppParams &params, const QString &identifie
         storedNip.SetAsString(nip);
     if (storedId.GetAsString() != identifier)
         storedId.SetAsString(identifier);
-    return params.SaveAll();
+    return params.Save({core::param::kAmlInstitutionData, core::param::kAmlInstitutionId}, whatNow);
 }
 
 } // namespace wx::giif

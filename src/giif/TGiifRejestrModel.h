@@ -77,10 +77,10 @@ QString NipFromMaskText(const QString &maskText);
 
 // What closing the register window (or exporting from it) stores: with a valid
 // NIP, a changed NIP into setting 160 and a changed identifier into setting 155,
-// both in one save: a refused write stores neither (and has been shown). Nothing
-// without right 6 nor with an invalid NIP. Returns whether the settings now hold
-// the two values.
+// both in one save: a refused write stores neither (and has been shown, with
+// `whatNow` added) and leaves both at their stored values. Nothing without right
+// 6 nor with an invalid NIP. Returns whether the settings now hold the two values.
 bool StoreInstitutionSettings(core::TAppParams &params, const QString &identifier, const QString &nip,
-                              bool mayChangeSettings);
+                              bool mayChangeSettings, const QString &whatNow = {});
 
 } // namespace wx::giif

@@ -189,6 +189,14 @@ void PrinterSettings::ApplyTo(core::TAppParams &params) const
         assign(params.Param(code), value);
 }
 
+std::vector<int> PrinterSettings::Codes() const
+{
+    std::vector<int> codes;
+    for (const auto &[code, value, place] : settingValues(*this))
+        codes.push_back(code);
+    return codes;
+}
+
 QString SharedSettingsRefusal(const QStringList &places)
 {
     return QStringLiteral("Brak uprawnień do wykonania operacji !\r\n"
@@ -220,7 +228,7 @@ bool SavePrinterSettings(const PrinterSettings &values, core::TAppParams &params
         return false;
     }
     values.ApplyTo(params);
-    if (!params.SaveAll())
+    if (!params.Save(values.Codes(), core::kSettingsKeptInWindow))
         return false;
     if (codes)
         codes->Reload(printerCodesPath(resourceFolder, values.codesFile));

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace wx::core {
 class ReceiptFactoryRegistry;
 class TAppParams;
@@ -74,6 +76,8 @@ struct PrinterSettings {
     QStringList ChangedSharedSettings(const core::TAppParams &params) const;
     // Sets the settings, unsaved.
     void ApplyTo(core::TAppParams &params) const;
+    // The settings ApplyTo sets: what the window's save stores.
+    std::vector<int> Codes() const;
 };
 
 // The text printer ports offered: the serial devices of the machine, then

@@ -235,10 +235,12 @@ QString PzkanXmlFileName(int year, int quarter)
     return QStringLiteral("PZKAN_%1_%2.xml").arg(year).arg(quarter);
 }
 
-void ReportLaunchers::SetPzkanServices(PzkanServices services, ExportFolderChoice chooseExportFolder)
+void ReportLaunchers::SetPzkanServices(PzkanServices services, ExportFolderChoice chooseExportFolder,
+                                       ExportFolderWritten exportFolderWritten)
 {
     m_pzkan = std::move(services);
     m_chooseExportFolder = std::move(chooseExportFolder);
+    m_exportFolderWritten = std::move(exportFolderWritten);
 }
 
 void ReportLaunchers::MakePzkanReport(int year, int quarter, bool preview, const QDate &startDate)
@@ -252,8 +254,11 @@ void ReportLaunchers::ExportPzkanReport(int year, int quarter, const QDate &star
     if (!folder)
         return;
     const QString path = QDir(*folder).filePath(PzkanXmlFileName(year, quarter));
-    if (PzkanReport(m_database, m_params, m_pzkan).MakePzkanReport(year, quarter, path, true, false, startDate))
-        ShowInfoMsg(QStringLiteral("Dane zostały zapisane w pliku :\r\n%1").arg(QDir::toNativeSeparators(path)));
+    if (!PzkanReport(m_database, m_params, m_pzkan).MakePzkanReport(year, quarter, path, true, false, startDate))
+        return;
+    if (m_exportFolderWritten)
+        m_exportFolderWritten(*folder);
+    ShowInfoMsg(QStringLiteral("Dane zostały zapisane w pliku :\r\n%1").arg(QDir::toNativeSeparators(path)));
 }
 
 void ReportLaunchers::PrintKpKwDocument(bool preview, qint64 id)

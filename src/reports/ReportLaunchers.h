@@ -54,10 +54,13 @@ public:
     void MakePzkanReport(int year, int quarter, bool preview, const QDate &startDate) override;
     void ExportPzkanReport(int year, int quarter, const QDate &startDate) override;
 
-    // The PZ-KAN report's NBP tables and table, and the export folder choice
-    // (nothing when the export ends there).
+    // The PZ-KAN report's NBP tables and table, the export folder choice
+    // (nothing when the export ends there) and what follows a file written
+    // there (the folder is remembered for the next choice).
     using ExportFolderChoice = std::function<std::optional<QString>()>;
-    void SetPzkanServices(PzkanServices services, ExportFolderChoice chooseExportFolder);
+    using ExportFolderWritten = std::function<void(const QString &folder)>;
+    void SetPzkanServices(PzkanServices services, ExportFolderChoice chooseExportFolder,
+                          ExportFolderWritten exportFolderWritten = {});
 
     // Called by the document windows.
     void PrintKpKwDocument(bool preview, qint64 id);
@@ -78,6 +81,7 @@ private:
     InfoRunner m_info;
     PzkanServices m_pzkan;
     ExportFolderChoice m_chooseExportFolder;
+    ExportFolderWritten m_exportFolderWritten;
     LauncherServices m_services;
 };
 

@@ -22,7 +22,9 @@ bool ArchiveSettings::Store(core::TAppParams &params) const
     params.Param(core::param::kArchiveComputerName).SetAsString(backupComputer.trimmed());
     params.Param(core::param::kDatabaseTransferEnabled).SetAsBoolean(transfer);
     // The four together, or none of them.
-    return params.SaveAll();
+    return params.Save({core::param::kBackupTargetFolder, core::param::kArchiveOption, core::param::kArchiveComputerName,
+                        core::param::kDatabaseTransferEnabled},
+                       core::kSettingsKeptInWindow);
 }
 
 } // namespace wx::tools

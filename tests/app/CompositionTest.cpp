@@ -16,6 +16,7 @@
 #include "lib/base/CodePage1250.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/trading/exports/DayTransactionsExport.h"
+#include "src/trading/retail/CheckTransactionThreshold.h"
 #include "src/core/mainwindow/ui/InfoWindow.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/settings/TIniOptions.h"
@@ -91,6 +92,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -315,11 +318,13 @@ protected:
         db::Attachment attachment = database.attach();
         test::executeCommitted(attachment, sql);
     }
-    // Exports go into `folder` without asking for one.
+    // Exports go into `folder` without asking for one (stored, as the settings
+    // window stores it, so that a login's reading of the settings keeps it).
     void exportWithoutAskingTo(const QString &folder)
     {
         program.Params()->Param(core::param::kExportAutoSave).SetAsBoolean(true);
         program.Params()->Param(core::param::kExportTargetFolder).SetAsString(folder);
+        EXPECT_TRUE(program.Params()->Save({core::param::kExportAutoSave, core::param::kExportTargetFolder}));
     }
     // The working day's rates of the sample currencies, and no question before a save.
     void setRatesAndSaveWithoutAsking()
@@ -331,6 +336,7 @@ protected:
                                         "4.30, 4.40) matching (DATA, WALUTA)")
                              .arg(day, QLatin1StringView(currency)));
         params.Param(core::param::kConfirmTransactionSave).SetAsBoolean(false);
+        EXPECT_TRUE(params.SaveByCode(core::param::kConfirmTransactionSave));
     }
     // Opens the transaction window of the action, enters 100 of the first
     // currency of the list and saves with F8; `whilePrinting`, when given, gets
@@ -435,6 +441,7 @@ TEST_F(CompositionTest, EveryEnabledActionOfTheMainWindowRunsWithoutAFault)
         params.Param(core::param::kReportPrinter).SetAsString(cups.queue);
     params.Param(core::param::kReportFeedLines).SetAsInteger(0);
     params.Param(core::param::kReportReverseFeed).SetAsInteger(0);
+    ASSERT_TRUE(params.Save({core::param::kReportPrinter, core::param::kReportFeedLines, core::param::kReportReverseFeed}));
 
     QStringList triggered;
     for (QAction *action : mainWindow.actions()) {
@@ -837,6 +844,7 @@ TEST_F(CompositionTest, QuickChangeOfCashierMovesToTheNextWhenNoPasswordIsAsked)
     ASSERT_EQ(params.Login().CashierId(), 1); // "Anna Kasjer", then "Jan Kierownik" by name
 
     params.Param(core::param::kCashierChangeNeedsPassword).SetAsBoolean(false);
+    ASSERT_TRUE(params.SaveByCode(core::param::kCashierChangeNeedsPassword));
     const int windowsBefore = int(windows.opened.size());
     program.MainWindow()->FindAction(core::ActionId::QuickUserChange)->trigger();
     EXPECT_EQ(params.Login().CashierId(), 2);
@@ -1444,7 +1452,8 @@ TEST_F(CompositionTest, PrinterOptionsAreSavedWithTheReceiptPrinterUnpluggedAndA
     params.Param(core::param::kReceiptFactoryId).SetAsInteger(2);
     params.Param(core::param::kUseWindowsPrinter).SetAsBoolean(false);
     params.Param(core::param::kTextPrinterPort).SetAsString(unplugged);
-    ASSERT_TRUE(params.SaveAll());
+    ASSERT_TRUE(params.Save({core::param::kReceiptFactoryId, core::param::kUseWindowsPrinter,
+                             core::param::kTextPrinterPort}));
     // The workstation's own options: the cashier needs no right for them.
     const auto saveOptions = [&](const QString &port, int width) {
         ModalScript script;
@@ -1618,4 +1627,134 @@ TEST_F(CompositionTest, TheSettingsWindowsOpenCloseAndSaveThroughTheProgram)
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
     for (const MessageRequest &request : messages.requests())
         EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
+}
+
+// "Inne ustawienia" saved while another desk saves the same setting: the window
+// stays with what was typed and says so, and the desk goes on with the stored
+// alarm threshold: a sale over it asks for the GIIF registration, as at the
+// other desk. The day export's folder chosen later is stored alone, and only
+// once a file could be written into it.
+TEST_F(CompositionTest, ARefusedSettingsSaveLeavesNothingInForceAndTheExportKeepsOnlyAFolderItWroteInto)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    core::AttachedDatabase check(database.attach());
+    const auto stored = [&check](int code) {
+        return check.GetSqlHelper().SelectValue(
+            QStringLiteral("select PARVALUE from PARAMS where PARID = :C and LOCAL = 0"), {{"C", code}});
+    };
+    // GIIF registration from 15 000 EUR; at the NBP rate of 4.50 that is 67 500 zł.
+    addStatement(QStringLiteral("insert into FIXINGSOURCE (IDSOURCE, SOURCENAME) values (1, 'NBP')"));
+    addStatement(QStringLiteral("insert into CURRENCYFIXING (IDSOURCE, CURRENCY, FIXINGDATE, PRICEDIV, RATEA) "
+                                "values (1, 'EUR', '2024-06-03', 1, 4.5)"));
+    params.Param(core::param::kValueAlertMode).SetAsInteger(2);
+    params.Param(core::param::kValueAlertThreshold).SetAsFloat(15000);
+    params.Param(core::param::kValueAlertCurrency).SetAsString(QStringLiteral("EUR"));
+    ASSERT_TRUE(params.Save(
+        {core::param::kValueAlertMode, core::param::kValueAlertThreshold, core::param::kValueAlertCurrency}));
+
+    db::Attachment otherDesk = database.attach();
+    db::Transaction writing =
+        otherDesk.startTransaction(db::TransactionOptions().readCommitted().readWrite().noWait());
+    otherDesk.prepare(writing, "update PARAMS set PARVALUE = PARVALUE where PARID = 84 and LOCAL = 0").execute(writing);
+    const auto click = [](const char *button) {
+        return [button](QWidget *window) { window->findChild<QPushButton *>(QString::fromLatin1(button))->click(); };
+    };
+    bool stayedOpen = false;
+    double shown = 0;
+    QString told;
+    ModalScript script;
+    script.on<core::TSettingsSelectionForm>(click("btnOther"))
+        .on<core::TOpcjeProgramuForm>([&](QWidget *window) {
+            auto *threshold = window->findChild<QDoubleSpinBox *>(QStringLiteral("param84"));
+            threshold->setValue(16000);
+            window->findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
+            stayedOpen = window->isVisible();
+            shown = threshold->value();
+            told = messages.last().text;
+            window->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+        })
+        .on<core::TSettingsSelectionForm>(click("btnClose"));
+    script.run([&] {
+        program.Openers().Open(core::ActionId::Settings);
+        return 0;
+    });
+    writing.rollback();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(shown, 16000.0);
+    EXPECT_EQ(told, core::kSettingsMetAnotherDesk + QStringLiteral("\r\n\r\n") + core::kSettingsKeptInWindow);
+    EXPECT_EQ(params.Param(core::param::kValueAlertThreshold).GetAsFloat(), 15000.0);
+
+    // The next sale, of 70 000 zł.
+    messages.answer(kMrYes);
+    EXPECT_EQ(trading::CheckTransactionThreshold(Money::fromUnits(70000), check.GetSqlHelper(), params),
+              trading::kThresholdRegister);
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Transakcja ponad progowa"))) << qPrintable(told);
+
+    // "Kopia transakcji dewizowych" into a folder chosen in its dialog: first one
+    // where a folder stands in the file's way, then one that takes the file.
+    ASSERT_FALSE(params.Param(core::param::kExportAutoSave).GetAsBoolean());
+    const QString fileName = core::DayExportFileName(
+        params.Login().WorkDate(), params.Param(core::param::kExportFileNameWithTime).GetAsBoolean());
+    QTemporaryDir blocked;
+    QTemporaryDir chosen;
+    ASSERT_TRUE(QDir(blocked.path()).mkdir(fileName));
+    const auto exportInto = [&](const QString &folder) {
+        ModalScript choice;
+        choice.on<QFileDialog>([folder](QWidget *window) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            dialog->setDirectory(folder);
+            // As "Wybierz" does: the folder shown is the choice.
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        choice.run([&] {
+            program.MainWindow()->FindAction(core::ActionId::KopiaTrans)->trigger();
+            return 0;
+        });
+    };
+    exportInto(blocked.path());
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error) << qPrintable(messages.last().text);
+    EXPECT_TRUE(params.Param(core::param::kLastExportFolder).GetAsString().isEmpty());
+    EXPECT_FALSE(stored(core::param::kLastExportFolder).isValid());
+    exportInto(chosen.path());
+    EXPECT_TRUE(QFileInfo::exists(QDir(chosen.path()).filePath(fileName)));
+    EXPECT_EQ(stored(core::param::kLastExportFolder).toString(), chosen.path());
+    // The threshold refused at this desk was stored by neither save.
+    EXPECT_EQ(stored(core::param::kValueAlertThreshold).toString(), QStringLiteral("15000.000000"));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// Cashier settlement (setting 68) switched on at another desk while this one
+// runs: F1 and the new login read it, and the settlement action appears.
+TEST_F(CompositionTest, SharedSettingsStoredAtAnotherDeskTakeEffectAtTheNextLogin)
+{
+    WindowDriver windows;
+    ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    core::TAppParams &params = *program.Params();
+    core::TMainForm &mainWindow = *program.MainWindow();
+    QAction *settlement = mainWindow.FindAction(core::ActionId::RozlKasjera);
+    ASSERT_FALSE(settlement->isEnabled());
+    {
+        QTemporaryDir otherFolder;
+        core::AttachedDatabase otherConnection(database.attach());
+        core::TAppParams otherDesk(otherFolder.path());
+        otherDesk.Login().SetDeskNo(params.Login().DeskNo() + 1);
+        otherDesk.LoadAll(otherConnection);
+        otherDesk.Param(core::param::kCashierSettlementEnabled).SetAsBoolean(true);
+        ASSERT_TRUE(otherDesk.SaveByCode(core::param::kCashierSettlementEnabled));
+    }
+    EXPECT_FALSE(params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean());
+
+    const int loginsBefore = int(windows.opened.count(QStringLiteral("wx::core::TLoginForm")));
+    mainWindow.FindAction(core::ActionId::QuickUserChange)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return params.Login().LoggedIn() && mainWindow.tmrMidnight()->isActive(); },
+                                kPatienceMs));
+    EXPECT_EQ(windows.opened.count(QStringLiteral("wx::core::TLoginForm")), loginsBefore + 1);
+    EXPECT_TRUE(params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean());
+    EXPECT_TRUE(settlement->isVisible());
+    EXPECT_TRUE(settlement->isEnabled());
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }

@@ -125,7 +125,7 @@ TEST_F(SettingsWindowsDatabaseTest, WithoutAutomaticLoginTheCashierAndRestrictio
     Workstation desk = start(1);
     desk.params->Param(param::kAutoLoginCashierId).SetAsInteger(5);
     desk.params->Param(param::kAutoLoginRestricted).SetAsBoolean(true);
-    ASSERT_TRUE(desk.params->SaveAll());
+    ASSERT_TRUE(desk.params->Save({param::kAutoLoginCashierId, param::kAutoLoginRestricted}));
 
     SettingsDraft draft(*desk.params, SettingsWindowCodes(SettingsWindow::Program));
     draft.Set(param::kAutoLogin, false);
@@ -137,6 +137,56 @@ TEST_F(SettingsWindowsDatabaseTest, WithoutAutomaticLoginTheCashierAndRestrictio
     Workstation again = start(1);
     EXPECT_EQ(again.params->Param(param::kAutoLoginCashierId).GetAsInteger(), 5);
     EXPECT_TRUE(again.params->Param(param::kAutoLoginRestricted).GetAsBoolean());
+}
+
+// The alarm threshold of "Inne ustawienia" saved while another desk holds it:
+// refused, and nothing of it in force at this desk or stored by a later save of
+// one setting or of another window; the window's copy keeps it for another try.
+TEST_F(SettingsWindowsDatabaseTest, ARefusedSaveLeavesNothingInForceAndLaterSavesStoreOnlyTheirOwn)
+{
+    Workstation desk = start(1);
+    TAppParams &params = *desk.params;
+    params.Param(param::kValueAlertThreshold).SetAsFloat(15000);
+    ASSERT_TRUE(params.Save({param::kValueAlertThreshold}));
+    const int storedMode = params.Param(param::kValueAlertMode).GetAsInteger();
+    int applied = 0;
+    QObject::connect(&params, &TAppParams::OnApply, [&] { ++applied; });
+    SettingsServices services(params);
+
+    db::Attachment other = database.attach();
+    db::Transaction writing = other.startTransaction(db::TransactionOptions().readCommitted().readWrite().noWait());
+    other.prepare(writing, "update PARAMS set PARVALUE = '15000.000000' where PARID = 84 and LOCAL = 0").execute(writing);
+    SettingsDraft window(params, SettingsWindowCodes(SettingsWindow::Program));
+    window.Set(param::kValueAlertMode, 2);
+    window.Set(param::kValueAlertThreshold, 16000.0);
+    EXPECT_FALSE(SaveProgramOptions(services, window));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, kSettingsMetAnotherDesk + QStringLiteral("\r\n\r\n") + kSettingsKeptInWindow);
+    EXPECT_EQ(params.Param(param::kValueAlertThreshold).GetAsFloat(), 15000.0);
+    EXPECT_EQ(params.Param(param::kValueAlertMode).GetAsInteger(), storedMode);
+    EXPECT_EQ(applied, 0);
+    EXPECT_EQ(window.Float(param::kValueAlertThreshold), 16000.0);
+    writing.rollback();
+
+    // The export folder, then another window.
+    params.Param(param::kLastExportFolder).SetAsString(QStringLiteral("/srv/eksport"));
+    ASSERT_TRUE(params.Save({param::kLastExportFolder}));
+    SettingsDraft behavior(params, SettingsWindowCodes(SettingsWindow::Behavior));
+    behavior.Set(param::kConfirmTransactionSave, false);
+    ASSERT_TRUE(SaveSettings(services, behavior, true));
+    {
+        Workstation again = start(2);
+        EXPECT_EQ(again.params->Param(param::kValueAlertThreshold).GetAsFloat(), 15000.0);
+        EXPECT_EQ(again.params->Param(param::kValueAlertMode).GetAsInteger(), storedMode);
+        EXPECT_EQ(again.params->Param(param::kLastExportFolder).GetAsString(), QStringLiteral("/srv/eksport"));
+        EXPECT_FALSE(again.params->Param(param::kConfirmTransactionSave).GetAsBoolean());
+    }
+
+    // The window's second try, with nobody in the way.
+    EXPECT_TRUE(SaveProgramOptions(services, window));
+    EXPECT_EQ(params.Param(param::kValueAlertThreshold).GetAsFloat(), 16000.0);
+    EXPECT_EQ(start(2).params->Param(param::kValueAlertThreshold).GetAsFloat(), 16000.0);
+    EXPECT_EQ(messages.count(), 1);
 }
 
 TEST_F(SettingsWindowsDatabaseTest, ANewDeskNumberStoresTheLocalSettingsUnderItAndMovesTheWorkstation)

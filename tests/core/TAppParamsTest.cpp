@@ -248,6 +248,16 @@ protected:
             param.SetAsString(value.toString());
     }
 
+    // Every code of the registry, in list order.
+    static std::vector<int> allCodes(const TAppParams &params, bool localOnly = false)
+    {
+        std::vector<int> codes;
+        for (const auto &param : params.Params())
+            if (!localOnly || param->IsLocal())
+                codes.push_back(param->Code());
+        return codes;
+    }
+
     static int writesLogged(const TemporaryAppLog &log)
     {
         return int(log.texts().filter(QRegularExpression("^(Insert|Update) Parametr ")).size());
@@ -258,7 +268,7 @@ protected:
 
 } // namespace
 
-TEST_F(AppParamsDatabaseTest, AFreshDatabaseGivesTheDefaultsAndTheFirstSaveCreatesEveryRow)
+TEST_F(AppParamsDatabaseTest, AFreshDatabaseGivesTheDefaultsAndASaveCreatesOnlyTheRowsOfItsSettings)
 {
     Workstation desk = start(2);
     for (const auto &param : desk->Params()) {
@@ -268,18 +278,25 @@ TEST_F(AppParamsDatabaseTest, AFreshDatabaseGivesTheDefaultsAndTheFirstSaveCreat
             EXPECT_EQ(param->Value(), param->Default()) << param->Code();
     }
     EXPECT_EQ(desk->BuyRateTolerance(), 30.0);
+    // The derivation is stored at once; nothing else is written by a load.
+    EXPECT_EQ(rowCount("1 = 1"), 2);
 
-    EXPECT_TRUE(desk->SaveAll());
-    EXPECT_EQ(rowCount("1 = 1"), 143);
-    EXPECT_EQ(rowCount("LOCAL = 2"), 28);
-    EXPECT_EQ(rowCount("LOCAL = 0"), 115);
+    const int codes[] = {param::kSellRateTolerance, param::kTextPrinterPort, param::kCashierChangeNeedsPassword};
+    EXPECT_TRUE(desk->Save(codes));
+    EXPECT_EQ(rowCount("1 = 1"), 5);
     EXPECT_EQ(stored(0, param::kSellRateTolerance), QVariant("30.000000"));
     EXPECT_EQ(stored(2, param::kTextPrinterPort), QVariant("LPT1"));
     EXPECT_EQ(stored(0, param::kCashierChangeNeedsPassword), QVariant("1"));
 
-    TemporaryAppLog appLog;
-    EXPECT_TRUE(desk->SaveAll());
-    EXPECT_EQ(writesLogged(appLog), 0) << "nothing changed since the save";
+    {
+        TemporaryAppLog appLog;
+        EXPECT_TRUE(desk->Save(codes));
+        EXPECT_EQ(writesLogged(appLog), 0) << "nothing changed since the save";
+    }
+    // A save of every setting creates every row.
+    EXPECT_TRUE(desk->Save(allCodes(*desk.params)));
+    EXPECT_EQ(rowCount("LOCAL = 2"), 28);
+    EXPECT_EQ(rowCount("LOCAL = 0"), 115);
 }
 
 TEST_F(AppParamsDatabaseTest, EachKindSurvivesASaveAndALoad)
@@ -301,9 +318,12 @@ TEST_F(AppParamsDatabaseTest, EachKindSurvivesASaveAndALoad)
     };
     {
         Workstation desk = start(5);
-        for (const Case &c : cases)
+        std::vector<int> codes;
+        for (const Case &c : cases) {
             setTyped(desk->Param(c.code), c.value);
-        EXPECT_TRUE(desk->SaveAll());
+            codes.push_back(c.code);
+        }
+        EXPECT_TRUE(desk->Save(codes));
     }
     Workstation again = start(5);
     for (const Case &c : cases) {
@@ -333,7 +353,7 @@ TEST_F(AppParamsDatabaseTest, StoredTextIsReadByTheSettingsKind)
     EXPECT_EQ(desk->EditFontSize(), 5);
 
     // Unreadable text is no change of this workstation's: it stays until changed.
-    EXPECT_TRUE(desk->SaveAll());
+    EXPECT_TRUE(desk->Save(allCodes(*desk.params)));
     EXPECT_EQ(stored(0, param::kLockWaitTime), QVariant("12a"));
     EXPECT_EQ(stored(0, param::kSellRateTolerance), QVariant("25"));
 }
@@ -345,8 +365,8 @@ TEST_F(AppParamsDatabaseTest, LocalSettingsAreKeptPerDeskAndSharedOnesOnce)
     first->SetPrinterPort("COM1");
     first->Param(param::kConfirmTransactionSave).SetAsBoolean(false);
     second->SetPrinterPort("COM2");
-    EXPECT_TRUE(first->SaveAll());
-    EXPECT_TRUE(second->SaveAll());
+    EXPECT_TRUE(first->Save({param::kTextPrinterPort, param::kConfirmTransactionSave}));
+    EXPECT_TRUE(second->Save({param::kTextPrinterPort}));
 
     EXPECT_EQ(start(1)->PrinterPort(), "COM1");
     EXPECT_EQ(start(2)->PrinterPort(), "COM2");
@@ -361,19 +381,19 @@ TEST_F(AppParamsDatabaseTest, TwoWorkstationsSavingDoNotUndoEachOthersChanges)
     Workstation first = start(1);
     Workstation second = start(2);
     first->Param(param::kLockWaitTime).SetAsInteger(3000);
-    EXPECT_TRUE(first->SaveAll());
+    EXPECT_TRUE(first->Save(allCodes(*first.params)));
     second->Param(param::kShowLastTransaction).SetAsBoolean(true);
-    EXPECT_TRUE(second->SaveAll());
+    EXPECT_TRUE(second->Save(allCodes(*second.params)));
 
     // With the rows in place: each changes one setting, and the second also stores
     // every other value as it loaded it, as a settings window does.
     first->Param(param::kAlwaysShowCustomerSearch).SetAsBoolean(true);
-    EXPECT_TRUE(first->SaveAll());
+    EXPECT_TRUE(first->Save(allCodes(*first.params)));
     second->Param(param::kCashReportCashFirst).SetAsBoolean(true);
     for (const auto &param : second->Params())
         if (param->Code() != param::kCashReportCashFirst)
             param->SetAsString(param->GetAsString());
-    EXPECT_TRUE(second->SaveAll());
+    EXPECT_TRUE(second->Save(allCodes(*second.params)));
 
     Workstation third = start(3);
     EXPECT_EQ(third->Param(param::kLockWaitTime).GetAsInteger(), 3000);
@@ -384,15 +404,15 @@ TEST_F(AppParamsDatabaseTest, TwoWorkstationsSavingDoNotUndoEachOthersChanges)
     // Both changing one setting: the last write wins.
     first->Param(param::kLockWaitTime).SetAsInteger(4000);
     second->Param(param::kLockWaitTime).SetAsInteger(5000);
-    EXPECT_TRUE(first->SaveAll());
-    EXPECT_TRUE(second->SaveAll());
+    EXPECT_TRUE(first->Save({param::kLockWaitTime}));
+    EXPECT_TRUE(second->Save({param::kLockWaitTime}));
     EXPECT_EQ(stored(0, param::kLockWaitTime), QVariant("5000"));
 }
 
-TEST_F(AppParamsDatabaseTest, AnotherDeskSavingTheSameSettingIsWaitedForThenToldAndNothingIsSaved)
+TEST_F(AppParamsDatabaseTest, AnotherDeskSavingTheSameSettingIsWaitedForThenToldAndNothingIsSavedOrKept)
 {
     Workstation desk = start(1);
-    ASSERT_TRUE(desk->SaveAll());
+    ASSERT_TRUE(desk->Save(allCodes(*desk.params)));
     const auto changeTheWindowsSettings = [&] {
         desk->SetSellRateTolerance(7.5); // "3", before "36" in list order
         desk->Param(param::kLockWaitTime).SetAsInteger(2000);
@@ -407,17 +427,30 @@ TEST_F(AppParamsDatabaseTest, AnotherDeskSavingTheSameSettingIsWaitedForThenTold
     changeTheWindowsSettings();
     {
         ScriptedMessages messages;
-        EXPECT_FALSE(desk->SaveAll());
+        EXPECT_FALSE(desk->Save(codes, QStringLiteral("Okno zostaje otwarte.")));
         ASSERT_EQ(messages.count(), 1);
-        EXPECT_EQ(messages.last().text, kSettingsMetAnotherDesk);
+        EXPECT_EQ(messages.last().text, kSettingsMetAnotherDesk + QStringLiteral("\r\n\r\nOkno zostaje otwarte."));
         EXPECT_EQ(messages.last().type, MsgDlgType::Error);
         EXPECT_EQ(messages.last().buttons, MsgDlgButtons(MsgDlgBtn::OK));
     }
-    // Nothing of the save stays: the setting written before the conflict neither.
+    // Nothing of the save stays: the setting written before the conflict neither,
+    // and the desk goes on with the stored values.
     EXPECT_EQ(stored(0, param::kSellRateTolerance), QVariant("30.000000"));
+    EXPECT_EQ(desk->SellRateTolerance(), 30.0);
+    EXPECT_EQ(desk->Param(param::kLockWaitTime).GetAsInteger(), 1000);
+    EXPECT_FALSE(desk->Param(param::kShowLastTransaction).GetAsBoolean());
     for (const int code : codes)
-        EXPECT_TRUE(desk->Param(code).Changed()) << code;
+        EXPECT_FALSE(desk->Param(code).Changed()) << code;
     writing.rollback();
+    {
+        // A later save of every setting finds nothing of the refused one to store.
+        TemporaryAppLog appLog;
+        EXPECT_TRUE(desk->Save(allCodes(*desk.params)));
+        EXPECT_EQ(writesLogged(appLog), 0);
+    }
+    EXPECT_EQ(stored(0, param::kLockWaitTime), QVariant("1000"));
+
+    changeTheWindowsSettings();
 
     // The other workstation's save ends a moment later: this one waits it out
     // and stores everything after it, without a word.
@@ -429,7 +462,7 @@ TEST_F(AppParamsDatabaseTest, AnotherDeskSavingTheSameSettingIsWaitedForThenTold
     });
     {
         ScriptedMessages messages;
-        const bool saved = desk->SaveAll();
+        const bool saved = desk->Save(codes);
         commitLater.join();
         EXPECT_TRUE(saved);
         EXPECT_EQ(messages.count(), 0);
@@ -441,18 +474,22 @@ TEST_F(AppParamsDatabaseTest, AnotherDeskSavingTheSameSettingIsWaitedForThenTold
         EXPECT_FALSE(desk->Param(code).Changed()) << code;
 }
 
-TEST_F(AppParamsDatabaseTest, ARefusedWriteStoresNoneOfTheWindowsSettingsAndKeepsThemChanged)
+TEST_F(AppParamsDatabaseTest, ARefusedWriteStoresNoneOfTheWindowsSettingsAndTakesThemBack)
 {
     Workstation desk = start(1);
-    ASSERT_TRUE(desk->SaveAll());
+    ASSERT_TRUE(desk->Save(allCodes(*desk.params)));
+    const int codes[] = {param::kLockWaitTime, param::kDocumentFooterText, param::kSellRateTolerance};
+    const auto changeTheWindowsSettings = [&](const QString &footer) {
+        desk->Param(param::kLockWaitTime).SetAsInteger(2000);          // "36"
+        desk->Param(param::kDocumentFooterText).SetAsString(footer);   // "22"
+        desk->SetSellRateTolerance(7.5);                                // "3"
+    };
     // A text too long for the column beside two settings that fit: reported at
-    // once, nothing stored, everything kept for a shorter one.
-    desk->Param(param::kLockWaitTime).SetAsInteger(2000);                  // "36"
-    desk->Param(param::kDocumentFooterText).SetAsString(QString(2001, 'x')); // "22"
-    desk->SetSellRateTolerance(7.5);                                        // "3"
+    // once, nothing stored, and the desk goes on with what is stored.
+    changeTheWindowsSettings(QString(2001, 'x'));
     {
         ScriptedMessages messages;
-        EXPECT_FALSE(desk->SaveAll());
+        EXPECT_FALSE(desk->Save(codes));
         ASSERT_EQ(messages.count(), 1);
         EXPECT_TRUE(messages.last().text.startsWith("Błąd zapisu parametru 22\r\n")) << messages.last().text.toStdString();
         EXPECT_EQ(messages.last().type, MsgDlgType::Error);
@@ -460,13 +497,16 @@ TEST_F(AppParamsDatabaseTest, ARefusedWriteStoresNoneOfTheWindowsSettingsAndKeep
     EXPECT_EQ(stored(0, param::kDocumentFooterText), QVariant(""));
     EXPECT_EQ(stored(0, param::kSellRateTolerance), QVariant("30.000000"));
     EXPECT_EQ(stored(0, param::kLockWaitTime), QVariant("1000"));
-    for (const int code : {param::kSellRateTolerance, param::kLockWaitTime, param::kDocumentFooterText})
-        EXPECT_TRUE(desk->Param(code).Changed()) << code;
+    EXPECT_EQ(desk->Param(param::kDocumentFooterText).GetAsString(), QString());
+    EXPECT_EQ(desk->SellRateTolerance(), 30.0);
+    EXPECT_EQ(desk->Param(param::kLockWaitTime).GetAsInteger(), 1000);
+    for (const int code : codes)
+        EXPECT_FALSE(desk->Param(code).Changed()) << code;
 
-    desk->Param(param::kDocumentFooterText).SetAsString(QStringLiteral("Dziękujemy"));
+    changeTheWindowsSettings(QStringLiteral("Dziękujemy"));
     {
         ScriptedMessages messages;
-        EXPECT_TRUE(desk->SaveAll());
+        EXPECT_TRUE(desk->Save(codes));
         EXPECT_EQ(messages.count(), 0);
     }
     EXPECT_EQ(stored(0, param::kSellRateTolerance), QVariant("7.500000"));
@@ -482,7 +522,7 @@ TEST_F(AppParamsDatabaseTest, TheReceiptFactoryIdIsDerivedOncePerDatabase)
     Workstation first = start(1);
     EXPECT_EQ(first->Param(param::kReceiptFactoryId).GetAsInteger(), 4);
     EXPECT_TRUE(first->Param(param::kReceiptFactoryDerived).GetAsBoolean());
-    EXPECT_TRUE(first->SaveAll());
+    // Stored by the load itself: no other save would store it.
     EXPECT_EQ(stored(1, param::kReceiptFactoryId), QVariant("4"));
     EXPECT_EQ(stored(0, param::kReceiptFactoryDerived), QVariant("1"));
 
@@ -495,10 +535,29 @@ TEST_F(AppParamsDatabaseTest, ANewDeskNumberTakesTheLocalSettingsAlong)
 {
     Workstation desk = start(1);
     desk->SetPrinterPort("COM5");
-    ASSERT_TRUE(desk->SaveAll());
+    ASSERT_TRUE(desk->Save({param::kTextPrinterPort}));
 
     desk->Login().SetDeskNo(4);
-    EXPECT_TRUE(desk->SaveAll());
+    EXPECT_TRUE(desk->Save(allCodes(*desk.params, true)));
     EXPECT_EQ(rowCount("LOCAL = 4"), 28);
     EXPECT_EQ(start(4)->PrinterPort(), "COM5");
+}
+
+TEST_F(AppParamsDatabaseTest, TheSharedSettingsAreReadAgainAndTheDesksOwnKept)
+{
+    Workstation running = start(1);
+    Workstation other = start(2);
+    other->Param(param::kCashierSettlementEnabled).SetAsBoolean(true);
+    other->Param(param::kLockWaitTime).SetAsInteger(3000);
+    ASSERT_TRUE(other->Save({param::kCashierSettlementEnabled, param::kLockWaitTime}));
+    // Only this desk writes its own settings: they are not read again.
+    exec("insert into PARAMS (PARID, PARVALUE, LOCAL) values (16, 'COM9', 1)");
+    EXPECT_FALSE(running->Param(param::kCashierSettlementEnabled).GetAsBoolean());
+
+    EXPECT_EQ(running->ReadSharedAgain(), (std::vector<int>{param::kLockWaitTime, param::kCashierSettlementEnabled}));
+    EXPECT_TRUE(running->Param(param::kCashierSettlementEnabled).GetAsBoolean());
+    EXPECT_EQ(running->Param(param::kLockWaitTime).GetAsInteger(), 3000);
+    EXPECT_FALSE(running->Param(param::kLockWaitTime).Changed());
+    EXPECT_EQ(running->PrinterPort(), "LPT1");
+    EXPECT_TRUE(running->ReadSharedAgain().empty()) << "nothing changed since";
 }

@@ -272,7 +272,7 @@ TEST_F(PrinterSettingsTest, TheNewPortIsCheckedOnlyWhenChangedAndAnAbsentDeviceI
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         params.Param(p::kTextPrinterPort).SetAsString(c.stored);
-        ASSERT_TRUE(params.SaveAll());
+        ASSERT_TRUE(params.SaveByCode(p::kTextPrinterPort));
         PrinterSettings values = PrinterSettings::Load(params);
         values.receiptFactoryId = 1;
         values.port = c.port;

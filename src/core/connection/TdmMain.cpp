@@ -171,13 +171,13 @@ void TdmMain::runOneTimeConversions()
     if (!rightsGranted.GetAsBoolean() && m_hub.AccessRights) {
         checks.GrantInitialRights(*m_hub.AccessRights);
         rightsGranted.SetAsBoolean(true);
-        m_params.SaveAll();
+        m_params.SaveByCode(param::kRightsGrantedToAll);
     }
     TAppParam &passwordsHashed = m_params.Param(param::kPasswordsRehashed);
     if (!passwordsHashed.GetAsBoolean()) {
         checks.ConvertPasswords();
         passwordsHashed.SetAsBoolean(true);
-        m_params.SaveAll();
+        m_params.SaveByCode(param::kPasswordsRehashed);
     }
 }
 

@@ -132,6 +132,8 @@ public:
     // executable when setting 144 is on, else "ratelink.exe"; later changes of the
     // setting leave the client made.
     TKursyDllApi &GetRateLink(const TAppParams &params);
+    // The client made, nullptr before the first use.
+    const TKursyDllApi *RateLink() const { return m_rateLink.get(); }
 
 private:
     void clearReferences();

@@ -1,6 +1,5 @@
 #include "src/core/options/SettingsDraft.h"
 
-#include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 
 #include <stdexcept>
@@ -36,15 +35,20 @@ void SettingsDraft::Set(int code, const QVariant &value)
     *held = value;
 }
 
+std::vector<int> SettingsDraft::Codes(const std::function<bool(int)> &skip) const
+{
+    std::vector<int> codes;
+    for (const auto &[code, value] : m_values)
+        if (!skip || !skip(code))
+            codes.push_back(code);
+    return codes;
+}
+
 void SettingsDraft::ApplyTo(TAppParams &params, const std::function<bool(int)> &skip) const
 {
     for (const auto &[code, value] : m_values) {
         if (skip && skip(code))
             continue;
-        if (code == param::kShowCashValueWindow) {
-            params.SetShowCashValue(value.toBool());
-            continue;
-        }
         TAppParam &setting = params.Param(code);
         switch (setting.Kind()) {
         case ParamKind::Boolean:

@@ -30,9 +30,10 @@ public:
     // std::out_of_range for a code the draft does not hold.
     void Set(int code, const QVariant &value);
 
+    // The codes held, in the draft's order, leaving out those `skip` names.
+    std::vector<int> Codes(const std::function<bool(int code)> &skip = {}) const;
     // Writes the values to the registry in the draft's order, leaving out the
-    // codes `skip` names. Setting 12 goes through SetShowCashValue, which shows
-    // or hides the cash window at once.
+    // codes `skip` names. Nothing is shown or applied: that follows the store.
     void ApplyTo(TAppParams &params, const std::function<bool(int code)> &skip = {}) const;
 
 private:

@@ -5,18 +5,33 @@
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 
+#include <algorithm>
+
 namespace wx::core {
 
 namespace {
 
-bool storeAndApply(SettingsServices &services, bool behindInfo)
+// Writes the draft's codes to the registry and stores them; only a store that
+// went through is applied to the running program. A store that stored nothing
+// has taken the settings back and told the user that the window keeps the values.
+bool storeAndApply(SettingsServices &services, const SettingsDraft &draft, const std::vector<int> &codes,
+                   bool behindInfo)
 {
+    const auto skip = [&codes](int code) { return std::find(codes.begin(), codes.end(), code) == codes.end(); };
+    draft.ApplyTo(services.params, skip);
     bool stored = false;
-    const auto store = [&] { stored = services.params.SaveAll(); };
-    if (behindInfo && services.runWithInfo)
-        services.runWithInfo(QStringLiteral("Zapisuje ustawienia ..."), store);
-    else
-        store();
+    const auto store = [&] { stored = services.params.Save(codes, kSettingsKeptInWindow); };
+    try {
+        if (behindInfo && services.runWithInfo)
+            services.runWithInfo(QStringLiteral("Zapisuje ustawienia ..."), store);
+        else
+            store();
+    } catch (...) {
+        // Nothing of an unfinished save stays in force.
+        for (const int code : codes)
+            services.params.Param(code).Restore();
+        throw;
+    }
     if (!stored)
         return false;
     services.params.ApplySettings();
@@ -39,25 +54,35 @@ SettingsServices ServicesFor(const SettingsWindowContext &context)
 bool SaveSettings(SettingsServices &services, const SettingsDraft &draft, bool behindInfo,
                   const std::function<bool(int)> &skip)
 {
-    draft.ApplyTo(services.params, skip);
-    return storeAndApply(services, behindInfo);
+    return storeAndApply(services, draft, draft.Codes(skip), behindInfo);
 }
 
 bool SaveLocalSettings(SettingsServices &services, const SettingsDraft &draft, int deskNo)
 {
+    std::vector<int> codes = draft.Codes();
+    // The desk's own settings move with its number (now or, after a save that was
+    // refused, at the next one): those not yet stored under it belong to this save.
+    const auto notStoredUnderTheDesk = [](const TAppParam &param) {
+        return param.IsLocal() && param.Changed() && !param.FillsMissingRow();
+    };
+    const auto addMoved = [&] {
+        for (const auto &param : services.params.Params())
+            if (notStoredUnderTheDesk(*param) && std::find(codes.begin(), codes.end(), param->Code()) == codes.end())
+                codes.push_back(param->Code());
+    };
     // Without the system tools the workstation row could not follow the number.
     if (!services.systemTools) {
-        draft.ApplyTo(services.params);
-        return storeAndApply(services, true);
+        addMoved();
+        return storeAndApply(services, draft, codes, true);
     }
     // The row moves first: a number the tools refuse leaves every setting as it
     // was, so nothing is ever stored under a number the workstation does not have.
     // They leave the row alone when it already has the number.
     if (!services.systemTools->SetTerminalNumber(deskNo))
         return false;
-    draft.ApplyTo(services.params);
     services.params.Login().SetDeskNo(deskNo);
-    return storeAndApply(services, true);
+    addMoved();
+    return storeAndApply(services, draft, codes, true);
 }
 
 bool SaveProgramOptions(SettingsServices &services, const SettingsDraft &draft)

@@ -1,9 +1,11 @@
 #pragma once
 // What the settings windows do on save, after their own checks: write their
-// copy to the registry, store every changed setting, and apply the settings to
-// the running program (ApplySettings: the cash window, the printer codes, the
-// listener, ...). A store that fails has been shown by the registry; the window
-// then stays open with its values, so nothing typed is lost.
+// copy to the registry, store the changed ones of the window's own settings, and
+// apply the settings to the running program (ApplySettings: the cash window, the
+// printer codes, the listener, ...). A store that fails has been shown by the
+// registry, with the word that the window keeps the values (kSettingsKeptInWindow),
+// and has taken the settings back to the stored values; the window then stays
+// open with what was typed, so that it may be saved again.
 
 #include "src/core/options/SettingsDraft.h"
 
@@ -34,14 +36,15 @@ struct SettingsWindowContext;
 // The services of the windows' context.
 SettingsServices ServicesFor(const SettingsWindowContext &context);
 
-// Writes the draft (leaving out `skip`'s codes), stores, applies; false when the
-// store failed.
+// Writes the draft (leaving out `skip`'s codes), stores those settings, applies;
+// false when the store failed.
 bool SaveSettings(SettingsServices &services, const SettingsDraft &draft, bool behindInfo,
                   const std::function<bool(int code)> &skip = {});
 // "Ustawienia lokalne": the workstation row moves to the desk number first (false,
 // nothing written, when the system tools refuse it); then the draft and the
-// desk number, so that the local settings are stored under the new number. The
-// number must have been checked (CheckDeskNumber).
+// desk number, so that the local settings, all those not yet stored under the
+// number included, are stored under the new number. The number must have been
+// checked (CheckDeskNumber).
 bool SaveLocalSettings(SettingsServices &services, const SettingsDraft &draft, int deskNo);
 // "Funkjonalność aplikacji": 126 and 127 only while automatic login (125) is on.
 bool SaveProgramOptions(SettingsServices &services, const SettingsDraft &draft);

@@ -8,6 +8,7 @@ TAppParam::TAppParam(int code, QString name, ParamKind kind, bool local, QVarian
     if (!m_default.convert(ParamMetaType(m_kind)))
         m_default = QVariant(ParamMetaType(m_kind));
     m_value = m_default;
+    m_restoredValue = m_value;
 }
 
 QString TAppParam::ValueText() const
@@ -24,6 +25,8 @@ void TAppParam::ClearChanged()
 {
     m_storedText = ValueText();
     m_fillsMissingRow = false;
+    m_restoredValue = m_value;
+    m_restoredFillsMissingRow = false;
 }
 
 void TAppParam::Load(const std::optional<QString> &storedText)
@@ -32,6 +35,8 @@ void TAppParam::Load(const std::optional<QString> &storedText)
         m_value = m_default;
         m_storedText.reset();
         m_fillsMissingRow = true;
+        m_restoredValue = m_value;
+        m_restoredFillsMissingRow = true;
         return;
     }
     m_value = ParseParamText(m_kind, *storedText, m_default);
@@ -42,6 +47,13 @@ void TAppParam::ForgetStored()
 {
     m_storedText.reset();
     m_fillsMissingRow = false;
+    m_restoredFillsMissingRow = false;
+}
+
+void TAppParam::Restore()
+{
+    m_value = m_restoredValue;
+    m_fillsMissingRow = m_restoredFillsMissingRow;
 }
 
 void TAppParam::assign(const QVariant &value)

@@ -7,6 +7,9 @@
 // but only to create that row: as long as its value is not changed, saving it
 // inserts the row when it is still missing and never overwrites a row that another
 // workstation has written meanwhile.
+//
+// The value last loaded or saved is kept, so that a value whose save was refused
+// can be taken back (Restore): the desk never works with a value it could not store.
 
 #include "src/core/settings/ParamValueText.h"
 
@@ -60,6 +63,8 @@ public:
     void AssumeStored() { ClearChanged(); }
     // After a new desk number: the local row under it is yet to be written.
     void ForgetStored();
+    // Takes back the value last loaded or saved, after a save that stored nothing.
+    void Restore();
 
 private:
     void assign(const QVariant &value);
@@ -72,6 +77,9 @@ private:
     QVariant m_value;
     std::optional<QString> m_storedText; // as last loaded or saved; nothing when unknown
     bool m_fillsMissingRow = false;
+    // What Restore takes back.
+    QVariant m_restoredValue;
+    bool m_restoredFillsMissingRow = false;
 };
 
 } // namespace wx::core

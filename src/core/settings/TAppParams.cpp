@@ -150,22 +150,45 @@ void TAppParams::LoadAll(IDatabase &database)
         m_paramDb.reset();
         m_database = &database;
     }
-    TParamDb &reader = paramDb();
-    {
-        ReadingTransaction reading(reader, database);
-        for (const auto &param : m_params) {
-            try {
-                param->Load(reader.ReadValue(localKey(*param), param->Code()));
-            } catch (const std::exception &e) {
-                LogException(this, e, QStringLiteral("Parameter %1").arg(param->Code()));
-                // What the row holds is unknown: it must not be overwritten with
-                // the value kept here.
-                param->AssumeStored();
-            }
-        }
-    }
+    read([](const TAppParam &) { return true; },
+         // What the row holds is unknown: it must not be overwritten with the
+         // value kept here.
+         [](TAppParam &param) { param.AssumeStored(); });
     m_loaded = true;
     deriveReceiptFactoryIdOnce();
+}
+
+std::vector<int> TAppParams::ReadSharedAgain()
+{
+    std::vector<int> changed;
+    if (!m_loaded)
+        return changed;
+    QHash<int, QString> before;
+    for (const auto &param : m_params)
+        if (!param->IsLocal())
+            before.insert(param->Code(), param->ValueText());
+    read([](const TAppParam &param) { return !param.IsLocal(); }, [](TAppParam &) {});
+    for (const auto &param : m_params)
+        if (!param->IsLocal() && before.value(param->Code()) != param->ValueText())
+            changed.push_back(param->Code());
+    return changed;
+}
+
+void TAppParams::read(const std::function<bool(const TAppParam &)> &take,
+                      const std::function<void(TAppParam &)> &onFailure)
+{
+    TParamDb &reader = paramDb();
+    ReadingTransaction reading(reader, *m_database);
+    for (const auto &param : m_params) {
+        if (!take(*param))
+            continue;
+        try {
+            param->Load(reader.ReadValue(localKey(*param), param->Code()));
+        } catch (const std::exception &e) {
+            LogException(this, e, QStringLiteral("Parameter %1").arg(param->Code()));
+            onFailure(*param);
+        }
+    }
 }
 
 int TAppParams::DeriveReceiptFactoryId(bool legacyReceipt90, bool legacyReceipt115, int documentKind,
@@ -190,45 +213,59 @@ void TAppParams::deriveReceiptFactoryIdOnce()
         .SetAsInteger(DeriveReceiptFactoryId(boolean(param::kLegacyReceiptFlag90), boolean(param::kLegacyReceiptFlag115),
                                              DocumentKind(), integer(param::kDocumentWidth)));
     setBoolean(param::kReceiptFactoryDerived, true);
+    // Stored at once: no later save stores settings it does not own.
+    if (!m_database->IsReadOnly())
+        Save({param::kReceiptFactoryId, param::kReceiptFactoryDerived});
 }
 
 bool TAppParams::SaveParam(TAppParam *param)
 {
-    if (!param || !param->Changed())
-        return true;
-    if (!store({param}))
-        return false;
-    param->ClearChanged();
-    return true;
+    return param ? Save({param->Code()}) : true;
 }
 
 bool TAppParams::SaveByCode(int code)
 {
-    return SaveParam(ParamByCode(code));
+    return Save({code});
 }
 
-bool TAppParams::SaveAll()
+bool TAppParams::Save(std::span<const int> codes, const QString &whatNow)
 {
     std::vector<TAppParam *> changed;
-    for (const auto &param : m_params)
-        if (param->Changed())
-            changed.push_back(param.get());
+    for (const int code : codes) {
+        TAppParam *param = ParamByCode(code);
+        if (param && param->Changed() && std::find(changed.begin(), changed.end(), param) == changed.end())
+            changed.push_back(param);
+    }
     if (changed.empty())
         return true;
-    if (!store(changed))
+    const auto restore = [&changed] {
+        for (TAppParam *param : changed)
+            param->Restore();
+    };
+    bool stored = false;
+    try {
+        stored = store(changed, whatNow);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    if (!stored) {
+        restore();
         return false;
+    }
     for (TAppParam *param : changed)
         param->ClearChanged();
     return true;
 }
 
-bool TAppParams::store(const std::vector<TAppParam *> &changed)
+bool TAppParams::store(const std::vector<TAppParam *> &changed, const QString &whatNow)
 {
     // One transaction for all of them: a window's settings are stored whole or
     // not at all, never half old and half new. Another desk saving the same
     // settings holds their rows for a moment: the whole save runs again.
     TParamDb &writer = paramDb();
     const TAppParam *writing = nullptr;
+    const QString after = whatNow.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + whatNow;
     try {
         SaveRetryingAnotherDesksWork([&] {
             WriteScope scope(*m_database, {&writer});
@@ -242,12 +279,12 @@ bool TAppParams::store(const std::vector<TAppParam *> &changed)
     } catch (const std::exception &e) {
         if (IsAnotherDesksWork(e)) {
             LogException(this, e, QStringLiteral("Parameters"));
-            showError(kSettingsMetAnotherDesk);
+            showError(kSettingsMetAnotherDesk + after);
         } else if (writing) {
-            showError(saveFailureText(writing->Code(), e));
+            showError(saveFailureText(writing->Code(), e) + after);
         } else {
             LogException(this, e, QStringLiteral("Parameters"));
-            showError(QStringLiteral("Błąd zapisu parametrów\r\n") + exceptionMessage(e));
+            showError(QStringLiteral("Błąd zapisu parametrów\r\n") + exceptionMessage(e) + after);
         }
         return false;
     }

@@ -2,11 +2,14 @@
 // The registry of the program's coded settings (AppParamTable.cpp; their codes are
 // in AppParamCodes.h).
 //
-// Created at start-up with the defaults, loaded once after connecting (LoadAll),
-// read everywhere by code and written back one setting, or one window's settings,
-// at a time. Only settings that this workstation changed are written, so a save
-// never undoes what another workstation stored meanwhile; the last write of one
-// setting wins.
+// Created at start-up with the defaults, loaded after connecting (LoadAll), its
+// shared settings read again at every login (ReadSharedAgain), read everywhere by
+// code and written back one setting, or one window's settings, at a time. A save
+// names the settings it owns and writes only those of them that this workstation
+// changed, so it never undoes what another workstation stored meanwhile nor
+// stores a value some other code left behind; the last write of one setting wins.
+// A save that stores nothing takes its settings back to the stored values: the
+// desk goes on with what the database holds.
 //
 // The registry owns the session's login state (LoginState), whose desk number keys
 // the workstation-local settings, and the folders beside the executable
@@ -31,7 +34,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace wx::core {
@@ -43,6 +49,9 @@ class TParamDb;
 // through every try.
 inline const QString kSettingsMetAnotherDesk =
     QStringLiteral("Ustawień nie zapisano: ustawienia zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
+// Added by a window that stays open after its save stored nothing.
+inline const QString kSettingsKeptInWindow =
+    QStringLiteral("Wpisane wartości pozostały w oknie: możesz zapisać je ponownie. Zamknięcie okna bez zapisu porzuca je.");
 
 class TAppParams : public QObject {
     Q_OBJECT
@@ -67,20 +76,29 @@ public:
     // Reads every setting from PARAMS, local ones under the desk number, and remembers
     // the database for the saves. A setting that cannot be read is logged and keeps
     // its value. Then derives setting 158 once per database (see
-    // DeriveReceiptFactoryId).
+    // DeriveReceiptFactoryId) and, unless the database is read-only, stores it.
     void LoadAll(IDatabase &database);
-    // Writes the setting when it is changed. A failure is shown as
-    // "Błąd zapisu parametru " + code and the error, and the setting stays changed
-    // for the next save. Another desk saving the same setting: tried again for a
-    // moment, then kSettingsMetAnotherDesk is shown. Returns false after a
-    // failure, true otherwise (nothing to write included).
+    // Reads the shared settings again, which other workstations may have changed
+    // since; a setting that cannot be read is logged and keeps its value. Returns
+    // the codes whose value changed. Nothing before LoadAll.
+    std::vector<int> ReadSharedAgain();
+    // Stores those of the settings (known codes; others are passed over) that
+    // changed, in the order given, in one write transaction: all of them or, after
+    // a failure, none. A failure is shown as "Błąd zapisu parametru " + code and
+    // the error (or "Błąd zapisu parametrów" and the error when the commit fails);
+    // another desk saving the same settings is waited for a moment, then
+    // kSettingsMetAnotherDesk is shown. `whatNow`, when given, is added to that
+    // message as its own paragraph. After a failure the settings take back the
+    // values last loaded or stored. Returns whether everything changed was stored
+    // (nothing to store included).
+    bool Save(std::span<const int> codes, const QString &whatNow = {});
+    bool Save(std::initializer_list<int> codes, const QString &whatNow = {})
+    {
+        return Save(std::span<const int>(codes.begin(), codes.size()), whatNow);
+    }
+    // One setting, as Save.
     bool SaveParam(TAppParam *param);
     bool SaveByCode(int code);
-    // Saves every changed setting, in list order, in one write transaction: all of
-    // them or, after a failure (shown as SaveParam shows it, or as "Błąd zapisu
-    // parametrów" and the error when the commit fails), none, every one staying
-    // changed for the next save. Returns whether everything changed was written.
-    bool SaveAll();
     // Pushes the settings out, in this order: POSHintApplied,
     // CashierSettlementApplied, PrinterCodesReloadRequested,
     // LastTransactionViewApplied, the lock-conflict waiting time (setting 36),
@@ -150,7 +168,11 @@ signals:
 private:
     int localKey(const TAppParam &param) const { return param.IsLocal() ? m_login.DeskNo() : 0; }
     // Writes the settings in one write transaction and shows a failure; true when stored.
-    bool store(const std::vector<TAppParam *> &changed);
+    bool store(const std::vector<TAppParam *> &changed, const QString &whatNow);
+    // Reads the settings the filter takes in one read transaction; `onFailure`
+    // is told of each setting that could not be read.
+    void read(const std::function<bool(const TAppParam &)> &take,
+              const std::function<void(TAppParam &)> &onFailure);
     TParamDb &paramDb();
     void deriveReceiptFactoryIdOnce();
     void moveLocalSettingsToNewDesk();

@@ -194,11 +194,11 @@ void TGiifRejestrForm::nipEdited()
     m_btnExport->setEnabled(valid && m_export && selectedRow() >= 0);
 }
 
-void TGiifRejestrForm::storeSettings()
+bool TGiifRejestrForm::storeSettings(const QString &whatNow)
 {
-    if (m_mayChangeSettings)
-        StoreInstitutionSettings(m_params, m_edIdentyfikator->text().trimmed(), NipFromMaskText(m_edNip->text()),
-                                 true);
+    return !m_mayChangeSettings
+           || StoreInstitutionSettings(m_params, m_edIdentyfikator->text().trimmed(),
+                                       NipFromMaskText(m_edNip->text()), true, whatNow);
 }
 
 bool TGiifRejestrForm::identifierGiven()
@@ -224,8 +224,11 @@ void TGiifRejestrForm::exportFile()
     const int row = selectedRow();
     if (row < 0 || !m_export || !IsValidNip(NipFromMaskText(m_edNip->text())) || !identifierGiven())
         return;
-    // The export reads the settings; what the window shows goes there first.
-    storeSettings();
+    // The export reads the settings; what the window shows goes there first, or
+    // the file would name what the window does not show.
+    if (!storeSettings(QStringLiteral("Eksportu nie wykonano. Identyfikator i NIP pozostały w oknie: "
+                                      "wybierz \"Export pliku\" ponownie.")))
+        return;
     const GiifRegisterEntry &entry = m_model->Entries().at(row);
     QStringList files;
     try {
@@ -250,7 +253,9 @@ void TGiifRejestrForm::exportFile()
 
 void TGiifRejestrForm::done(int result)
 {
-    guardedCall(this, QStringLiteral("TGiifRejestrForm.Close"), [this] { storeSettings(); });
+    guardedCall(this, QStringLiteral("TGiifRejestrForm.Close"), [this] {
+        storeSettings(QStringLiteral("Identyfikator i NIP zostają takie, jak były zapisane."));
+    });
     SaveFormPlacement(*this);
     TDefDlgForm::done(result);
 }

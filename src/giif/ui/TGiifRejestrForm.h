@@ -74,7 +74,9 @@ private:
     void exportFile();
     // False (after saying so) while the identifier is empty.
     bool identifierGiven();
-    void storeSettings();
+    // The identifier and NIP shown into the settings (with right 6); false when
+    // their save was refused (told, with `whatNow` added).
+    bool storeSettings(const QString &whatNow);
     int selectedRow() const;
 
     core::TAppParams &m_params;

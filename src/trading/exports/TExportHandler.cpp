@@ -71,13 +71,20 @@ std::optional<QString> TExportHandler::ChooseExportFolder()
         return folder;
     }
 
-    TAppParam &lastFolder = m_params.Param(param::kLastExportFolder);
-    QString folder = lastFolder.GetAsString();
+    QString folder = m_params.Param(param::kLastExportFolder).GetAsString();
     if (!m_chooseFolder(folder))
         return std::nullopt;
-    lastFolder.SetAsString(folder);
-    m_params.SaveAll();
     return folder;
+}
+
+void TExportHandler::ExportFolderWritten(const QString &folder)
+{
+    // The folder of setting 51 is a setting of its own, not a choice.
+    if (m_params.Param(param::kExportAutoSave).GetAsBoolean())
+        return;
+    TAppParam &lastFolder = m_params.Param(param::kLastExportFolder);
+    lastFolder.SetAsString(folder);
+    m_params.SaveParam(&lastFolder);
 }
 
 void TExportHandler::ExportDayTransactions(const QDate &date)
@@ -96,6 +103,7 @@ void TExportHandler::ExportDayTransactions(const QDate &date)
                        [&](int number, int, const db::Row &row) { text += DayExportBlock(number, row); });
     // Written only once every row is read: a failed read leaves no half file.
     writeFileAtomically(fileName, toCp1250(text));
+    ExportFolderWritten(*folder);
 
     MsgDlg(QStringLiteral("Dane zostały zapisane w pliku :\r\n%1").arg(fileName), MsgDlgType::Information,
            MsgDlgBtn::Yes, 0);

@@ -44,10 +44,10 @@ public:
     // Writes "kursy.json" beside the executable for the rates.
     void ExportRatesJson(const db::RowSet &rates) override;
     // Chooses the export folder (setting 50 on: setting 51, created after asking
-    // when missing; else the folder dialog preset to setting 53, whose choice is
-    // stored), writes "TRANS_<YYYYMMDD>[_HHMMSS].exp" there and reports it. A
-    // refused or cancelled choice ends the export silently. std::logic_error
-    // without a database.
+    // when missing; else the folder dialog preset to setting 53), writes
+    // "TRANS_<YYYYMMDD>[_HHMMSS].exp" there, remembers a chosen folder once the
+    // file is in it (ExportFolderWritten) and reports it. A refused or cancelled
+    // choice ends the export silently. std::logic_error without a database.
     void ExportDayTransactions(const QDate &date) override;
     // Writes "w2019-changed.flg" in the folder part of the path (the executable's
     // folder when the path has none) with the current date and time.
@@ -57,8 +57,13 @@ public:
     QString ChangeFlagPath(const QString &path) const;
 
     // The export folder as the day export chooses it; nothing when the export
-    // ends here.
+    // ends here. A folder chosen in the dialog is remembered only by
+    // ExportFolderWritten, so that a folder no file could be written into is not
+    // offered again.
     std::optional<QString> ChooseExportFolder();
+    // A file was written into the folder ChooseExportFolder gave: a folder chosen
+    // in the dialog is stored in setting 53, the dialog's next preset.
+    void ExportFolderWritten(const QString &folder);
 
 private:
 

@@ -191,7 +191,8 @@ TEST_F(SettingsWindowsTest, EveryControlWritesItsOwnSettingOnSave)
         params->Param(param::kAutoLoginCashierId).SetAsInteger(3);
         params->Param(param::kNotifyListenerEnabled).SetAsBoolean(true);
         params->Param(param::kNotifyRateChange).SetAsBoolean(true);
-        return params->SaveAll();
+        return params->Save({param::kExportAutoSave, param::kAskExportLocation, param::kAutoLogin,
+                             param::kAutoLoginCashierId, param::kNotifyListenerEnabled, param::kNotifyRateChange});
     };
     ASSERT_TRUE(switchOn());
     {
@@ -242,30 +243,61 @@ TEST_F(SettingsWindowsTest, OpeningAndCancellingChangesNothing)
     EXPECT_TRUE(tools.numbers.isEmpty());
 }
 
-TEST_F(SettingsWindowsTest, AnotherDeskSavingTheSameSettingKeepsTheWindowOpenAndSaysNothingWasSaved)
+// Another desk in the middle of saving the same setting: the window stays open
+// with what was typed and says so, the desk goes on with the stored value, and
+// closing the window leaves the typed value; a second press once the other desk
+// is done saves it.
+TEST_F(SettingsWindowsTest, AnotherDeskSavingTheSameSettingKeepsTheWindowOpenWithWhatWasTyped)
 {
-    ASSERT_TRUE(params->SaveAll());
-    std::unique_ptr<QDialog> dialog = open(SettingsWindow::Behavior);
-    const QVariant shown = changeControl(*dialog, param::kLockWaitTime);
-    ASSERT_TRUE(shown.isValid());
-    const QString before = load()->Param(param::kLockWaitTime).GetAsString();
-    // Another desk is in the middle of saving the same setting and stays there.
+    ASSERT_TRUE(params->Save({param::kLockWaitTime}));
+    const int before = params->Param(param::kLockWaitTime).GetAsInteger();
     db::Attachment other = database.attach();
     db::Transaction writing = other.startTransaction(db::TransactionOptions().readCommitted().readWrite().noWait());
     other.prepare(writing, QStringLiteral("update PARAMS set PARVALUE = PARVALUE where PARID = %1")
                                .arg(param::kLockWaitTime))
         .execute(writing);
+    const QString refusal = kSettingsMetAnotherDesk + QStringLiteral("\r\n\r\n") + kSettingsKeptInWindow;
+    const auto shownWait = [](QDialog &window) {
+        return window.findChild<QSpinBox *>(QStringLiteral("param%1").arg(param::kLockWaitTime))->value();
+    };
 
-    const int told = messages.count();
-    EXPECT_FALSE(save(*dialog));
-    ASSERT_EQ(messages.count(), told + 1);
-    EXPECT_EQ(messages.last().text, kSettingsMetAnotherDesk);
-    EXPECT_EQ(load()->Param(param::kLockWaitTime).GetAsString(), before);
+    // Refused, then closed.
+    std::unique_ptr<QDialog> dialog = open(SettingsWindow::Behavior);
+    int typed = 0;
+    int result = withModalWindow(
+        [&](QWidget *) {
+            typed = changeControl(*dialog, param::kLockWaitTime).toInt();
+            const int told = messages.count();
+            dialog->findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
+            EXPECT_TRUE(dialog->isVisible());
+            ASSERT_EQ(messages.count(), told + 1);
+            EXPECT_EQ(messages.last().text, refusal);
+            EXPECT_EQ(shownWait(*dialog), typed);
+            EXPECT_EQ(params->Param(param::kLockWaitTime).GetAsInteger(), before);
+            dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+        },
+        [&] { return dialog->exec(); });
+    EXPECT_EQ(result, QDialog::Rejected);
+    ASSERT_NE(typed, before);
+    EXPECT_EQ(params->Param(param::kLockWaitTime).GetAsInteger(), before);
+    EXPECT_EQ(load()->Param(param::kLockWaitTime).GetAsInteger(), before);
 
-    // Once the other desk is done, the same window saves what it still shows.
-    writing.rollback();
-    ASSERT_TRUE(save(*dialog)) << qPrintable(messageTexts(messages).join(" | "));
-    EXPECT_EQ(load()->Param(param::kLockWaitTime).GetAsString(), shown.toString());
+    // Refused, then saved again once the other desk is done.
+    dialog = open(SettingsWindow::Behavior);
+    EXPECT_EQ(shownWait(*dialog), before);
+    result = withModalWindow(
+        [&](QWidget *) {
+            typed = changeControl(*dialog, param::kLockWaitTime).toInt();
+            dialog->findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(messages.last().text, refusal);
+            writing.rollback();
+            dialog->findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
+        },
+        [&] { return dialog->exec(); });
+    EXPECT_EQ(result, QDialog::Accepted) << qPrintable(messageTexts(messages).join(" | "));
+    EXPECT_EQ(params->Param(param::kLockWaitTime).GetAsInteger(), typed);
+    EXPECT_EQ(load()->Param(param::kLockWaitTime).GetAsInteger(), typed);
 }
 
 TEST_F(SettingsWindowsTest, TheDeskNumberIsCheckedBeforeAnythingIsWritten)

@@ -222,7 +222,7 @@ TEST_F(TGiifRejestrFormTest, WithoutTheSettingsRightTheIdentifierAndNipStayAsSto
 
 TEST_F(TGiifRejestrFormTest, ARefusedWriteOnClosingStoresNeitherTheIdentifierNorTheNip)
 {
-    ASSERT_TRUE(params.SaveAll());
+    ASSERT_TRUE(params.Save({core::param::kAmlInstitutionId, core::param::kAmlInstitutionData}));
     const auto storedValue = [this](int code) {
         return test::queryValue(attachment, QStringLiteral("select PARVALUE from PARAMS where PARID = :C and LOCAL = 0"),
                           {{"C", code}})
@@ -257,10 +257,38 @@ TEST_F(TGiifRejestrFormTest, ARefusedWriteOnClosingStoresNeitherTheIdentifierNor
         EXPECT_TRUE(scripted.last().text.startsWith(c.told)) << qPrintable(scripted.last().text);
         EXPECT_EQ(storedValue(core::param::kAmlInstitutionId), QStringLiteral("IO1"));
         EXPECT_EQ(storedValue(core::param::kAmlInstitutionData), QStringLiteral("5260001246"));
-        // The window's values wait for the next save; the window shows the stored ones again.
-        params.Param(core::param::kAmlInstitutionId).SetAsString(QStringLiteral("IO1"));
-        params.Param(core::param::kAmlInstitutionData).SetAsString(QStringLiteral("5260001246"));
+        // Nothing of the refused values stays in force for a later save to store.
+        EXPECT_EQ(params.Param(core::param::kAmlInstitutionId).GetAsString(), QStringLiteral("IO1"));
+        EXPECT_EQ(params.Param(core::param::kAmlInstitutionData).GetAsString(), QStringLiteral("5260001246"));
     }
+}
+
+// The export writes the identifier the window shows; while another desk holds
+// it, nothing is exported and the window keeps what was typed for another try.
+TEST_F(TGiifRejestrFormTest, AnExportWhoseIdentifierCannotBeStoredWritesNothing)
+{
+    ASSERT_TRUE(params.Save({core::param::kAmlInstitutionId, core::param::kAmlInstitutionData}));
+    db::Attachment other = database.attach();
+    db::Transaction writing = other.startTransaction(db::TransactionOptions().readCommitted().readWrite().noWait());
+    other.prepare(writing, QStringLiteral("update PARAMS set PARVALUE = PARVALUE where PARID = %1")
+                               .arg(core::param::kAmlInstitutionId))
+        .execute(writing);
+    const auto form = makeForm(true);
+    form->show();
+    form->edIdentyfikator()->setText(QStringLiteral("IO2"));
+    const int before = scripted.count();
+    form->btnExport()->click();
+    writing.rollback();
+    ASSERT_EQ(scripted.count(), before + 1);
+    EXPECT_TRUE(scripted.last().text.startsWith(core::kSettingsMetAnotherDesk)) << qPrintable(scripted.last().text);
+    EXPECT_TRUE(scripted.last().text.contains(QStringLiteral("Eksportu nie wykonano"))) << qPrintable(scripted.last().text);
+    EXPECT_TRUE(exported.isEmpty());
+    EXPECT_EQ(form->edIdentyfikator()->text(), QStringLiteral("IO2"));
+    EXPECT_EQ(params.Param(core::param::kAmlInstitutionId).GetAsString(), QStringLiteral("IO1"));
+
+    form->btnExport()->click();
+    EXPECT_EQ(exportedWith, QStringLiteral("IO2 5260001246"));
+    form->reject();
 }
 
 TEST_F(TGiifRejestrFormTest, WithoutAnExportTheButtonStaysDisabledAndThePortalOpensInTheBrowser)

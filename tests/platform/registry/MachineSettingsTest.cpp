@@ -48,7 +48,6 @@ const Getter kGetters[] = {
     {"UDP bind address", [](const MachineSettings &s) { return s.udpBindAddress(); }, "127.0.0.1"},
     {"UDP allowed senders", [](const MachineSettings &s) { return s.udpAllowedSenders(); }, "127.0.0.1"},
     {"fiscal settings password", [](const MachineSettings &s) { return s.fiscalSettingsPassword(); }, "bystrolin"},
-    {"remote help", [](const MachineSettings &s) { return s.remoteHelpProgram(); }, "c:\\olvek\\TeamViewerQS.exe"},
     {"backup tool", [](const MachineSettings &s) { return s.backupTool(); },
      "/usr/bin/gbak"},
     {"backup tool alternative", [](const MachineSettings &s) { return s.backupToolAlternative(); },
@@ -89,7 +88,7 @@ TEST_F(MachineSettingsTest, ReadsEveryValueFromItsSectionInAnyLetterCase)
                                              "[NBP]\r\nApiAddress=http://127.0.0.1:8080/api/\r\n"));
     const char *expected[] = {"/opt/firebird/lib/libfbclient.so", "/srv/tablica/kursy.txt", "/opt/eland/libeland.so", "KANTOR", "tajne haslo",
                               "inny klucz", "XorKey", "12345", "0.0.0.0", "192.168.1.5, 192.168.1.6",
-                              "inne", "/opt/help/qs", "/opt/backup/vault", "/opt/backup/vault4", "serwer:/srv/kopie",
+                              "inne", "/opt/backup/vault", "/opt/backup/vault4", "serwer:/srv/kopie",
                               "http://127.0.0.1:8080/api/"};
     EXPECT_TRUE(settings.programKeyExists());
     for (size_t i = 0; i < std::size(kGetters); ++i)
@@ -109,6 +108,20 @@ TEST_F(MachineSettingsTest, AnEmptyValueCountsAsAbsent)
     EXPECT_TRUE(settings.programKeyExists());
     for (const Getter &g : kGetters)
         EXPECT_EQ(g.read(settings), QString::fromUtf8(g.defaultValue)) << g.name;
+}
+
+// The remote-help program lies beside the program by default; a relative path
+// counts from the program's folder, never from whatever folder it was started in.
+TEST_F(MachineSettingsTest, TheRemoteHelpProgramIsAPathOfThisComputer)
+{
+    const std::pair<const char *, QString> cases[] = {
+        {"", dir.filePath(QStringLiteral("tools/RemoteHelp/remote-help"))},
+        {"[Tools]\r\nRemoteHelp=\r\n", dir.filePath(QStringLiteral("tools/RemoteHelp/remote-help"))},
+        {"[tools]\r\nRemoteHelp=/opt/help/qs\r\n", QStringLiteral("/opt/help/qs")},
+        {"[Tools]\r\nRemoteHelp=pomoc/qs\r\n", dir.filePath(QStringLiteral("pomoc/qs"))},
+    };
+    for (const auto &[text, program] : cases)
+        EXPECT_EQ(MachineSettings(writeFile(text)).remoteHelpProgram(), program) << text;
 }
 
 TEST_F(MachineSettingsTest, TheSimulatedFiscalPrinterOnlyWhenTheFileAsksForIt)

@@ -261,7 +261,7 @@ TEST_F(DrukarkaFormTest, WithTheReceiptPrinterUnpluggedTheOtherOptionsAreSavedAn
     const QString unplugged = dev.filePath(QStringLiteral("usb/lp0"));
     params.Param(p::kReceiptFactoryId).SetAsInteger(5);
     params.Param(p::kTextPrinterPort).SetAsString(unplugged);
-    ASSERT_TRUE(params.SaveAll());
+    ASSERT_TRUE(params.Save({p::kReceiptFactoryId, p::kTextPrinterPort}));
     auto form = open();
     form->edRapFeed()->setValue(3);
     form->btnOK()->click();

@@ -204,6 +204,22 @@ TEST_F(ExportHandlerTest, WithoutTheFixedFolderTheUserChoosesOneThatIsRemembered
     EXPECT_EQ(reloaded.Param(param::kLastExportFolder).GetAsString(), exportDir.path());
 }
 
+TEST_F(ExportHandlerTest, AChosenFolderTheFileCannotGoIntoIsNotRemembered)
+{
+    // A folder stands where the file must go.
+    ASSERT_TRUE(QDir(exportDir.path()).mkdir("TRANS_20240305.exp"));
+    handler.SetFolderChooser([&](QString &folder) {
+        folder = exportDir.path();
+        return true;
+    });
+    EXPECT_THROW(handler.ExportDayTransactions(kDay), InOutError);
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_TRUE(params.Param(param::kLastExportFolder).GetAsString().isEmpty());
+    TAppParams reloaded(appDir.path());
+    reloaded.LoadAll(service);
+    EXPECT_TRUE(reloaded.Param(param::kLastExportFolder).GetAsString().isEmpty());
+}
+
 TEST_F(ExportHandlerTest, RatesJsonGoesBesideTheExecutableInCodePage1250)
 {
     db::RowSet rates(db::FieldList({{"WALUTA", db::FieldType::String, 3},

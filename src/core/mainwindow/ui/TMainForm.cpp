@@ -15,6 +15,7 @@
 #include "src/core/connection/SchemaVersion.h"
 #include "src/core/mainwindow/ActionOpeners.h"
 #include "src/core/hub/TAppCenter.h"
+#include "src/core/login/SettingsAtLogin.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/mainwindow/ui/TMenuTree.h"
 #include "src/core/mainwindow/THostDataManager.h"
@@ -244,6 +245,8 @@ void TMainForm::createActions()
                kNotAdministrator | kNeedsWorkDay);
     makeAction(ActionId::QuickUserChange, QStringLiteral("Szybka zmiana kasjera [F1]"),
                QKeySequence(Qt::Key_F1), kNoCheck, [this] {
+                   // The change itself reads setting 114: another desk may have changed it.
+                   ReadSettingsAtLogin(m_ctx.params, m_ctx.hub);
                    const bool needsPassword =
                        m_ctx.params.Param(param::kCashierChangeNeedsPassword).GetAsBoolean();
                    if (!needsPassword && m_ctx.openers.Has(ActionId::QuickUserChange)) {
@@ -538,6 +541,8 @@ void TMainForm::Login(bool alwaysShowDialog)
     if (!m_ctx.connected)
         return;
     QCoreApplication::processEvents();
+    // Before the automatic login and the start of work, which read them.
+    ReadSettingsAtLogin(m_ctx.params, m_ctx.hub);
     const bool loggedIn = m_hooks.runLogin && m_hooks.runLogin(alwaysShowDialog);
     if (!loggedIn) {
         terminate();

@@ -44,7 +44,8 @@ TDaneKlientaForm::TDaneKlientaForm(core::IDatabase &database, const core::TAppPa
       m_edVatId(named(new QLineEdit(m_gbDaneKlienta), "edVatId")),
       m_rbOrdPeople(named(new QRadioButton(QStringLiteral("&Zwykły klient"), this), "rbOrdPeople")),
       m_rbBank(named(new QRadioButton(QStringLiteral("&Bank lub wexlor"), this), "rbBank")),
-      m_rbNR(named(new QRadioButton(QStringLiteral("&Nierezydent"), this), "rbNR")),
+      // Alt+N belongs to "&Nowy".
+      m_rbNR(named(new QRadioButton(QStringLiteral("N&ierezydent"), this), "rbNR")),
       m_rbPEP(named(new QRadioButton(QStringLiteral("PEP"), this), "rbPEP")),
       m_btnOkaziciel(named(new QPushButton(QStringLiteral("Okaziciel"), this), "btnOkaziciel")),
       m_btnWybierz(named(new QPushButton(QStringLiteral("&Wybierz"), this), "btnWybierz")),

@@ -3,6 +3,9 @@
 #include "lib/base/SharedTypes.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/trading/rates/boards/BoardSetupSettings.h"
+
+#include <vector>
 
 namespace wx::trading {
 
@@ -36,7 +39,10 @@ bool BoardKindChoice::Store(int index, core::TAppParams &params, const std::func
     if (index < 0 || index >= m_items.size())
         return false;
     params.Param(core::param::kRateBoardKind).SetAsString(m_items.at(index));
-    if (!params.SaveAll())
+    // The HTML monitor's settings wait for this save.
+    std::vector<int> codes{core::param::kRateBoardKind};
+    codes.insert(codes.end(), HtmlSetup::Codes().begin(), HtmlSetup::Codes().end());
+    if (!params.Save(codes, core::kSettingsKeptInWindow))
         return false;
     if (KindOf(index) == kHtml && regenerateHtml)
         regenerateHtml();

@@ -27,9 +27,10 @@ public:
     // The index in BoardKindNames, or -1 for the stored outside text.
     int KindOf(int index) const;
 
-    // "Gotowe": the entry's text into setting 30, every changed setting saved,
-    // and for "Monitor (HTML)" the rate page made anew. False when saving
-    // failed (shown).
+    // "Gotowe": the entry's text into setting 30, saved with the HTML monitor's
+    // settings (HtmlSetup::Codes), and for "Monitor (HTML)" the rate page made
+    // anew. False when saving failed (shown, the settings back at their stored
+    // values).
     bool Store(int index, core::TAppParams &params, const std::function<void()> &regenerateHtml) const;
 
     static constexpr int kNone = 0;

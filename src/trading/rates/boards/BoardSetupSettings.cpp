@@ -45,7 +45,17 @@ bool PezetSetup::Store(core::TAppParams &params) const
     params.Param(core::param::kPezetBoardKind).SetAsInteger(kind);
     params.Param(core::param::kPezetSignalNoBuy).SetAsBoolean(signalNoBuy);
     params.Param(core::param::kPezetSignalNoSell).SetAsBoolean(signalNoSell);
-    return params.SaveAll();
+    return params.Save({core::param::kPezetBoardPort, core::param::kPezetBoardLines, core::param::kPezetBoardKind,
+                        core::param::kPezetSignalNoBuy, core::param::kPezetSignalNoSell},
+                       core::kSettingsKeptInWindow);
+}
+
+std::span<const int> HtmlSetup::Codes()
+{
+    static constexpr int codes[] = {core::param::kHtmlPageTemplate, core::param::kHtmlRowTemplate,
+                                    core::param::kHtmlGoldRowTemplate, core::param::kNumberDisplayFormat,
+                                    core::param::kHtmlMonitorNumber};
+    return codes;
 }
 
 HtmlSetup HtmlSetup::Load(const core::TAppParams &params)
@@ -79,14 +89,18 @@ NestecSetup NestecSetup::Load(const core::TAppParams &params)
     return setup;
 }
 
-std::optional<QString> NestecSetup::Store(core::TAppParams &params) const
+std::optional<QString> NestecSetup::Problem() const
 {
     if (!QFileInfo::exists(program))
         return QStringLiteral("Plik %1 nie istnieje.").arg(program);
+    return std::nullopt;
+}
+
+bool NestecSetup::Store(core::TAppParams &params) const
+{
     params.Param(core::param::kNestecControlProgram).SetAsString(program);
     params.Param(core::param::kNestecComPort).SetAsInteger(port);
-    params.SaveAll();
-    return std::nullopt;
+    return params.Save({core::param::kNestecControlProgram, core::param::kNestecComPort}, core::kSettingsKeptInWindow);
 }
 
 } // namespace wx::trading

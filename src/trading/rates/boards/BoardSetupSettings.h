@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 
 namespace wx::core {
 class TAppParams;
@@ -24,7 +25,8 @@ struct PezetSetup {
 
     static const QStringList &KindNames();
     static PezetSetup Load(const core::TAppParams &params);
-    // Sets the five settings and saves every changed one; false when saving failed (shown).
+    // Sets the five settings and saves those changed; false when saving failed
+    // (shown, the settings back at their stored values).
     bool Store(core::TAppParams &params) const;
 };
 
@@ -37,6 +39,8 @@ struct HtmlSetup {
     QString format;           // 99
     int monitor = -1;         // 106; -1 none chosen
 
+    // The five settings, which the board setup's "Gotowe" saves.
+    static std::span<const int> Codes();
     static HtmlSetup Load(const core::TAppParams &params);
     // Refuses no monitor with "Wybierz monitor na którym będą wyświetlane
     // kursy." (returned); else sets the five settings, left unsaved for the
@@ -49,9 +53,12 @@ struct NestecSetup {
     int port = 1;    // 104, 1 to 20
 
     static NestecSetup Load(const core::TAppParams &params);
-    // Refuses a program that does not exist with "Plik <path> nie istnieje."
-    // (returned); else sets and saves both settings.
-    std::optional<QString> Store(core::TAppParams &params) const;
+    // Why the values cannot be stored: "Plik <path> nie istnieje." for a program
+    // that does not exist; nothing when they can.
+    std::optional<QString> Problem() const;
+    // Sets and saves both settings; false when saving failed (shown, the
+    // settings back at their stored values).
+    bool Store(core::TAppParams &params) const;
 };
 
 } // namespace wx::trading

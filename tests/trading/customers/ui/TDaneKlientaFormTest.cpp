@@ -8,6 +8,7 @@
 #include "src/trading/customers/KlienciDb.h"
 #include "src/trading/customers/ui/TKlienciForm.h"
 #include "support/ModalWindows.h"
+#include "support/ScreenFit.h"
 #include "support/ScriptedMessages.h"
 
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
 
 using namespace wx;
@@ -175,6 +177,22 @@ TEST_F(DaneKlientaFormTest, NowyUnlocksTheDataAndRefusesAnEmptyName)
     transaction.commit();
     EXPECT_GT(stored.id, kNowak.id);
     EXPECT_EQ(value("select NAZWA from KLIENCI where IDKLIENTA = :ID", {{"ID", stored.id}}), QVariant(name));
+}
+
+// Each Alt key reaches one control: Alt+N the new customer, Alt+I the non-resident.
+TEST_F(DaneKlientaFormTest, EachAltKeyReachesOneControl)
+{
+    run([&] {
+        EXPECT_TRUE(CaptionsSharingAnAltKey(form).isEmpty()) << qPrintable(CaptionsSharingAnAltKey(form).join('\n'));
+        // A mnemonic clicks its button as the mouse does, pressed for a moment.
+        pressKey(&form, Qt::Key_N, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.gbDaneKlienta()->isEnabled(); }));
+        EXPECT_EQ(form.CustomerId(), kNewCustomerId);
+        EXPECT_FALSE(form.rbNR()->isChecked());
+        pressKey(&form, Qt::Key_I, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.rbNR()->isChecked(); }));
+        form.reject();
+    });
 }
 
 // The register keeps its texts in code page 1250: what it cannot hold is

@@ -3,6 +3,7 @@
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/trading/rates/boards/BoardIniFile.h"
+#include "src/trading/rates/boards/BoardSetupSettings.h"
 #include "src/trading/rates/boards/ui/BoardSetupWindows.h"
 
 #include <QComboBox>
@@ -80,6 +81,14 @@ void TDisplaySetupForm::openSettings(int kind)
     default:
         break;
     }
+}
+
+void TDisplaySetupForm::done(int result)
+{
+    if (result != QDialog::Accepted)
+        for (const int code : HtmlSetup::Codes())
+            m_params.Param(code).Restore();
+    TDefDlgForm::done(result);
 }
 
 void TDisplaySetupForm::btnOKClick()

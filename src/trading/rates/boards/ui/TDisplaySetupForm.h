@@ -40,6 +40,9 @@ public:
     QPushButton *btnSetup() const { return m_btnSetup; }
     QPushButton *btnOK() const { return m_btnOK; }
 
+    // Closed without "Gotowe": what the HTML monitor's window set is dropped.
+    void done(int result) override;
+
 private:
     void openSettings(int kind);
 

@@ -45,12 +45,13 @@ void TNestecSetupForm::btnSaveClick()
     NestecSetup setup;
     setup.program = m_edProgram->text().trimmed();
     setup.port = m_edPort->value();
-    if (const std::optional<QString> refused = setup.Store(m_params)) {
+    if (const std::optional<QString> refused = setup.Problem()) {
         MsgDlgSimple(*refused, MsgDlgType::Warning, MsgDlgBtn::OK);
         m_edProgram->setFocus();
         return;
     }
-    accept();
+    if (setup.Store(m_params))
+        accept();
 }
 
 } // namespace wx::trading
