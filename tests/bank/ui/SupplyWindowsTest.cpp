@@ -20,6 +20,7 @@
 #include "src/printing/PrintErrors.h"
 #include "lib/widgets/WindowStateStore.h"
 #include "support/ModalScript.h"
+#include "support/PinnedRegionalSettings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -117,6 +118,7 @@ TEST_F(SupplyWindowsTest, TheOutflowWindowRefusesBeyondTheStockAndPrintsAfterF8)
 
 TEST_F(SupplyWindowsTest, WithCashierSettlementTheOutflowWindowShowsAndHoldsToWhatTheDeskHolds)
 {
+    const PinnedRegionalSettings polish;
     settlement(true);
     const auto typeAndSave = [](bank::TWyplataDewizForm &form, const char *amount) {
         form.edKwota()->setText(QString::fromLatin1(amount));
@@ -128,7 +130,12 @@ TEST_F(SupplyWindowsTest, WithCashierSettlementTheOutflowWindowShowsAndHoldsToWh
     empty.edWaluta()->setCurrentText(QStringLiteral("USD"));
     EXPECT_EQ(empty.edSaldo()->text(), QStringLiteral("0.00 USD"));
     typeAndSave(empty, "60");
-    EXPECT_EQ(messages.last().text, bank::NotEnoughDeskCurrencyMessage(QStringLiteral("USD"), {1, Money()}));
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Brak wystarczającej ilości środków. Do dyspozycji w kasie nr 1: 0,00 USD.\n"
+                             "Stan początkowy kasy nr 1 nie został przeniesiony z dnia 2024-03-04 (1 000,00 USD): kasa "
+                             "zaczyna dzień 2024-03-05 od stanu 0. Aby go przenieść, naciśnij F4 \"Stan początkowy\" w "
+                             "oknie \"Rozliczenia kasjera\" albo włącz ustawienie 70 \"Przenieś stan kasy kasjera na "
+                             "następny dzień nawet bez rozliczenia\"."));
     EXPECT_EQ(empty.result(), 0) << "the window stays open";
     EXPECT_EQ(empty.edKwota()->text(), QStringLiteral("60"));
 
@@ -140,8 +147,7 @@ TEST_F(SupplyWindowsTest, WithCashierSettlementTheOutflowWindowShowsAndHoldsToWh
     EXPECT_EQ(form.edSaldo()->text(), QStringLiteral("50.00 USD"));
     typeAndSave(form, "60");
     EXPECT_EQ(messages.last().text,
-              QStringLiteral("Nie masz wystarczającej ilości waluty USD w kasie nr 1. Waluta tej kasy do dyspozycji: "
-                             "50.00 USD."));
+              QStringLiteral("Brak wystarczającej ilości środków. Do dyspozycji w kasie nr 1: 50,00 USD."));
     EXPECT_EQ(form.result(), 0);
     EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 6"), 0);
     typeAndSave(form, "50");
