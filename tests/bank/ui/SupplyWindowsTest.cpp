@@ -368,7 +368,7 @@ TEST_F(SupplyWindowsTest, DeletingASettlementTellsWhichOfItsDocumentsStayBooked)
     form.UsunRozliczenieExecute();
     EXPECT_EQ(form.grdFifo()->rowCount(), 0);
     bank::SettlementRemains remains;
-    remains.documents = {{kpNumber, kCashDay2}};
+    remains.documents = {{kpNumber, 1, kCashDay2, money("164")}};
     EXPECT_EQ(messages.last().text, bank::SettlementRemainsMessage(remains));
     EXPECT_EQ(messages.last().type, MsgDlgType::Information);
     EXPECT_EQ(count("select count(*) from KASA where STATUS = 1 and OPIS starting with 'Wymiana'"), 1);
@@ -504,6 +504,66 @@ TEST_F(SupplyWindowsTest, OnlySettlementStartsTickedAndTheWindowRemembersItsLast
     settleIn(add, [](bank::TRozliczenieTransForm &form) { EXPECT_FALSE(form.cbTylkoRozliczenie()->isChecked()); },
              false);
     CloseDesktopStore();
+}
+
+// A settlement deleted with its KP left booked: settling the outflow again
+// shows that KP with its desk and amount, and a save that would book a second
+// KP beside it asks first; "Nie" stores nothing, "Tylko rozliczenie" books none.
+TEST_F(SupplyWindowsTest, SettlingAgainAfterADeletedSettlementNamesItsKpBeforeSaving)
+{
+    const PinnedRegionalSettings polish;
+    outflowToSettle("10");
+    bank::TTransLista56Form history(ctx, hooks());
+    history.Initialize();
+    const auto add = [&history] { history.DodajRozliczenieExecute(); };
+    const auto kps = [this] { return count("select count(*) from KASA where STATUS = 1 and OPIS starting with 'Wymiana'"); };
+    settleIn(add, [](bank::TRozliczenieTransForm &form) {
+        EXPECT_FALSE(form.lbDeletedSettlements()->isVisible());
+        form.cbTylkoRozliczenie()->setChecked(false);
+        typeRate(form, "4,20");
+    }, true);
+    ASSERT_EQ(kps(), 1);
+    messages.answer(kMrYes);
+    history.UsunRozliczenieExecute();
+    const QString kp = QStringLiteral("- KP nr 1 kasy nr 1 z dnia 2024-03-05, 42,00 zł");
+    EXPECT_TRUE(messages.last().text.contains(kp)) << qPrintable(messages.last().text);
+    ASSERT_EQ(count("select count(*) from ROZLICZENIA"), 0);
+
+    const QString shown =
+        QStringLiteral("Ta wypłata była już rozliczona; rozliczenie usunięto, ale jego dokumenty pozostały "
+                       "zaksięgowane:\n")
+        + kp;
+    const int asked = messages.count();
+    ModalScript script;
+    script.on<bank::TRozliczenieTransForm>([&](QWidget *window) {
+        auto &form = *static_cast<bank::TRozliczenieTransForm *>(window);
+        EXPECT_TRUE(form.lbDeletedSettlements()->isVisible());
+        EXPECT_EQ(form.lbDeletedSettlements()->text(), shown);
+        form.cbTylkoRozliczenie()->setChecked(false);
+        typeRate(form, "4,30");
+        auto *ready = form.findChild<QPushButton *>(QStringLiteral("btnGotowe"));
+        messages.answer(kMrNo);
+        ready->click();
+        EXPECT_EQ(messages.count(), asked + 1);
+        EXPECT_EQ(messages.last().text,
+                  shown
+                      + QStringLiteral("\nTo rozliczenie zaksięguje obok nich nowe dokumenty. Jeśli te pieniądze "
+                                       "dotyczą tego rozliczenia, zaznacz \"Tylko rozliczenie\".\nCzy zapisać "
+                                       "rozliczenie z nowymi dokumentami?"));
+        EXPECT_TRUE(form.isVisible()) << "nothing saved, the window keeps what was typed";
+        EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 0);
+        EXPECT_EQ(form.edCena1()->text(), QStringLiteral("4,30"));
+        // Settling only books nothing beside the KP, and is not asked about.
+        form.cbTylkoRozliczenie()->setChecked(true);
+        ready->click();
+    });
+    script.run([&] {
+        add();
+        return 0;
+    });
+    EXPECT_EQ(messages.count(), asked + 1);
+    EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 1);
+    EXPECT_EQ(kps(), 1);
 }
 
 TEST_F(SupplyWindowsTest, ACorrectionOpensWithTheStoredSplitAndKeepsItWhenOnlyTheRateChanges)
