@@ -5,7 +5,9 @@
 // operations, and a cash document of a group is not withdrawn on its own
 // while the operation or settlement it belongs to stands. Deleting an
 // operation deletes that row alone, its member row stays; deleting a
-// settlement takes its member row with it. The group's other members stay.
+// settlement takes its member row with it, and the group is tied instead to
+// the outflow the settlement settled (a TRANSAKCJE member), so that settling
+// that outflow again can name what stays booked. The group's other members stay.
 
 #include <QList>
 #include <QString>
@@ -25,6 +27,8 @@ namespace wx::bank {
 inline const QString kCashTable = QStringLiteral("KASA");
 inline const QString kOperationTable = QStringLiteral("KONTO_OPERACJE");
 inline const QString kSettlementTable = QStringLiteral("ROZLICZENIA");
+// The outflow a deleted settlement had settled.
+inline const QString kSettledOutflowTable = QStringLiteral("TRANSAKCJE");
 
 struct TPowiazaniePozycja {
     std::int64_t groupId = 0; // WIAZANIE_ID

@@ -41,8 +41,17 @@ const QString kSplitSql = QStringLiteral(
     "'KONTO_OPERACJE'");
 // What of a settlement's group stays booked once the settlement is gone.
 const QString kRemainingCashSql = QStringLiteral(
-    "select k.NRTRANS, k.DATA from POWIAZANE_POZYCJE p join KASA k on k.ID = p.ITEM_ID where p.WIAZANIE_ID = :ID and "
-    "p.TABELA = 'KASA' and k.STATUS = 1 order by k.DATA, k.NRTRANS");
+    "select k.NRTRANS, k.NRKASY, k.DATA, k.KWOTA from POWIAZANE_POZYCJE p join KASA k on k.ID = p.ITEM_ID where "
+    "p.WIAZANIE_ID = :ID and p.TABELA = 'KASA' and k.STATUS = 1 order by k.DATA, k.NRKASY, k.NRTRANS");
+// The groups deleted settlements of an outflow left: tied to the outflow, or
+// (deleted before groups were tied) holding an operation with its TRID; never
+// a group whose settlement stands.
+const QString kDeletedSettlementGroupsSql = QStringLiteral(
+    "select distinct m.WIAZANIE_ID from POWIAZANE_POZYCJE m where ((m.TABELA = 'TRANSAKCJE' and m.ITEM_ID = :TRID) "
+    "or (m.TABELA = 'KONTO_OPERACJE' and exists (select 1 from KONTO_OPERACJE o where o.IDOPERACJI = m.ITEM_ID and "
+    "o.TRID = :TRID))) and not exists (select 1 from POWIAZANE_POZYCJE r where r.WIAZANIE_ID = m.WIAZANIE_ID and "
+    "r.TABELA = 'ROZLICZENIA') order by 1");
+const QString kSettledOutflowSql = QStringLiteral("select TRID from ROZLICZENIA where ID = :ID");
 const QString kRemainingOperationsSql = QStringLiteral(
     "select o.IDOPERACJI, k.NAZWA from POWIAZANE_POZYCJE p join KONTO_OPERACJE o on o.IDOPERACJI = p.ITEM_ID left "
     "join KONTO k on k.IDKONTA = o.IDKONTA where p.WIAZANIE_ID = :ID and p.TABELA = 'KONTO_OPERACJE' order by "
@@ -334,22 +343,39 @@ SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data)
     return {};
 }
 
-SettlementRemains TRozliczeniaDb::remainsOf(db::Transaction &transaction, std::int64_t group)
+void TRozliczeniaDb::addRemainsOf(db::Transaction &transaction, std::int64_t group, SettlementRemains &remains)
 {
-    SettlementRemains remains;
     if (group < 0)
-        return remains;
+        return;
     db::Statement documents = m_database.NewQuery(transaction, kRemainingCashSql);
     documents.set(QStringLiteral("ID"), qint64(group));
     db::ResultSet cash = documents.open(transaction);
     while (cash.next())
-        remains.documents.append({cash.value(0).toInt(), cash.value(1).toDate()});
+        remains.documents.append(
+            {cash.value(0).toInt(), cash.value(1).toInt(), cash.value(2).toDate(), MoneyOf(cash.value(3))});
     cash.close();
     db::Statement operations = m_database.NewQuery(transaction, kRemainingOperationsSql);
     operations.set(QStringLiteral("ID"), qint64(group));
     db::ResultSet rows = operations.open(transaction);
     while (rows.next())
         remains.operations.append({rows.value(0).toLongLong(), rows.value(1).toString().trimmed()});
+}
+
+SettlementRemains TRozliczeniaDb::LeftByDeletedSettlements(std::int64_t transactionId)
+{
+    SettlementRemains remains;
+    db::Transaction transaction = m_database.NewTransaction(true);
+    QList<std::int64_t> groups;
+    {
+        db::Statement query = m_database.NewQuery(transaction, kDeletedSettlementGroupsSql);
+        query.set(QStringLiteral("TRID"), qint64(transactionId));
+        db::ResultSet rows = query.open(transaction);
+        while (rows.next())
+            groups.append(rows.value(0).toLongLong());
+    }
+    for (std::int64_t group : groups)
+        addRemainsOf(transaction, group, remains);
+    transaction.commit();
     return remains;
 }
 
@@ -361,14 +387,19 @@ SettlementDeleted TRozliczeniaDb::Delete(std::int64_t settlementId)
         db::Transaction &transaction = scope.Transaction();
         TPowiazaniaDb links(m_database);
         const std::int64_t group = links.GroupOf(transaction, kSettlementTable, settlementId);
-        result.remains = remainsOf(transaction, group);
+        addRemainsOf(transaction, group, result.remains);
+        const QVariant outflow = core::FirstValueIn(m_database, transaction, kSettledOutflowSql,
+                                                    {{QStringLiteral("ID"), qint64(settlementId)}});
         db::Statement statement = m_database.NewQuery(transaction, QStringLiteral("delete from ROZLICZENIA where ID = :ID"));
         statement.set(QStringLiteral("ID"), qint64(settlementId));
         statement.execute(transaction);
         // Its link row goes with it; the group keeps tying the documents and
-        // operations written together.
-        if (group >= 0)
+        // operations written together, now to the outflow they were paid for.
+        if (group >= 0) {
             links.RemoveItem(transaction, group, kSettlementTable, settlementId);
+            if (!outflow.isNull())
+                links.AddItem(transaction, group, kSettledOutflowTable, outflow.toLongLong());
+        }
         scope.Commit();
     } catch (const std::exception &e) {
         LogException(nullptr, e, QStringLiteral("TRozliczeniaDb.Delete"));

@@ -71,12 +71,17 @@ public:
     // Rewrites a stored settlement and its linked documents and operations.
     [[nodiscard]] SettlementSaved Update(const TRozliczenieTransData &data);
     // Deletes the settlement's row and its own link row: its cash document,
-    // bank operations and the links between them stay, and are told.
+    // bank operations and the links between them stay, and are told; the
+    // group stays tied to the outflow.
     [[nodiscard]] SettlementDeleted Delete(std::int64_t settlementId);
+    // The KPs and bank operations that deleted settlements of the outflow left
+    // booked (also of settlements deleted before the group was tied to the
+    // outflow, found by their operations' TRID).
+    SettlementRemains LeftByDeletedSettlements(std::int64_t transactionId);
 
 private:
     void loadSplit(db::Transaction &transaction, TRozliczenieTransData &data);
-    SettlementRemains remainsOf(db::Transaction &transaction, std::int64_t group);
+    void addRemainsOf(db::Transaction &transaction, std::int64_t group, SettlementRemains &remains);
     // One try of each, in a write transaction of its own.
     SettlementSaved insertOnce(TRozliczenieTransData &data);
     SettlementSaved updateOnce(const TRozliczenieTransData &data);

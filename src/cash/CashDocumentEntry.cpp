@@ -1,14 +1,13 @@
 #include "src/cash/CashDocumentEntry.h"
 
 #include "lib/base/AppLog.h"
-#include "lib/base/NumberFormat.h"
 #include "src/cash/AccountBooking.h"
 #include "src/cash/CashSql.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/cash/TStanKasyDb.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
-#include "src/core/workdays/UncarriedDeskOpening.h"
+#include "src/core/workdays/DeskShortage.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
@@ -27,20 +26,12 @@ const QString kDeskCashSql =
 
 } // namespace
 
-QString NotEnoughDeskCashMessage(int desk, Money available)
-{
-    return QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie nr %1. Gotówka tej kasy do dyspozycji: %2.")
-        .arg(desk)
-        .arg(formatNumber(QStringLiteral("###,###,##0.00"), available));
-}
-
 QString CashDocumentEntry::NotEnoughDeskCashText(const QDate &date) const
 {
-    const int desk = m_params.Login().DeskNo();
-    QString text = NotEnoughDeskCashMessage(desk, m_deskAvailable);
-    if (const std::optional<QString> uncarried = core::UncarriedDeskOpeningNotice(m_database, desk, date))
-        text += QLatin1Char('\n') + *uncarried;
-    return text;
+    return core::DeskShortageMessage(
+        kNotEnoughCash,
+        core::WithUncarriedNotice(
+            m_database, {m_params.Login().DeskNo(), core::TAppParams::GetLocalCurrency(), m_deskAvailable, {}}, date));
 }
 
 CashDocumentEntry::CashDocumentEntry(core::IDatabase &database, const core::TAppParams &params,

@@ -13,9 +13,8 @@
 //
 // With cashier settlement on, the KW is paid from this desk's till: the desk's
 // PLN row of the document's day must not drop below 0 either, and "Do
-// dyspozycji" shows that desk's cash. The refusal has its own message naming
-// the desk and its cash. A desk whose day has no PLN row is held to the
-// office's funds only. (A desk's row is not carried into its later days, so only the day's row
+// dyspozycji" shows that desk's cash. The refusal names the desk and its
+// cash. A desk whose day has no PLN row is held to the office's funds only. (A desk's row is not carried into its later days, so only the day's row
 // can go below 0 through this document.)
 
 #include "lib/base/Money.h"
@@ -58,8 +57,6 @@ enum class CashDocumentSaved { Saved, LockConflict, NotEnoughFunds, NotEnoughDes
 
 inline const QString kNotEnoughCash = QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie.");
 inline const QString kNotEnoughOnAccount = QStringLiteral("Na wybranym koncie nie ma wystarczającej ilości środków.");
-// The refusal of a KW that the office could pay but this desk's till cannot.
-QString NotEnoughDeskCashMessage(int desk, Money available);
 
 class CashDocumentEntry {
 public:
@@ -90,8 +87,9 @@ public:
     const data::TOperacjaKasowa &Document() const { return m_document; }
     // The desk's PLN on the document's day without the refused KW (after NotEnoughDeskCash).
     Money DeskAvailable() const { return m_deskAvailable; }
-    // What the cashier is told after NotEnoughDeskCash; on a desk day that started
-    // from 0 while the previous one held money it also says why and what to do.
+    // What the cashier is told after NotEnoughDeskCash: the refusal with the desk
+    // and its cash, and on a desk day that started from 0 while the previous one
+    // held money also why and what to do.
     QString NotEnoughDeskCashText(const QDate &date) const;
 
 private:

@@ -7,6 +7,7 @@
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/workdays/DeskShortage.h"
 
 #include <QDateTime>
 
@@ -32,7 +33,13 @@ TransferStore::TransferStore(core::IDatabase &database, std::function<QDateTime(
 {
 }
 
-std::optional<TransferFailure> TransferStore::Check(const TransferInput &input)
+QString TransferStore::TooLargeText(const TransferInput &input, Money held) const
+{
+    return core::DeskShortageMessage(
+        kTransferTooLarge, core::WithUncarriedNotice(m_database, {input.sourceDesk, input.currency, held, {}}, input.date));
+}
+
+std::optional<TransferFailure> TransferStore::Check(const TransferInput &input) const
 {
     using Field = TransferFailure::Field;
     if (!input.destinationDesk)
@@ -41,7 +48,7 @@ std::optional<TransferFailure> TransferStore::Check(const TransferInput &input)
         return TransferFailure{QStringLiteral("Nie wybrano waluty."), Field::Currency};
     const Money amount = input.amount.value_or(Money());
     if (amount > Money() && amount > input.available)
-        return TransferFailure{kTransferTooLarge, Field::Amount};
+        return TransferFailure{TooLargeText(input, input.available), Field::Amount};
     if (amount <= Money())
         return TransferFailure{QStringLiteral("Nie podano kwoty transfefu."), Field::Amount};
     return std::nullopt;

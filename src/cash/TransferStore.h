@@ -49,7 +49,12 @@ class TransferStore {
 public:
     TransferStore(core::IDatabase &database, std::function<QDateTime()> clock = &QDateTime::currentDateTime);
 
-    static std::optional<TransferFailure> Check(const TransferInput &input);
+    // The dialog's checks in its order. An amount beyond "Dostępne:" says what
+    // the sending desk holds (TooLargeText).
+    std::optional<TransferFailure> Check(const TransferInput &input) const;
+    // "Zbyt duża kwota transferu." with the sending desk and what it holds of
+    // the currency, and why when the desk's day started from 0.
+    QString TooLargeText(const TransferInput &input, Money held) const;
     // Stores in a fresh write transaction, the whole transfer again while
     // another desk holds the rows for a moment; a lock conflict past that is
     // logged and reported, other errors are logged and raised.

@@ -10,6 +10,7 @@
 
 #include <QTextBrowser>
 #include "lib/base/MessageTypes.h"
+#include "lib/base/NumberFormat.h"
 #include "lib/widgets/TEnterDateForm.h"
 #include "src/core/mainwindow/ActionId.h"
 #include "src/core/mainwindow/ActionOpeners.h"
@@ -71,7 +72,9 @@
 #include "support/DatabaseTest.h"
 #include "src/reports/ui/TKursySrForm.h"
 #include "src/reports/ui/TRaportyForm.h"
+#include "src/cash/ui/TPRForm.h"
 #include "src/cash/ui/TStanyKasy2Form.h"
+#include "src/bank/ui/TWyplataDewizForm.h"
 #include "src/tools/ui/TArchiwumForm.h"
 
 #include <QRadioButton>
@@ -819,6 +822,82 @@ TEST_F(CompositionTest, TheCashierSettlementOpensWhenSetting68IsOn)
         [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, kPatienceMs));
     EXPECT_TRUE(windows.opened.contains(QStringLiteral("wx::cash::TRozliczeniaKasjeraForm")))
         << qPrintable(windows.opened.join(' '));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// An office with setting 68 on: the desk holds none of the office's opening
+// stock, so the outflow and the KW are refused naming the desk and what it
+// holds, and "Wycofaj operację" in "Stan kasy" names the desk and amount of the
+// KP it removes.
+TEST_F(CompositionTest, WithSetting68TheDesksRefusalsAndAWithdrawalNameTheDeskAndItsFigures)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(addSampleData());
+        addStatement(QStringLiteral("update or insert into PARAMS (PARID, PARVALUE, LOCAL) values (%1, '1', 0) "
+                                    "matching (PARID, LOCAL)")
+                         .arg(core::param::kCashierSettlementEnabled));
+        ASSERT_TRUE(program.Start());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return program.Params()->Login().LoggedIn() && program.MainWindow()->tmrMidnight()->isActive(); },
+            kPatienceMs));
+    }
+    core::TAppParams &params = *program.Params();
+    ASSERT_TRUE(params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean());
+    const int desk = params.Login().DeskNo();
+    const auto held = [desk](const char *amount, const char *currency) {
+        return QStringLiteral(" Do dyspozycji w kasie nr %1: %2 %3.")
+            .arg(desk)
+            .arg(formatNumber(QStringLiteral("###,###,##0.00"), *Money::parse(QString::fromLatin1(amount))),
+                 QString::fromLatin1(currency));
+    };
+
+    ModalScript outflow;
+    outflow.on<bank::TWyplataDewizForm>([&](QWidget *window) {
+        auto *form = static_cast<bank::TWyplataDewizForm *>(window);
+        form->edWaluta()->setCurrentText(QStringLiteral("USD"));
+        form->edKwota()->setText(QStringLiteral("10"));
+        form->cxmOpis()->setPlainText(QStringLiteral("Do banku"));
+        form->findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
+        EXPECT_EQ(messages.last().text, QStringLiteral("Brak wystarczającej ilości środków.") + held("0", "USD"));
+        form->done(QDialog::Rejected);
+    });
+    outflow.run([&] {
+        program.Openers().Open(core::ActionId::DewOut);
+        return 0;
+    });
+
+    const auto enter = [](QWidget *window, const char *amount) {
+        auto *entry = static_cast<cash::TPRForm *>(window);
+        entry->edOperationText()->setText(QStringLiteral("Gotówka"));
+        entry->edAmount()->setText(QString::fromLatin1(amount));
+        entry->btnOK()->click();
+    };
+    const auto cashState = [](QWidget *window) { return static_cast<cash::TStanyKasy2Form *>(window); };
+    ModalScript book;
+    book.on<cash::TStanyKasy2Form>([&](QWidget *window) { cashState(window)->acKP()->trigger(); })
+        .on<cash::TPRForm>([&](QWidget *window) { enter(window, "100"); })
+        .on<cash::TStanyKasy2Form>([&](QWidget *window) { cashState(window)->acKW()->trigger(); })
+        .on<cash::TPRForm>([&](QWidget *window) {
+            enter(window, "150");
+            EXPECT_EQ(messages.last().text,
+                      QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie.") + held("100", "PLN"));
+            static_cast<QDialog *>(window)->done(QDialog::Rejected);
+        })
+        .on<cash::TStanyKasy2Form>([&](QWidget *window) {
+            messages.answer(kMrNo);
+            cashState(window)->acUndoPLN()->trigger();
+            EXPECT_EQ(messages.last().text,
+                      QStringLiteral("Czy chcesz usunąć wskazana operację ?\nKP nr 1 kasy nr %1 z dnia %2, %3 zł")
+                          .arg(desk)
+                          .arg(params.Login().WorkDate().toString(Qt::ISODate),
+                               formatNumber(QStringLiteral("###,###,##0.00"), Money::fromUnits(100))));
+            cashState(window)->done(QDialog::Rejected);
+        });
+    book.run([&] {
+        program.Openers().Open(core::ActionId::StanKasy);
+        return 0;
+    });
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

@@ -4,6 +4,7 @@
 #include "src/bank/TRozliczeniaDb.h"
 #include "src/cash/CashStateData.h"
 #include "src/data/TKasaDb.h"
+#include "support/PinnedRegionalSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,8 @@ TEST_F(SettlementStoreTest, MoneyMovingSettlementIsOneLinkGroup)
                                       kCashDay2.toString(Qt::ISODate)));
 
     // A delete takes the settlement's row and its link row: its KP and
-    // operations stay booked, still tied to each other, and are told.
+    // operations stay booked, still tied to each other and now to the outflow,
+    // and are told with the KP's desk and amount.
     const qint64 kpNumber =
         queryValue(attachment, QStringLiteral("select NRTRANS from KASA where OPIS starting with 'Wymiana'")).toLongLong();
     const qint64 deposit = queryValue(attachment, QStringLiteral("select IDOPERACJI from KONTO_OPERACJE where RODZAJ = 0"))
@@ -120,7 +122,9 @@ TEST_F(SettlementStoreTest, MoneyMovingSettlementIsOneLinkGroup)
     ASSERT_TRUE(deleted.deleted);
     ASSERT_EQ(deleted.remains.documents.size(), 1);
     EXPECT_EQ(deleted.remains.documents.front().number, kpNumber);
+    EXPECT_EQ(deleted.remains.documents.front().desk, 1);
     EXPECT_EQ(deleted.remains.documents.front().date, kCashDay2);
+    EXPECT_EQ(deleted.remains.documents.front().amount, money("12"));
     ASSERT_EQ(deleted.remains.operations.size(), 2);
     EXPECT_EQ(deleted.remains.operations[0].id, std::min(deposit, withdrawal));
     EXPECT_EQ(deleted.remains.operations[1].id, std::max(deposit, withdrawal));
@@ -130,7 +134,14 @@ TEST_F(SettlementStoreTest, MoneyMovingSettlementIsOneLinkGroup)
     EXPECT_EQ(count("select count(*) from KASA where STATUS = 1 and OPIS starting with 'Wymiana'"), 1);
     EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 2);
     EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE where TABELA = 'ROZLICZENIA'"), 0);
-    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 3);
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select ITEM_ID from POWIAZANE_POZYCJE where TABELA = 'TRANSAKCJE'"))
+                  .toLongLong(),
+              outflowId);
+    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 4);
+    // Settling the outflow again names them.
+    const bank::SettlementRemains left = settlements.LeftByDeletedSettlements(outflowId);
+    EXPECT_EQ(left.documents.size(), 1);
+    EXPECT_EQ(left.operations.size(), 2);
 
     // Removed where the notice says: the operations first, then the KP.
     EXPECT_EQ(refusalOfKp(), cash::kBelongsToOperation.arg(std::min(deposit, withdrawal))
@@ -146,15 +157,16 @@ TEST(SettlementRemainsMessage, NamesEachDocumentAndWhereItIsRemoved)
 {
     bank::SettlementRemains remains;
     EXPECT_EQ(bank::SettlementRemainsMessage(remains), QString());
-    remains.documents = {{7, QDate(2024, 3, 5)}};
+    const PinnedRegionalSettings polish;
+    remains.documents = {{7, 2, QDate(2024, 3, 5), money("1200")}};
     EXPECT_EQ(bank::SettlementRemainsMessage(remains),
               QStringLiteral("Rozliczenie zostało usunięte, ale jego dokumenty pozostały zaksięgowane:\n"
-                             "- KP nr 7 z dnia 2024-03-05\n"
+                             "- KP nr 7 kasy nr 2 z dnia 2024-03-05, 1 200,00 zł\n"
                              "Jeśli nie jest potrzebny, usuń go w oknie \"Stan kasy\" (\"Wycofaj operację [PLN]\")."));
     remains.operations = {{12, QStringLiteral("Konto PLN")}, {13, QStringLiteral("Konto USD")}};
     EXPECT_EQ(bank::SettlementRemainsMessage(remains),
               QStringLiteral("Rozliczenie zostało usunięte, ale jego dokumenty pozostały zaksięgowane:\n"
-                             "- KP nr 7 z dnia 2024-03-05\n"
+                             "- KP nr 7 kasy nr 2 z dnia 2024-03-05, 1 200,00 zł\n"
                              "- operacja bankowa nr 12 na koncie Konto PLN\n"
                              "- operacja bankowa nr 13 na koncie Konto USD\n"
                              "Jeśli nie są potrzebne, usuń najpierw operacje bankowe w oknie \"Operacje bankowe\" "
@@ -194,6 +206,63 @@ TEST_F(SettlementStoreTest, ASettlementWhoseDocumentOrOperationIsGoneIsCorrected
     EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 3);
     ASSERT_TRUE(settlements.Delete(data.settlementId).deleted);
     EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 0);
+}
+
+// What a new settlement of an outflow is told before it books money: the KPs
+// and operations deleted settlements of that outflow left standing, whether the
+// delete tied them to the outflow or came before (found by the operations'
+// TRID); never a standing settlement's, another outflow's or a withdrawn KP.
+TEST_F(SettlementStoreTest, SettlingAgainFindsWhatDeletedSettlementsOfThatOutflowLeft)
+{
+    const int pln = addAccount("PLN");
+    office.saveTransaction(kCashDay2, 1, {{kPurchase, QStringLiteral("USD"), money("100"), money("400")}});
+    const qint64 otherOutflow = trid(store.SaveOutflow(outflow("100")).linkId);
+    const auto settle = [&](qint64 outflow, const char *cash, const char *toAccount) {
+        TRozliczenieTransData data = settlement(cash, toAccount, pln, -1);
+        data.transaction.transactionId = outflow;
+        data.settlement.transactionId = outflow;
+        data.settlement.quantity = money("10");
+        data.settlement.value = money(cash) + money(toAccount);
+        EXPECT_TRUE(settlements.Insert(data).saved());
+        return data.settlementId;
+    };
+    const auto kpOf = [&](qint64 settlementId) {
+        return queryValue(attachment,
+                          QStringLiteral("select p.ITEM_ID from POWIAZANE_POZYCJE p join POWIAZANE_POZYCJE r on "
+                                         "r.WIAZANIE_ID = p.WIAZANIE_ID where r.TABELA = 'ROZLICZENIA' and r.ITEM_ID = :S "
+                                         "and p.TABELA = 'KASA'"),
+                          {{"S", settlementId}})
+            .toLongLong();
+    };
+    const qint64 deleted = settle(outflowId, "46", "0");
+    const qint64 withdrawnKp = kpOf(deleted);
+    ASSERT_TRUE(settlements.Delete(deleted).deleted);
+    settle(outflowId, "47", "0"); // stands
+    ASSERT_TRUE(settlements.Delete(settle(otherOutflow, "30", "0")).deleted);
+    // Deleted before deletes tied the group to the outflow.
+    const qint64 older = settle(outflowId, "5", "20");
+    const qint64 olderKp = kpOf(older);
+    ASSERT_TRUE(settlements.Delete(older).deleted);
+    exec(QStringLiteral("delete from POWIAZANE_POZYCJE where TABELA = 'TRANSAKCJE' and ITEM_ID = %1 and WIAZANIE_ID = "
+                        "(select WIAZANIE_ID from POWIAZANE_POZYCJE where TABELA = 'KASA' and ITEM_ID = %2)")
+             .arg(outflowId)
+             .arg(olderKp));
+
+    const auto amounts = [](const bank::SettlementRemains &left) {
+        QStringList listed;
+        for (const auto &document : left.documents)
+            listed << document.amount.toString();
+        return listed;
+    };
+    bank::SettlementRemains left = settlements.LeftByDeletedSettlements(outflowId);
+    EXPECT_EQ(amounts(left), (QStringList{money("46").toString(), money("5").toString()}));
+    EXPECT_EQ(left.operations.size(), 1);
+    EXPECT_EQ(amounts(settlements.LeftByDeletedSettlements(otherOutflow)), QStringList{money("30").toString()});
+
+    data::TKasaDb(service).Delete(withdrawnKp);
+    left = settlements.LeftByDeletedSettlements(outflowId);
+    EXPECT_EQ(amounts(left), QStringList{money("5").toString()});
+    EXPECT_EQ(left.documents.front().desk, 1);
 }
 
 TEST_F(SettlementStoreTest, OnlySettlementWritesTheRowAlone)

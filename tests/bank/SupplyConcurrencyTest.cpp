@@ -10,6 +10,7 @@
 #include "bank/BankTest.h"
 #include "support/ServerDesks.h"
 
+#include "src/bank/supplies/SupplyHistory.h"
 #include "src/bank/supplies/SupplyStore.h"
 
 #include <array>
@@ -138,7 +139,7 @@ TEST_F(SupplyConcurrencyTest, OutflowsPressedAtOnceTakeNoMoreThanEachDeskHolds)
         DeskSession session(*database, desk, kDay, true);
         bank::SupplyStore store(session.service, session.params);
         const QString deskRefusal =
-            QStringLiteral("Nie masz wystarczającej ilości waluty USD w kasie nr %1. ").arg(desk);
+            QStringLiteral("Brak wystarczającej ilości środków. Do dyspozycji w kasie nr %1: ").arg(desk);
         for (int press = 0; press < kPresses; ++press) {
             TWyplataDewiz outflow;
             outflow.date = kDay;
@@ -179,6 +180,87 @@ TEST_F(SupplyConcurrencyTest, OutflowsPressedAtOnceTakeNoMoreThanEachDeskHolds)
     }
     EXPECT_GT(all.refused, 0);
     EXPECT_EQ(CountOf(*setup, "select count(*) from TRANSAKCJE where RODZAJ = 6"), all.stored);
+    EXPECT_TRUE(BooksAsRecomputed(*office, *setup, kDay));
+}
+
+// Desk 1 holds only a supply of 10 USD when two of its programs press at once:
+// one "Anuluj" on the supply, the other an outflow of the 10. Whichever commits
+// first, the other sees it once it meets the desk's row: never both take the
+// desk's currency. Desk 2 holds the office's other 1000, so the office's stock
+// never stops either.
+TEST_F(SupplyConcurrencyTest, ACancelOfASupplyAndAnOutflowOfItPressedAtOnceNeverBothTakeIt)
+{
+    OpenDayForDesks(*office, kDay, 2);
+    office->saveCashDocument(kDay, 2, data::kKpKind, Money::fromUnits(4000), kDay);
+    office->saveTransaction(kDay, 2, {{kPurchase, QStringLiteral("USD"), Money::fromUnits(1000), Money::fromUnits(4000)}});
+    const Money tenUsd = Money::fromUnits(10);
+    std::vector<PressCount> cancels(1);
+    std::vector<PressCount> outflows(1);
+    int suppliesStored = 0;
+    int refusalsNamingTheDesk = 0;
+    const QString deskRefusal = QStringLiteral("Brak wystarczającej ilości środków. Do dyspozycji w kasie nr 1: ");
+    RunProgramsAtOnce(2, [&](int index, const std::function<void()> &inStep) {
+        DeskSession session(*database, 1, kDay, true);
+        bank::SupplyStore store(session.service, session.params);
+        bank::SupplyHistory history(session.service, session.params);
+        for (int round = 0; round < kRounds; ++round) {
+            inStep(); // the previous round's presses are answered
+            qint64 supplyLink = 0;
+            if (index == 0) {
+                TWplataDewiz supply;
+                supply.date = kDay;
+                supply.currency = QStringLiteral("USD");
+                supply.amount = tenUsd;
+                supply.averageRate = 4.0;
+                supply.value = Money::fromUnits(40);
+                supply.description = QStringLiteral("Wpłata");
+                const bank::SupplySaved saved = store.SaveSupply(supply);
+                ASSERT_EQ(saved.outcome, bank::SupplySaved::Outcome::Saved);
+                supplyLink = saved.linkId;
+                ++suppliesStored;
+            }
+            inStep();
+            if (index == 0) {
+                PressOnce(cancels.front(), [&] {
+                    const bank::HistoryOutcome outcome = history.Cancel(supplyLink);
+                    if (!outcome.done && outcome.message.startsWith(deskRefusal))
+                        ++refusalsNamingTheDesk;
+                    return outcome.done ? Seen::Stored
+                        : outcome.message == bank::kHistoryLockConflict ? Seen::ToldToRetry
+                                                                        : Seen::Refused;
+                });
+            } else {
+                TWyplataDewiz outflow;
+                outflow.date = kDay;
+                outflow.currency = QStringLiteral("USD");
+                outflow.amount = tenUsd;
+                outflow.description = QStringLiteral("Do banku");
+                PressOnce(outflows.front(), [&] {
+                    const bank::SupplySaved saved = store.SaveOutflow(outflow);
+                    if (saved.outcome == bank::SupplySaved::Outcome::Refused
+                        && saved.failure->message.startsWith(deskRefusal))
+                        ++refusalsNamingTheDesk;
+                    return seenOf(saved);
+                });
+            }
+        }
+    });
+
+    const PressCount cancelled = TotalOf("cancels", cancels);
+    const PressCount sent = TotalOf("outflows", outflows);
+    ASSERT_TRUE(EveryPressAnswered(cancelled, kRounds));
+    ASSERT_TRUE(EveryPressAnswered(sent, kRounds));
+    EXPECT_EQ(suppliesStored, kRounds);
+    EXPECT_EQ(cancelled.refused + sent.refused, refusalsNamingTheDesk) << "every refusal names the desk";
+    const Money left = tenUsd * (suppliesStored - cancelled.stored - sent.stored);
+    EXPECT_FALSE(left.isNegative()) << cancelled.stored << " cancels and " << sent.stored << " outflows";
+    EXPECT_EQ(queryValue(*setup, QStringLiteral("select BZ from STANY_KASY where NRKASY = 1 and DATA = :D and WALUTA = "
+                                                "'USD'"),
+                         {{"D", kDay}})
+                  .value<Money>(),
+              left);
+    EXPECT_EQ(CountOf(*setup, "select count(*) from TRANSAKCJE where RODZAJ = 5 and STATUS = 0"), cancelled.stored);
+    EXPECT_EQ(CountOf(*setup, "select count(*) from TRANSAKCJE where RODZAJ = 6"), sent.stored);
     EXPECT_TRUE(BooksAsRecomputed(*office, *setup, kDay));
 }
 

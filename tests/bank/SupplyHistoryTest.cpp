@@ -7,6 +7,7 @@
 
 #include "src/bank/BankOperationStore.h"
 #include "src/bank/TRozliczeniaDb.h"
+#include "support/PinnedRegionalSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,64 @@ TEST_F(SupplyHistoryTest, ACurrencyCorrectionMovesOnlyThatLineAndRecomputes)
               QStringLiteral("EUR"));
     EXPECT_TRUE(booksAsRecomputed());
     EXPECT_EQ(history.OtherCurrencies(QStringLiteral("USD")), QStringList{QStringLiteral("EUR")});
+}
+
+// With cashier settlement on, a cancel or correction is held to the till of
+// the desk whose line it changes, as a new outflow is, and refused with the
+// same text naming that desk and what it holds; a refusal changes nothing.
+TEST_F(SupplyHistoryTest, WithCashierSettlementCorrectionsAndCancelsTakeNoMoreThanTheDeskHolds)
+{
+    const PinnedRegionalSettings polish;
+    const auto refused = [&](const bank::HistoryOutcome &outcome, const QString &message) {
+        EXPECT_FALSE(outcome.done);
+        EXPECT_EQ(outcome.message, message);
+        EXPECT_TRUE(booksAsRecomputed());
+    };
+
+    // Desk 2 took in 100 EUR and sent 60 of them out: cancelling the supply would leave it -60.
+    params.Login().SetDeskNo(2);
+    const qint64 eurSupply = store.SaveSupply(supply("100", 4.5, "EUR")).linkId;
+    const qint64 eurOutflow = store.SaveOutflow(outflow("60", "EUR")).linkId;
+    refused(history.Cancel(eurSupply),
+            QStringLiteral("Brak wystarczającej ilości środków. Do dyspozycji w kasie nr 2: 40,00 EUR."));
+    EXPECT_EQ(deskMoney("BZ", 2, kCashDay2, "EUR"), money("40"));
+    EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 5 and STATUS = 1"), 1);
+    // Nor may the supply's currency change under the outflow.
+    refused(history.CorrectCurrency(trid(eurSupply), QStringLiteral("USD")),
+            QStringLiteral("Brak wystarczającej ilości środków. Do dyspozycji w kasie nr 2: 40,00 EUR."));
+    ASSERT_TRUE(history.Cancel(eurOutflow).done);
+    ASSERT_TRUE(history.Cancel(eurSupply).done);
+    EXPECT_EQ(deskMoney("BZ", 2, kCashDay2, "EUR"), Money());
+
+    // Desk 1's outflow of 900 USD turned into EUR, which desk 1 never held,
+    // corrected from desk 2's workstation: the refusal names desk 1.
+    params.Login().SetDeskNo(1);
+    const qint64 usdOutflow = store.SaveOutflow(outflow("900")).linkId;
+    params.Login().SetDeskNo(2);
+    refused(history.CorrectCurrency(trid(usdOutflow), QStringLiteral("EUR")),
+            QStringLiteral("Brak wystarczającej ilości środków. Do dyspozycji w kasie nr 1: 0,00 EUR."));
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select WALUTA from TRANSAKCJE where TRID = :T"),
+                         {{"T", trid(usdOutflow)}})
+                  .toString(),
+              QStringLiteral("USD"));
+    EXPECT_EQ(deskMoney("BZ", 1, kCashDay2, "USD"), money("100"));
+
+    // A supply paid from desk 1's 500 zł: dearer than the till can pay is refused with the KW's text.
+    params.Login().SetDeskNo(1);
+    office.saveCashDocument(kCashDay2, 1, data::kKpKind, money("500"), kCashDay2);
+    TWplataDewiz paidFromTill = supply("100", 4.0);
+    paidFromTill.payment = 1;
+    const qint64 paid = store.SaveSupply(paidFromTill).linkId;
+    refused(history.CorrectPrice(trid(paid), 5.01),
+            QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie. Do dyspozycji w kasie nr 1: 100,00 PLN."));
+    EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), money("100"));
+    EXPECT_TRUE(history.CorrectPrice(trid(paid), 5.0).done);
+    EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), Money());
+
+    // Without cashier settlement only the Parts' own checks apply.
+    settlement(false);
+    EXPECT_TRUE(history.CorrectCurrency(trid(usdOutflow), QStringLiteral("EUR")).done);
+    EXPECT_TRUE(booksAsRecomputed());
 }
 
 TEST_F(SupplyHistoryTest, ANewCustomerTypedInIsAddedAndTheHeaderAndLinesTakeItsKind)

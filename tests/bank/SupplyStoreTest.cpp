@@ -4,6 +4,8 @@
 // recomputation makes them with cashier settlement on and off.
 #include "bank/SupplyTest.h"
 
+#include "support/PinnedRegionalSettings.h"
+
 #include <gtest/gtest.h>
 
 namespace wx::test {
@@ -41,10 +43,10 @@ TEST(SupplyChecks, TheChecksComeInTheWindowsOrder)
     EXPECT_EQ(bank::CheckOutflow(out, money("10"))->message, bank::kNotEnoughStock);
     out.amount = money("10");
     // With cashier settlement on, what the desk holds comes next.
-    EXPECT_EQ(bank::CheckOutflow(out, money("10"), bank::DeskHolding{2, money("9.9999")})->message,
-              QStringLiteral("Nie masz wystarczającej ilości waluty USD w kasie nr 2. Waluta tej kasy do dyspozycji: "
-                             "10.00 USD."));
-    EXPECT_EQ(bank::CheckOutflow(out, money("10"), bank::DeskHolding{2, money("10")})->message,
+    const PinnedRegionalSettings polish;
+    EXPECT_EQ(bank::CheckOutflow(out, money("10"), core::DeskHolding{2, QStringLiteral("USD"), money("9.9999"), {}})->message,
+              QStringLiteral("Brak wystarczającej ilości środków. Do dyspozycji w kasie nr 2: 10,00 USD."));
+    EXPECT_EQ(bank::CheckOutflow(out, money("10"), core::DeskHolding{2, QStringLiteral("USD"), money("10"), {}})->message,
               QStringLiteral("Nie podano opisu wypłaty."));
     EXPECT_EQ(bank::CheckOutflow(out, money("10"))->message, QStringLiteral("Nie podano opisu wypłaty."));
     out.description = QString(513, QLatin1Char('x'));
@@ -105,20 +107,21 @@ TEST_F(SupplyStoreTest, AnOutflowOfTheWholeStockIsTakenAndOneUnitMoreRefused)
 
 TEST_F(SupplyStoreTest, WithCashierSettlementAnOutflowTakesNoMoreThanTheDeskHolds)
 {
+    const PinnedRegionalSettings polish;
     // The office holds 1000 USD: desk 1 keeps 10, desk 2 was handed 990, desks 3 and 4 have none.
     office.transfer(kCashDay2, 1, 2, QStringLiteral("USD"), money("990"));
     struct Case {
         bool settlement;
         int desk;
         const char *amount;
-        const char *holding; // what the refusal names; nullptr: stored
+        const char *holding; // what the refusal names, in the KW's number form; nullptr: stored
     };
     const Case cases[] = {
         // Without the settlement only the office's stock counts.
         {false, 3, "0.5", nullptr},
-        {true, 4, "1", "0.00"},
-        {true, 1, "10.01", "10.00"},
-        {true, 2, "990.01", "990.00"},
+        {true, 4, "1", "0,00"},
+        {true, 1, "10.01", "10,00"},
+        {true, 2, "990.01", "990,00"},
         {true, 1, "10", nullptr},
         {true, 2, "989.5", nullptr},
     };
@@ -134,8 +137,7 @@ TEST_F(SupplyStoreTest, WithCashierSettlementAnOutflowTakesNoMoreThanTheDeskHold
         if (each.holding) {
             ASSERT_EQ(saved.outcome, Outcome::Refused);
             EXPECT_EQ(saved.failure->message,
-                      QStringLiteral("Nie masz wystarczającej ilości waluty USD w kasie nr %1. Waluta tej kasy do "
-                                     "dyspozycji: %2 USD.")
+                      QStringLiteral("Brak wystarczającej ilości środków. Do dyspozycji w kasie nr %1: %2 USD.")
                           .arg(each.desk)
                           .arg(QString::fromLatin1(each.holding)));
             EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 6"), lines);

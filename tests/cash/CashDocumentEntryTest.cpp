@@ -3,9 +3,9 @@
 // check inside the save that a back-dated or concurrent KW cannot slip past.
 #include "CashTest.h"
 
-#include "lib/base/NumberFormat.h"
 #include "src/cash/CashDocumentEntry.h"
 #include "src/core/sql/LockRetry.h"
+#include "support/PinnedRegionalSettings.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -146,11 +146,10 @@ TEST_F(CashDocumentEntryTest, WithCashierSettlementAKwMayNotEmptyTheDesksCash)
     EXPECT_EQ(entry.Save(input), CashDocumentSaved::NotEnoughDeskCash);
     EXPECT_EQ(entry.DeskAvailable(), money("30"));
     EXPECT_EQ(deskMoney("KW", 1, kCashDay2), Money());
-    EXPECT_EQ(cash::NotEnoughDeskCashMessage(1, entry.DeskAvailable()),
-              QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie nr 1. Gotówka tej kasy do dyspozycji: ")
-                  + formatNumber(QStringLiteral("###,###,##0.00"), money("30")) + QLatin1Char('.'));
-
-    EXPECT_EQ(entry.NotEnoughDeskCashText(kCashDay2), cash::NotEnoughDeskCashMessage(1, money("30")));
+    const PinnedRegionalSettings polish;
+    const QString refusal =
+        QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie. Do dyspozycji w kasie nr 1: 30,00 PLN.");
+    EXPECT_EQ(entry.NotEnoughDeskCashText(kCashDay2), refusal);
 
     // The same refusal on a desk day that started from 0 although the desk's
     // previous day ended holding money says why and what to do.
@@ -161,8 +160,7 @@ TEST_F(CashDocumentEntryTest, WithCashierSettlementAKwMayNotEmptyTheDesksCash)
     exec(QStringLiteral("update or insert into STANY_KASY (NRKASY, DATA, WALUTA, BO, STAN_FAKT) values (1, '2024-03-04', "
                         "'PLN', 700, 700) matching (NRKASY, DATA, WALUTA)"));
     EXPECT_TRUE(entry.NotEnoughDeskCashText(kCashDay2)
-                    .startsWith(cash::NotEnoughDeskCashMessage(1, money("30"))
-                                + QStringLiteral("\nStan początkowy kasy nr 1 nie został przeniesiony z dnia ")))
+                    .startsWith(refusal + QStringLiteral("\nStan początkowy kasy nr 1 nie został przeniesiony z dnia ")))
         << qPrintable(entry.NotEnoughDeskCashText(kCashDay2));
 
     // All of the desk's cash may go.

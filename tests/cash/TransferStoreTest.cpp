@@ -4,6 +4,7 @@
 
 #include "src/cash/TransferChoices.h"
 #include "src/cash/TransferStore.h"
+#include "support/PinnedRegionalSettings.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ protected:
 
 TEST_F(TransferStoreTest, ChecksTheDialogInItsOrder)
 {
+    const PinnedRegionalSettings polish;
     struct Case {
         const char *name;
         TransferInput input;
@@ -65,14 +67,16 @@ TEST_F(TransferStoreTest, ChecksTheDialogInItsOrder)
          TransferFailure::Field::DestinationDesk},
         {"no currency", noCurrency, QStringLiteral("Nie wybrano waluty."), TransferFailure::Field::Currency},
         {"all that is available", transfer("500"), std::nullopt, TransferFailure::Field::Amount},
-        {"a grosz more", transfer("500.01"), cash::kTransferTooLarge, TransferFailure::Field::Amount},
+        {"a grosz more", transfer("500.01"),
+         QStringLiteral("Zbyt duża kwota transferu. Do dyspozycji w kasie nr 1: 500,00 PLN."),
+         TransferFailure::Field::Amount},
         {"no amount", transfer(nullptr), noAmount, TransferFailure::Field::Amount},
         {"zero", transfer("0"), noAmount, TransferFailure::Field::Amount},
         {"negative", transfer("-1"), noAmount, TransferFailure::Field::Amount},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<TransferFailure> failure = TransferStore::Check(c.input);
+        const std::optional<TransferFailure> failure = store.Check(c.input);
         ASSERT_EQ(failure.has_value(), c.message.has_value());
         if (failure) {
             EXPECT_EQ(failure->message, *c.message);
@@ -99,7 +103,7 @@ TEST_F(TransferStoreTest, MoneyTheDeskNoLongerHasIsRefusedWhateverTheDialogShowe
 {
     ASSERT_EQ(store.Store(transfer("300")), TransferStored::Stored);
     // The dialog still shows the 500 read when it opened.
-    EXPECT_FALSE(TransferStore::Check(transfer("300")).has_value());
+    EXPECT_FALSE(store.Check(transfer("300")).has_value());
     EXPECT_EQ(store.Store(transfer("300")), TransferStored::TooLarge);
     EXPECT_EQ(transferCount(), 1);
     EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), money("200"));

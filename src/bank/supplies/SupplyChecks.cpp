@@ -1,6 +1,5 @@
 #include "src/bank/supplies/SupplyChecks.h"
 
-#include "lib/base/NumberFormat.h"
 #include "src/core/helpers/AmountRounding.h"
 
 namespace wx::bank {
@@ -27,16 +26,13 @@ bool ValueWithinRounding(Money typed, Money computed)
     return difference <= Money::fromScaled(100);
 }
 
-QString NotEnoughDeskCurrencyMessage(const QString &currency, const DeskHolding &holding)
+QString NotEnoughDeskCurrencyMessage(const core::DeskHolding &holding)
 {
-    return QStringLiteral("Nie masz wystarczającej ilości waluty %1 w kasie nr %2. Waluta tej kasy do dyspozycji: %3 %1.")
-        .arg(currency)
-        .arg(holding.desk)
-        .arg(formatNumber(QStringLiteral("###,###,##0.00"), holding.balance, kDotSeparators));
+    return core::DeskShortageMessage(kNotEnoughStock, holding);
 }
 
 std::optional<SupplyFailure> CheckOutflow(const TWyplataDewiz &input, Money stock,
-                                          const std::optional<DeskHolding> &desk)
+                                          const std::optional<core::DeskHolding> &desk)
 {
     using Field = SupplyFailure::Field;
     if (input.currency.trimmed().isEmpty())
@@ -45,8 +41,8 @@ std::optional<SupplyFailure> CheckOutflow(const TWyplataDewiz &input, Money stoc
         return SupplyFailure{QStringLiteral("Podana kwota jest nieprawidłowa."), Field::Amount};
     if (stock < input.amount)
         return SupplyFailure{kNotEnoughStock, Field::Amount};
-    if (desk && desk->balance < input.amount)
-        return SupplyFailure{NotEnoughDeskCurrencyMessage(input.currency.left(3), *desk), Field::Amount};
+    if (desk && desk->held < input.amount)
+        return SupplyFailure{NotEnoughDeskCurrencyMessage(*desk), Field::Amount};
     if (input.description.trimmed().isEmpty())
         return SupplyFailure{QStringLiteral("Nie podano opisu wypłaty."), Field::Description};
     if (input.description.size() > kDescriptionLength)

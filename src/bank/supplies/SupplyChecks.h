@@ -5,6 +5,7 @@
 // checks take are read again inside the saving transaction.
 
 #include "lib/base/SharedTypes.h"
+#include "src/core/workdays/DeskShortage.h"
 
 #include <optional>
 
@@ -34,19 +35,15 @@ Money SupplyValue(Money amount, double rate);
 // A typed value at most 0.01 away from the computed one.
 bool ValueWithinRounding(Money typed, Money computed);
 
-// What this desk holds of an outflow's currency (its closing state of the
-// day), against which cashier settlement holds the outflow.
-struct DeskHolding {
-    int desk = 0;
-    Money balance;
-};
-// The refusal of an outflow the office could send but this desk's till cannot.
-QString NotEnoughDeskCurrencyMessage(const QString &currency, const DeskHolding &holding);
+// The refusal of an outflow (or of a correction or cancellation) that the
+// office could bear but the desk's till cannot: what the desk holds of the
+// currency (its closing state of the day).
+QString NotEnoughDeskCurrencyMessage(const core::DeskHolding &holding);
 
 // `stock`: the office's closing quantity of the currency on the working date;
 // `desk`: what this desk holds of it, with cashier settlement on.
 std::optional<SupplyFailure> CheckOutflow(const TWyplataDewiz &input, Money stock,
-                                          const std::optional<DeskHolding> &desk = std::nullopt);
+                                          const std::optional<core::DeskHolding> &desk = std::nullopt);
 
 struct SupplyBalances {
     Money currencyAccount; // SALDO of the chosen currency account

@@ -2,6 +2,7 @@
 
 #include "lib/base/AppLog.h"
 #include "src/bank/TBankAccountUpdate.h"
+#include "src/bank/supplies/DeskHoldingGuard.h"
 #include "src/bank/supplies/SqlRunner.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/helpers/AmountRounding.h"
@@ -77,18 +78,44 @@ struct LineRow {
     Money quantity;
     int kind = 0;
     int status = 0;
+    int desk = 0; // NRKASY2: the desk whose till the line moves
 };
 
 std::optional<LineRow> readLine(core::IDatabase &database, db::Transaction &transaction, qint64 trid)
 {
     db::Statement query = database.NewQuery(
-        transaction, QStringLiteral("select DATA, WALUTA, ILOSC, RODZAJ, STATUS from TRANSAKCJE where TRID = :TRID"));
+        transaction,
+        QStringLiteral("select DATA, WALUTA, ILOSC, RODZAJ, STATUS, NRKASY2 from TRANSAKCJE where TRID = :TRID"));
     query.set(QStringLiteral("TRID"), trid);
     db::ResultSet rows = query.open(transaction);
     if (!rows.next())
         return std::nullopt;
     return LineRow{rows.value(0).toDate(), rows.value(1).toString().trimmed(), rows.value(2).value<Money>(),
-                   rows.value(3).toInt(), rows.value(4).toInt()};
+                   rows.value(3).toInt(),          rows.value(4).toInt(),              rows.value(5).toInt()};
+}
+
+// The desks, days and currencies of the tills the link's active lines moved;
+// the local currency too, for the cash documents that paid for them.
+QList<DeskHoldingGuard::DeskDay> desksOfLink(core::IDatabase &database, db::Transaction &transaction, qint64 linkId)
+{
+    db::Statement query = database.NewQuery(
+        transaction, QStringLiteral("select NRKASY2, DATA, WALUTA from TRANSAKCJE where LINKID = :L and STATUS = 1"));
+    query.set(QStringLiteral("L"), linkId);
+    db::ResultSet rows = query.open(transaction);
+    QList<DeskHoldingGuard::DeskDay> desks;
+    while (rows.next())
+        desks.append({rows.value(0).toInt(), rows.value(1).toDate(),
+                      {rows.value(2).toString().trimmed(), core::TAppParams::GetLocalCurrency()}});
+    return desks;
+}
+
+// A change the guard refused says which desk and how much it holds.
+HistoryOutcome told(HistoryOutcome outcome, const DeskHoldingGuard &guard)
+{
+    if (!outcome.done)
+        if (const std::optional<QString> refusal = guard.Refusal())
+            outcome.message = *refusal;
+    return outcome;
 }
 
 // Stocks of the currency, the funds and the desk rows from the day on.
@@ -137,10 +164,12 @@ db::RowSet SupplyHistory::Settlements(qint64 trid)
 
 HistoryOutcome SupplyHistory::Cancel(qint64 linkId)
 {
-    return inWriteTransaction(m_database, QStringLiteral("Anuluj()"), [&](db::Transaction &transaction) {
+    DeskHoldingGuard guard(m_database, m_params);
+    return told(inWriteTransaction(m_database, QStringLiteral("Anuluj()"), [&](db::Transaction &transaction) {
         if (core::FirstValueIn(m_database, transaction, kSettlementsOfLinkSql, {{QStringLiteral("L"), linkId}}).toLongLong()
             > 0)
             return HistoryOutcome{false, kHasSettlements};
+        guard.Remember(transaction, desksOfLink(m_database, transaction, linkId));
         SqlRunner sql(m_database);
         sql.Proc(transaction, QStringLiteral("N_ANULUJ_TRANS"),
                  {{QStringLiteral("LINKID"), linkId}, {QStringLiteral("LOKALNA"), core::TAppParams::GetLocalCurrency()}});
@@ -151,8 +180,9 @@ HistoryOutcome SupplyHistory::Cancel(qint64 linkId)
                                 "LINKID = :L)"),
                  {{QStringLiteral("L"), linkId}});
         recalculate(m_database, transaction, accounts);
-        return HistoryOutcome{true, {}};
-    });
+        // A supply the desk has since sold or sent on does not leave its till.
+        return HistoryOutcome{guard.Holds(transaction), {}};
+    }), guard);
 }
 
 HistoryOutcome SupplyHistory::Delete(qint64 linkId)
@@ -182,10 +212,12 @@ HistoryOutcome SupplyHistory::Delete(qint64 linkId)
 
 HistoryOutcome SupplyHistory::CorrectPrice(qint64 trid, double newPrice)
 {
-    return inWriteTransaction(m_database, QStringLiteral("UpdatePriceAndRelated"), [&](db::Transaction &transaction) {
+    DeskHoldingGuard guard(m_database, m_params);
+    return told(inWriteTransaction(m_database, QStringLiteral("UpdatePriceAndRelated"), [&](db::Transaction &transaction) {
         const std::optional<LineRow> line = readLine(m_database, transaction, trid);
         if (!line || line->kind != 5 || line->status != 1)
             return kNoSuchOperation;
+        guard.Remember(transaction, {{line->desk, line->date, {core::TAppParams::GetLocalCurrency()}}});
         const Money value = core::RoundAmount(line->quantity.toDouble() * newPrice);
         SqlRunner sql(m_database);
         const core::SqlParams ids{{QStringLiteral("TRID"), trid}};
@@ -209,13 +241,15 @@ HistoryOutcome SupplyHistory::CorrectPrice(qint64 trid, double newPrice)
             if (update.Recalculate(transaction, account).balance.isNegative())
                 return HistoryOutcome{false, QStringLiteral("Na koncie zapłaty zabrakłoby środków po korekcie ceny.")};
         recomputeFrom(sql, transaction, line->date, line->currency);
-        return HistoryOutcome{true, {}};
-    });
+        // A dearer supply paid from the till takes more of the desk's cash.
+        return HistoryOutcome{guard.Holds(transaction), {}};
+    }), guard);
 }
 
 HistoryOutcome SupplyHistory::CorrectCurrency(qint64 trid, const QString &newCurrency)
 {
-    return inWriteTransaction(m_database, QStringLiteral("CorrectCurrency"), [&](db::Transaction &transaction) {
+    DeskHoldingGuard guard(m_database, m_params);
+    return told(inWriteTransaction(m_database, QStringLiteral("CorrectCurrency"), [&](db::Transaction &transaction) {
         const std::optional<LineRow> line = readLine(m_database, transaction, trid);
         if (!line)
             return kNoSuchOperation;
@@ -230,6 +264,7 @@ HistoryOutcome SupplyHistory::CorrectCurrency(qint64 trid, const QString &newCur
                 .toLongLong()
             > 0)
             return HistoryOutcome{false, kHasBankOperations};
+        guard.Remember(transaction, {{line->desk, line->date, {line->currency, newCurrency}}});
         SqlRunner sql(m_database);
         sql.Exec(transaction,
                  QStringLiteral("UPDATE TRANSAKCJE SET WALUTA = :WALUTA WHERE WALUTA = :OLD_WALUTA AND TRID = :TRID"),
@@ -237,8 +272,9 @@ HistoryOutcome SupplyHistory::CorrectCurrency(qint64 trid, const QString &newCur
                   {QStringLiteral("TRID"), trid}});
         recomputeFrom(sql, transaction, line->date, line->currency);
         recomputeFrom(sql, transaction, line->date, newCurrency);
-        return HistoryOutcome{true, {}};
-    });
+        // An outflow takes the new currency from the desk's till, a supply the old one.
+        return HistoryOutcome{guard.Holds(transaction), {}};
+    }), guard);
 }
 
 HistoryOutcome SupplyHistory::SetCustomerData(qint64 linkId, qint64 customerId, const QString &name,

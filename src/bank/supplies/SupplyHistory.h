@@ -8,6 +8,9 @@
 // corrections, the stocks, funds and desk rows from the operation's day, so a
 // lock conflict leaves nothing half done. An outflow with settlements is
 // neither cancelled nor given another currency: its settlements go first.
+// With cashier settlement on, a cancel or correction that would take more
+// from a desk's till than it holds is refused as an outflow beyond the desk
+// (DeskHoldingGuard).
 
 #include "lib/base/Money.h"
 #include "platform/db/RowSet.h"

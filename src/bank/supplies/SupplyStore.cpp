@@ -225,8 +225,9 @@ OutflowQuote SupplyStore::Quote(const QString &currency)
     if (deskSettlement()) {
         const int desk = m_params.Login().DeskNo();
         db::Transaction transaction = m_database.NewTransaction(true);
-        quote.desk = DeskHolding{desk, deskHolding(m_database, transaction, desk, date, currency)};
+        const Money held = deskHolding(m_database, transaction, desk, date, currency);
         transaction.commit();
+        quote.desk = core::WithUncarriedNotice(m_database, {desk, currency.left(3), held, {}}, date);
     }
     return quote;
 }
@@ -251,8 +252,11 @@ SupplyBalances SupplyStore::Balances(const TWplataDewiz &input)
 
 SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
 {
-    return saveInTransaction(m_database, QStringLiteral("TWyplataDewizAdapter.SaveInTransaction"),
-                             [&](db::Transaction &transaction) -> qint64 {
+    // What the desk held, when the booking took it below 0.
+    std::optional<core::DeskHolding> shortOfDesk;
+    SupplySaved saved = saveInTransaction(m_database, QStringLiteral("TWyplataDewizAdapter.SaveInTransaction"),
+                                          [&](db::Transaction &transaction) -> qint64 {
+        shortOfDesk.reset();
         data::TStanyDb stock(m_database, m_params);
         core::TransactionBinding binding(transaction, {&stock});
         const data::TBalanceAndAvgRate quote = stock.GetBalanceAndAvgRate(input.currency, input.date);
@@ -269,9 +273,10 @@ SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
             // till committed meanwhile is counted, one still open meets the lock.
             const int desk = m_params.Login().DeskNo();
             const Money left = deskHolding(m_database, transaction, desk, input.date, line.currency);
-            if (left.isNegative())
-                throw Refusal{{NotEnoughDeskCurrencyMessage(line.currency, {desk, left + input.amount}),
-                               SupplyFailure::Field::Amount}};
+            if (left.isNegative()) {
+                shortOfDesk = core::DeskHolding{desk, line.currency, left + input.amount, {}};
+                throw Refusal{{NotEnoughDeskCurrencyMessage(*shortOfDesk), SupplyFailure::Field::Amount}};
+            }
         }
         if (input.toAccount) {
             const int account = input.accountId.toInt();
@@ -284,6 +289,11 @@ SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
         }
         return header.linkId.toLongLong();
     });
+    // Told once the booking is rolled back: why the desk holds so little.
+    if (saved.outcome == SupplySaved::Outcome::Refused && shortOfDesk)
+        saved.failure->message =
+            NotEnoughDeskCurrencyMessage(core::WithUncarriedNotice(m_database, *shortOfDesk, input.date));
+    return saved;
 }
 
 SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)

@@ -39,10 +39,10 @@ struct SupplySaved {
 struct OutflowQuote {
     Money balance; // the office's stock
     double averageRate = 0;
-    std::optional<DeskHolding> desk; // with cashier settlement on
+    std::optional<core::DeskHolding> desk; // with cashier settlement on
 
     // "Aktualny stan": what this outflow may take.
-    Money shownBalance() const { return desk ? desk->balance : balance; }
+    Money shownBalance() const { return desk ? desk->held : balance; }
 };
 
 class SupplyStore {

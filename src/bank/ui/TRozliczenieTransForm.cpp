@@ -71,7 +71,8 @@ TRozliczenieTransForm::TRozliczenieTransForm(const cash::CashWindowContext &cont
       m_gdPowiazane(NewBankGrid(QStringLiteral("gdPowiazane"),
                                 {QStringLiteral("Opis"), QStringLiteral("Waluta"), QStringLiteral("Ilość"),
                                  QStringLiteral("Cena za szt"), QStringLiteral("Wartość w PLN")},
-                                this))
+                                this)),
+      m_lbDeletedSettlements(new QLabel(this))
 {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("Rozliczenie transakcji"));
@@ -82,7 +83,7 @@ TRozliczenieTransForm::TRozliczenieTransForm(const cash::CashWindowContext &cont
         {m_edWartosc, "edWartosc"}, {m_edGotowka, "edGotowka"},   {m_edNaKonto, "edNaKonto"},
         {m_cbxKonto, "cbxKonto"},   {m_cbKontoWaluty, "cbKontoWaluty"}, {m_cbxKontoWaluta, "cbxKontoWaluta"},
         {m_cbTylkoRozliczenie, "cbTylkoRozliczenie"}, {m_lgGotowkaKonto, "lgGotowkaKonto"},
-        {m_lcgRelated, "lcgRelated"}};
+        {m_lcgRelated, "lcgRelated"}, {m_lbDeletedSettlements, "lbDeletedSettlements"}};
     for (const auto &[widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));
     m_edDataR->setCalendarPopup(true);
@@ -91,6 +92,9 @@ TRozliczenieTransForm::TRozliczenieTransForm(const cash::CashWindowContext &cont
     m_cbTylkoRozliczenie->setChecked(ReadFormBool(*this, kOnlySettlementValue, true));
     m_cbxKontoWaluta->setEnabled(false);
     fillAccounts(context.database, *m_cbxKonto, core::TAppParams::GetLocalCurrency());
+    m_lbDeletedSettlements->setWordWrap(true);
+    m_lbDeletedSettlements->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_lbDeletedSettlements->hide();
 
     auto *transaction = new QFormLayout;
     transaction->addRow(QStringLiteral("Dokument:"), m_llbDocNo2);
@@ -121,6 +125,7 @@ TRozliczenieTransForm::TRozliczenieTransForm(const cash::CashWindowContext &cont
     buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(transaction);
+    layout->addWidget(m_lbDeletedSettlements);
     layout->addLayout(settlement);
     layout->addWidget(m_cbTylkoRozliczenie);
     layout->addWidget(m_lgGotowkaKonto);
@@ -210,6 +215,11 @@ void TRozliczenieTransForm::SetData(const TRozliczenieTransData &data)
     m_edWartosc->setText(formatNumber(QStringLiteral("0.00"), s.value));
     m_cbTylkoRozliczenie->setChecked(s.onlySettlement);
     fillAccounts(m_context.database, *m_cbxKontoWaluta, t.currency);
+    m_leftByDeleted = t.transactionId != 0
+        ? TRozliczeniaDb(m_context.database, m_context.params).LeftByDeletedSettlements(t.transactionId)
+        : SettlementRemains();
+    m_lbDeletedSettlements->setText(DeletedSettlementsMessage(m_leftByDeleted));
+    m_lbDeletedSettlements->setVisible(!m_leftByDeleted.empty());
     if (data.settlementId != 0) {
         // A correction opens with what is stored and keeps it unless changed.
         if (!s.onlySettlement) {
@@ -280,6 +290,17 @@ QWidget *TRozliczenieTransForm::fieldOf(int field) const
     return m_edIlosc;
 }
 
+bool TRozliczenieTransForm::settlesAgainAfterYes(const TRozliczenieTransData &data) const
+{
+    const RozliczenieSettlement &s = data.settlement;
+    const bool booksMoney = (!s.onlySettlement && (s.cashAmount > Money() || s.toAccountAmount > Money()))
+        || s.currencyAccountId > 0;
+    if (data.settlementId != 0 || m_leftByDeleted.empty() || !booksMoney)
+        return true;
+    return MsgDlg(SettleAgainQuestion(m_leftByDeleted), MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No, 0)
+        == kMrYes;
+}
+
 void TRozliczenieTransForm::Save()
 {
     TRozliczenieTransData data = GetData();
@@ -306,6 +327,10 @@ void TRozliczenieTransForm::Save()
     if (const std::optional<SettlementFailure> failure = CheckMoney(data, currencyBalance)) {
         ShowErrorMessageForm(this, failure->message);
         fieldOf(int(failure->field))->setFocus();
+        return;
+    }
+    if (m_saveToDatabase && !settlesAgainAfterYes(data)) {
+        m_cbTylkoRozliczenie->setFocus();
         return;
     }
     if (m_saveToDatabase) {

@@ -5,8 +5,12 @@
 // the user last left it (ticked the first time). A correction opens with the
 // stored split of cash and money onto the account and keeps it unless the
 // user changes the cash part: a changed value moves the account part only.
+// An outflow whose earlier settlement was deleted with its KP or bank
+// operations left booked shows them, and a new settlement that would book
+// money beside them asks first.
 
 #include "lib/base/SharedTypes.h"
+#include "src/bank/SettlementRemains.h"
 #include "src/cash/ui/CashWindowContext.h"
 
 #include <QDialog>
@@ -51,6 +55,8 @@ public:
     QCheckBox *cbKontoWaluty() const { return m_cbKontoWaluty; }
     QComboBox *cbxKontoWaluta() const { return m_cbxKontoWaluta; }
     QTableWidget *gdPowiazane() const { return m_gdPowiazane; }
+    // What deleted settlements of the outflow left booked; hidden when nothing.
+    QLabel *lbDeletedSettlements() const { return m_lbDeletedSettlements; }
 
 private:
     void quantityOrRateChanged();
@@ -59,6 +65,8 @@ private:
     void onlySettlementChanged();
     void setTotal(Money total);
     QWidget *fieldOf(int field) const;
+    // A new settlement that books money beside what a deleted one left: asked first.
+    bool settlesAgainAfterYes(const TRozliczenieTransData &data) const;
 
     const cash::CashWindowContext &m_context;
     TRozliczenieTransData m_data;
@@ -87,6 +95,8 @@ private:
     QComboBox *m_cbxKontoWaluta;
     QGroupBox *m_lcgRelated;
     QTableWidget *m_gdPowiazane;
+    SettlementRemains m_leftByDeleted;
+    QLabel *m_lbDeletedSettlements;
 };
 
 } // namespace wx::bank

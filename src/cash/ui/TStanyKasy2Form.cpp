@@ -15,6 +15,7 @@
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/data/CashDocumentLabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -305,7 +306,7 @@ void TStanyKasy2Form::openCashBook()
     m_kasaDate = Date();
     m_kasa->setRowSet(m_data.Kasa(Date()));
     if (m_kasa->rowCount() > 0)
-        m_gridKasa->setCurrentIndex(m_kasa->index(0, 0));
+        m_gridKasa->setCurrentIndex(m_kasa->index(firstOfThisDesk(), 0));
     const CashBookTotals totals = CashStateData::Totals(m_kasa->rowSet());
     m_lbKasaFooter->setText(QStringLiteral("Obroty w kasie: %1 / %2    Obroty w depozycie: %3 / %4")
                                 .arg(formatNumber(kFooterAmountMask, totals.przychod),
@@ -390,6 +391,17 @@ bool TStanyKasy2Form::FormKeyPress(QKeyEvent &event)
     return TMDIForm::FormKeyPress(event);
 }
 
+int TStanyKasy2Form::firstOfThisDesk() const
+{
+    // Every desk numbers its documents from 1, so the first row may be another desk's.
+    const db::RowSet &book = m_kasa->rowSet();
+    const int desk = book.fieldIndex(QStringLiteral("NRKASY"));
+    for (int row = 0; row < book.rowCount(); ++row)
+        if (book.value(row, desk).toInt() == m_context.params.Login().DeskNo())
+            return row;
+    return 0;
+}
+
 std::optional<int> TStanyKasy2Form::focusedKasaRow() const
 {
     const QModelIndex current = m_gridKasa->currentIndex();
@@ -441,8 +453,14 @@ void TStanyKasy2Form::acUndoPLNExecute()
         ShowErrorMsg(*refusal);
         return;
     }
-    if (MsgDlg(QStringLiteral("Czy chcesz usunąć wskazana operację ?"), MsgDlgType::Confirmation,
-               MsgDlgBtn::Yes | MsgDlgBtn::No, 0) != kMrYes)
+    // Numbers start again at every desk: the question names whose document and how much.
+    const QString label = data::CashDocumentLabel(
+        std::int16_t(document.value(QStringLiteral("RODZAJ")).toInt()), document.value(QStringLiteral("NRTRANS")).toInt(),
+        document.value(QStringLiteral("NRKASY")).toInt(), document.value(QStringLiteral("DATA")).toDate(),
+        document.value(QStringLiteral("KWOTA")).value<Money>());
+    if (MsgDlg(QStringLiteral("Czy chcesz usunąć wskazana operację ?\n") + label, MsgDlgType::Confirmation,
+               MsgDlgBtn::Yes | MsgDlgBtn::No, 0)
+        != kMrYes)
         return;
     m_kasaDb.Delete(document.value(QStringLiteral("ID")).toLongLong());
     RefreshData(false);

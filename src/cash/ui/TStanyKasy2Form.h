@@ -80,6 +80,8 @@ private:
     void settlementRowChanged();
     void fitTurnoverColumns();
     std::optional<int> focusedKasaRow() const;
+    // The cash book's first row of this workstation's desk; 0 when it has none.
+    int firstOfThisDesk() const;
 
     CashWindowContext m_context;
     CashStateData m_data;

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace wx::cash {
 
 namespace {
@@ -105,13 +107,24 @@ void TTransferForm::SetSourceDesk(int desk)
     m_lbNoDestination->setText(m_noDestination);
     m_lbNoDestination->setVisible(!m_noDestination.isEmpty());
     destinationChanged();
-    m_stocks = m_choices.Stocks(desk, m_date);
+    reloadStocks(QString());
+}
+
+void TTransferForm::reloadStocks(const QString &keep)
+{
+    m_stocks = m_choices.Stocks(m_sourceDesk, m_date);
+    // A currency the desk no longer holds stays chosen, with nothing available.
+    const bool held = std::any_of(m_stocks.cbegin(), m_stocks.cend(),
+                                  [&](const DeskStock &stock) { return stock.currency == keep; });
+    if (!keep.isEmpty() && !held)
+        m_stocks.append({keep, Money()});
     {
         const QSignalBlocker block(m_lcxWaluta);
         m_lcxWaluta->clear();
         m_lcxWaluta->addItem(QString());
         for (const DeskStock &stock : m_stocks)
             m_lcxWaluta->addItem(stock.currency, stock.currency);
+        m_lcxWaluta->setCurrentIndex(std::max(0, m_lcxWaluta->findData(keep)));
     }
     currencyChanged();
 }
@@ -183,7 +196,7 @@ void TTransferForm::btnSaveClick()
         m_lcxDestTerm->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (const std::optional<TransferFailure> failure = TransferStore::Check(transfer)) {
+    if (const std::optional<TransferFailure> failure = m_store.Check(transfer)) {
         MsgDlg(failure->message, MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
         fieldOf(failure->field)->setFocus(Qt::OtherFocusReason);
         return;
@@ -194,10 +207,10 @@ void TTransferForm::btnSaveClick()
         retry = result == TransferStored::LockConflict;
     });
     if (result == TransferStored::TooLarge) {
-        // Another workstation took the money meanwhile: show what is left.
-        SetSourceDesk(m_sourceDesk);
-        SetCurrency(transfer.currency);
-        MsgDlg(kTransferTooLarge, MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
+        // Another workstation took the money meanwhile: show what is left and
+        // keep every choice for another press.
+        reloadStocks(transfer.currency);
+        MsgDlg(m_store.TooLargeText(transfer, Available()), MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
         m_edKwota->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -46,6 +46,8 @@ public:
 private:
     void destinationChanged();
     void currencyChanged();
+    // The sending desk's currencies read again, `keep` staying chosen.
+    void reloadStocks(const QString &keep);
     TransferInput input() const;
     QWidget *fieldOf(TransferFailure::Field field) const;
 

@@ -3,7 +3,7 @@
 #include "lib/base/OvMsgBox.h"
 #include "src/core/settings/RateTolerance.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/core/workdays/UncarriedDeskOpening.h"
+#include "src/core/workdays/DeskShortage.h"
 #include "src/data/TSrodkiDb.h"
 #include "src/data/TStanyDb.h"
 #include "src/trading/retail/CheckTransactionThreshold.h"
@@ -15,6 +15,8 @@ namespace wx::trading {
 namespace {
 
 const QString kGold = QStringLiteral("T");
+const QString kNoCash = QStringLiteral("Brak wystarczającej ilości gotówki w kasie.");
+const QString kNoCurrency = QStringLiteral("Brak wystarczającej ilości waluty.");
 const QString kCurrency = QStringLiteral("N");
 
 void notice(const QString &text)
@@ -140,21 +142,37 @@ bool PozTransChecks::rateRefused(double tableRate, double price, double toleranc
     return core::RateDeviationRefused(m_params);
 }
 
-bool PozTransChecks::cashMissing(Money value) const
+std::optional<QString> PozTransChecks::cashRefusal(Money value) const
 {
     data::TSrodkiDb srodki(m_database, m_params);
     const Money cash = m_deskMode ? srodki.GetDeskCashBalance(m_date) : srodki.GetCashBalance(m_date);
-    return m_lines.PlnOutflowTotal(Chosen()->currency) + value > cash;
+    if (m_lines.PlnOutflowTotal(Chosen()->currency) + value <= cash)
+        return std::nullopt;
+    if (!m_deskMode)
+        return kNoCash;
+    return deskRefusal(kNoCash, core::TAppParams::GetLocalCurrency(), cash);
 }
 
-bool PozTransChecks::stockMissing(Money quantity) const
+std::optional<QString> PozTransChecks::stockRefusal(Money quantity) const
 {
     const QString &currency = Chosen()->currency;
     const Money wanted = m_lines.SaleQuantityTotal(currency) + quantity;
     data::TStanyDb stany(m_database, m_params);
-    if (m_deskMode && wanted > stany.GetDeskBalance(currency, m_params.Login().DeskNo(), m_date))
-        return true;
-    return wanted > stany.GetBalance(currency, m_date);
+    if (m_deskMode) {
+        const Money held = stany.GetDeskBalance(currency, m_params.Login().DeskNo(), m_date);
+        if (wanted > held)
+            return deskRefusal(kNoCurrency, currency, held);
+    }
+    if (wanted > stany.GetBalance(currency, m_date))
+        return kNoCurrency;
+    return std::nullopt;
+}
+
+QString PozTransChecks::deskRefusal(const QString &refusal, const QString &currency, Money held) const
+{
+    // A desk whose day started from 0 may hold the money all the same: say why.
+    return core::DeskShortageMessage(
+        refusal, core::WithUncarriedNotice(m_database, {m_params.Login().DeskNo(), currency, held, {}}, m_date));
 }
 
 PozTransChecks::Outcome PozTransChecks::Check(std::optional<Money> quantity, std::optional<double> price)
@@ -175,25 +193,21 @@ PozTransChecks::Outcome PozTransChecks::Check(std::optional<Money> quantity, std
     if (m_kind == LineKind::Purchase && rateRefused(rate.buyRate, *price, m_params.BuyRateTolerance()))
         return {false, Field::Price};
     const Money value = Value(quantity, price);
-    if (m_kind == LineKind::Purchase && cashMissing(value)) {
-        QString text = QStringLiteral("Brak wystarczającej ilości gotówki w kasie.");
-        // A desk whose day started from 0 may hold the money all the same.
-        if (m_deskMode)
-            if (const std::optional<QString> uncarried =
-                    core::UncarriedDeskOpeningNotice(m_database, m_params.Login().DeskNo(), m_date))
-                text += QLatin1Char('\n') + *uncarried;
-        notice(text);
-        return {};
-    }
+    if (m_kind == LineKind::Purchase)
+        if (const std::optional<QString> refusal = cashRefusal(value)) {
+            notice(*refusal);
+            return {};
+        }
     const quint8 threshold = m_threshold ? m_threshold(value) : quint8(0);
     if (threshold == kThresholdRefused)
         return {};
     if (m_kind == LineKind::Sale && rateRefused(rate.sellRate, *price, m_params.SellRateTolerance()))
         return {false, Field::Price};
-    if (m_kind == LineKind::Sale && stockMissing(*quantity)) {
-        notice(QStringLiteral("Brak wystarczającej ilości waluty."));
-        return {};
-    }
+    if (m_kind == LineKind::Sale)
+        if (const std::optional<QString> refusal = stockRefusal(*quantity)) {
+            notice(*refusal);
+            return {};
+        }
 
     const double unitPrice = *price / rate.multiplier;
     const int merged = m_callback ? m_callback(m_kind, rate.currency, *quantity, unitPrice) : 0;

@@ -10,7 +10,8 @@
 // The cash and stock checks count the lines already entered: what the whole
 // transaction pays out net (purchases less sales) together with the new
 // purchase against the PLN cash, and the currency's total sale quantity
-// together with the new one against its stock.
+// together with the new one against its stock. In desk mode a refusal for want
+// of the desk's cash or currency names the desk and what it holds.
 
 #include "lib/base/Money.h"
 #include "lib/base/SharedTypes.h"
@@ -96,8 +97,11 @@ private:
     void loadRates();
     void loadStockInfo();
     bool rateRefused(double tableRate, double price, double tolerance) const;
-    bool cashMissing(Money value) const;
-    bool stockMissing(Money quantity) const;
+    // The refusal of a purchase beyond the cash, of a sale beyond the stock;
+    // in desk mode a desk's shortage names the desk and what it holds.
+    std::optional<QString> cashRefusal(Money value) const;
+    std::optional<QString> stockRefusal(Money quantity) const;
+    QString deskRefusal(const QString &refusal, const QString &currency, Money held) const;
 
     core::IDatabase &m_database;
     const core::TAppParams &m_params;

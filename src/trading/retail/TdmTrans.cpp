@@ -13,6 +13,7 @@
 #include "src/core/settings/ParamValueText.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/workdays/DeskShortage.h"
 #include "src/data/TSrodkiDb.h"
 #include "src/data/TStanyDb.h"
 #include "src/giif/TGiifFizyczna.h"
@@ -65,14 +66,22 @@ QString errorContext(const std::exception &error)
 
 // A check's refusal: rolled back and logged as any error, then handed to the
 // window as the save's result, so that no notice waits inside the transaction.
+// A desk's shortage is told with what the desk holds once the save is rolled back.
 class SaveRefused : public std::exception {
 public:
-    explicit SaveRefused(QString text) : m_text(std::move(text)) {}
+    explicit SaveRefused(QString text, std::optional<core::DeskHolding> desk = std::nullopt)
+        : m_text(std::move(text)), m_desk(std::move(desk))
+    {
+    }
     const char *what() const noexcept override { return "SaveRefused"; }
-    const QString &text() const { return m_text; }
+    QString text(core::IDatabase &database, const QDate &date) const
+    {
+        return m_desk ? core::DeskShortageMessage(m_text, core::WithUncarriedNotice(database, *m_desk, date)) : m_text;
+    }
 
 private:
     QString m_text;
+    std::optional<core::DeskHolding> m_desk;
 };
 
 } // namespace
@@ -238,7 +247,7 @@ TdmTrans::SaveResult TdmTrans::SaveBody()
             throw;
         LogException(this, e, errorContext(e));
         if (const auto *refusal = dynamic_cast<const SaveRefused *>(&e)) {
-            m_refusalText = refusal->text();
+            m_refusalText = refusal->text(m_database, m_params.Login().WorkDate());
             return SaveResult::Refused;
         }
         throw;
@@ -279,8 +288,12 @@ void TdmTrans::CheckPlnCash(core::WriteScope &trWrite, bool deskMode)
     core::TransactionBinding binding(trWrite.Transaction(), {&srodki});
     const Money cash = deskMode ? srodki.GetDeskCashBalance(m_params.Login().WorkDate())
                                 : srodki.GetCashBalance(m_params.Login().WorkDate());
-    if (outflow > cash)
-        throw SaveRefused(QStringLiteral("Brak wystarczającej ilości PLN w kasie."));
+    if (outflow > cash) {
+        std::optional<core::DeskHolding> desk;
+        if (deskMode)
+            desk = core::DeskHolding{m_params.Login().DeskNo(), core::TAppParams::GetLocalCurrency(), cash, {}};
+        throw SaveRefused(QStringLiteral("Brak wystarczającej ilości PLN w kasie."), desk);
+    }
 }
 
 void TdmTrans::CheckCurrencyStock(core::WriteScope &trWrite, bool deskMode)
@@ -300,9 +313,15 @@ void TdmTrans::CheckCurrencyStock(core::WriteScope &trWrite, bool deskMode)
     core::TransactionBinding binding(trWrite.Transaction(), {&stany}); // for this block only
     for (const QString &currency : order) {
         const Money quantity = sales[currency];
-        if ((deskMode && quantity > stany.GetDeskBalance(currency, m_params.Login().DeskNo(), m_params.Login().WorkDate()))
-            || quantity > stany.GetBalance(currency, m_date))
-            throw SaveRefused(QStringLiteral("Brak wystarczającej ilości ") + currency + QStringLiteral("."));
+        const QString refusal = QStringLiteral("Brak wystarczającej ilości ") + currency + QStringLiteral(".");
+        if (deskMode) {
+            const int desk = m_params.Login().DeskNo();
+            const Money held = stany.GetDeskBalance(currency, desk, m_params.Login().WorkDate());
+            if (quantity > held)
+                throw SaveRefused(refusal, core::DeskHolding{desk, currency, held, {}});
+        }
+        if (quantity > stany.GetBalance(currency, m_date))
+            throw SaveRefused(refusal);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "src/printing/PrintErrors.h"
 #include "lib/widgets/WindowStateStore.h"
 #include "support/ModalScript.h"
+#include "support/PinnedRegionalSettings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -117,6 +118,7 @@ TEST_F(SupplyWindowsTest, TheOutflowWindowRefusesBeyondTheStockAndPrintsAfterF8)
 
 TEST_F(SupplyWindowsTest, WithCashierSettlementTheOutflowWindowShowsAndHoldsToWhatTheDeskHolds)
 {
+    const PinnedRegionalSettings polish;
     settlement(true);
     const auto typeAndSave = [](bank::TWyplataDewizForm &form, const char *amount) {
         form.edKwota()->setText(QString::fromLatin1(amount));
@@ -128,7 +130,12 @@ TEST_F(SupplyWindowsTest, WithCashierSettlementTheOutflowWindowShowsAndHoldsToWh
     empty.edWaluta()->setCurrentText(QStringLiteral("USD"));
     EXPECT_EQ(empty.edSaldo()->text(), QStringLiteral("0.00 USD"));
     typeAndSave(empty, "60");
-    EXPECT_EQ(messages.last().text, bank::NotEnoughDeskCurrencyMessage(QStringLiteral("USD"), {1, Money()}));
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Brak wystarczającej ilości środków. Do dyspozycji w kasie nr 1: 0,00 USD.\n"
+                             "Stan początkowy kasy nr 1 nie został przeniesiony z dnia 2024-03-04 (1 000,00 USD): kasa "
+                             "zaczyna dzień 2024-03-05 od stanu 0. Aby go przenieść, naciśnij F4 \"Stan początkowy\" w "
+                             "oknie \"Rozliczenia kasjera\" albo włącz ustawienie 70 \"Przenieś stan kasy kasjera na "
+                             "następny dzień nawet bez rozliczenia\"."));
     EXPECT_EQ(empty.result(), 0) << "the window stays open";
     EXPECT_EQ(empty.edKwota()->text(), QStringLiteral("60"));
 
@@ -140,8 +147,7 @@ TEST_F(SupplyWindowsTest, WithCashierSettlementTheOutflowWindowShowsAndHoldsToWh
     EXPECT_EQ(form.edSaldo()->text(), QStringLiteral("50.00 USD"));
     typeAndSave(form, "60");
     EXPECT_EQ(messages.last().text,
-              QStringLiteral("Nie masz wystarczającej ilości waluty USD w kasie nr 1. Waluta tej kasy do dyspozycji: "
-                             "50.00 USD."));
+              QStringLiteral("Brak wystarczającej ilości środków. Do dyspozycji w kasie nr 1: 50,00 USD."));
     EXPECT_EQ(form.result(), 0);
     EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 6"), 0);
     typeAndSave(form, "50");
@@ -362,7 +368,7 @@ TEST_F(SupplyWindowsTest, DeletingASettlementTellsWhichOfItsDocumentsStayBooked)
     form.UsunRozliczenieExecute();
     EXPECT_EQ(form.grdFifo()->rowCount(), 0);
     bank::SettlementRemains remains;
-    remains.documents = {{kpNumber, kCashDay2}};
+    remains.documents = {{kpNumber, 1, kCashDay2, money("164")}};
     EXPECT_EQ(messages.last().text, bank::SettlementRemainsMessage(remains));
     EXPECT_EQ(messages.last().type, MsgDlgType::Information);
     EXPECT_EQ(count("select count(*) from KASA where STATUS = 1 and OPIS starting with 'Wymiana'"), 1);
@@ -498,6 +504,66 @@ TEST_F(SupplyWindowsTest, OnlySettlementStartsTickedAndTheWindowRemembersItsLast
     settleIn(add, [](bank::TRozliczenieTransForm &form) { EXPECT_FALSE(form.cbTylkoRozliczenie()->isChecked()); },
              false);
     CloseDesktopStore();
+}
+
+// A settlement deleted with its KP left booked: settling the outflow again
+// shows that KP with its desk and amount, and a save that would book a second
+// KP beside it asks first; "Nie" stores nothing, "Tylko rozliczenie" books none.
+TEST_F(SupplyWindowsTest, SettlingAgainAfterADeletedSettlementNamesItsKpBeforeSaving)
+{
+    const PinnedRegionalSettings polish;
+    outflowToSettle("10");
+    bank::TTransLista56Form history(ctx, hooks());
+    history.Initialize();
+    const auto add = [&history] { history.DodajRozliczenieExecute(); };
+    const auto kps = [this] { return count("select count(*) from KASA where STATUS = 1 and OPIS starting with 'Wymiana'"); };
+    settleIn(add, [](bank::TRozliczenieTransForm &form) {
+        EXPECT_FALSE(form.lbDeletedSettlements()->isVisible());
+        form.cbTylkoRozliczenie()->setChecked(false);
+        typeRate(form, "4,20");
+    }, true);
+    ASSERT_EQ(kps(), 1);
+    messages.answer(kMrYes);
+    history.UsunRozliczenieExecute();
+    const QString kp = QStringLiteral("- KP nr 1 kasy nr 1 z dnia 2024-03-05, 42,00 zł");
+    EXPECT_TRUE(messages.last().text.contains(kp)) << qPrintable(messages.last().text);
+    ASSERT_EQ(count("select count(*) from ROZLICZENIA"), 0);
+
+    const QString shown =
+        QStringLiteral("Ta wypłata była już rozliczona; rozliczenie usunięto, ale jego dokumenty pozostały "
+                       "zaksięgowane:\n")
+        + kp;
+    const int asked = messages.count();
+    ModalScript script;
+    script.on<bank::TRozliczenieTransForm>([&](QWidget *window) {
+        auto &form = *static_cast<bank::TRozliczenieTransForm *>(window);
+        EXPECT_TRUE(form.lbDeletedSettlements()->isVisible());
+        EXPECT_EQ(form.lbDeletedSettlements()->text(), shown);
+        form.cbTylkoRozliczenie()->setChecked(false);
+        typeRate(form, "4,30");
+        auto *ready = form.findChild<QPushButton *>(QStringLiteral("btnGotowe"));
+        messages.answer(kMrNo);
+        ready->click();
+        EXPECT_EQ(messages.count(), asked + 1);
+        EXPECT_EQ(messages.last().text,
+                  shown
+                      + QStringLiteral("\nTo rozliczenie zaksięguje obok nich nowe dokumenty. Jeśli te pieniądze "
+                                       "dotyczą tego rozliczenia, zaznacz \"Tylko rozliczenie\".\nCzy zapisać "
+                                       "rozliczenie z nowymi dokumentami?"));
+        EXPECT_TRUE(form.isVisible()) << "nothing saved, the window keeps what was typed";
+        EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 0);
+        EXPECT_EQ(form.edCena1()->text(), QStringLiteral("4,30"));
+        // Settling only books nothing beside the KP, and is not asked about.
+        form.cbTylkoRozliczenie()->setChecked(true);
+        ready->click();
+    });
+    script.run([&] {
+        add();
+        return 0;
+    });
+    EXPECT_EQ(messages.count(), asked + 1);
+    EXPECT_EQ(count("select count(*) from ROZLICZENIA"), 1);
+    EXPECT_EQ(kps(), 1);
 }
 
 TEST_F(SupplyWindowsTest, ACorrectionOpensWithTheStoredSplitAndKeepsItWhenOnlyTheRateChanges)

@@ -141,7 +141,9 @@ TEST_F(TPRFormTest, AKwShowsTheDesksCashAndBeyondItNamesTheDeskAndItsCash)
     form.edOperationText()->setText(QStringLiteral("Wypłata"));
     form.edAmount()->setText(QStringLiteral("50"));
     form.btnOK()->click();
-    EXPECT_EQ(messages.last().text, cash::NotEnoughDeskCashMessage(1, money("30")));
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie. Do dyspozycji w kasie nr 1: ")
+                  + formatNumber(QStringLiteral("###,###,##0.00"), money("30")) + QStringLiteral(" PLN."));
     EXPECT_EQ(messages.last().type, MsgDlgType::Error);
     EXPECT_EQ(form.lbMax1()->text(), formatNumber(QStringLiteral("###,###,##0.00"), money("30")));
     EXPECT_EQ(form.focusWidget(), form.edAmount());

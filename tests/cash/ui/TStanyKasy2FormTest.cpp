@@ -13,6 +13,7 @@
 #include "src/cash/ui/TStanyKasy2Form.h"
 #include "src/core/connection/IDatabase.h"
 #include "support/ModalScript.h"
+#include "support/PinnedRegionalSettings.h"
 #include "support/QtPrinters.h"
 
 #include <QAction>
@@ -99,13 +100,15 @@ TEST_F(TStanyKasy2FormTest, AnyCashierWithdrawsButADocumentOfATransactionIsRefus
 
 TEST_F(TStanyKasy2FormTest, ADeletedDocumentLeavesTheCashBookAndTheFundsAfterTheQuestion)
 {
+    const PinnedRegionalSettings polish;
     // No right is asked for: the question guards the delete.
     addDocument(kCashDay2, data::kKpKind, money("1000"));
     const auto form = open();
     form->Pages()->setCurrentIndex(2);
     messages.answer(kMrNo);
     form->acUndoPLN()->trigger();
-    EXPECT_EQ(messages.last().text, QStringLiteral("Czy chcesz usunąć wskazana operację ?"));
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Czy chcesz usunąć wskazana operację ?\nKP nr 1 kasy nr 1 z dnia 2024-03-05, 1 000,00 zł"));
     EXPECT_EQ(documentCount(), 1);
 
     messages.answer(kMrYes);
@@ -114,6 +117,37 @@ TEST_F(TStanyKasy2FormTest, ADeletedDocumentLeavesTheCashBookAndTheFundsAfterThe
     EXPECT_EQ(form->Kasa()->rowCount(), 0);
     EXPECT_EQ(funds(kCashDay2), Money());
     EXPECT_FALSE(form->acUndoPLN()->isEnabled());
+}
+
+// Every desk numbers its documents from 1: the window opens on this desk's
+// first document, and the question names whose document it removes and how much.
+TEST_F(TStanyKasy2FormTest, WithdrawingNamesTheDeskAndAmountOfTheDocumentItRemoves)
+{
+    const PinnedRegionalSettings polish;
+    addDocument(kCashDay2, data::kKpKind, money("300"), 1);
+    const auto ours = addDocument(kCashDay2, data::kKpKind, money("200"), 2);
+    params.Login().SetDeskNo(2);
+    const auto form = open();
+    form->Pages()->setCurrentIndex(2);
+    ASSERT_EQ(form->Kasa()->rowCount(), 2);
+    messages.answer(kMrNo);
+    form->acUndoPLN()->trigger();
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Czy chcesz usunąć wskazana operację ?\nKP nr 1 kasy nr 2 z dnia 2024-03-05, 200,00 zł"));
+    EXPECT_EQ(documentCount(), 2);
+
+    // Desk 1's document chosen on purpose is named as desk 1's.
+    form->gridKasa()->setCurrentIndex(form->Kasa()->index(0, 0));
+    messages.answer(kMrNo);
+    form->acUndoPLN()->trigger();
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Czy chcesz usunąć wskazana operację ?\nKP nr 1 kasy nr 1 z dnia 2024-03-05, 300,00 zł"));
+
+    form->gridKasa()->setCurrentIndex(form->Kasa()->index(1, 0));
+    messages.answer(kMrYes);
+    form->acUndoPLN()->trigger();
+    EXPECT_EQ(documentCount(), 1);
+    EXPECT_TRUE(kasaColumn("ID", ours.Id).isNull());
 }
 
 TEST_F(TStanyKasy2FormTest, TheAdministratorIssuesNoDocumentsHere)

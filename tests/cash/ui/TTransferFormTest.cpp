@@ -6,9 +6,11 @@
 #include "src/cash/ui/TTransferForm.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
+#include "support/PinnedRegionalSettings.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace wx;
@@ -50,6 +52,41 @@ TEST_F(TTransferFormTest, ARowHeldThroughEveryTryStoresNothingAndSaysSo)
     transfer.btnSaveClick();
     EXPECT_EQ(transfer.result(), QDialog::Accepted);
     EXPECT_EQ(deskMoney("TRW", 1, kCashDay2), money("100"));
+}
+
+// Another workstation sent most of desk 1's cash while the dialog was open: the
+// press is refused with what the desk holds now, and every choice stays for
+// the next press.
+TEST_F(TTransferFormTest, MoneySentMeanwhileIsRefusedWithWhatTheDeskHoldsAndTheChoicesStay)
+{
+    const PinnedRegionalSettings polish;
+    cash::TTransferForm transfer(service, kCashDay2, 1);
+    transfer.lcxDestTerm()->setCurrentIndex(transfer.lcxDestTerm()->findData(2));
+    transfer.lcxDestUser()->setCurrentIndex(transfer.lcxDestUser()->count() - 1);
+    const QVariant cashier = transfer.lcxDestUser()->currentData();
+    transfer.SetCurrency(QStringLiteral("PLN"));
+    EXPECT_EQ(transfer.edMaxKwota()->text(), QStringLiteral("1 000,00"));
+    transfer.edKwota()->setText(QStringLiteral("800"));
+    office.transfer(kCashDay2, 1, 2, QStringLiteral("PLN"), money("700"));
+
+    transfer.btnSave()->click();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Zbyt duża kwota transferu. Do dyspozycji w kasie nr 1: 300,00 PLN."));
+    EXPECT_NE(transfer.result(), QDialog::Accepted);
+    EXPECT_EQ(transfer.lcxDestTerm()->currentData(), QVariant(2));
+    EXPECT_EQ(transfer.lcxDestUser()->currentData(), cashier);
+    EXPECT_EQ(transfer.lcxWaluta()->currentData(), QVariant(QStringLiteral("PLN")));
+    EXPECT_EQ(transfer.edKwota()->text(), QStringLiteral("800"));
+    EXPECT_EQ(transfer.edMaxKwota()->text(), QStringLiteral("300,00"));
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select count(*) from TRANSFERY")).toLongLong(), 1);
+
+    // Beyond what is shown now: refused before the store, with the same figure.
+    transfer.btnSave()->click();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Zbyt duża kwota transferu. Do dyspozycji w kasie nr 1: 300,00 PLN."));
+
+    transfer.edKwota()->setText(QStringLiteral("300"));
+    transfer.btnSave()->click();
+    EXPECT_EQ(transfer.result(), QDialog::Accepted);
+    EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), Money());
 }
 
 } // namespace

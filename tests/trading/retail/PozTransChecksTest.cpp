@@ -292,9 +292,10 @@ TEST_F(PozTransChecksTest, DeskModeTestsTheDesksCashAndStockThenTheOffices)
     }
 }
 
-// Desk 1's day started from 0 although its previous day ended with 52 157,50 zł
-// counted: a purchase refused for want of the desk's cash says why and what to do.
-TEST_F(PozTransChecksTest, ACashRefusalOnADeskDayNotCarriedOverSaysSo)
+// A refusal for want of the desk's cash or currency names the desk and what it
+// holds; on a desk day that started from 0 although the desk's previous day
+// ended with 52 157,50 zł counted, it also says why and what to do.
+TEST_F(PozTransChecksTest, ADeskRefusalNamesTheDeskAndWhatItHoldsAndAnUncarriedOpening)
 {
     const PinnedRegionalSettings polish;
     exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN) values ('2024-03-04', 1, 1, 1)"));
@@ -303,28 +304,45 @@ TEST_F(PozTransChecksTest, ACashRefusalOnADeskDayNotCarriedOverSaysSo)
     exec(QStringLiteral("insert into STANY_KASY (NRKASY, DATA, WALUTA, BO) values (1, '2024-03-04', 'USD', -5)"));
     setDeskMode(true);
     const QString notCarried = QStringLiteral(
-        "Stan początkowy kasy nr 1 nie został przeniesiony z dnia 2024-03-04 (52 157,50 PLN): kasa zaczyna dzień "
+        "\nStan początkowy kasy nr 1 nie został przeniesiony z dnia 2024-03-04 (52 157,50 PLN): kasa zaczyna dzień "
         "2024-03-05 od stanu 0. Aby go przenieść, naciśnij F4 \"Stan początkowy\" w oknie \"Rozliczenia kasjera\" "
         "albo włącz ustawienie 70 \"Przenieś stan kasy kasjera na następny dzień nawet bez rozliczenia\".");
     const struct {
         const char *name;
         const char *opening; // desk 1's PLN opening on the day
+        trading::LineKind kind;
         QString told;
     } cases[] = {
-        {"opened at 0", "0", kNoCash + QLatin1Char('\n') + notCarried},
-        {"opening taken", "10", kNoCash},
+        // 200 USD for 800 zł; the desk holds 570 zł (580 with the opening).
+        {"purchase, opened at 0", "0", trading::LineKind::Purchase,
+         kNoCash + QStringLiteral(" Do dyspozycji w kasie nr 1: 570,00 PLN.") + notCarried},
+        {"purchase, opening taken", "10", trading::LineKind::Purchase,
+         kNoCash + QStringLiteral(" Do dyspozycji w kasie nr 1: 580,00 PLN.")},
+        // 150 EUR; the desk holds 100.
+        {"sale, opened at 0", "0", trading::LineKind::Sale,
+         kNoStock + QStringLiteral(" Do dyspozycji w kasie nr 1: 100,00 EUR.") + notCarried},
+        {"sale, opening taken", "10", trading::LineKind::Sale,
+         kNoStock + QStringLiteral(" Do dyspozycji w kasie nr 1: 100,00 EUR.")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         exec(QStringLiteral("update STANY_KASY set BO = %1 where NRKASY = 1 and DATA = '2024-03-05' and WALUTA = 'PLN'")
                  .arg(QLatin1StringView(c.opening)));
         ScriptedMessages scripted;
-        const auto checks = makeChecks(trading::LineKind::Purchase);
-        checks->SelectCurrency(indexOf(*checks, "USD"));
-        EXPECT_FALSE(checks->Check(amount("200"), 4.0).accepted); // 800 zł; the desk holds 570
+        const auto checks = makeChecks(c.kind);
+        const bool purchase = c.kind == trading::LineKind::Purchase;
+        checks->SelectCurrency(indexOf(*checks, purchase ? "USD" : "EUR"));
+        EXPECT_FALSE(checks->Check(amount(purchase ? "200" : "150"), purchase ? 4.0 : 4.4).accepted);
         ASSERT_EQ(scripted.count(), 1);
         EXPECT_EQ(scripted.last().text, c.told);
     }
+    // Without cashier settlement only the office counts, and the refusal is the plain one.
+    setDeskMode(false);
+    ScriptedMessages scripted;
+    const auto checks = makeChecks(trading::LineKind::Sale);
+    checks->SelectCurrency(indexOf(*checks, "EUR"));
+    EXPECT_FALSE(checks->Check(amount("150"), 4.4).accepted);
+    EXPECT_EQ(scripted.last().text, kNoStock);
 }
 
 // The registration demand belongs to the line: a line refused after the

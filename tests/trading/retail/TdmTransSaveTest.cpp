@@ -11,6 +11,8 @@
 #include "src/core/hub/Interfejsy.h"
 #include "src/core/settings/ParamValueText.h"
 
+#include "support/PinnedRegionalSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -218,7 +220,7 @@ TEST_F(TdmTransSaveTest, ASecondSaveAfterARollbackInsertsThePersonAgainUnderTheS
     trans.AppendLine(trading::LineKind::Purchase, kUsd, 4, Money::fromUnits(3000)); // 12000 PLN, the desk holds 9170
 
     EXPECT_EQ(trans.Save(true), TdmTrans::SaveResult::Refused);
-    EXPECT_EQ(trans.RefusalText(), QStringLiteral("Brak wystarczającej ilości PLN w kasie."));
+    EXPECT_TRUE(trans.RefusalText().startsWith(QStringLiteral("Brak wystarczającej ilości PLN w kasie.")));
     EXPECT_EQ(person.id, 0);
     const qint64 link = trans.LinkId();
     EXPECT_EQ(headersOf(link), 0);
@@ -257,9 +259,11 @@ struct CheckCase {
 
 class WholeTransactionCheckTest : public TransTest, public ::testing::WithParamInterface<CheckCase> {};
 
-// Desk 1 holds 9170 PLN, 100 USD and 100 EUR.
+// Desk 1 holds 9170 PLN, 100 USD and 100 EUR; a refusal names the desk and
+// what it holds.
 TEST_P(WholeTransactionCheckTest, ChecksTheSumsOfAllLines)
 {
+    const PinnedRegionalSettings polish;
     for (const auto &[kind, currency, quantity] : GetParam().lines)
         trans.AppendLine(kind, QString::fromLatin1(currency), 4, Money::fromUnits(quantity));
     if (!GetParam().refusal) {
@@ -281,17 +285,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"PurchasesWithinCash", {{trading::LineKind::Purchase, "USD", 1000}, {trading::LineKind::Purchase, "EUR", 1000}}, nullptr},
         CheckCase{"PurchasesEachWithinButTogetherOverCash", {{trading::LineKind::Purchase, "USD", 1200}, {trading::LineKind::Purchase, "EUR", 1200}},
-                  "Brak wystarczającej ilości PLN w kasie."},
+                  "Brak wystarczającej ilości PLN w kasie. Do dyspozycji w kasie nr 1: 9 170,00 PLN."},
         // The customer pays for the sale at the same desk: only the net 9160 must be there.
         CheckCase{"PurchasesOverCashLessTheSaleWithin", {{trading::LineKind::Purchase, "USD", 1150}, {trading::LineKind::Purchase, "USD", 1150}, {trading::LineKind::Sale, "EUR", 10}}, nullptr},
         CheckCase{"PurchasesLessTheSaleStillOverCash", {{trading::LineKind::Purchase, "USD", 1200}, {trading::LineKind::Purchase, "USD", 1200}, {trading::LineKind::Sale, "EUR", 100}},
-                  "Brak wystarczającej ilości PLN w kasie."},
+                  "Brak wystarczającej ilości PLN w kasie. Do dyspozycji w kasie nr 1: 9 170,00 PLN."},
         CheckCase{"SalesOfOneCurrencyTogetherOverStock", {{trading::LineKind::Sale, "USD", 60}, {trading::LineKind::Sale, "EUR", 10}, {trading::LineKind::Sale, "USD", 60}},
-                  "Brak wystarczającej ilości USD."},
+                  "Brak wystarczającej ilości USD. Do dyspozycji w kasie nr 1: 100,00 USD."},
         CheckCase{"SalesOfTwoCurrenciesEachWithinStock", {{trading::LineKind::Sale, "USD", 100}, {trading::LineKind::Sale, "EUR", 100}}, nullptr},
-        CheckCase{"SaleOverStockNamesItsCurrency", {{trading::LineKind::Sale, "USD", 10}, {trading::LineKind::Sale, "EUR", 101}}, "Brak wystarczającej ilości EUR."}),
+        CheckCase{"SaleOverStockNamesItsCurrency", {{trading::LineKind::Sale, "USD", 10}, {trading::LineKind::Sale, "EUR", 101}}, "Brak wystarczającej ilości EUR. Do dyspozycji w kasie nr 1: 100,00 EUR."}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Desk 1 still holds its 100 USD: the office's stock is what is short, and
+// the refusal is the plain one.
 TEST_F(TdmTransSaveTest, StockSoldByAnotherDeskMeanwhileRefusesTheSale)
 {
     trans.AppendLine(trading::LineKind::Sale, kUsd, 4.2, Money::fromUnits(80));

@@ -150,7 +150,9 @@ TEST_F(RetailRoadTest, ASaleBeyondTheStockIsRefusedInTheLineDialog)
     ModalScript script;
     enterLine(script, Qt::Key_F3, kEurPlace, QStringLiteral("101"));
     script.on<TPozTransForm>([&](QWidget *dialog) {
-        EXPECT_EQ(scripted.last().text, QStringLiteral("Brak wystarczającej ilości waluty."));
+        // Cashier settlement is on: the desk's holding is what is short, and named.
+        EXPECT_EQ(scripted.last().text,
+                  QStringLiteral("Brak wystarczającej ilości waluty. Do dyspozycji w kasie nr 1: 100,00 EUR."));
         pressKey(dialog, Qt::Key_Escape);
     });
     script.on<TTransakcjeForm>([&](QWidget *window) {

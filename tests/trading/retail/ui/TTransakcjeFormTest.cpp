@@ -250,7 +250,8 @@ TEST_F(TransakcjeFormTest, ARefusedSaveShowsItsNoticeOnlyAfterTheRollback)
     probe.answer(kMrCancel);
     form->acEndSaleExecute();
     ASSERT_EQ(probe.count(), 1);
-    EXPECT_EQ(probe.last().text, QStringLiteral("Brak wystarczającej ilości PLN w kasie."));
+    EXPECT_EQ(probe.last().text,
+              QStringLiteral("Brak wystarczającej ilości PLN w kasie. Do dyspozycji w kasie nr 1: 9 170,00 PLN."));
     EXPECT_EQ(probe.last().type, MsgDlgType::Information);
     EXPECT_EQ(probe.last().buttons, MsgDlgBtn::Cancel);
     EXPECT_EQ(probe.linkFree, std::vector<bool>{true});
