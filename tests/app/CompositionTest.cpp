@@ -21,6 +21,7 @@
 #include "src/core/settings/TIniOptions.h"
 #include "src/core/mainwindow/ui/TCashValueForm.h"
 #include "src/core/connection/AttachedDatabase.h"
+#include "src/core/connection/SchemaVersion.h"
 #include "src/core/connection/TDatabaseInfo.h"
 #include "src/core/workdays/ui/TEnterDateForm1.h"
 #include "src/core/login/ui/TLoginForm.h"
@@ -1366,6 +1367,30 @@ TEST_F(CompositionTest, AStartThatFailsAfterTheDatabaseChoiceIsShownAndEndsWithC
     EXPECT_TRUE(messages.last().text.contains(QStringLiteral("Nie wolno dodawać klientów")))
         << qPrintable(messages.last().text);
     EXPECT_TRUE(guarded.isEmpty());
+}
+
+// A database of an earlier engine (a lower schema version) moves a desk's
+// count by rules the program no longer follows: the program says which
+// version it needs and its main window closes before anyone logs in.
+TEST_F(CompositionTest, ADatabaseOfAnEarlierEngineIsRefusedWithTheVersionItNeeds)
+{
+    {
+        const db::Attachment fresh = database.attach();
+        ASSERT_EQ(test::queryValue(fresh, QStringLiteral("select max(VER) from DBVER")).toInt(),
+                  core::kRequiredSchemaVersion);
+    }
+    addStatement(QStringLiteral("update DBVER set VER = %1").arg(core::kRequiredSchemaVersion - 1));
+    WindowDriver windows;
+    EXPECT_NO_THROW(program.Start());
+    ASSERT_NE(program.MainWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !program.MainWindow()->isVisible(); }, kPatienceMs));
+    ASSERT_EQ(messages.count(), 1) << qPrintable(questions());
+    EXPECT_EQ(messages.last().kind, MessageKind::ErrorWindow);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Wymagana jest aktualizacja bazy do wersji %1").arg(core::kRequiredSchemaVersion));
+    EXPECT_FALSE(program.Params()->Login().LoggedIn());
+    EXPECT_TRUE(windows.opened.isEmpty()) << qPrintable(windows.opened.join(' '));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
 // A database list damaged so that it names no database no longer opens the

@@ -1,4 +1,5 @@
 #include "src/core/connection/TdmMain.h"
+#include "src/core/connection/SchemaVersion.h"
 
 #include "AppFolders.h"
 #include "lib/base/DateTimeFormat.h"
@@ -75,7 +76,7 @@ TEST_F(TdmMainTest, FreshDatabaseGetsEverythingTheProgramNeeds)
 {
     TdmMain &dm = open();
     EXPECT_TRUE(dm.IsConnected());
-    EXPECT_EQ(dm.SchemaVersion(), 61);
+    EXPECT_EQ(dm.SchemaVersion(), kRequiredSchemaVersion);
     EXPECT_EQ(hub->Database, &dm);
     EXPECT_EQ(hub->GetCachedData(), &dm);
     EXPECT_EQ(hub->UdpListener, &dm);
