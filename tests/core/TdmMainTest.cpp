@@ -105,7 +105,7 @@ TEST_F(TdmMainTest, FreshDatabaseGetsEverythingTheProgramNeeds)
 
     EXPECT_EQ(params->Login().DatabaseName(), database.params().database);
     EXPECT_FALSE(params->Login().ServerVersion().isEmpty());
-    EXPECT_TRUE(appLog.texts().contains("DBVersion=61")) << qPrintable(appLog.texts().join('\n'));
+    EXPECT_TRUE(appLog.texts().contains(QStringLiteral("DBVersion=%1").arg(kRequiredSchemaVersion))) << qPrintable(appLog.texts().join('\n'));
     EXPECT_EQ(messages.count(), 0);
     // No password, in the clear or hashed, ever reaches the log.
     const QString log = appLog.texts().join('\n');

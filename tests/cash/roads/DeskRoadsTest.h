@@ -156,20 +156,14 @@ public:
 
     // ---- the history ---------------------------------------------------------
 
-    void cancelRetail(qint64 link)
+    void cancelRetail(qint64 link) { inHistory(link, &trading::TdmTransView::Cancel); }
+    void deleteRetail(qint64 link) { inHistory(link, &trading::TdmTransView::Delete); }
+    void inHistory(qint64 link, void (trading::TdmTransView::*action)(bool &))
     {
         trading::TdmTransView view(service);
         view.SetLinkId(link);
         bool conflict = true;
-        view.Cancel(conflict);
-        EXPECT_FALSE(conflict);
-    }
-    void deleteRetail(qint64 link)
-    {
-        trading::TdmTransView view(service);
-        view.SetLinkId(link);
-        bool conflict = true;
-        view.Delete(conflict);
+        (view.*action)(conflict);
         EXPECT_FALSE(conflict);
     }
     void done(const bank::HistoryOutcome &outcome) { EXPECT_TRUE(outcome.done) << outcome.message.toStdString(); }
