@@ -4,6 +4,6 @@ create table DBVER (
   VER integer not null
 );
 
-insert into DBVER (VER) values (61);
+insert into DBVER (VER) values (62);
 
 commit;

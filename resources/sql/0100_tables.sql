@@ -97,6 +97,8 @@ create table DNI_KASY (
   OTWARCIE    timestamp,
   ZAMKNIECIE  timestamp,
   CP          smallint,
+  /* 1: the openings were carried from the desk's previous day and follow it */
+  BO_PRZENIESIONY  smallint default 0 not null,
   constraint PK_DNI_KASY primary key (DATA, NRKASY)
 );
 create descending index IX_DNI_KASY_NRKASY_DATA on DNI_KASY (NRKASY, DATA);
@@ -257,6 +259,7 @@ create table TRANSAKCJE (
   KOSZT2     D_RATE default 0,
   KSR        D_RATE default 0,
   LINKID     bigint,
+  CHWILA     bigint, /* when it was booked (GEN_CHWILA), set by the engine */
   constraint PK_TRANSAKCJE primary key (TRID),
   constraint UQ_TRANSAKCJE_NUMER unique (DATA, NRKASY, NRTRANS, LP)
 );
@@ -305,6 +308,7 @@ create table TRANSFERY (
   WALUTA       D_CODE not null,
   KWOTA        D_MONEY default 0 not null,
   DATACZAS     timestamp,
+  CHWILA       bigint, /* when it was booked (GEN_CHWILA), set by the engine */
   constraint PK_TRANSFERY primary key (IDTRANSFERU)
 );
 create index IX_TRANSFERY_DATA on TRANSFERY (DATA);
@@ -369,6 +373,13 @@ create table STANY_KASY (
   TRP        D_MONEY default 0 not null,
   TRW        D_MONEY default 0 not null,
   STAN_FAKT  D_MONEY,
+  /* the count as the cashier entered it and when (GEN_CHWILA); STAN_FAKT is
+     that count plus the bookings made since, kept by the engine */
+  STAN_POLICZONY     D_MONEY,
+  CHWILA_POLICZENIA  bigint,
+  /* 1: the cashier typed the opening, which then no longer follows the
+     desk's previous day */
+  BO_WPISANY  smallint default 0 not null,
   BZ computed by (
     case when WALUTA = 'PLN'
       then BO - ZAK + SPR + KP - KW + TRP - TRW
@@ -399,6 +410,7 @@ create table KASA (
   NRTRANSR    integer,
   TRID        bigint,
   IDOPERACJI  bigint,
+  CHWILA      bigint, /* when it was booked (GEN_CHWILA), set by the engine */
   constraint PK_KASA primary key (ID),
   constraint UQ_KASA_NUMER unique (DATA, NRKASY, RODZAJ, NRTRANS)
 );
@@ -479,6 +491,8 @@ create sequence GEN_GIIF_REJESTR_ID;
 create sequence GEN_FISCAL_LOG_ID;
 create sequence GEN_POWIAZANE_ID;
 create sequence GEN_ROZLICZENIA_ID;
+/* The order of the bookings and the counts of the desks' rows. */
+create sequence GEN_CHWILA;
 
 /* ---- the administrator account ----------------------------------------- */
 

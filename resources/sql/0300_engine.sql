@@ -43,17 +43,41 @@
  * and the movements on every insert and update, so a row can never hold
  * figures that disagree with each other.
  *
- * STANY_KASY holds each desk's turnovers per day and currency; its closing
- * (BZ) and difference (ROZNICA) are computed columns. The desk's opening (BO)
- * is taken once when the desk's day is opened and is not carried afterwards.
- * The turnovers are the sums of the desk's active transactions (counted by
- * NRKASY2, the desk whose stock they move), cash documents and transfers; a
- * row the engine creates starts from those sums, and bookings add to it.
- * The counted state (STAN_FAKT, null until the cashier counts) is what was in
- * the till when it was counted; every later movement of the row moves it by
- * the same amount (the KP/KW window's own update does the same for its
- * documents), so the difference stays what the count found and the next day
- * opens from what the till holds. A null count stays null.
+ * STANY_KASY holds each desk's state per day and currency; its closing (BZ)
+ * and difference (ROZNICA) are computed columns. The turnovers are the sums of
+ * the desk's active transactions (counted by NRKASY2, the desk whose stock
+ * they move), cash documents and transfers; a row the engine creates starts
+ * from those sums, bookings add to them, and a fix of a booking (cancel,
+ * correction, switch-off, removal) rebuilds them from the stored rows.
+ *
+ * The count. STAN_FAKT is null until the cashier counts the row. A count
+ * stores what was counted (STAN_POLICZONY) and its moment (CHWILA_POLICZENIA,
+ * from GEN_CHWILA); every transaction line, cash document and transfer takes
+ * its own moment from the same sequence when it is stored (CHWILA). From then
+ * on
+ *
+ *   STAN_FAKT = STAN_POLICZONY + what the day's active bookings stored after
+ *               the count move the row,
+ *
+ * derived again by the row's trigger whenever the row changes. So a booking
+ * made after the count moves the count as it moves the books (the drawer moved
+ * too); when such a booking is cancelled, switched off or removed its move
+ * leaves the count again, and when it is corrected the count follows the
+ * correction. A fix of a booking made before the count leaves the count, and
+ * the difference shows it. The difference is always what the drawer and the
+ * books disagree on. The engine alone moves the count: the program writes
+ * only the count itself. The moments keep this exact however desks interleave:
+ * every change of the row derives the count again from what is stored.
+ *
+ * The opening (BO). When a desk's day is opened from its previous desk day (a
+ * closed day, or always with UTWORZ_DZIEN_KASY's ZAWSZE = 1) the day is marked
+ * carried (DNI_KASY.BO_PRZENIESIONY) and each opening is what the previous day
+ * hands on: its count where counted, else its books. A carried opening follows
+ * that day: whenever what it hands on changes, the change is carried into the
+ * next carried day and on, stopping at a day that was not carried, an opening
+ * the cashier typed (STANY_KASY.BO_WPISANY) or an opening already right, as
+ * the office's days carry their closing. An opening that was not carried (0)
+ * or was typed stays as it is; the recalculations keep the same rule.
  *
  * Products and quotients of money (closing values, the share of the cost,
  * average rates) are computed from whole ten-thousandths as doubles and
@@ -382,18 +406,175 @@ end^
 
 /* ---- desks (STANY_KASY) ------------------------------------------------- */
 
-/* Rebuilds one desk row's turnovers from the stored rows: transactions are
-   counted by the desk whose stock they move (NRKASY2), cash documents by
-   their desk; only active rows count. BO and the count are left alone: what
-   this puts right (a corrected, cancelled, switched-off or removed document
-   or line) moved no money in or out of the till, so the difference shows it.
-   New bookings move the count where they are booked. */
+/* Every booking a desk's row counts takes its moment when it is stored, so
+   that a count knows which bookings came after it. */
+create trigger TRANSAKCJE_CHWILA for TRANSAKCJE
+active before insert position 0
+as
+begin
+  new.CHWILA = gen_id(GEN_CHWILA, 1);
+end^
+
+create trigger KASA_CHWILA for KASA
+active before insert position 0
+as
+begin
+  new.CHWILA = gen_id(GEN_CHWILA, 1);
+end^
+
+create trigger TRANSFERY_CHWILA for TRANSFERY
+active before insert position 0
+as
+begin
+  new.CHWILA = gen_id(GEN_CHWILA, 1);
+end^
+
+/* What a desk's day hands on in one currency: its count where the row was
+   counted, else its books (BZ); 0 without a row. */
+create procedure N_KASA_NA_KONIEC (
+  NRKASY integer,
+  DZIEN date,
+  WALUTA char(3))
+returns (
+  STAN D_MONEY)
+as
+begin
+  STAN = null;
+  select coalesce(STAN_FAKT, BZ) from STANY_KASY
+    where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :WALUTA
+    into STAN;
+  STAN = coalesce(STAN, 0);
+end^
+
+/* How far the active bookings of a desk's day stored after the moment CHWILA
+   move its row of one currency: transactions by the desk whose stock they move
+   (NRKASY2), cash documents by their desk (the local currency's row),
+   transfers by both desks. The same sums as N_KASA_PRZELICZ_WIERSZ. */
+create procedure N_KASA_RUCH_OD (
+  NRKASY integer,
+  DZIEN date,
+  WALUTA char(3),
+  LOKALNA char(3),
+  CHWILA bigint)
+returns (
+  RUCH D_MONEY)
+as
+declare variable T D_MONEY = 0;
+declare variable K D_MONEY = 0;
+declare variable P D_MONEY = 0;
+begin
+  if (WALUTA = LOKALNA) then
+  begin
+    select coalesce(sum(iif(RODZAJ = 2, WARTOSC, -WARTOSC)), 0)
+      from TRANSAKCJE
+      where NRKASY2 = :NRKASY and DATA = :DZIEN and STATUS = 1 and RODZAJ in (1, 2) and CHWILA > :CHWILA
+      into T;
+    -- every document that is not a KP is a KW, as when it was booked
+    select coalesce(sum(iif(RODZAJ = 1, KWOTA, -KWOTA)), 0)
+      from KASA
+      where NRKASY = :NRKASY and DATA = :DZIEN and STATUS = 1 and CHWILA > :CHWILA
+      into K;
+  end
+  else
+    select coalesce(sum(iif(RODZAJ in (1, 5), ILOSC, -ILOSC)), 0)
+      from TRANSAKCJE
+      where NRKASY2 = :NRKASY and DATA = :DZIEN and WALUTA = :WALUTA and STATUS = 1 and RODZAJ in (1, 2, 5, 6)
+        and CHWILA > :CHWILA
+      into T;
+  select coalesce(sum(iif(NRKASY2 = :NRKASY, KWOTA, 0) - iif(NRKASY1 = :NRKASY, KWOTA, 0)), 0)
+    from TRANSFERY
+    where DATA = :DZIEN and WALUTA = :WALUTA and (NRKASY1 = :NRKASY or NRKASY2 = :NRKASY) and CHWILA > :CHWILA
+    into P;
+  RUCH = T + K + P;
+end^
+
+/* A desk row's count. STAN_FAKT is what the cashier counted (STAN_POLICZONY)
+   at the moment CHWILA_POLICZENIA plus what the day's active bookings stored
+   since move the row. A statement that writes STAN_FAKT or a new moment is a
+   count: what it writes is what the till holds now (a count written without
+   its moment gets one here). Any other change of the row derives STAN_FAKT
+   again: a booking made after the count moves it, and moves it back when it
+   is cancelled, switched off or removed (a corrected one moves it by its new
+   figures); a booking made before the count never moves it. An uncounted row
+   (null) stays uncounted. */
+create trigger STANY_KASY_POLICZONY for STANY_KASY
+active before insert or update position 0
+as
+declare variable LICZENIE smallint = 0;
+declare variable RUCH D_MONEY;
+begin
+  if (inserting) then
+  begin
+    if (new.STAN_FAKT is not null or new.CHWILA_POLICZENIA is not null) then
+      LICZENIE = 1;
+  end
+  else
+  begin
+    -- a row moved to another desk or day keeps its figures
+    if (new.NRKASY <> old.NRKASY or new.DATA <> old.DATA or new.WALUTA <> old.WALUTA) then
+      exit;
+    if (new.STAN_FAKT is distinct from old.STAN_FAKT
+        or new.CHWILA_POLICZENIA is distinct from old.CHWILA_POLICZENIA) then
+      LICZENIE = 1;
+  end
+  if (LICZENIE = 1) then
+  begin
+    new.STAN_POLICZONY = new.STAN_FAKT;
+    if (new.CHWILA_POLICZENIA is null
+        or (updating and new.CHWILA_POLICZENIA = old.CHWILA_POLICZENIA)) then
+      new.CHWILA_POLICZENIA = gen_id(GEN_CHWILA, 1);
+  end
+  if (new.STAN_POLICZONY is null) then
+    new.STAN_FAKT = null;
+  else
+  begin
+    execute procedure N_KASA_RUCH_OD(new.NRKASY, new.DATA, new.WALUTA, N_LOKALNA(), new.CHWILA_POLICZENIA)
+      returning_values RUCH;
+    new.STAN_FAKT = new.STAN_POLICZONY + RUCH;
+  end
+end^
+
+/* The opening of a desk row: on a desk day whose openings were carried
+   (DNI_KASY.BO_PRZENIESIONY) and a row whose opening the cashier did not type,
+   what the desk's previous day hands on; otherwise the row's own BO. Null for
+   a row that does not exist. */
+create procedure N_KASA_OTWARCIE (
+  NRKASY integer,
+  DZIEN date,
+  WALUTA char(3))
+returns (
+  BO D_MONEY)
+as
+declare variable PRZ smallint = 0;
+declare variable WPIS smallint = 1;
+declare variable PD date;
+begin
+  BO = null;
+  select BO, BO_WPISANY from STANY_KASY
+    where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :WALUTA
+    into BO, WPIS;
+  select BO_PRZENIESIONY from DNI_KASY where DATA = :DZIEN and NRKASY = :NRKASY into PRZ;
+  if (BO is not null and PRZ = 1 and WPIS = 0) then
+  begin
+    select first 1 DATA from DNI_KASY
+      where NRKASY = :NRKASY and DATA < :DZIEN
+      order by DATA desc
+      into PD;
+    execute procedure N_KASA_NA_KONIEC(NRKASY, PD, WALUTA) returning_values BO;
+  end
+end^
+
+/* Rebuilds one desk row from the stored rows: the turnovers from the active
+   transactions (by NRKASY2, the desk whose stock they move), cash documents
+   and transfers, and a carried opening from the desk's previous day. The
+   count follows by its own rule (STANY_KASY_POLICZONY). */
 create procedure N_KASA_PRZELICZ_WIERSZ (
   NRKASY integer,
   DZIEN date,
   WALUTA char(3),
   LOKALNA char(3))
 as
+declare variable BO D_MONEY;
 declare variable ZAK D_MONEY;
 declare variable SPR D_MONEY;
 declare variable KP D_MONEY;
@@ -428,7 +609,8 @@ begin
     from TRANSFERY
     where DATA = :DZIEN and WALUTA = :WALUTA
     into TRP, TRW;
-  update STANY_KASY set ZAK = :ZAK, SPR = :SPR, KP = :KP, KW = :KW, TRP = :TRP, TRW = :TRW
+  execute procedure N_KASA_OTWARCIE(NRKASY, DZIEN, WALUTA) returning_values BO;
+  update STANY_KASY set BO = :BO, ZAK = :ZAK, SPR = :SPR, KP = :KP, KW = :KW, TRP = :TRP, TRW = :TRW
     where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :WALUTA;
 end^
 
@@ -454,8 +636,92 @@ begin
   end
 end^
 
-/* Rebuilds the turnovers of every desk row of a period, of one currency or
-   (WALUTA null) of all. */
+/* Carries what a desk row hands on (N_KASA_NA_KONIEC) into the desk's
+   following days whose openings were carried, day after day, as the office's
+   days carry their closing: it stops at a day that was not carried, a row
+   whose opening the cashier typed, or an opening that is already right. A
+   carried day without a row of the currency gets one when there is something
+   to carry. The carry's own updates of the later rows start no carries of
+   their own. */
+create procedure N_KASA_DALEJ (
+  NRKASY integer,
+  OD date,
+  WALUTA char(3))
+as
+declare variable LOK char(3);
+declare variable D date;
+declare variable ND date;
+declare variable PRZ smallint;
+declare variable S D_MONEY;
+declare variable BO D_MONEY;
+declare variable WPIS smallint;
+declare variable NOWY smallint;
+declare variable X integer;
+begin
+  if (rdb$get_context('USER_TRANSACTION', 'N_KASA_DALEJ') is not null) then
+    exit;
+  X = rdb$set_context('USER_TRANSACTION', 'N_KASA_DALEJ', '1');
+  begin
+    LOK = N_LOKALNA();
+    D = OD;
+    execute procedure N_KASA_NA_KONIEC(NRKASY, D, WALUTA) returning_values S;
+    while (1 = 1) do
+    begin
+      ND = null;
+      PRZ = 0;
+      select first 1 DATA, BO_PRZENIESIONY from DNI_KASY
+        where NRKASY = :NRKASY and DATA > :D
+        order by DATA
+        into ND, PRZ;
+      if (ND is null or PRZ <> 1) then
+        leave;
+      BO = null;
+      WPIS = 0;
+      select BO, BO_WPISANY from STANY_KASY
+        where NRKASY = :NRKASY and DATA = :ND and WALUTA = :WALUTA
+        into BO, WPIS;
+      if (BO is null) then
+      begin
+        if (S = 0) then
+          leave;
+        -- made from the stored rows, its opening taken from the day before
+        execute procedure N_KASA_ZAPEWNIJ(NRKASY, ND, WALUTA, LOK) returning_values NOWY;
+      end
+      else
+      begin
+        if (WPIS = 1 or BO = S) then
+          leave;
+        update STANY_KASY set BO = :S
+          where NRKASY = :NRKASY and DATA = :ND and WALUTA = :WALUTA;
+      end
+      execute procedure N_KASA_NA_KONIEC(NRKASY, ND, WALUTA) returning_values S;
+      D = ND;
+    end
+    X = rdb$set_context('USER_TRANSACTION', 'N_KASA_DALEJ', null);
+    when any do
+    begin
+      X = rdb$set_context('USER_TRANSACTION', 'N_KASA_DALEJ', null);
+      exception;
+    end
+  end
+end^
+
+/* What a desk row hands on reaches its later carried days whenever it changes. */
+create trigger STANY_KASY_DALEJ for STANY_KASY
+active after insert or update position 0
+as
+begin
+  if (inserting) then
+    execute procedure N_KASA_DALEJ(new.NRKASY, new.DATA, new.WALUTA);
+  else if (new.NRKASY = old.NRKASY and new.DATA = old.DATA and new.WALUTA = old.WALUTA
+           and (new.BO <> old.BO or new.ZAK <> old.ZAK or new.SPR <> old.SPR or new.KP <> old.KP
+                or new.KW <> old.KW or new.TRP <> old.TRP or new.TRW <> old.TRW
+                or new.STAN_FAKT is distinct from old.STAN_FAKT)) then
+    execute procedure N_KASA_DALEJ(new.NRKASY, new.DATA, new.WALUTA);
+end^
+
+/* Rebuilds every desk row of a period, of one currency or (WALUTA null) of
+   all, day by day. */
 create procedure N_KASY_PRZELICZ_OKRES (
   DATA1 date,
   DATA2 date,
@@ -468,6 +734,7 @@ declare variable W char(3);
 begin
   for select NRKASY, DATA, WALUTA from STANY_KASY
       where DATA between :DATA1 and :DATA2 and (:WALUTA is null or WALUTA = :WALUTA)
+      order by DATA
       into K, D, W do
     execute procedure N_KASA_PRZELICZ_WIERSZ(K, D, W, LOKALNA);
 end^
@@ -501,22 +768,20 @@ begin
     Q = -Q;
     V = -V;
   end
-  -- a count follows: what comes in (purchases, supplies) adds to it, what goes
-  -- out (sales, outflows) takes from it; PLN the other way round
   execute procedure N_KASA_ZAPEWNIJ(NRKASY, DATA, WALUTA, LOK) returning_values NOWY;
   if (NOWY = 0) then
   begin
     if (RODZAJ = 1) then
-      update STANY_KASY set ZAK = ZAK + :Q, STAN_FAKT = STAN_FAKT + :Q
+      update STANY_KASY set ZAK = ZAK + :Q
         where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
     else if (RODZAJ = 2) then
-      update STANY_KASY set SPR = SPR + :Q, STAN_FAKT = STAN_FAKT - :Q
+      update STANY_KASY set SPR = SPR + :Q
         where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
     else if (RODZAJ = 5) then
-      update STANY_KASY set KP = KP + :Q, STAN_FAKT = STAN_FAKT + :Q
+      update STANY_KASY set KP = KP + :Q
         where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
     else
-      update STANY_KASY set KW = KW + :Q, STAN_FAKT = STAN_FAKT - :Q
+      update STANY_KASY set KW = KW + :Q
         where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA;
   end
 
@@ -526,27 +791,23 @@ begin
     if (NOWY = 0) then
     begin
       if (RODZAJ = 1) then
-        update STANY_KASY set ZAK = ZAK + :V, STAN_FAKT = STAN_FAKT - :V
+        update STANY_KASY set ZAK = ZAK + :V
           where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :LOK;
       else
-        update STANY_KASY set SPR = SPR + :V, STAN_FAKT = STAN_FAKT + :V
+        update STANY_KASY set SPR = SPR + :V
           where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :LOK;
     end
   end
 end^
 
 /* Transfers between desks move the desks' states at once, so that what a
-   desk may still send is always right. A new transfer moves the desks'
-   counts too; a changed or removed one puts the books right and leaves them. */
+   desk may still send is always right. */
 create trigger TRANSFERY_KASY for TRANSFERY
 active after insert or update or delete position 0
 as
 declare variable LOK char(3);
 declare variable NOWY smallint;
-declare variable RUCH smallint = 0;
 begin
-  if (inserting) then
-    RUCH = 1;
   if (updating or deleting) then
   begin
     update STANY_KASY set TRW = TRW - old.KWOTA
@@ -559,11 +820,11 @@ begin
     LOK = N_LOKALNA();
     execute procedure N_KASA_ZAPEWNIJ(new.NRKASY1, new.DATA, new.WALUTA, LOK) returning_values NOWY;
     if (NOWY = 0) then
-      update STANY_KASY set TRW = TRW + new.KWOTA, STAN_FAKT = STAN_FAKT - iif(:RUCH = 1, new.KWOTA, 0)
+      update STANY_KASY set TRW = TRW + new.KWOTA
         where NRKASY = new.NRKASY1 and DATA = new.DATA and WALUTA = new.WALUTA;
     execute procedure N_KASA_ZAPEWNIJ(new.NRKASY2, new.DATA, new.WALUTA, LOK) returning_values NOWY;
     if (NOWY = 0) then
-      update STANY_KASY set TRP = TRP + new.KWOTA, STAN_FAKT = STAN_FAKT + iif(:RUCH = 1, new.KWOTA, 0)
+      update STANY_KASY set TRP = TRP + new.KWOTA
         where NRKASY = new.NRKASY2 and DATA = new.DATA and WALUTA = new.WALUTA;
   end
 end^
@@ -572,7 +833,10 @@ end^
    day and one for PLN, each starting from the stored rows (nothing on a new
    day). Running it again is harmless: rows that exist are kept, an open day is
    left as it is unless AKTUALIZACJA = 1, which takes the openings again from
-   the desk's previous day. */
+   the desk's previous day. A day whose openings are taken from the previous
+   day (that day closed, or ZAWSZE = 1) is marked carried, and its openings
+   then follow that day (N_KASA_DALEJ); an opening taken again is no longer
+   one the cashier typed. */
 create procedure UTWORZ_DZIEN_KASY (
   DZIEN date,
   NRKASY integer,
@@ -606,14 +870,17 @@ begin
       order by DATA desc
       into PD, PS;
     if (PD is not null and (PS = 2 or ZAWSZE = 1)) then
+    begin
+      update DNI_KASY set BO_PRZENIESIONY = 1 where DATA = :DZIEN and NRKASY = :NRKASY;
       for select WALUTA, coalesce(STAN_FAKT, BZ) from STANY_KASY
           where NRKASY = :NRKASY and DATA = :PD
           into W, B do
       begin
         execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, W, LOK) returning_values NOWY;
-        update STANY_KASY set BO = :B
+        update STANY_KASY set BO = :B, BO_WPISANY = 0
           where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :W;
       end
+    end
     -- without a cashier given the day keeps the one it has
     update DNI_KASY set STAN = 1, OTWARCIE = current_timestamp, IDKASJERA = coalesce(:IDKASJERA, IDKASJERA)
       where DATA = :DZIEN and NRKASY = :NRKASY;

@@ -32,8 +32,8 @@ std::int64_t WriteCashDocument(core::IDatabase &database, db::Transaction &trans
         desk.Update(document);
     } else {
         // A desk row made by a line's booking still counts the document, as
-        // the engine's recalculation of the row does; the new document moves
-        // the till, so a count of the row moves with it.
+        // the engine's recalculation of the row does; a count of the row
+        // follows in the engine.
         const QString local = core::TAppParams::GetLocalCurrency();
         db::Statement recount = database.NewQuery(
             transaction, QStringLiteral("execute procedure N_KASA_PRZELICZ_WIERSZ(:NRKASY, :DZIEN, :WALUTA, :LOKALNA)"));
@@ -42,14 +42,6 @@ std::int64_t WriteCashDocument(core::IDatabase &database, db::Transaction &trans
             .set(QStringLiteral("WALUTA"), local)
             .set(QStringLiteral("LOKALNA"), local);
         recount.execute(transaction);
-        db::Statement count = database.NewQuery(
-            transaction, QStringLiteral("update STANY_KASY set STAN_FAKT = STAN_FAKT + :KWOTA where NRKASY = :NRKASY "
-                                        "and DATA = :DZIEN and WALUTA = :WALUTA"));
-        count.set(QStringLiteral("KWOTA"), QVariant::fromValue(kind == data::kKpKind ? amount : -amount))
-            .set(QStringLiteral("NRKASY"), document.NrKasy)
-            .set(QStringLiteral("DZIEN"), document.Data)
-            .set(QStringLiteral("WALUTA"), local);
-        count.execute(transaction);
     }
     if (document.Data < params.Login().WorkDate())
         cash.RecalculateFrom(document.Data);

@@ -3,6 +3,7 @@
 // as the KP/KW window books one: into the office's funds, and into the desk's
 // PLN row while cashier settlement is on; with it off an existing desk row is
 // rebuilt from the stored rows, so it never disagrees with the recalculation.
+// Either way the engine moves a count of the row, never this code.
 
 #include "lib/base/Money.h"
 

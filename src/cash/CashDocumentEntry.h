@@ -14,8 +14,9 @@
 // With cashier settlement on, the KW is paid from this desk's till: the desk's
 // PLN row of the document's day must not drop below 0 either, and "Do
 // dyspozycji" shows that desk's cash. The refusal names the desk and its
-// cash. A desk whose day has no PLN row is held to the office's funds only. (A desk's row is not carried into its later days, so only the day's row
-// can go below 0 through this document.)
+// cash. A desk whose day has no PLN row is held to the office's funds only.
+// Only the document's day is checked, although a later desk day whose opening
+// was carried from it follows it.
 
 #include "lib/base/Money.h"
 #include "src/data/TOperacjaKasowa.h"

@@ -91,11 +91,14 @@ void DeskSettlementData::SaveRow(int desk, const QDate &date, const QString &cur
                            {QStringLiteral("DATA"), date},
                            {QStringLiteral("WALUTA"), currency}};
     if (edit.opening) {
-        columns << QStringLiteral("BO = :BO");
+        // A typed opening no longer follows the desk's previous day.
+        columns << QStringLiteral("BO = :BO") << QStringLiteral("BO_WPISANY = 1");
         params.append({QStringLiteral("BO"), QVariant::fromValue(*edit.opening)});
     }
     if (edit.countEdited) {
-        columns << QStringLiteral("STAN_FAKT = :STAN_FAKT");
+        // The count with its moment: the bookings stored later move it, the
+        // earlier ones never again (the engine's rule).
+        columns << QStringLiteral("STAN_FAKT = :STAN_FAKT") << QStringLiteral("CHWILA_POLICZENIA = gen_id(GEN_CHWILA, 1)");
         params.append({QStringLiteral("STAN_FAKT"), edit.counted ? QVariant::fromValue(*edit.counted) : QVariant()});
     }
     if (columns.isEmpty())

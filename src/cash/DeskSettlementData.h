@@ -71,9 +71,10 @@ public:
 
     // The desk's STANY_KASY rows of the day in the currencies' table order.
     db::RowSet Stock(int desk, const QDate &date) const;
-    // Writes only what the cashier edited (BO, STAN_FAKT), in a transaction of
-    // its own, so that a turnover booked meanwhile by another workstation, or
-    // the count it moved, stays.
+    // Writes only what the cashier edited, in a transaction of its own, so that
+    // a turnover booked meanwhile by another workstation, or the count it
+    // moved, stays: a typed opening (BO, which then stays as typed) or a count
+    // (STAN_FAKT with the moment it was counted).
     void SaveRow(int desk, const QDate &date, const QString &currency, const DeskRowEdit &edit);
 
     // The day's transfers the desk sends (amount negative) or receives, by number,

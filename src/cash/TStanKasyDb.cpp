@@ -6,12 +6,12 @@ namespace wx::cash {
 
 namespace {
 
+// The count (STAN_FAKT) follows in the engine: the document was stored first,
+// with its moment, so a counted row takes it in when the row changes here.
 const QString kKpSql = QStringLiteral(
-    "UPDATE STANY_KASY a SET a.KP = a.KP + :KWOTA,  a.STAN_FAKT = a.STAN_FAKT + :KWOTA  WHERE a.NRKASY = :NRKASY AND "
-    "a.DATA = :DATA AND a.WALUTA = :WALUTA");
+    "UPDATE STANY_KASY a SET a.KP = a.KP + :KWOTA WHERE a.NRKASY = :NRKASY AND a.DATA = :DATA AND a.WALUTA = :WALUTA");
 const QString kKwSql = QStringLiteral(
-    "UPDATE STANY_KASY a SET a.KW = a.KW + :KWOTA,  a.STAN_FAKT = a.STAN_FAKT - :KWOTA  WHERE a.NRKASY = :NRKASY AND "
-    "a.DATA = :DATA AND a.WALUTA = :WALUTA");
+    "UPDATE STANY_KASY a SET a.KW = a.KW + :KWOTA WHERE a.NRKASY = :NRKASY AND a.DATA = :DATA AND a.WALUTA = :WALUTA");
 
 } // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
-// The desk's own PLN row (STANY_KASY) moved by a KP or KW document: the KP or
-// KW turnover and the counted state. Used only with cashier settlement on; the
-// office's funds are the cash book's business (TKasaDb).
+// The desk's own PLN row (STANY_KASY) moved by a KP or KW document: its KP or
+// KW turnover, after the document is stored (the engine moves a count of the
+// row by what was stored after the count). Used only with cashier settlement
+// on; the office's funds are the cash book's business (TKasaDb).
 
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/data/TOperacjaKasowa.h"

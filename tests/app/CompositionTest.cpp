@@ -23,6 +23,7 @@
 #include "src/core/settings/TIniOptions.h"
 #include "src/core/mainwindow/ui/TCashValueForm.h"
 #include "src/core/connection/AttachedDatabase.h"
+#include "src/core/connection/SchemaVersion.h"
 #include "src/core/connection/TDatabaseInfo.h"
 #include "src/core/workdays/ui/TEnterDateForm1.h"
 #include "src/core/login/ui/TLoginForm.h"
@@ -72,7 +73,11 @@
 #include "support/DatabaseTest.h"
 #include "src/reports/ui/TKursySrForm.h"
 #include "src/reports/ui/TRaportyForm.h"
+#include "src/cash/Denominations.h"
+#include "src/cash/ui/DeskStockModel.h"
+#include "src/cash/ui/TNominalyForm.h"
 #include "src/cash/ui/TPRForm.h"
+#include "src/cash/ui/TRozliczeniaKasjeraForm.h"
 #include "src/cash/ui/TStanyKasy2Form.h"
 #include "src/bank/ui/TWyplataDewizForm.h"
 #include "src/tools/ui/TArchiwumForm.h"
@@ -340,6 +345,20 @@ protected:
                              .arg(day, QLatin1StringView(currency)));
         params.Param(core::param::kConfirmTransactionSave).SetAsBoolean(false);
         EXPECT_TRUE(params.SaveByCode(core::param::kConfirmTransactionSave));
+    }
+    // A saved transaction prints its voucher (layout 4) into a PDF file, so
+    // that no printer is asked for; for as long as the returned list lives.
+    struct PdfVouchers {
+        QTemporaryDir folder;
+        QString pdf = folder.filePath(QStringLiteral("dowod.pdf"));
+        ScopedPrinterList printers{{pdf}, pdf};
+    };
+    std::unique_ptr<PdfVouchers> printVouchersToPdf()
+    {
+        auto vouchers = std::make_unique<PdfVouchers>();
+        program.Params()->Param(core::param::kReceiptFactoryId).SetAsInteger(4);
+        program.Params()->Param(core::param::kDocumentPrinter).SetAsString(vouchers->pdf);
+        return vouchers;
     }
     // Opens the transaction window of the action, enters 100 of the first
     // currency of the list and saves with F8; `whilePrinting`, when given, gets
@@ -901,6 +920,110 @@ TEST_F(CompositionTest, WithSetting68TheDesksRefusalsAndAWithdrawalNameTheDeskAn
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
+// With cashier settlement on: 1000 zł paid into the desk, the drawer counted
+// (800 zł, 200 short), a purchase then typed twice and paid once, and the
+// duplicate cancelled in the history: the count holds the purchase that stays
+// and the difference is still what the count found.
+TEST_F(CompositionTest, APurchaseTypedTwiceAfterTheCountAndCancelledLeavesTheDifferenceTheCountFound)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    setRatesAndSaveWithoutAsking();
+    const auto vouchers = printVouchersToPdf();
+    params.Param(core::param::kCashierSettlementEnabled).SetAsBoolean(true);
+    params.ApplySettings();
+    db::Attachment attachment = database.attach();
+    const auto pln = [&](const char *column) {
+        return test::queryValue(attachment,
+                                QStringLiteral("select %1 from STANY_KASY where NRKASY = :K and DATA = :D and WALUTA = "
+                                               "'PLN'")
+                                    .arg(QLatin1StringView(column)),
+                                {{"K", params.Login().DeskNo()}, {"D", params.Login().WorkDate()}})
+            .value<Money>();
+    };
+
+    ModalScript settlement;
+    settlement.on<cash::TRozliczeniaKasjeraForm>([](QWidget *window) {
+        auto *form = qobject_cast<cash::TRozliczeniaKasjeraForm *>(window);
+        form->acBO()->trigger(); // "Stan początkowy" opens the desk's day
+        form->done(QDialog::Rejected);
+    });
+    settlement.run([&] {
+        program.Openers().Open(core::ActionId::RozlKasjera);
+        return 0;
+    });
+    ModalScript payIn;
+    payIn.on<cash::TStanyKasy2Form>([](QWidget *window) {
+        qobject_cast<cash::TStanyKasy2Form *>(window)->acKP()->trigger();
+    });
+    payIn.on<cash::TPRForm>([](QWidget *window) {
+        auto *entry = qobject_cast<cash::TPRForm *>(window);
+        entry->edOperationText()->setText(QStringLiteral("Zasilenie"));
+        entry->edAmount()->setText(QStringLiteral("1000"));
+        entry->btnOKClick();
+    });
+    payIn.on<cash::TStanyKasy2Form>([](QWidget *window) { qobject_cast<QDialog *>(window)->done(QDialog::Rejected); });
+    payIn.run([&] {
+        program.Openers().Open(core::ActionId::StanKasy);
+        return 0;
+    });
+    ASSERT_EQ(pln("BZ"), *Money::parse(u"1000"));
+
+    ModalScript counting;
+    counting.on<cash::TRozliczeniaKasjeraForm>([](QWidget *window) {
+        auto *form = qobject_cast<cash::TRozliczeniaKasjeraForm *>(window);
+        for (int row = 0; row < form->Stock()->rowCount(); ++row)
+            if (form->Stock()->rowSet().value(row, QStringLiteral("WALUTA")).toString().trimmed() == u"PLN")
+                form->gridStany()->setCurrentIndex(form->Stock()->index(row, 1));
+        form->acLicznikNominalow()->trigger(); // "Pomocnik rozliczania"
+    });
+    counting.on<cash::TNominalyForm>([](QWidget *window) {
+        auto *count = qobject_cast<cash::TNominalyForm *>(window);
+        const QList<cash::Denomination> notes = cash::PlnDenominations();
+        for (int row = 0; row < notes.size(); ++row)
+            if (notes[row].nominal == *Money::parse(u"200"))
+                count->SetCount(row, 4);
+        count->SaveClick();
+    });
+    counting.on<cash::TRozliczeniaKasjeraForm>([](QWidget *window) {
+        qobject_cast<QDialog *>(window)->done(QDialog::Rejected);
+    });
+    counting.run([&] {
+        program.Openers().Open(core::ActionId::RozlKasjera);
+        return 0;
+    });
+    ASSERT_EQ(pln("STAN_FAKT"), *Money::parse(u"800"));
+    const Money found = pln("ROZNICA");
+    ASSERT_EQ(found, *Money::parse(u"-200"));
+
+    saveOneLineWithF8(core::ActionId::ZakupDewiz);
+    saveOneLineWithF8(core::ActionId::ZakupDewiz);
+    ASSERT_EQ(pln("BZ"), *Money::parse(u"140"));
+    messages.answer(kMrYes);
+    ModalScript history;
+    history.on<trading::TTransListaForm>([](QWidget *window) {
+        auto *list = qobject_cast<trading::TTransListaForm *>(window);
+        ASSERT_EQ(list->Model()->rowCount(), 2);
+        list->Grid()->setCurrentIndex(list->Model()->index(0, 0));
+        list->acAnuluj()->trigger();
+        list->done(QDialog::Rejected);
+    });
+    history.run([&] {
+        program.Openers().Open(core::ActionId::Transakcje);
+        return 0;
+    });
+
+    EXPECT_EQ(pln("BZ"), *Money::parse(u"570"));
+    EXPECT_EQ(pln("STAN_FAKT"), *Money::parse(u"370"));
+    EXPECT_EQ(pln("ROZNICA"), found);
+    for (const MessageRequest &request : messages.requests())
+        EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
 TEST_F(CompositionTest, ARawPrintWithoutItsQueueOpensThePrinterSettings)
 {
     WindowDriver windows;
@@ -1032,12 +1155,7 @@ TEST_F(CompositionTest, TheTransactionHistoryRegistersASavedPurchaseForGiifAndTh
     }
     core::TAppParams &params = *program.Params();
     setRatesAndSaveWithoutAsking();
-    // The voucher goes to a PDF file, so that no printer is asked for.
-    QTemporaryDir pdfFolder;
-    const QString pdf = pdfFolder.filePath(QStringLiteral("dowod.pdf"));
-    params.Param(core::param::kReceiptFactoryId).SetAsInteger(4);
-    params.Param(core::param::kDocumentPrinter).SetAsString(pdf);
-    ScopedPrinterList printers({pdf}, pdf);
+    const auto vouchers = printVouchersToPdf();
     saveOneLineWithF8(core::ActionId::ZakupDewiz);
 
     ModalScript script;
@@ -1579,6 +1697,30 @@ TEST_F(CompositionTest, AStartThatFailsAfterTheDatabaseChoiceIsShownAndEndsWithC
     EXPECT_TRUE(messages.last().text.contains(QStringLiteral("Nie wolno dodawać klientów")))
         << qPrintable(messages.last().text);
     EXPECT_TRUE(guarded.isEmpty());
+}
+
+// A database of an earlier engine (a lower schema version) moves a desk's
+// count by rules the program no longer follows: the program says which
+// version it needs and its main window closes before anyone logs in.
+TEST_F(CompositionTest, ADatabaseOfAnEarlierEngineIsRefusedWithTheVersionItNeeds)
+{
+    {
+        const db::Attachment fresh = database.attach();
+        ASSERT_EQ(test::queryValue(fresh, QStringLiteral("select max(VER) from DBVER")).toInt(),
+                  core::kRequiredSchemaVersion);
+    }
+    addStatement(QStringLiteral("update DBVER set VER = %1").arg(core::kRequiredSchemaVersion - 1));
+    WindowDriver windows;
+    EXPECT_NO_THROW(program.Start());
+    ASSERT_NE(program.MainWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !program.MainWindow()->isVisible(); }, kPatienceMs));
+    ASSERT_EQ(messages.count(), 1) << qPrintable(questions());
+    EXPECT_EQ(messages.last().kind, MessageKind::ErrorWindow);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Wymagana jest aktualizacja bazy do wersji %1").arg(core::kRequiredSchemaVersion));
+    EXPECT_FALSE(program.Params()->Login().LoggedIn());
+    EXPECT_TRUE(windows.opened.isEmpty()) << qPrintable(windows.opened.join(' '));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
 // A database list damaged so that it names no database no longer opens the

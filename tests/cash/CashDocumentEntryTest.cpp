@@ -155,8 +155,8 @@ TEST_F(CashDocumentEntryTest, WithCashierSettlementAKwMayNotEmptyTheDesksCash)
     // previous day ended holding money says why and what to do.
     exec(QStringLiteral("update or insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN) values ('2024-03-04', 1, 1, 1) "
                         "matching (DATA, NRKASY)"));
-    exec(QStringLiteral("update or insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN) values ('2024-03-05', 1, 1, 1) "
-                        "matching (DATA, NRKASY)"));
+    exec(QStringLiteral("update or insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN, BO_PRZENIESIONY) values "
+                        "('2024-03-05', 1, 1, 1, 0) matching (DATA, NRKASY)"));
     exec(QStringLiteral("update or insert into STANY_KASY (NRKASY, DATA, WALUTA, BO, STAN_FAKT) values (1, '2024-03-04', "
                         "'PLN', 700, 700) matching (NRKASY, DATA, WALUTA)"));
     EXPECT_TRUE(entry.NotEnoughDeskCashText(kCashDay2)

@@ -1,12 +1,14 @@
 // Programs working at once against the Firebird server, each in a thread with
 // an attachment of its own, pressing every save once and in step with the
-// others: KP and KW documents, transfers to the next desk and recalculations
-// of the desk's day, then KP and KW documents of two programs set to the same
-// desk number. Every press is stored, told to try again or refused with its
-// message; no desk's cash goes below 0, each document keeps a number of its
-// own, and every desk row and the office's funds equal the engine's full
-// recomputation from the stored rows.
+// others: KP and KW documents, transfers to the next desk, recalculations of
+// the desk's day and counts of its cash, then KP and KW documents of two
+// programs set to the same desk number. Every press is stored, told to try
+// again or refused with its message; no desk's cash goes below 0, each
+// document keeps a number of its own, and every desk row (its count too) and
+// the office's funds equal the engine's full recomputation from the stored
+// rows.
 #include "src/cash/CashDocumentEntry.h"
+#include "src/cash/DeskSettlementData.h"
 #include "src/cash/ICashierReconsilationTools.h"
 #include "src/cash/TransferStore.h"
 #include "src/core/sql/LockRetry.h"
@@ -65,6 +67,7 @@ TEST_F(DeskConcurrencyTest, DocumentsTransfersAndRecalculationsLeaveTheBooksAsTh
     std::vector<PressCount> documents(kDesks);
     std::vector<PressCount> transfers(kDesks);
     std::vector<PressCount> recalculations(kDesks);
+    std::vector<PressCount> counts(kDesks);
     std::vector<std::vector<qint64>> transferIds(kDesks);
     RunProgramsAtOnce(kDesks, [&](int index, const std::function<void()> &inStep) {
         const int desk = index + 1;
@@ -72,6 +75,19 @@ TEST_F(DeskConcurrencyTest, DocumentsTransfersAndRecalculationsLeaveTheBooksAsTh
         cash::CashDocumentEntry entry(session.service, session.params, [](const QDate &) { return true; });
         cash::TransferStore store(session.service);
         const auto tools = cash::CreateCashierReconsilationTools(session.service);
+        cash::DeskSettlementData settlement(session.service);
+        // One press, one try: met by another desk's lock the window waits,
+        // tries again and at last tells the cashier nothing was stored.
+        const auto once = [](const std::function<void()> &work) {
+            try {
+                work();
+                return Seen::Stored;
+            } catch (const std::exception &e) {
+                if (!core::IsLockConflict(e))
+                    throw;
+                return Seen::ToldToRetry;
+            }
+        };
         for (int round = 0; round < kRounds; ++round) {
             // More is paid out than a desk takes in: some KW are refused once its cash runs low.
             for (const auto &[kind, amount] : {std::pair{data::kKpKind, 100}, std::pair{data::kKwKind, 180}}) {
@@ -91,18 +107,14 @@ TEST_F(DeskConcurrencyTest, DocumentsTransfersAndRecalculationsLeaveTheBooksAsTh
             if (PressOnce(transfers[size_t(index)], [&] { return seenOf(store.Store(transfer)); }) == Seen::Stored)
                 transferIds[size_t(index)].push_back(store.LastId());
             inStep();
-            PressOnce(recalculations[size_t(index)], [&] {
-                // Met by another desk's lock, the window waits, tries again and at
-                // last tells the cashier nothing was recalculated; here one try.
-                try {
-                    tools->RecalculateDesk(desk, kDay);
-                    return Seen::Stored;
-                } catch (const std::exception &e) {
-                    if (!core::IsLockConflict(e))
-                        throw;
-                    return Seen::ToldToRetry;
-                }
-            });
+            PressOnce(recalculations[size_t(index)], [&] { return once([&] { tools->RecalculateDesk(desk, kDay); }); });
+            // The cashier counts the desk's cash while the other desks send to it.
+            cash::DeskRowEdit count;
+            count.countEdited = true;
+            count.counted = Money::fromUnits(100 + round);
+            inStep();
+            PressOnce(counts[size_t(index)],
+                      [&] { return once([&] { settlement.SaveRow(desk, kDay, QStringLiteral("PLN"), count); }); });
         }
     });
 
@@ -111,6 +123,9 @@ TEST_F(DeskConcurrencyTest, DocumentsTransfersAndRecalculationsLeaveTheBooksAsTh
     ASSERT_TRUE(EveryPressAnswered(allDocuments, 2 * kDesks * kRounds));
     ASSERT_TRUE(EveryPressAnswered(allTransfers, kDesks * kRounds));
     ASSERT_TRUE(EveryPressAnswered(TotalOf("recalculations", recalculations), kDesks * kRounds));
+    const PressCount allCounts = TotalOf("counts", counts);
+    ASSERT_TRUE(EveryPressAnswered(allCounts, kDesks * kRounds));
+    EXPECT_GT(allCounts.stored, 0);
     EXPECT_GT(allDocuments.refused, 0) << "the desks never ran short: the funds check was not exercised";
     EXPECT_EQ(count(QStringLiteral("select count(*) from KASA")), kDesks + allDocuments.stored);
     std::set<qint64> stored;

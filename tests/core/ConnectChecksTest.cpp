@@ -1,4 +1,5 @@
 #include "src/core/connection/ConnectChecks.h"
+#include "src/core/connection/SchemaVersion.h"
 
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/login/HashPassword.h"
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(ConnectChecksTest, SchemaVersionIsMinusOneWithoutRows)
 {
-    EXPECT_EQ(checks->SchemaVersion(), 61);
+    EXPECT_EQ(checks->SchemaVersion(), kRequiredSchemaVersion);
     exec("delete from DBVER");
     EXPECT_EQ(checks->SchemaVersion(), -1);
 }

@@ -1,4 +1,5 @@
 #include "src/core/connection/TdmMain.h"
+#include "src/core/connection/SchemaVersion.h"
 
 #include "AppFolders.h"
 #include "lib/base/DateTimeFormat.h"
@@ -75,7 +76,7 @@ TEST_F(TdmMainTest, FreshDatabaseGetsEverythingTheProgramNeeds)
 {
     TdmMain &dm = open();
     EXPECT_TRUE(dm.IsConnected());
-    EXPECT_EQ(dm.SchemaVersion(), 61);
+    EXPECT_EQ(dm.SchemaVersion(), kRequiredSchemaVersion);
     EXPECT_EQ(hub->Database, &dm);
     EXPECT_EQ(hub->GetCachedData(), &dm);
     EXPECT_EQ(hub->UdpListener, &dm);
@@ -104,7 +105,7 @@ TEST_F(TdmMainTest, FreshDatabaseGetsEverythingTheProgramNeeds)
 
     EXPECT_EQ(params->Login().DatabaseName(), database.params().database);
     EXPECT_FALSE(params->Login().ServerVersion().isEmpty());
-    EXPECT_TRUE(appLog.texts().contains("DBVersion=61")) << qPrintable(appLog.texts().join('\n'));
+    EXPECT_TRUE(appLog.texts().contains(QStringLiteral("DBVersion=%1").arg(kRequiredSchemaVersion))) << qPrintable(appLog.texts().join('\n'));
     EXPECT_EQ(messages.count(), 0);
     // No password, in the clear or hashed, ever reaches the log.
     const QString log = appLog.texts().join('\n');

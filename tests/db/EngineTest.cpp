@@ -2,6 +2,7 @@
 // office's accounting, bookings from a day on, cancel and removal, day opening,
 // the year's stocktaking, guards and keys, report procedures and bank balances.
 #include "support/LedgerModel.h"
+#include "src/core/connection/SchemaVersion.h"
 #include "support/OfficeDriver.h"
 #include "WorkedCases.h"
 
@@ -101,7 +102,7 @@ TEST_F(EngineTest, EveryNamedTableViewAndProcedureExistsInAnEmptyDatabase)
     for (const char *g : generators)
         EXPECT_EQ(count(QStringLiteral("RDB$GENERATORS"), QStringLiteral("RDB$GENERATOR_NAME = '%1'").arg(QLatin1StringView(g))), 1) << g;
 
-    EXPECT_GE(value(QStringLiteral("select max(VER) from DBVER")).toInt(), 61);
+    EXPECT_EQ(value(QStringLiteral("select max(VER) from DBVER")).toInt(), core::kRequiredSchemaVersion);
     // A new database holds no business rows: the program adds its own at connect time.
     for (const char *t : {"KASJERZY", "KLIENCI", "TERMINALE", "DNI", "STANY", "SRODKI", "TRANSAKCJE", "PARAMS"})
         EXPECT_EQ(count(QLatin1StringView(t)), 0) << t;
@@ -314,10 +315,13 @@ TEST_F(EngineTest, DeskDayOpensFromThePreviousDeskDay)
     EXPECT_EQ(value(QStringLiteral("select STAN from DNI_KASY where NRKASY = 1 and DATA = :D"), {{"D", kDay2}}).toInt(), 1);
     EXPECT_EQ(value(QStringLiteral("select IDKASJERA from DNI_KASY where NRKASY = 1 and DATA = :D"), {{"D", kDay2}}).toInt(), 7);
 
-    // an open desk day is left alone; AKTUALIZACJA = 1 takes the openings again
+    // a carried opening follows a new count of the day it came from; opening
+    // the day again leaves it, AKTUALIZACJA = 1 takes the openings again
     exec(QStringLiteral("update STANY_KASY set STAN_FAKT = 600 where NRKASY = 1 and WALUTA = 'PLN' and DATA = '2024-03-04'"));
+    EXPECT_EQ(deskValue("BO", kPln), M("600"));
+    exec(QStringLiteral("update STANY_KASY set BO = 1 where NRKASY = 1 and WALUTA = 'PLN' and DATA = '2024-03-05'"));
     runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 1, 7, 1, 0)"), {{"D", kDay2}});
-    EXPECT_EQ(deskValue("BO", kPln), M("565"));
+    EXPECT_EQ(deskValue("BO", kPln), M("1"));
     runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 1, 8, 1, 1)"), {{"D", kDay2}});
     EXPECT_EQ(deskValue("BO", kPln), M("600"));
     EXPECT_EQ(value(QStringLiteral("select IDKASJERA from DNI_KASY where NRKASY = 1 and DATA = :D"), {{"D", kDay2}}).toInt(), 8);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 namespace wx::test {
@@ -217,8 +218,13 @@ DeskTurnovers LedgerModel::desk(int desk, const QDate &day, const QString &curre
 
 Money LedgerModel::deskOpening(int desk, const QDate &day, const QString &currency) const
 {
-    const auto it = deskOpenings.find({desk, day, currency});
-    return it == deskOpenings.end() ? Money() : it->second;
+    if (!carriedDeskDays.count({desk, day}))
+        return Money();
+    // The desk's previous day, as the engine finds it.
+    const auto it = deskDays.lower_bound({desk, day});
+    if (it == deskDays.begin() || std::prev(it)->first != desk)
+        return Money();
+    return deskBalance(desk, std::prev(it)->second, currency);
 }
 
 Money LedgerModel::deskBalance(int desk, const QDate &day, const QString &currency) const

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -95,8 +96,11 @@ public:
     std::vector<LedgerLine> lines;
     std::vector<LedgerCashDoc> docs;
     std::vector<LedgerTransfer> transfers;
-    // A desk row's opening (BO), fixed when the desk's day was opened.
-    std::map<std::tuple<int, QDate, QString>, Money> deskOpenings;
+    // The desks' days, and those whose openings were carried from the desk's
+    // previous day: a carried opening is that day's closing, whenever it
+    // changes; any other opening is 0.
+    std::set<std::pair<int, QDate>> deskDays;
+    std::set<std::pair<int, QDate>> carriedDeskDays;
 
     // The stocktaking of a year (REMAN): once a year has any row, its first day
     // opens from them, 0 for a currency without a row.

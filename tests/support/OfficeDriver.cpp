@@ -272,6 +272,10 @@ Books readBooks(const db::Attachment &attachment)
         compare(out, where, "BO", row.bo, other->second.bo);
         compareTurnovers(out, where, row.turnovers, other->second.turnovers);
         compare(out, where, "BZ", row.bz, other->second.bz);
+        if (row.stanFakt != other->second.stanFakt)
+            out << QStringLiteral("%1 STAN_FAKT: %2, %3")
+                       .arg(where, row.stanFakt ? row.stanFakt->toString() : QStringLiteral("null"),
+                            other->second.stanFakt ? other->second.stanFakt->toString() : QStringLiteral("null"));
     }
     return result(out);
 }
@@ -330,29 +334,20 @@ void OfficeDriver::openDeskDay(const QDate &day, int desk, int cashier)
                    {{"D", day}, {"K", desk}})
             .toLongLong()
         > 0;
-    const QDate previous = queryValue(m_attachment,
-                                      QStringLiteral("select first 1 DATA from DNI_KASY where NRKASY = :K and DATA < :D"
-                                                     " order by DATA desc"),
-                                      {{"D", day}, {"K", desk}})
-                               .toDate();
-    std::vector<QString> carried;
-    if (previous.isValid()) {
-        db::Transaction tx = m_attachment.startTransaction(db::TransactionOptions::forReading());
-        db::Statement q = m_attachment.prepare(
-            tx, QStringLiteral("select WALUTA from STANY_KASY where NRKASY = :K and DATA = :D"));
-        db::ResultSet rows = q.set("K", desk).set("D", previous).open(tx);
-        while (rows.next())
-            carried.push_back(rows.value(0).toString());
-        tx.commit();
-    }
+    const bool hasPrevious =
+        queryValue(m_attachment, QStringLiteral("select count(*) from DNI_KASY where NRKASY = :K and DATA < :D"),
+                   {{"D", day}, {"K", desk}})
+            .toLongLong()
+        > 0;
     inTransaction([&](db::Transaction &tx) {
         db::ProcedureCall call = m_attachment.procedure(QStringLiteral("UTWORZ_DZIEN_KASY"));
         call.set("DZIEN", day).set("NRKASY", desk).set("IDKASJERA", cashier).set("ZAWSZE", 1).set("AKTUALIZACJA", 0);
         call.execute(tx);
     });
-    if (!existed)
-        for (const QString &currency : carried)
-            m_model.deskOpenings[{desk, day, currency}] = m_model.deskBalance(desk, previous, currency);
+    m_model.deskDays.insert({desk, day});
+    // ZAWSZE = 1: a new day with a previous one is carried from it.
+    if (!existed && hasPrevious)
+        m_model.carriedDeskDays.insert({desk, day});
 }
 
 qint64 OfficeDriver::saveTransaction(const QDate &day, int desk, const std::vector<LineInput> &lines)
@@ -427,9 +422,9 @@ qint64 OfficeDriver::saveCashDocument(const QDate &day, int desk, int kind, Mone
         funds.set("OK", 1).set("DATA", day).set("KWOTA", amount).execute(tx);
         // the desk's PLN row, as the cash document window updates it
         execute(m_attachment, tx,
-                kind == 1 ? QStringLiteral("UPDATE STANY_KASY a SET a.KP = a.KP + :KWOTA,  a.STAN_FAKT = a.STAN_FAKT + :KWOTA "
+                kind == 1 ? QStringLiteral("UPDATE STANY_KASY a SET a.KP = a.KP + :KWOTA"
                                            " WHERE a.NRKASY = :NRKASY AND a.DATA = :DATA AND a.WALUTA = :WALUTA")
-                          : QStringLiteral("UPDATE STANY_KASY a SET a.KW = a.KW + :KWOTA,  a.STAN_FAKT = a.STAN_FAKT - :KWOTA "
+                          : QStringLiteral("UPDATE STANY_KASY a SET a.KW = a.KW + :KWOTA"
                                            " WHERE a.NRKASY = :NRKASY AND a.DATA = :DATA AND a.WALUTA = :WALUTA"),
                 {{"KWOTA", money(amount)}, {"NRKASY", desk}, {"DATA", day}, {"WALUTA", kLocal}});
         if (day < workingDate) {

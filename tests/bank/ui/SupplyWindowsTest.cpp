@@ -125,7 +125,10 @@ TEST_F(SupplyWindowsTest, WithCashierSettlementTheOutflowWindowShowsAndHoldsToWh
         form.cxmOpis()->setPlainText(QStringLiteral("Do banku"));
         form.Save();
     };
-    // Desk 1 bought the office's 1000 USD yesterday; its day today opened at nothing.
+    // Desk 1 bought the office's 1000 USD yesterday; its day today opened at
+    // nothing, not carried from yesterday.
+    exec(QStringLiteral("update DNI_KASY set BO_PRZENIESIONY = 0 where NRKASY = 1 and DATA = '2024-03-05'"));
+    exec(QStringLiteral("update STANY_KASY set BO = 0 where NRKASY = 1 and DATA = '2024-03-05'"));
     bank::TWyplataDewizForm empty(ctx, hooks());
     empty.edWaluta()->setCurrentText(QStringLiteral("USD"));
     EXPECT_EQ(empty.edSaldo()->text(), QStringLiteral("0.00 USD"));

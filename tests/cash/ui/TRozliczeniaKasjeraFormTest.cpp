@@ -11,7 +11,9 @@
 #include "src/cash/ui/CashGridFormats.h"
 #include "src/cash/ui/DeskStockModel.h"
 #include "src/cash/ui/TNominalyForm.h"
+#include "src/cash/ui/TPRForm.h"
 #include "src/cash/ui/TRozliczeniaKasjeraForm.h"
+#include "src/cash/ui/TStanyKasy2Form.h"
 #include "src/cash/ui/TTransferForm.h"
 #include "src/core/sql/LockRetry.h"
 #include "support/HangLimit.h"
@@ -332,6 +334,50 @@ TEST_F(TRozliczeniaKasjeraFormTest, ACountTypedIntoTheGridIsStoredWhenTheRowIsLe
     EXPECT_EQ(deskMoney("ROZNICA", 1, kCashDay2), money("-10"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form.EditPanel()->isVisibleTo(&form); }, kHangLimitMs));
     EXPECT_EQ(form.Stock()->index(focus(form, "PLN"), cash::DeskStockModel::kDifferenceColumn).data().toString(),
+              formatNumber(cash::kGridAmountMask, money("-10")));
+    form.hide();
+}
+
+// The cashier counts; a KW typed by mistake is then issued and withdrawn in
+// "Stan kasy": "Pokaż" shows the difference the count found, as the drawer
+// never moved.
+TEST_F(TRozliczeniaKasjeraFormTest, AKwWithdrawnAfterTheCountLeavesTheDifferenceTheCountFound)
+{
+    settlement(true);
+    TRozliczeniaKasjeraForm form(context());
+    showActive(form);
+    typeCount(form, "PLN", QStringLiteral("990"));
+    pressKey(&form, Qt::Key_F8);
+    ASSERT_EQ(deskMoney("ROZNICA", 1, kCashDay2), money("-10"));
+
+    cash::TStanyKasy2Form cashState(context());
+    cashState.Initialize();
+    ModalScript script;
+    script.on<cash::TPRForm>([](QWidget *window) {
+        auto *entry = qobject_cast<cash::TPRForm *>(window);
+        entry->edOperationText()->setText(QStringLiteral("Wypłata"));
+        entry->edAmount()->setText(QStringLiteral("500"));
+        entry->btnOKClick();
+    });
+    script.run([&] {
+        cashState.acKW()->trigger();
+        return 0;
+    });
+    ASSERT_EQ(deskMoney("STAN_FAKT", 1, kCashDay2), money("490"));
+    int kw = -1;
+    for (int row = 0; row < cashState.Kasa()->rowCount(); ++row)
+        if (cashState.Kasa()->rowSet().value(row, QStringLiteral("RODZAJ")).toInt() == data::kKwKind)
+            kw = row;
+    ASSERT_GE(kw, 0);
+    cashState.gridKasa()->setCurrentIndex(cashState.Kasa()->index(kw, 0));
+    messages.answer(kMrYes);
+    cashState.acUndoPLN()->trigger();
+    ASSERT_EQ(documentCount(), 1);
+
+    form.findChild<QPushButton *>(QStringLiteral("btnPokaz"))->click();
+    const int pln = focus(form, "PLN");
+    EXPECT_EQ(form.Stock()->rowSet().value(pln, QStringLiteral("STAN_FAKT")).value<Money>(), money("990"));
+    EXPECT_EQ(form.Stock()->index(pln, cash::DeskStockModel::kDifferenceColumn).data().toString(),
               formatNumber(cash::kGridAmountMask, money("-10")));
     form.hide();
 }

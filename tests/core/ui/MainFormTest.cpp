@@ -2,6 +2,7 @@
 // actions, the login after the first show, the change-day watch and the close
 // question with the backup offer.
 #include "src/core/mainwindow/ui/TMainForm.h"
+#include "src/core/connection/SchemaVersion.h"
 
 #include "core/AppFolders.h"
 #include "support/QtPrinters.h"
@@ -101,7 +102,7 @@ protected:
         params.Login().SetDayState(daystate::kOpen);
     }
 
-    std::unique_ptr<TMainForm> makeForm(int schemaVersion = 61)
+    std::unique_ptr<TMainForm> makeForm(int schemaVersion = kRequiredSchemaVersion)
     {
         TMainForm::Context context(hub, params, openers);
         context.schemaVersion = schemaVersion;
@@ -427,7 +428,7 @@ TEST_F(MainFormTest, FailedLoginEndsTheProgramWithoutAsking)
 
 TEST_F(MainFormTest, OldSchemaClosesTheWindowWithoutLogin)
 {
-    auto form = makeForm(60);
+    auto form = makeForm(kRequiredSchemaVersion - 1);
     form->show();
     QApplication::processEvents();
     EXPECT_FALSE(form->isVisible());

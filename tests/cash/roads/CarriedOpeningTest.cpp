@@ -1,0 +1,177 @@
+// An opening the program carried from the desk's previous day (setting 70 at
+// the start of work, a closed desk day, F4 "Stan początkowy") follows that
+// day: when a booking or a fix changes what the day hands on (its count where
+// counted, else its books), every later carried day follows, as the office's
+// days do. An opening the cashier typed stays as typed, and one left at 0
+// because it was not carried stays 0. The desk's and the office's
+// recomputations keep the rule.
+#include "cash/roads/DeskRoadsTest.h"
+
+#include "src/cash/ICashierReconsilationTools.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace wx;
+using namespace wx::test;
+
+namespace {
+
+const QDate kDay3(2024, 3, 6);
+const QDate kDay4(2024, 3, 7);
+
+enum class Opening { Setting70, ClosedDay, F4, Typed, TypedThenF4, NotCarried };
+
+struct CarryCase {
+    const char *name;
+    Opening opening;
+    bool counted; // the second day was counted before the mistaken booking
+    // desk 1's day-3 opening once the mistaken purchase is cancelled
+    const char *pln;
+    const char *usd;
+};
+
+void PrintTo(const CarryCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CarriedOpeningTest : public DeskRoadsTest, public ::testing::WithParamInterface<CarryCase> {
+protected:
+    // The desk's day as the start of work opens it: ZAWSZE is setting 70.
+    void startDeskDay(const QDate &day, bool setting70)
+    {
+        runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 1, 3, :Z, 0)"),
+                     {{"D", day}, {"Z", setting70 ? 1 : 0}});
+    }
+    void stanPoczatkowy(const QDate &day) { cash::CreateCashierReconsilationTools(service)->CreateDeskDay(1, 3, day); }
+
+    void openDay3(Opening opening)
+    {
+        office.openDay(kDay3);
+        switch (opening) {
+        case Opening::Setting70:
+            startDeskDay(kDay3, true);
+            break;
+        case Opening::ClosedDay:
+            exec(QStringLiteral("update DNI_KASY set STAN = 2 where NRKASY = 1 and DATA = '2024-03-05'"));
+            startDeskDay(kDay3, false);
+            break;
+        case Opening::F4:
+            startDeskDay(kDay3, false);
+            stanPoczatkowy(kDay3);
+            break;
+        case Opening::Typed:
+        case Opening::TypedThenF4:
+            startDeskDay(kDay3, true);
+            typeOpening(kDay3, "PLN", money("3000"));
+            typeOpening(kDay3, "USD", money("80"));
+            if (opening == Opening::TypedThenF4)
+                stanPoczatkowy(kDay3);
+            break;
+        case Opening::NotCarried:
+            startDeskDay(kDay3, false);
+            break;
+        }
+    }
+    // What a desk day hands on in a currency.
+    Money handsOn(const QDate &day, const char *currency)
+    {
+        const QVariant counted = deskColumn("STAN_FAKT", 1, day, currency);
+        return counted.isNull() ? deskMoney("BZ", 1, day, currency) : counted.value<Money>();
+    }
+};
+
+TEST_P(CarriedOpeningTest, FollowsTheDayItWasCarriedFromThroughEveryLaterCarriedDay)
+{
+    const CarryCase &c = GetParam();
+    // Desk 1 holds 4170 zł and 100 USD on the second day.
+    if (c.counted) {
+        count(kCashDay2, "PLN", money("4160"));
+        count(kCashDay2, "USD", money("95"));
+    }
+    const qint64 mistaken = retail(trading::LineKind::Purchase, "USD", 4.0, "100");
+    openDay3(c.opening);
+    // The third day sells 10 USD; the fourth is carried from it.
+    office.saveTransaction(kDay3, 1, {{kSale, QStringLiteral("USD"), money("10"), money("45")}});
+    office.openDay(kDay4);
+    startDeskDay(kDay4, true);
+    params.Login().SetWorkDate(kDay4);
+
+    // Two days back the mistaken purchase is cancelled.
+    cancelRetail(mistaken);
+
+    EXPECT_EQ(deskMoney("BO", 1, kDay3), money(c.pln));
+    EXPECT_EQ(deskMoney("BO", 1, kDay3, "USD"), money(c.usd));
+    EXPECT_EQ(deskMoney("BO", 1, kDay4), money(c.pln) + money("45"));
+    EXPECT_EQ(deskMoney("BO", 1, kDay4, "USD"), money(c.usd) - money("10"));
+    EXPECT_EQ(deskMoney("BO", 1, kDay4), handsOn(kDay3, "PLN"));
+
+    // A count of the third day reaches the fourth at once.
+    count(kDay3, "PLN", money("1234"));
+    EXPECT_EQ(deskMoney("BO", 1, kDay4), money("1234"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openings, CarriedOpeningTest,
+    ::testing::Values(CarryCase{"Setting70", Opening::Setting70, false, "4170", "100"},
+                      CarryCase{"Setting70Counted", Opening::Setting70, true, "4160", "95"},
+                      CarryCase{"ClosedDay", Opening::ClosedDay, false, "4170", "100"},
+                      CarryCase{"ClosedDayCounted", Opening::ClosedDay, true, "4160", "95"},
+                      CarryCase{"F4", Opening::F4, false, "4170", "100"},
+                      CarryCase{"F4Counted", Opening::F4, true, "4160", "95"},
+                      CarryCase{"Typed", Opening::Typed, false, "3000", "80"},
+                      CarryCase{"TypedCounted", Opening::Typed, true, "3000", "80"},
+                      CarryCase{"TypedThenF4", Opening::TypedThenF4, false, "4170", "100"},
+                      CarryCase{"NotCarried", Opening::NotCarried, false, "0", "0"},
+                      CarryCase{"NotCarriedCounted", Opening::NotCarried, true, "0", "0"}),
+    [](const ::testing::TestParamInfo<CarryCase> &info) { return std::string(info.param.name); });
+
+// A currency the day gains after the next day was carried reaches the next
+// day too; a back-dated cash document of the day moves the carried day.
+TEST_F(CarriedOpeningTest, ANewCurrencyAndABackDatedDocumentReachTheCarriedDay)
+{
+    office.openDay(kDay3);
+    startDeskDay(kDay3, true);
+    params.Login().SetWorkDate(kDay3);
+    ASSERT_TRUE(deskColumn("BO", 1, kDay3, "CHF").isNull());
+    office.addCurrency(QStringLiteral("CHF"), 3);
+    office.saveTransaction(kCashDay2, 1, {{kPurchase, QStringLiteral("CHF"), money("20"), money("90")}});
+    EXPECT_EQ(deskMoney("BO", 1, kDay3, "CHF"), money("20"));
+    EXPECT_EQ(deskMoney("BO", 1, kDay3), money("4080"));
+
+    cashDocument(data::kKpKind, "100", kCashDay2);
+    EXPECT_EQ(deskMoney("BO", 1, kDay3), money("4180"));
+}
+
+// "Przelicz" and "Aktualizacja" put the turnovers right and the carried days
+// follow them; the office's recomputation takes a carried opening again from
+// the day before and leaves a typed one.
+TEST_F(CarriedOpeningTest, TheRecomputationsKeepTheRule)
+{
+    office.openDay(kDay3);
+    startDeskDay(kDay3, true);
+    office.openDay(kDay4);
+    startDeskDay(kDay4, true);
+    params.Login().SetWorkDate(kDay4);
+    typeOpening(kDay4, "USD", money("7"));
+
+    exec(QStringLiteral("update STANY_KASY set KP = 0 where NRKASY = 1 and DATA = '2024-03-05' and WALUTA = 'PLN'"));
+    ASSERT_EQ(deskMoney("BO", 1, kDay4), money("-830"));
+    cash::CreateCashierReconsilationTools(service)->RecalculateDesk(1, kCashDay2);
+    EXPECT_EQ(deskMoney("BO", 1, kDay3), money("4170"));
+    EXPECT_EQ(deskMoney("BO", 1, kDay4), money("4170"));
+
+    exec(QStringLiteral("update STANY_KASY set KP = 0 where NRKASY = 1 and DATA = '2024-03-05' and WALUTA = 'PLN'"));
+    cash::CreateCashierReconsilationTools(service)->RecalculatePln(1, kCashDay2);
+    EXPECT_EQ(deskMoney("BO", 1, kDay4), money("4170"));
+
+    exec(QStringLiteral("update STANY_KASY set BO = 1 where NRKASY = 1 and DATA = '2024-03-06'"));
+    exec(QStringLiteral("execute procedure N_AKTUALIZUJ_OKRES('2024-03-01', null, 'PLN')"));
+    EXPECT_EQ(deskMoney("BO", 1, kDay3), money("4170"));
+    EXPECT_EQ(deskMoney("BO", 1, kDay3, "USD"), money("100"));
+    EXPECT_EQ(deskMoney("BO", 1, kDay4, "USD"), money("7"));
+    EXPECT_EQ(deskMoney("BO", 1, kDay4), money("4170"));
+}
+
+} // namespace
