@@ -89,12 +89,17 @@ void PrinterFormOutput::preview(const BandedForm &form, const FormPrintSettings 
         dialog.setWindowTitle(settings.title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&form](QPrinter *target) { printOn(*target, form); });
-    // The form prints as its settings say, as the report's own print does.
+    // The form prints as its settings say, as the report's own print does; a
+    // PDF goes through the form's own writer, which keeps the file its owner's.
     if (QAction *print = previewPrintAction(dialog)) {
         QObject::disconnect(print, nullptr, &dialog, nullptr);
-        QObject::connect(print, &QAction::triggered, &dialog, [&dialog] {
-            if (auto *pages = dialog.findChild<QPrintPreviewWidget *>())
+        QObject::connect(print, &QAction::triggered, &dialog, [&dialog, &form, &settings] {
+            if (isPdfPath(settings.printerName)) {
+                if (!writeFormPdf(form, settings.printerName, settings.title))
+                    LogMsg(QStringLiteral("Cannot write ") + settings.printerName);
+            } else if (auto *pages = dialog.findChild<QPrintPreviewWidget *>()) {
                 pages->print();
+            }
             dialog.accept();
         });
     }
