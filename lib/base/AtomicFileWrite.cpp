@@ -1,6 +1,8 @@
 #include "lib/base/AtomicFileWrite.h"
 
+#include "lib/base/AppLog.h"
 #include "lib/base/Exceptions.h"
+#include "lib/base/FileErrorText.h"
 
 #include <QSaveFile>
 
@@ -16,8 +18,11 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes, FileReade
     const auto narrowed = [&] {
         return readers == FileReaders::Anyone || file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     };
-    if (!file.open(QIODevice::WriteOnly) || !narrowed() || file.write(bytes) != bytes.size() || !file.commit())
-        throw InOutError(QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, file.errorString()));
+    if (!file.open(QIODevice::WriteOnly) || !narrowed() || file.write(bytes) != bytes.size() || !file.commit()) {
+        // The system's words go to the log, the reason in Polish to whoever tells the user.
+        LogMsg(QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, file.errorString()));
+        throw InOutError(QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, polishFileError(file.errorString())));
+    }
 }
 
 } // namespace wx

@@ -14,8 +14,8 @@ namespace wx {
 // it replaces an older file that others could read.
 enum class FileReaders { Anyone, OwnerOnly };
 
-// Replaces (or creates) the file with the bytes. InOutError naming the file when
-// it cannot be written.
+// Replaces (or creates) the file with the bytes. InOutError naming the file and
+// the reason in Polish when it cannot be written (the system's text is logged).
 void writeFileAtomically(const QString &path, const QByteArray &bytes, FileReaders readers = FileReaders::Anyone);
 
 } // namespace wx

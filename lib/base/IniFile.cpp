@@ -2,6 +2,7 @@
 
 #include "lib/base/CodePage1250.h"
 #include "lib/base/InputFile.h"
+#include "lib/base/TextFileReading.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,24 +25,32 @@ void IniFile::parse(const QString &text)
     m_preamble.clear();
     m_sections.clear();
     m_sectionIndex.clear();
+    m_unread.clear();
     std::vector<Line> *target = &m_preamble;
-    const QStringList lines = text.split(QChar('\n'));
+    // After a damaged header: its lines belong to no section that can be named.
+    bool inDamagedSection = false;
+    const QStringList lines = splitTextLines(text);
     for (int i = 0; i < lines.size(); ++i) {
-        QString raw = lines[i];
-        if (raw.endsWith(QChar('\r')))
-            raw.chop(1);
+        const QString &raw = lines[i];
         const QString line = raw.trimmed();
-        if (i == lines.size() - 1 && line.isEmpty())
-            break; // the newline that ends the last line
-        if (line.startsWith(QChar('[')) && line.endsWith(QChar(']'))) {
-            const QString name = line.mid(1, line.size() - 2).trimmed();
-            Section *existing = findSection(name);
-            target = existing ? &existing->lines : &addSection(name).lines;
+        const bool damaged = line.contains(QChar(0));
+        if (line.isEmpty() || ((line.startsWith(QChar(';')) || line.startsWith(QChar('#'))) && !damaged)) {
+            target->push_back(Line{QString(), raw});
             continue;
         }
-        const int eq = line.indexOf(QChar('='));
-        if (line.isEmpty() || line.startsWith(QChar(';')) || line.startsWith(QChar('#')) || eq <= 0) {
+        if (line.startsWith(QChar('['))) {
+            inDamagedSection = damaged || !line.endsWith(QChar(']'));
+            if (!inDamagedSection) {
+                const QString name = line.mid(1, line.size() - 2).trimmed();
+                Section *existing = findSection(name);
+                target = existing ? &existing->lines : &addSection(name).lines;
+                continue;
+            }
+        }
+        const qsizetype eq = line.indexOf(QChar('='));
+        if (damaged || inDamagedSection || eq <= 0) {
             target->push_back(Line{QString(), raw});
+            m_unread.append(UnreadLine{i + 1, raw});
             continue;
         }
         target->push_back(Line{line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});

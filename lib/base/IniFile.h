@@ -2,12 +2,20 @@
 // A Windows-style ini file: "[Section]" headers and "Key=Value" lines, kept in
 // code page 1250 on disk. Section and key names compare without regard to letter
 // case; values are raw text (no quoting or escapes), trimmed of surrounding blanks.
-// Lines starting with ";" or "#" are comments and are kept on save.
+// Lines starting with ";" or "#" are comments and are kept on save. Lines end at
+// CR LF, LF or a lone CR.
+//
+// A line that is none of these (no "=", a zero byte, a header without its "]")
+// is not read but kept on save, and listed by unreadLines(); so are the lines of
+// a section whose header is damaged, which would otherwise fall into the
+// section before it.
 //
 // The file is read once on construction; writes change the memory copy and reach
 // the disk only through save(), which replaces the file in one step. A file too
 // large for an ini file (InputFile.h) is refused: it reads as empty and is never
 // written over.
+
+#include "lib/base/DamagedFileNotice.h"
 
 #include <QHash>
 #include <QString>
@@ -25,6 +33,8 @@ public:
     const QString &path() const { return m_path; }
     // Why an existing file was not read (naming it); empty when it was or is missing.
     const QString &readProblem() const { return m_readProblem; }
+    // The lines of the file that were not read, in file order.
+    const QList<UnreadLine> &unreadLines() const { return m_unread; }
 
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     // Decimal integer; the default when absent or not a number.
@@ -76,6 +86,7 @@ private:
 
     QString m_path;
     QString m_readProblem;
+    QList<UnreadLine> m_unread;
     bool m_refused = false;
     std::vector<Line> m_preamble; // lines before the first section
     std::vector<Section> m_sections;

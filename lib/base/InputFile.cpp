@@ -1,6 +1,7 @@
 #include "lib/base/InputFile.h"
 
 #include "lib/base/AppLog.h"
+#include "lib/base/FileErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,13 @@ InputFile notRead(InputFile::Outcome outcome, const QString &path, const QString
     return result;
 }
 
+// The system's words to the log, the reason in Polish to the reader.
+QString systemReason(const QString &path, const QFile &file)
+{
+    LogMsg(QStringLiteral("Nie można odczytać pliku %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return polishFileError(file.errorString());
+}
+
 } // namespace
 
 InputFile readInputFile(const QString &path, qint64 limit)
@@ -26,7 +34,7 @@ InputFile readInputFile(const QString &path, qint64 limit)
     if (!file.exists())
         return notRead(InputFile::Missing, path, QStringLiteral("brak pliku"));
     if (!file.open(QIODevice::ReadOnly))
-        return notRead(InputFile::Unreadable, path, file.errorString());
+        return notRead(InputFile::Unreadable, path, systemReason(path, file));
     // The size a file reports may be wrong (a device, a file still growing): read
     // one byte past the limit to know.
     QByteArray bytes = file.read(limit + 1);
@@ -38,7 +46,7 @@ InputFile readInputFile(const QString &path, qint64 limit)
         return refused;
     }
     if (file.error() != QFileDevice::NoError)
-        return notRead(InputFile::Unreadable, path, file.errorString());
+        return notRead(InputFile::Unreadable, path, systemReason(path, file));
     InputFile result;
     result.outcome = InputFile::Read;
     result.bytes = std::move(bytes);

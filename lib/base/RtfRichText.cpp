@@ -11,29 +11,72 @@ namespace wx {
 
 namespace {
 
-// Groups whose content is not text of the document.
-bool isSkippedDestination(const QString &word)
+const QString kBraceDamage = QStringLiteral("nawiasy klamrowe { } nie pasują do siebie");
+
+// Groups whose content is not text of the document: tables, whose entries end
+// with ";", and the rest.
+enum class Skip { None, Table, Other };
+
+Skip destinationKind(const QString &word)
 {
-    static const QStringList kDestinations{
-        QStringLiteral("fonttbl"), QStringLiteral("colortbl"), QStringLiteral("stylesheet"), QStringLiteral("info"),
-        QStringLiteral("pict"),    QStringLiteral("header"),   QStringLiteral("footer"),     QStringLiteral("headerl"),
-        QStringLiteral("headerr"), QStringLiteral("footerl"),  QStringLiteral("footerr"),    QStringLiteral("object"),
-        QStringLiteral("listtable"), QStringLiteral("listoverridetable"), QStringLiteral("rsidtbl"),
-        QStringLiteral("generator"), QStringLiteral("latentstyles"), QStringLiteral("themedata"),
-        QStringLiteral("datastore"), QStringLiteral("xmlnstbl"), QStringLiteral("field"), QStringLiteral("fldinst")};
-    return kDestinations.contains(word);
+    static const QStringList kTables{QStringLiteral("fonttbl"),     QStringLiteral("colortbl"),
+                                     QStringLiteral("stylesheet"),  QStringLiteral("listtable"),
+                                     QStringLiteral("listoverridetable"), QStringLiteral("rsidtbl"),
+                                     QStringLiteral("generator"),   QStringLiteral("latentstyles"),
+                                     QStringLiteral("xmlnstbl")};
+    static const QStringList kOthers{
+        QStringLiteral("info"),    QStringLiteral("pict"),    QStringLiteral("header"),  QStringLiteral("footer"),
+        QStringLiteral("headerl"), QStringLiteral("headerr"), QStringLiteral("footerl"), QStringLiteral("footerr"),
+        QStringLiteral("object"),  QStringLiteral("themedata"), QStringLiteral("datastore"), QStringLiteral("field"),
+        QStringLiteral("fldinst")};
+    if (kTables.contains(word))
+        return Skip::Table;
+    return kOthers.contains(word) ? Skip::Other : Skip::None;
+}
+
+// Where "\rtf" starts a text that is RTF: at its start behind one "{", or
+// behind a brace lost, doubled or turned around.
+qsizetype rtfHeaderAt(const QString &text)
+{
+    const qsizetype at = text.indexOf(QStringLiteral("\\rtf"));
+    return at >= 0 && at <= 2 ? at : -1;
+}
+
+// Why the braces of the RTF text do not pair up; empty when they do.
+QString braceDamage(const QString &text, qsizetype headerAt)
+{
+    if (text.left(headerAt) != u"{")
+        return kBraceDamage;
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\\') {
+            ++i; // "\{", "\}" and "\\" are characters, not braces
+        } else if (c == u'{') {
+            ++depth;
+        } else if (c == u'}') {
+            --depth;
+            if (depth < 0 || (depth == 0 && !text.mid(i + 1).trimmed().isEmpty()))
+                return kBraceDamage;
+        }
+    }
+    return depth == 0 ? QString() : kBraceDamage;
 }
 
 struct Style {
     bool bold = false;
     bool italic = false;
-    bool skipped = false;
+    Skip skip = Skip::None;
     int unicodeFallback = 1; // characters after \uN that stand in for it
+
+    bool skipped() const { return skip != Skip::None; }
 };
 
 class RtfReader {
 public:
-    explicit RtfReader(const QString &rtf) : m_rtf(rtf) {}
+    // `damaged`: the braces do not pair up, so the groups cannot be trusted to
+    // say where a table ends (see the header).
+    RtfReader(const QString &rtf, bool damaged) : m_rtf(rtf), m_damaged(damaged) {}
 
     QString html()
     {
@@ -47,20 +90,58 @@ public:
             }
             const bool groupStart = std::exchange(m_groupStart, false);
             if (c == u'}') {
-                if (m_styles.size() > 1)
-                    m_styles.pop_back();
+                endGroup();
             } else if (c == u'\\') {
                 controlSymbolOrWord(groupStart);
             } else if (c != u'\r' && c != u'\n') {
                 text(c);
             }
         }
+        // Text still held at the end is a table cut short, not the clause.
         endParagraph(false);
         return m_paragraphs.join(QString());
     }
 
 private:
     Style &style() { return m_styles.back(); }
+
+    void endGroup()
+    {
+        if (m_styles.size() <= 1)
+            return;
+        const Skip ended = style().skip;
+        m_styles.pop_back();
+        // A table that ended with text past its last entry: the text is the clause's.
+        if (ended == Skip::Table && !style().skipped())
+            flushRunOn();
+    }
+
+    // A paragraph ends inside a table: no table holds one, so the table should
+    // have ended before the text that runs on to it.
+    void paragraphMark()
+    {
+        if (style().skip == Skip::Table)
+            takeRunOn();
+        endParagraph(true);
+    }
+
+    void takeRunOn()
+    {
+        if (m_runOn.trimmed().isEmpty())
+            return;
+        for (Style &s : m_styles)
+            s.skip = Skip::None;
+        flushRunOn();
+    }
+
+    void flushRunOn()
+    {
+        const QString run = std::exchange(m_runOn, QString());
+        if (run.trimmed().isEmpty())
+            return;
+        for (const QChar c : run)
+            text(c);
+    }
 
     void controlSymbolOrWord(bool groupStart)
     {
@@ -95,8 +176,8 @@ private:
             break;
         case u'*':
             // An optional destination this reader does not know.
-            if (groupStart)
-                style().skipped = true;
+            if (groupStart && !style().skipped())
+                style().skip = Skip::Other;
             break;
         case u'~':
             text(QChar(0xA0));
@@ -108,7 +189,7 @@ private:
             text(c);
             break;
         case u'\r': case u'\n':
-            endParagraph(true);
+            paragraphMark();
             break;
         default: // "\-" optional hyphen and the rest
             break;
@@ -127,12 +208,14 @@ private:
 
     void controlWord(const QString &word, bool hasNumber, int number, bool groupStart)
     {
-        if (groupStart && isSkippedDestination(word)) {
-            style().skipped = true;
+        // A destination whose "{" was lost starts where its word stands.
+        if (const Skip kind = destinationKind(word); kind != Skip::None && (groupStart || m_damaged)) {
+            if (!style().skipped())
+                style().skip = kind;
             return;
         }
         if (word == u"par") {
-            endParagraph(true);
+            paragraphMark();
         } else if (word == u"line") {
             appendHtml(QStringLiteral("<br>"));
         } else if (word == u"tab") {
@@ -180,8 +263,17 @@ private:
 
     void text(QChar c)
     {
-        if (style().skipped)
+        if (style().skipped()) {
+            // In a damaged clause a table's text is held until it proves to be
+            // an entry (it ends with ";") or the clause's own.
+            if (m_damaged && style().skip == Skip::Table) {
+                if (c == u';')
+                    m_runOn.clear();
+                else
+                    m_runOn += c;
+            }
             return;
+        }
         const Style &current = style();
         if (current.bold != m_openBold || current.italic != m_openItalic) {
             closeRun();
@@ -198,7 +290,7 @@ private:
 
     void appendHtml(const QString &html)
     {
-        if (!style().skipped)
+        if (!style().skipped())
             m_paragraph += html;
     }
 
@@ -215,7 +307,7 @@ private:
     // `explicitBreak`: a \par, which ends even an empty paragraph.
     void endParagraph(bool explicitBreak)
     {
-        if (style().skipped)
+        if (style().skipped())
             return;
         closeRun();
         if (explicitBreak || !m_paragraph.isEmpty())
@@ -226,6 +318,8 @@ private:
     }
 
     const QString &m_rtf;
+    const bool m_damaged;
+    QString m_runOn; // a damaged table's text since its last ";"
     qsizetype m_at = 0;
     std::vector<Style> m_styles;
     bool m_groupStart = false;
@@ -238,19 +332,31 @@ private:
 
 } // namespace
 
-QString RtfToRichText(const QString &rtf)
+RtfReading ReadRtfText(const QString &rtf)
 {
-    if (rtf.trimmed().startsWith(QStringLiteral("{\\rtf")))
-        return RtfReader(rtf).html();
+    const QString trimmed = rtf.trimmed();
+    if (const qsizetype headerAt = rtfHeaderAt(trimmed); headerAt >= 0) {
+        RtfReading reading;
+        reading.damage = braceDamage(trimmed, headerAt);
+        // What stands where the group's "{" belongs is no text of the clause.
+        const QString source = trimmed.left(headerAt) == u"{" ? rtf : trimmed.mid(headerAt);
+        reading.html = RtfReader(source, !reading.damage.isEmpty()).html();
+        return reading;
+    }
     // A clause saved as plain text under the RTF name: its lines are its paragraphs.
-    QString html;
-    if (rtf.trimmed().isEmpty())
-        return html;
+    RtfReading reading;
+    if (trimmed.isEmpty())
+        return reading;
     QString text = rtf;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (const QString &line : text.split(QLatin1Char('\n')))
-        html += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
-    return html;
+        reading.html += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
+    return reading;
+}
+
+QString RtfToRichText(const QString &rtf)
+{
+    return ReadRtfText(rtf).html;
 }
 
 } // namespace wx

@@ -27,8 +27,8 @@ bool SavePreviewText(const QString &path, const QString &text)
         // A printout may name customers: the file is its owner's only.
         writeFileAtomically(path, PreviewFileBytes(text), FileReaders::OwnerOnly);
         return true;
-    } catch (const InOutError &) {
-        ErrorBox(QStringLiteral("Nie mogę zapisać pliku ") + path);
+    } catch (const InOutError &e) {
+        ErrorBox(exceptionMessage(e));
         return false;
     }
 }

@@ -3,6 +3,7 @@
 #include "lib/base/AppLog.h"
 #include "lib/base/CodePage1250.h"
 #include "lib/base/InputFile.h"
+#include "lib/base/TextFileReading.h"
 #include "lib/base/OvMsgBox.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/printing/CStyleEscapes.h"
@@ -24,21 +25,48 @@ bool isPlainName(const QString &name)
     return !name.isEmpty();
 }
 
+// The codes settings 97 and 98 ask for.
+QString paperCutName(int paperCutMode)
+{
+    switch (paperCutMode) {
+    case 1: return QStringLiteral("PARTIALPAPERCUT");
+    case 2: return QStringLiteral("FULLPAPERCUT");
+    default: return {};
+    }
+}
+
+QString fontName(int fontSizeChoice)
+{
+    switch (fontSizeChoice) {
+    case 1: return QStringLiteral("FONTC");
+    case 2: return QStringLiteral("FONTB");
+    case 3: return QStringLiteral("FONTA");
+    default: return {};
+    }
+}
+
 } // namespace
 
 bool TCustomPrinterCodes::Load(const QByteArray &fileBytes)
 {
     m_codes.clear();
+    m_unread.clear();
     bool plainNames = false;
-    for (QByteArray line : fileBytes.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const qsizetype eq = line.indexOf('=');
-        if (eq <= 0)
+    // Latin-1 keeps every byte as one character, so the values go back unchanged.
+    const QStringList lines = splitTextLines(QString::fromLatin1(fileBytes));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].toLatin1();
+        if (line.trimmed().isEmpty() || line.trimmed().startsWith(';'))
             continue;
-        const QString name = QString::fromLatin1(line.left(eq)).trimmed();
-        plainNames = plainNames || isPlainName(name);
-        if (!name.isEmpty() && !m_codes.contains(name))
+        const qsizetype eq = line.indexOf('=');
+        const QString name = eq > 0 ? QString::fromLatin1(line.left(eq)).trimmed() : QString();
+        const bool plain = isPlainName(name);
+        plainNames = plainNames || plain;
+        // A zero byte is no character of a codes file: the line is damaged, its code not sent.
+        const bool damaged = line.contains('\0');
+        if (!plain || damaged)
+            m_unread.append(UnreadLine{i + 1, fromCp1250(line)});
+        if (!damaged && !name.isEmpty() && !m_codes.contains(name))
             m_codes.insert(name, decodeCStyleEscapes(line.mid(eq + 1)));
     }
     return plainNames;
@@ -89,6 +117,7 @@ void TPrinterCodesHelper::ReloadForSettings(const QString &resourceFolder, const
     const Outcome outcome = bare ? load(path) : Outcome::Missing;
     if (outcome == Outcome::Read) {
         m_told.remove(path);
+        tellWhatWasNotRead(path, cut, font);
         return;
     }
     // Told once: every save of the settings reloads the file.
@@ -101,21 +130,34 @@ void TPrinterCodesHelper::ReloadForSettings(const QString &resourceFolder, const
 
 QByteArray TPrinterCodesHelper::PaperCutCode(int paperCutMode) const
 {
-    switch (paperCutMode) {
-    case 1: return m_codes.GetCode(QStringLiteral("PARTIALPAPERCUT"));
-    case 2: return m_codes.GetCode(QStringLiteral("FULLPAPERCUT"));
-    default: return {};
-    }
+    const QString name = paperCutName(paperCutMode);
+    return name.isEmpty() ? QByteArray() : m_codes.GetCode(name);
 }
 
 QByteArray TPrinterCodesHelper::FontCode(int fontSizeChoice) const
 {
-    switch (fontSizeChoice) {
-    case 1: return m_codes.GetCode(QStringLiteral("FONTC"));
-    case 2: return m_codes.GetCode(QStringLiteral("FONTB"));
-    case 3: return m_codes.GetCode(QStringLiteral("FONTA"));
-    default: return {};
+    const QString name = fontName(fontSizeChoice);
+    return name.isEmpty() ? QByteArray() : m_codes.GetCode(name);
+}
+
+void TPrinterCodesHelper::tellWhatWasNotRead(const QString &path, int paperCutMode, int fontSizeChoice) const
+{
+    QStringList missing;
+    for (const QString &name : {paperCutName(paperCutMode), fontName(fontSizeChoice)}) {
+        if (!name.isEmpty() && m_codes.GetCode(name).isEmpty())
+            missing << name;
     }
+    if (m_codes.Unread().isEmpty() && missing.isEmpty()) {
+        forgetFileNotices(path);
+        return;
+    }
+    if (!m_codes.Unread().isEmpty())
+        tellDamagedFileOnce(path, describeUnreadLines(m_codes.Unread()),
+                            QStringLiteral("Kody drukarki z tych wierszy nie będą wysyłane do drukarki."));
+    if (!missing.isEmpty())
+        tellFileNoticeOnce(path, QStringLiteral("W pliku kodów drukarki %1 brak kodu %2, którego wymagają ustawienia drukarki "
+                                          "(obcinanie papieru, czcionka).\r\nWydruki nie będą go zawierać.")
+                               .arg(QDir::toNativeSeparators(path), missing.join(QStringLiteral(", "))));
 }
 
 // The lines are code page 1250 text on their way to the printer, so a code's bytes

@@ -1,5 +1,7 @@
 #include "src/reports/PzkanReport.h"
 
+#include "lib/base/AppLog.h"
+#include "lib/base/FileErrorText.h"
 #include "lib/base/OvMsgBox.h"
 #include "src/core/hub/commoninft.h"
 #include "src/core/settings/AppParamCodes.h"
@@ -111,7 +113,8 @@ bool PzkanReport::writeXml(const QString &filePath)
     }
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(PzkanXmlDocument(config, header, *m_table)) < 0 || !file.commit()) {
-        ShowErrorMsg(QStringLiteral("Nie udało się zapisać pliku %1: %2").arg(filePath, file.errorString()));
+        LogMsg(QStringLiteral("Nie udało się zapisać pliku %1: %2").arg(filePath, file.errorString()));
+        ShowErrorMsg(QStringLiteral("Nie udało się zapisać pliku %1: %2").arg(filePath, polishFileError(file.errorString())));
         return false;
     }
     return true;

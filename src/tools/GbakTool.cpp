@@ -70,6 +70,11 @@ QString GbakTool::Reason(const QString &output)
     return (errors.isEmpty() ? lines : errors).join(QLatin1Char('\n'));
 }
 
+bool GbakTool::AskedForAnotherVolume(const QString &output)
+{
+    return output.contains(QLatin1String("Done with volume"));
+}
+
 GbakTool::Result GbakTool::Backup(const db::ConnectionParams &source, const QString &backupFile) const
 {
     const QString partial = PartialName(backupFile);
@@ -126,8 +131,10 @@ GbakTool::Result GbakTool::run(const QStringList &arguments, const QString &pass
     result.errors = QString::fromLocal8Bit(process.readAll()).trimmed();
     result.succeeded = end == core::ProcessEnd::Finished && process.exitStatus() == QProcess::NormalExit
                        && process.exitCode() == 0;
-    if (!result.succeeded && !result.cancelled)
+    if (!result.succeeded && !result.cancelled) {
         result.reason = Reason(result.errors);
+        result.writeFailed = AskedForAnotherVolume(result.errors);
+    }
     return result;
 }
 

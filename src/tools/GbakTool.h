@@ -30,6 +30,9 @@ public:
         bool cancelled = false; // the user stopped the tool
         QString errors;         // what the tool wrote, for the log
         QString reason;         // why it failed, in the tool's words, for the user
+        // The tool could not write the backup file (it asked for another volume):
+        // a full disk, or a file larger than the disk takes.
+        bool writeFailed = false;
     };
 
     explicit GbakTool(QString program = QString::fromLatin1(kDefaultProgram));
@@ -47,6 +50,8 @@ public:
     // The lines of the tool's output that say why it failed (its errors, without
     // the question for another volume it asks when the disk is full).
     static QString Reason(const QString &output);
+    // The output holds that question: the backup file could not be written.
+    static bool AskedForAnotherVolume(const QString &output);
     // The name a backup is written under until it is whole.
     static QString PartialName(const QString &backupFile);
 

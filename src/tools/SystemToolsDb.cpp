@@ -49,6 +49,11 @@ QDate SystemToolsDb::LastDay()
     return SelectValue(QStringLiteral("select max(DATA) from DNI")).toDate();
 }
 
+qint64 SystemToolsDb::DatabaseBytes()
+{
+    return SelectValue(QStringLiteral("select MON$PAGES * MON$PAGE_SIZE from MON$DATABASE")).toLongLong();
+}
+
 QList<int> SystemToolsDb::OtherDesksOpenOn(const QDate &date, int deskNo)
 {
     QList<int> desks;

@@ -24,6 +24,8 @@ public:
 
     // The latest working day; null without one.
     QDate LastDay();
+    // How large the connected database is, in bytes (its pages), wherever it lies.
+    qint64 DatabaseBytes();
     // The desks other than `deskNo` whose day `date` is open.
     QList<int> OtherDesksOpenOn(const QDate &date, int deskNo);
     // REMOVE_LASTDAY in a transaction of its own.

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
@@ -30,10 +31,20 @@ const QString kBackupFailed = QStringLiteral("Archiwzacja zakończyła się niep
 const QString kBackupCancelled = QStringLiteral("Archiwizację przerwano - kopia bazy danych nie została zapisana.");
 const QString kTransferCancelled = QStringLiteral("Wysyłanie bazy na serwer przerwano.");
 
+// Below this a disk is full whatever the backup needs.
+constexpr qint64 kNearlyFullBytes = 1024 * 1024;
+
 // The failure as the task words it, then the tool's own reason.
 QString withReason(const QString &failure, const QString &reason)
 {
     return reason.isEmpty() ? failure : failure + QStringLiteral("\n\n") + reason;
+}
+
+QString sizeText(qint64 bytes)
+{
+    if (bytes < 1024)
+        return QStringLiteral("%1 B").arg(bytes);
+    return QLocale(QLocale::Polish).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
 std::optional<TSystemTools::DiskSpace> storageOf(const QString &folder)
@@ -126,6 +137,30 @@ std::optional<GbakTool> TSystemTools::FindBackupTool() const
             return tool;
     }
     return std::nullopt;
+}
+
+qint64 TSystemTools::databaseBytes()
+{
+    try {
+        return db().DatabaseBytes();
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("DatabaseBytes"));
+        return 0;
+    }
+}
+
+QString TSystemTools::fullDiskNote(const QString &folder, qint64 databaseBytes) const
+{
+    // The tool removes what it wrote when it gives up, so the disk has its room
+    // back by now: it was full if it cannot take the database.
+    const std::optional<DiskSpace> space = m_hooks.diskSpace(folder);
+    if (!space || (space->available >= kNearlyFullBytes && space->available >= databaseBytes))
+        return {};
+    QString note = QStringLiteral("Brak miejsca na dysku %1 (folder %2): wolne %3")
+                       .arg(space->root, QDir::toNativeSeparators(folder), sizeText(space->available));
+    if (databaseBytes > 0)
+        note += QStringLiteral(", a baza danych zajmuje %1").arg(sizeText(databaseBytes));
+    return note + QLatin1Char('.');
 }
 
 bool TSystemTools::withConnectionClosed(bool reconnectAfterwards, const std::function<bool()> &work)
@@ -252,6 +287,8 @@ bool TSystemTools::backupToFolder(bool reconnectAfterwards)
                    0);
     }
     const QString target = QDir(folder).filePath(BackupFileName(m_hooks.now()));
+    // Read while the connection is open, for the note on a full disk.
+    const qint64 sourceBytes = databaseBytes();
     bool cancelled = false;
     QString reason;
     const bool made = withConnectionClosed(reconnectAfterwards, [&] {
@@ -261,6 +298,9 @@ bool TSystemTools::backupToFolder(bool reconnectAfterwards)
         if (!result.succeeded) {
             cancelled = result.cancelled;
             reason = result.reason;
+            if (const QString note = result.writeFailed ? fullDiskNote(folder, sourceBytes) : QString();
+                !note.isEmpty())
+                reason = withReason(note, reason);
             LogMsg(QStringLiteral("Kopia bazy nie powiodła się: ") + result.errors);
             return false;
         }

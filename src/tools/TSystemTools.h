@@ -81,6 +81,11 @@ private:
     bool sendToServer(bool reconnectAfterwards);
     bool backupToFolder(bool reconnectAfterwards);
     bool chooseBackupFolder(QString &folder);
+    // The database's size; 0 when it cannot be told.
+    qint64 databaseBytes();
+    // After a backup the tool could not write into `folder`: that the folder's
+    // disk has no room for it, with its free space; empty when it has room.
+    QString fullDiskNote(const QString &folder, qint64 databaseBytes) const;
     // Closes the connection, runs the work under the information window, and
     // opens the connection again when asked (also when the work throws).
     bool withConnectionClosed(bool reconnectAfterwards, const std::function<bool()> &work);

@@ -326,6 +326,16 @@ protected:
         db::Attachment attachment = database.attach();
         test::executeCommitted(attachment, sql);
     }
+    // The database list "multidb.ini" of the client folder, with the bytes given.
+    QString writeDatabaseList(const QByteArray &content)
+    {
+        const QString list = folders.support().ClientFile(QStringLiteral("multidb.ini"));
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(list).path()));
+        QFile file(list);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return list;
+    }
     // Exports go into `folder` without asking for one (stored, as the settings
     // window stores it, so that a login's reading of the settings keeps it).
     void exportWithoutAskingTo(const QString &folder)
@@ -1262,6 +1272,9 @@ TEST_F(CompositionTest, ADayExportThatCannotBeWrittenIsToldToTheCashier)
     const MessageRequest &told = messages.requests().back();
     EXPECT_EQ(told.type, MsgDlgType::Error);
     EXPECT_TRUE(told.text.contains(core::DayExportFileName(params.Login().WorkDate(), false))) << qPrintable(told.text);
+    // Why, in Polish; the system's English stays in the log.
+    EXPECT_TRUE(told.text.contains(QStringLiteral(": pod tą nazwą jest folder"))) << qPrintable(told.text);
+    EXPECT_FALSE(told.text.contains(QStringLiteral("directory"), Qt::CaseInsensitive)) << qPrintable(told.text);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
@@ -1728,12 +1741,7 @@ TEST_F(CompositionTest, ADatabaseOfAnEarlierEngineIsRefusedWithTheVersionItNeeds
 // and "Nie" ends the program before any window.
 TEST_F(CompositionTest, ADatabaseListNamingNoDatabaseIsToldAndNoEndsTheStart)
 {
-    const QString list = folders.support().ClientFile(QStringLiteral("multidb.ini"));
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(list).path()));
-    QFile file(list);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[default]\r\npath=/dane/kantor.fdb\r\n");
-    file.close();
+    const QString list = writeDatabaseList("[default]\r\npath=/dane/kantor.fdb\r\n");
 
     app::Program damaged; // the program's own database choice
     messages.answer(kMrNo);
@@ -1745,6 +1753,27 @@ TEST_F(CompositionTest, ADatabaseListNamingNoDatabaseIsToldAndNoEndsTheStart)
     EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Plik listy baz danych %1 nie zawiera żadnej bazy danych")
                                                     .arg(QDir::toNativeSeparators(list))))
         << qPrintable(messages.last().text);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// A database list whose section header lost its "]" still reads, without that
+// database: the cashier is told which file and line before the start goes on
+// (here to the question about a list naming no database, answered "Nie").
+TEST_F(CompositionTest, ADamagedDatabaseListIsToldNamingTheFileAndTheLineNotRead)
+{
+    const QString list = writeDatabaseList("[default]\r\npath=/dane/kantor.fdb\r\n[kantor\r\npath=/dane/kantor.fdb\r\n");
+
+    app::Program damaged; // the program's own database choice
+    messages.answer(kMrOk).answer(kMrNo);
+    EXPECT_FALSE(damaged.Start());
+    EXPECT_EQ(damaged.MainWindow(), nullptr);
+    ASSERT_EQ(messages.count(), 2) << qPrintable(questions());
+    EXPECT_EQ(messages.requests().front().type, MsgDlgType::Warning);
+    EXPECT_EQ(messages.requests().front().text,
+              QStringLiteral("Plik %1 jest uszkodzony, nie odczytano: wiersz 3 („[kantor”), wiersz 4 "
+                             "(„path=/dane/kantor.fdb”).\r\nLista baz danych do wyboru może być niepełna. Popraw ten plik.")
+                  .arg(QDir::toNativeSeparators(list)));
+    EXPECT_EQ(messages.last().type, MsgDlgType::Confirmation);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

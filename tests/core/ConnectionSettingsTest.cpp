@@ -6,6 +6,7 @@
 
 #include "ScopedMachineSettings.h"
 #include "support/QtPrinters.h"
+#include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 
 #include <QDir>
@@ -272,6 +273,53 @@ TEST_F(ConnectionSettingsTest, AListNamingNoDatabaseAsksWhetherToOpenTheConnecti
                 EXPECT_EQ(database, nullptr);
             }
         }
+    }
+}
+
+// A list damaged in a way that still reads changes the choice: a section whose
+// header lost its "]" is gone, a line with a zero byte leaves a database without
+// its path. The user is told once which file and which lines were not read;
+// the databases read are offered, and a list read whole says nothing.
+TEST_F(ConnectionSettingsTest, ADamagedDatabaseListIsToldOnceNamingTheFileAndTheLinesNotRead)
+{
+    const QString listPath = QDir(clientFolder()).filePath(QStringLiteral("multidb.ini"));
+    const struct {
+        const char *what;
+        QByteArray content;
+        QStringList texts;
+        const char *unread; // empty: nothing told
+    } lists[] = {
+        {"sound", "[main]\r\npath=/a.fdb\r\n[backup]\r\npath=/b.fdb\r\ntext=Kopia\r\n", {"main", "Kopia"}, ""},
+        {"line ends of a lone CR", "[main]\rpath=/a.fdb\r[backup]\rpath=/b.fdb\rtext=Kopia\r", {"main", "Kopia"}, ""},
+        {"a header without its ]", "[main]\r\npath=/a.fdb\r\n[backup\r\npath=/b.fdb\r\ntext=Kopia\r\n", {"main"},
+         "wiersz 3 („[backup”), wiersz 4 („path=/b.fdb”), wiersz 5 („text=Kopia”)"},
+        {"a zero byte in a path", QByteArray("[main]\r\npath=/a.fdb\r\n[backup]\r\npath=/b") + '\0' + ".fdb\r\n",
+         {"main", "backup"}, "wiersz 4 („path=/b?.fdb”)"},
+    };
+    for (const auto &list : lists) {
+        SCOPED_TRACE(list.what);
+        QFile file(listPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(list.content);
+        file.close();
+        ScriptedMessages messages;
+        for (int start = 0; start < 2; ++start) {
+            shownTexts.clear();
+            ConnectionSettings settings = loaded([](const QStringList &) { return 0; });
+            bool cancelled = true;
+            ASSERT_TRUE(settings.SelectDatabase(cancelled));
+            EXPECT_EQ(shownTexts, list.texts);
+        }
+        if (QByteArray(list.unread).isEmpty()) {
+            EXPECT_EQ(messages.count(), 0);
+            continue;
+        }
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().type, wx::MsgDlgType::Warning);
+        EXPECT_EQ(messages.last().text,
+                  QStringLiteral("Plik %1 jest uszkodzony, nie odczytano: %2.\r\n"
+                                 "Lista baz danych do wyboru może być niepełna. Popraw ten plik.")
+                      .arg(QDir::toNativeSeparators(listPath), QString::fromUtf8(list.unread)));
     }
 }
 

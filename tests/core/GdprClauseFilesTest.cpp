@@ -5,11 +5,13 @@
 
 #include "lib/base/CodePage1250.h"
 #include "lib/base/InputFile.h"
+#include "lib/base/RtfRichText.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -100,6 +102,49 @@ TEST_F(GdprClauseFilesTest, ADamagedOrUnreadableClauseIsLoggedAndToldOncePerFile
             << qPrintable(messages.last().text);
         EXPECT_TRUE(messages.last().text.endsWith(QStringLiteral(".\r\nDokumenty będą drukowane bez klauzuli RODO.")))
             << qPrintable(messages.last().text);
+    }
+}
+
+// A clause with a brace lost or doubled still prints its sentences, never its
+// RTF; the cashier is told once which file it is and that it was read for its
+// text only.
+TEST_F(GdprClauseFilesTest, AClauseWithADamagedBracePrintsItsTextAndIsToldOnce)
+{
+    const struct {
+        const char *what;
+        QByteArray content;
+    } damaged[] = {
+        {"the font table's closing brace lost",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\b Administratorem} danych jest kantor.\\par}"},
+        {"the opening brace lost", "\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\b Administratorem} danych jest kantor.\\par}"},
+        {"a brace doubled", "{\\rtf1\\ansi{\\fonttbl{{\\f0 Arial;}}{\\b Administratorem} danych jest kantor.\\par}"},
+    };
+    const QString shown = QDir::toNativeSeparators(path("rodo.rtf"));
+    for (const auto &d : damaged) {
+        SCOPED_TRACE(d.what);
+        ScriptedMessages messages;
+        // Sound, then damaged: told again though the last damage read the same.
+        put("rodo.rtf", kSoundRtf);
+        EXPECT_FALSE(m_clauses.GetRodoText(true).isEmpty());
+        put("rodo.rtf", d.content);
+        TemporaryAppLog log;
+        for (int print = 0; print < 3; ++print) {
+            const QString html = wx::RtfToRichText(m_clauses.GetRodoText(true));
+            // Bold may be lost where the text had to be taken out of a table.
+            EXPECT_TRUE(QString(html).remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                            .contains(QStringLiteral("Administratorem danych jest kantor.")))
+                << qPrintable(html);
+            EXPECT_FALSE(html.contains(QStringLiteral("Arial"))) << qPrintable(html);
+            EXPECT_FALSE(html.contains(QStringLiteral("rtf"))) << qPrintable(html);
+        }
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().type, wx::MsgDlgType::Warning);
+        EXPECT_EQ(messages.last().text,
+                  QStringLiteral("Plik %1 jest uszkodzony, nie odczytano: podziału tekstu RTF na grupy (nawiasy "
+                                 "klamrowe { } nie pasują do siebie).\r\nKlauzula RODO jest drukowana z tekstu, który "
+                                 "udało się odczytać; sprawdź ją na wydruku i popraw plik.")
+                      .arg(shown));
+        EXPECT_FALSE(log.texts().filter(shown).isEmpty());
     }
 }
 

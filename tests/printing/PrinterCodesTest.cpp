@@ -188,6 +188,60 @@ TEST_F(PrinterCodesFile, CodesReachTheLinesAsTheirOwnBytes)
               QByteArray("\x1BM\xC4" "Wp\x88" "ata|Suma|\x1DV\xCD"));
 }
 
+// A codes file that still reads but lost part of itself: the codes it holds
+// are used, and the cashier is told once which file and what was not read (the
+// lines, and a code that settings 97 or 98 ask for). Line ends of any kind read.
+TEST_F(PrinterCodesFile, AFileReadInPartIsToldOnceNamingTheFileAndWhatWasNotRead)
+{
+    const struct {
+        const char *what;
+        QByteArray content;
+        int cutMode;
+        QByteArray cut;      // the cut code the printer gets
+        const char *told;    // empty: nothing told
+    } files[] = {
+        {"sound", "; kody\r\nFULLPAPERCUT=\\x1dV\\x00\r\nFONTA=\\033M\\000\r\n", 2, QByteArray("\x1DV\x00", 3), ""},
+        {"line ends of a lone CR", "FULLPAPERCUT=\\x1dV\\x00\rFONTA=\\033M\\000\r", 2, QByteArray("\x1DV\x00", 3), ""},
+        {"the cut asked for is gone", "FONTA=\\033M\\000\r\n", 2, {},
+         "W pliku kodów drukarki %1 brak kodu FULLPAPERCUT, którego wymagają ustawienia drukarki (obcinanie papieru, "
+         "czcionka).\r\nWydruki nie będą go zawierać."},
+        {"a line lost its =", "FONTA=\\033M\\000\r\nPARTIALPAPERCUT\\x1dV\\x01\r\n", 0, {},
+         "Plik %1 jest uszkodzony, nie odczytano: wiersz 2 („PARTIALPAPERCUT\\x1dV\\x01”).\r\n"
+         "Kody drukarki z tych wierszy nie będą wysyłane do drukarki."},
+        {"a zero byte in a code", QByteArray("FULLPAPERCUT=\\x1dV") + '\0' + "\r\nFONTA=\\033M\\000\r\n", 0, {},
+         "Plik %1 jest uszkodzony, nie odczytano: wiersz 1 („FULLPAPERCUT=\\x1dV?”).\r\n"
+         "Kody drukarki z tych wierszy nie będą wysyłane do drukarki."},
+    };
+    wx::core::TAppParams params(m_dir.path());
+    const QString drv = printerCodesPath(m_dir.path(), QString());
+    ASSERT_TRUE(QDir().mkpath(drv));
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.what);
+        // A file of its own for each case: each is told once in a run.
+        const QString name = QString::fromUtf8(f.what).replace(' ', '_') + QStringLiteral(".ini");
+        const QString path = printerCodesPath(m_dir.path(), name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f.content);
+        file.close();
+        params.Param(wx::core::param::kPrinterCodesFile).SetAsString(name);
+        params.Param(wx::core::param::kPaperCutMode).SetAsInteger(f.cutMode);
+        ScriptedMessages messages;
+        // Every save of the settings reloads.
+        for (int reload = 0; reload < 3; ++reload)
+            m_helper.ReloadForSettings(m_dir.path(), params);
+        EXPECT_EQ(m_helper.PaperCutCode(2), f.cut);
+        EXPECT_EQ(m_helper.FontCode(3), QByteArray("\x1BM\x00", 3));
+        if (QByteArray(f.told).isEmpty()) {
+            EXPECT_EQ(messages.count(), 0);
+            continue;
+        }
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().type, wx::MsgDlgType::Warning);
+        EXPECT_EQ(messages.last().text, QString::fromUtf8(f.told).arg(QDir::toNativeSeparators(path)));
+    }
+}
+
 TEST(PrinterCodesPath, TheFileLivesInTheDriversFolderOfTheResources)
 {
     EXPECT_EQ(printerCodesPath(QStringLiteral("/opt/wx/resource"), QStringLiteral("printercodes.ini")),

@@ -71,8 +71,21 @@ protected:
         params.SetBackupFolder(backupFolder.path());
     }
     QString backupFile() const { return QDir(backupFolder.path()).filePath(kBackupName); }
+    // A gbak whose files may not grow past 8 KB: a write beyond fails as on a
+    // full disk. With the database read over the network only the backup is limited.
+    QString fullDiskGbak()
+    {
+        const QString path = toolFolder.filePath(QStringLiteral("gbak"));
+        QFile script(path);
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ntrap '' XFSZ\nulimit -f 16\nexec /usr/bin/gbak \"$@\"\n");
+        script.close();
+        EXPECT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+        return path;
+    }
 
     QTemporaryDir backupFolder;
+    QTemporaryDir toolFolder;
 };
 
 TEST_F(BackupTest, ABackupRestoresToADatabaseWithTheSameRows)
@@ -237,34 +250,51 @@ TEST_F(BackupTest, AFailedBackupIsToldAndReopensTheConnection)
 
 // The disk fills while the tool writes: it asks for another volume, gets no
 // answer and gives up; the user reads why and no file is left, neither under
-// the backup's name nor under the temporary one.
-TEST_F(BackupTest, ABackupOntoAFullDiskFailsWithTheToolsReasonAndLeavesNothing)
+// the backup's name nor under the temporary one. The tool removes what it
+// wrote, so the disk has room again when the user reads this: it is said to be
+// full when it cannot take the database, with its free space; a disk with room
+// is not blamed.
+TEST_F(BackupTest, ABackupOntoAFullDiskFailsWithTheToolsReasonLeavesNothingAndSaysTheDiskIsFull)
 {
     if (!test::ServerTestDatabase::isAvailable())
         GTEST_SKIP() << test::ServerTestDatabase::unavailableReason();
-    // The tool's files may not grow past 8 KB; a write beyond fails as on a full
-    // disk. The database is read over the network, so only the backup is limited.
-    QTemporaryDir toolFolder;
-    const QString fullDiskGbak = toolFolder.filePath(QStringLiteral("gbak"));
-    {
-        QFile script(fullDiskGbak);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\ntrap '' XFSZ\nulimit -f 16\nexec /usr/bin/gbak \"$@\"\n");
-        script.close();
-        ASSERT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
-    }
     const test::ServerTestDatabase server;
     tools::TSystemTools::Setup s = setup();
     s.connection = server.params();
-    s.backupTool = fullDiskGbak;
-
-    EXPECT_FALSE(toolsWith(s, hooks()).BackupDatabase(true));
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
-    EXPECT_EQ(messages.last().text, QStringLiteral("Archiwzacja zakończyła się niepowodzeniem!\n\nERROR: Backup incomplete"));
-    EXPECT_TRUE(QDir(backupFolder.path()).isEmpty()) << qPrintable(QDir(backupFolder.path()).entryList().join(' '));
-    EXPECT_EQ(opens, 1);
-    EXPECT_TRUE(service.IsConnected());
+    s.backupTool = fullDiskGbak();
+    const struct {
+        const char *what;
+        std::optional<TSystemTools::DiskSpace> space; // nothing: as the system reports it
+        bool full;
+    } disks[] = {
+        {"the test's own disk, with room", std::nullopt, false},
+        {"no room for the database", TSystemTools::DiskSpace{200 * 1024, 1'000'000'000, "/dane"}, true},
+    };
+    for (const auto &disk : disks) {
+        SCOPED_TRACE(disk.what);
+        TSystemTools::Hooks h = hooks();
+        if (disk.space)
+            h.diskSpace = [&disk](const QString &) { return disk.space; };
+        const int told = messages.count();
+        const int opened = opens;
+        EXPECT_FALSE(toolsWith(s, h).BackupDatabase(true));
+        ASSERT_EQ(messages.count(), told + 1);
+        EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+        const QString text = messages.last().text;
+        if (disk.full) {
+            const QString note =
+                QStringLiteral("Brak miejsca na dysku /dane (folder %1): wolne 200,0 kB, a baza danych zajmuje ")
+                    .arg(backupFolder.path());
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Archiwzacja zakończyła się niepowodzeniem!\n\n") + note))
+                << qPrintable(text);
+            EXPECT_TRUE(text.endsWith(QStringLiteral(".\n\nERROR: Backup incomplete"))) << qPrintable(text);
+        } else {
+            EXPECT_EQ(text, QStringLiteral("Archiwzacja zakończyła się niepowodzeniem!\n\nERROR: Backup incomplete"));
+        }
+        EXPECT_TRUE(QDir(backupFolder.path()).isEmpty()) << qPrintable(QDir(backupFolder.path()).entryList().join(' '));
+        EXPECT_EQ(opens, opened + 1);
+        EXPECT_TRUE(service.IsConnected());
+    }
 }
 
 TEST(GbakToolTest, TheReasonLeavesOutTheQuestionNobodyAnswers)

@@ -37,7 +37,13 @@ void ConnectionSettings::LoadConnectionSettings()
     m_emptyListPath.clear();
     const QString listPath = QDir(m_locations.clientFolder).filePath(databaseListFileName());
     if (QFileInfo::exists(listPath)) {
-        m_databases = readDatabaseList(listPath, m_settings);
+        QList<UnreadLine> unread;
+        m_databases = readDatabaseList(listPath, m_settings, &unread);
+        if (unread.isEmpty())
+            forgetFileNotices(listPath);
+        else
+            tellDamagedFileOnce(listPath, describeUnreadLines(unread),
+                                QStringLiteral("Lista baz danych do wyboru może być niepełna. Popraw ten plik."));
         if (m_databases.isEmpty())
             m_emptyListPath = listPath;
     }

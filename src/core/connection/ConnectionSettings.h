@@ -55,7 +55,8 @@ public:
     void setEmptyListQuestion(EmptyListQuestion question) { m_emptyListQuestion = std::move(question); }
 
     // Reads the connection file (creating it when missing; see ConnectionFile),
-    // then the database list when "multidb.ini" exists. InOutError when the
+    // then the database list when "multidb.ini" exists; lines of the list that
+    // cannot be read are told (a warning through the message seam). InOutError when the
     // connection file cannot be read or created, CredentialError when the
     // server account of the machine settings cannot be enciphered.
     void LoadConnectionSettings();

@@ -13,11 +13,14 @@ QString databaseListFileName()
     return QStringLiteral("multidb.ini");
 }
 
-DatabaseList readDatabaseList(const QString &path, const registry::MachineSettings &settings)
+DatabaseList readDatabaseList(const QString &path, const registry::MachineSettings &settings,
+                              QList<UnreadLine> *unread)
 {
     const IniFile ini(path);
     if (!ini.readProblem().isEmpty())
         throw InOutError(ini.readProblem());
+    if (unread)
+        *unread = ini.unreadLines();
     DatabaseList list;
     for (const QString &section : ini.sections()) {
         if (section.compare(QStringLiteral("default"), Qt::CaseInsensitive) == 0)

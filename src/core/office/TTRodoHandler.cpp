@@ -2,6 +2,7 @@
 
 #include "lib/base/AppLog.h"
 #include "lib/base/CodePage1250.h"
+#include "lib/base/DamagedFileNotice.h"
 #include "lib/base/InputFile.h"
 #include "lib/base/OvMsgBox.h"
 #include "lib/base/RtfRichText.h"
@@ -43,6 +44,13 @@ std::optional<QString> TTRodoHandler::readText(bool rtf) const
     }
     if (text) {
         m_told.remove(path);
+        const QString damage = rtf ? ReadRtfText(*text).damage : QString();
+        if (damage.isEmpty())
+            forgetFileNotices(path);
+        else
+            tellDamagedFileOnce(path, QStringLiteral("podziału tekstu RTF na grupy (%1)").arg(damage),
+                                QStringLiteral("Klauzula RODO jest drukowana z tekstu, który udało się odczytać; "
+                                               "sprawdź ją na wydruku i popraw plik."));
         return text;
     }
     // A file refused as too large is in the log already.

@@ -4,7 +4,8 @@
 // A clause file that is there but cannot be read, or an RTF clause that is
 // damaged (binary, another encoding, nothing printable), reads as no clause: it
 // is logged and the cashier told once which file it is, so documents do not go
-// out without the clause unnoticed.
+// out without the clause unnoticed. An RTF clause whose braces do not pair up
+// is printed from the text that could be read (RtfRichText.h), and told once.
 
 #include "src/core/hub/Interfejsy.h"
 

@@ -24,7 +24,7 @@ QString WriteGdprPlainText(const QString &clientFolder, const QString &editorTex
     try {
         writeFileAtomically(GdprPlainTextPath(clientFolder), toCp1250(text));
     } catch (const std::exception &e) {
-        return QStringLiteral("Nie można zapisać pliku %1: %2").arg(GdprPlainTextPath(clientFolder), exceptionMessage(e));
+        return exceptionMessage(e); // names the file and why, in Polish
     }
     return {};
 }

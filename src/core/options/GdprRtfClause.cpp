@@ -54,7 +54,7 @@ QString GdprRtfClause::WriteTo(const QString &clientFolder) const
     try {
         writeFileAtomically(GdprRtfPath(clientFolder), m_bytes);
     } catch (const std::exception &e) {
-        return QStringLiteral("Nie można zapisać pliku %1: %2").arg(GdprRtfPath(clientFolder), exceptionMessage(e));
+        return exceptionMessage(e); // names the file and why, in Polish
     }
     return {};
 }

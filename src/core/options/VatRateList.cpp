@@ -1,5 +1,7 @@
 #include "src/core/options/VatRateList.h"
 
+#include "lib/base/AppLog.h"
+#include "lib/base/FileErrorText.h"
 #include "lib/fiscal/IFiscalPrinter.h"
 
 #include <QDir>
@@ -12,6 +14,13 @@ namespace wx::core {
 namespace {
 const QChar kTab = QLatin1Char('\t');
 constexpr qint64 kMaxFileSize = 64 * 1024;
+
+// The system's words to the log, the reason in Polish to the caller.
+QString writeProblem(const QString &path, const QSaveFile &file)
+{
+    LogMsg(QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, file.errorString()));
+    return polishFileError(file.errorString());
+}
 } // namespace
 
 QString VatRateFilePath(const QString &supportFolder, const QString &printerName)
@@ -45,7 +54,7 @@ bool WriteVatRateFile(const QString &path, const std::vector<VatRateRow> &rows, 
     QSaveFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         if (problem)
-            *problem = path.isEmpty() ? QStringLiteral("brak nazwy pliku") : file.errorString();
+            *problem = path.isEmpty() ? QStringLiteral("brak nazwy pliku") : writeProblem(path, file);
         return false;
     }
     QTextStream out(&file);
@@ -57,7 +66,7 @@ bool WriteVatRateFile(const QString &path, const std::vector<VatRateRow> &rows, 
     out.flush();
     if (!file.commit()) {
         if (problem)
-            *problem = file.errorString();
+            *problem = writeProblem(path, file);
         return false;
     }
     return true;

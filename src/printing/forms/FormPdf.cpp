@@ -4,6 +4,10 @@
 #include "src/printing/forms/FormLayout.h"
 #include "src/printing/forms/FormPainting.h"
 
+#include "lib/base/AppLog.h"
+#include "lib/base/AtomicFileWrite.h"
+#include "lib/base/Exceptions.h"
+
 #include <QBuffer>
 #include <QPdfWriter>
 
@@ -30,8 +34,18 @@ bool writeFormPdf(const BandedForm &form, const QString &path, const QString &ti
 {
     if (!form.hasData())
         return true;
-    QPdfWriter writer(path);
-    return paintPdf(writer, form, title);
+    const QByteArray pdf = formPdfBytes(form, title);
+    if (pdf.isEmpty())
+        return false;
+    // A report prints customers' names: the file is its owner's only, written
+    // whole or not at all.
+    try {
+        writeFileAtomically(path, pdf, FileReaders::OwnerOnly);
+    } catch (const InOutError &e) {
+        LogMsg(exceptionMessage(e));
+        return false;
+    }
+    return true;
 }
 
 QByteArray formPdfBytes(const BandedForm &form, const QString &title)

@@ -1,6 +1,7 @@
 #pragma once
 // A report form written as a PDF file: the output for a printer name that is a
-// path ending ".pdf" ("save as PDF", tests).
+// path ending ".pdf" ("save as PDF", tests). The file is its owner's only, as
+// every file naming customers is.
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +11,7 @@ namespace wx::printing {
 class BandedForm;
 
 bool isPdfPath(const QString &printerName);
-// False when the file cannot be written; a form without data writes nothing.
+// False when the file cannot be written (logged); a form without data writes nothing.
 bool writeFormPdf(const BandedForm &form, const QString &path, const QString &title);
 // The form as the bytes of a PDF document (for a print job); empty when it
 // cannot be painted.

@@ -61,3 +61,55 @@ TEST(IniFile, SectionsAreFoundByNameThroughMergesErasuresAndAdditions)
     EXPECT_EQ(ini.readString("NOWA", "n"), "6");
     EXPECT_EQ(ini.readString("A", "z"), "3");
 }
+
+// One content in each kind of line end reads the same.
+TEST(IniFile, ReadsLinesEndedByCrLfLfOrALoneCr)
+{
+    for (const char *end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        IniFile ini(QString{});
+        ini.parse(QStringLiteral("[Hades]%1Skrypt=/opt/hades/wyslij%1Wiersze=12%1%1[Inna]%1A=1%1").arg(QString::fromLatin1(end)));
+        EXPECT_EQ(ini.sections(), (QStringList{"Hades", "Inna"}));
+        EXPECT_EQ(ini.readString("Hades", "Skrypt"), QStringLiteral("/opt/hades/wyslij"));
+        EXPECT_EQ(ini.readInteger("Hades", "Wiersze", 0), 12);
+        EXPECT_TRUE(ini.unreadLines().isEmpty());
+    }
+}
+
+// A damaged line is not read and is listed; the lines under a damaged header do
+// not fall into the section before it.
+TEST(IniFile, ListsTheLinesItCouldNotRead)
+{
+    using wx::UnreadLine;
+    const QString nul(QChar(0));
+    const struct {
+        const char *what;
+        QString text;
+        QList<UnreadLine> unread;
+        const char *mainText; // what [main] reads as "text"
+        bool backupRead;
+    } cases[] = {
+        {"sound", "[main]\npath=/a.fdb\n; uwaga\n# uwaga\n\n[backup]\ntext=Kopia\n", {}, "", true},
+        {"a header without its ]", "[main]\npath=/a.fdb\n[backup\npath=/b.fdb\ntext=Kopia\n",
+         {{3, "[backup"}, {4, "path=/b.fdb"}, {5, "text=Kopia"}}, "", false},
+        {"a zero byte in a header", "[main]\n[back" + nul + "up]\ntext=Kopia\n",
+         {{2, "[back" + nul + "up]"}, {3, "text=Kopia"}}, "", false},
+        {"a zero byte in a value", "[main]\npath=/a" + nul + ".fdb\ntext=Baza\n", {{2, "path=/a" + nul + ".fdb"}}, "Baza",
+         false},
+        {"a line without =", "[main]\npath /a.fdb\ntext=Baza\n", {{2, "path /a.fdb"}}, "Baza", false},
+        {"a good header ends the damage", "[main\ntext=Zła\n[backup]\ntext=Kopia\n", {{1, "[main"}, {2, "text=Zła"}}, "",
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        IniFile ini(QString{});
+        ini.parse(c.text);
+        EXPECT_EQ(ini.unreadLines(), c.unread);
+        EXPECT_EQ(ini.readString("main", "text"), QString::fromUtf8(c.mainText));
+        EXPECT_EQ(ini.readString("main", "path").contains(nul), false);
+        EXPECT_EQ(ini.readString("backup", "text") == QStringLiteral("Kopia"), c.backupRead);
+        // Nothing of the file is lost when it is written back.
+        EXPECT_EQ(ini.toText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join('\n'),
+                  QString(c.text).split('\n', Qt::SkipEmptyParts).join('\n'));
+    }
+}

@@ -2,6 +2,8 @@
 
 #include "lib/base/RtfRichText.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
 
 using wx::RtfToRichText;
@@ -57,5 +59,67 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfRichTextTest, ::testing::ValuesIn(kCases),
                                      c = '_';
                              return name;
                          });
+
+} // namespace
+
+namespace {
+
+// One brace of a sound clause lost, doubled or turned around: the clause's
+// sentence prints, no RTF word and no table entry does, and the damage is named.
+TEST(RtfRichTextDamage, AClauseWithADamagedBracePrintsItsTextAndSaysSo)
+{
+    const char *sound = R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}Administratorem danych jest kantor.\par Dane chronimy.\par})";
+    const QString sentences = QStringLiteral("<p>Administratorem danych jest kantor.</p><p>Dane chronimy.</p>");
+    const wx::RtfReading reading = wx::ReadRtfText(QString::fromUtf8(sound));
+    EXPECT_EQ(reading.html, sentences);
+    EXPECT_TRUE(reading.damage.isEmpty());
+
+    const QString text = QString::fromUtf8(sound);
+    QList<qsizetype> braces;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'{' || text[i] == u'}')
+            braces << i;
+    for (const qsizetype at : braces) {
+        const QChar other = text[at] == u'{' ? QChar(u'}') : QChar(u'{');
+        const struct {
+            const char *damage;
+            QString rtf;
+        } damaged[] = {
+            {"lost", QString(text).remove(at, 1)},
+            {"doubled", QString(text).insert(at, text[at])},
+            {"turned around", QString(text).replace(at, 1, other)},
+        };
+        for (const auto &d : damaged) {
+            SCOPED_TRACE(std::string(d.damage) + " at " + std::to_string(at) + ": " + d.rtf.toStdString());
+            const wx::RtfReading damagedReading = wx::ReadRtfText(d.rtf);
+            EXPECT_EQ(damagedReading.damage, QStringLiteral("nawiasy klamrowe { } nie pasują do siebie"));
+            EXPECT_TRUE(damagedReading.html.contains(QStringLiteral("Administratorem danych jest kantor.")));
+            EXPECT_TRUE(damagedReading.html.contains(QStringLiteral("Dane chronimy.")));
+            EXPECT_FALSE(damagedReading.html.contains(QStringLiteral("rtf")));
+            EXPECT_FALSE(damagedReading.html.contains(QStringLiteral("\\")));
+        }
+    }
+}
+
+// A table whose closing brace went keeps only its entries; a lost brace of a
+// table inside another keeps the text past both.
+TEST(RtfRichTextDamage, ATableKeepsOnlyItsEntries)
+{
+    const struct {
+        const char *rtf;
+        const char *html;
+    } cases[] = {
+        {R"({\rtf1{\fonttbl{\f0 Arial;}{\f1 Times;}Tekst klauzuli.\par})", "<p>Tekst klauzuli.</p>"},
+        {R"({\rtf1{\colortbl;\red0\green0\blue0;Tekst\par Dalej\par})", "<p>Tekst</p><p>Dalej</p>"},
+        {R"({\rtf1{\fonttbl\f0\fswiss Helvetica;Tekst bez końca akapitu})", "<p>Tekst bez końca akapitu</p>"},
+        {R"({\rtf1{\info{\title Klauzula}Tekst\par})", ""}, // not a table: what it holds is never printed
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rtf);
+        const wx::RtfReading reading = wx::ReadRtfText(QString::fromUtf8(c.rtf));
+        EXPECT_FALSE(reading.damage.isEmpty());
+        EXPECT_EQ(reading.html.toStdString(), std::string(c.html));
+    }
+}
 
 } // namespace

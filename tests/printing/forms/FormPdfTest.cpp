@@ -68,6 +68,24 @@ TEST_F(FormPdfTest, LandscapeSwapsTheSides)
     EXPECT_NEAR(sizes.first().height(), 210 / 25.4 * 72, 0.5);
 }
 
+// A report prints customers' names: its PDF is its owner's only, also where a
+// file others could read stood under the name.
+TEST_F(FormPdfTest, ThePdfIsReadableByItsOwnerOnly)
+{
+    const QFile::Permissions groupOrOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                             | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    label(form.addBand(BandKind::Detail, 5), QStringLiteral("Rejestr transakcji"));
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing ? "replacing a file others could read" : "a new file");
+        if (replacing)
+            ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadGroup | QFile::ReadOther));
+        form.Print({path, QStringLiteral("Rejestr"), 1});
+        ASSERT_TRUE(wx::test::readFile(path).startsWith("%PDF"));
+        EXPECT_EQ(QFile::permissions(path) & groupOrOthers, QFile::Permissions());
+        EXPECT_TRUE(QFile::permissions(path).testFlag(QFile::ReadOwner));
+    }
+}
+
 TEST_F(FormPdfTest, FormWithoutDataWritesNothing)
 {
     setRows(memoryTable({db::FieldInfo{QStringLiteral("WALUTA")}}, {}));

@@ -114,6 +114,8 @@ TEST_F(ReportFormOutputTest, PreviewsPrintButtonPrintsWithTheSettingsWithoutAski
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/MediaBox"), 2) << "both pages";
+    // The form names customers: its owner's only.
+    EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 }
 
 // Through the private CUPS scheduler of the test run (scripts/cups-server.sh);

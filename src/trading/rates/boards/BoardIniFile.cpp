@@ -1,5 +1,6 @@
 #include "src/trading/rates/boards/BoardIniFile.h"
 
+#include "lib/base/DamagedFileNotice.h"
 #include "lib/base/IniFile.h"
 
 namespace wx::trading {
@@ -32,6 +33,11 @@ std::optional<BoardIniSettings> BoardIniFile::Read(QString *problem) const
             *problem = ini.readProblem();
         return std::nullopt;
     }
+    if (ini.unreadLines().isEmpty())
+        forgetFileNotices(m_path);
+    else
+        tellDamagedFileOnce(m_path, describeUnreadLines(ini.unreadLines()),
+                            QStringLiteral("Ustawienia tablicy z tych wierszy nie są używane."));
     BoardIniSettings settings;
     settings.script = ini.readString(m_section, kScript);
     settings.format = ini.readString(m_section, kFormat);

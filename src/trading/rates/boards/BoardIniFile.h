@@ -38,7 +38,8 @@ public:
 
     // Missing keys give the defaults above (the line count 24, no format). A
     // file that cannot be read or a line count that is not a whole number of 0
-    // or more is damaged: nothing, and `problem` (Polish) says what.
+    // or more is damaged: nothing, and `problem` (Polish) says what. Lines that
+    // cannot be read are told once (the rest is used); any line ends are read.
     std::optional<BoardIniSettings> Read(QString *problem) const;
     // Writes the five keys; false with `problem` when the file cannot be written.
     bool Write(const BoardIniSettings &settings, QString *problem) const;

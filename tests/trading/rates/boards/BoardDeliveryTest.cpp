@@ -236,6 +236,53 @@ TEST_F(BoardDelivery, HadesProblemsAreToldAndTheFileStays)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("kursy.txt"))));
 }
 
+// The board's settings file read with any line ends; a line it cannot read is
+// told once however often F8 sends, naming the file and the line, and the rest
+// is used.
+TEST_F(BoardDelivery, HadesSettingsReadWhateverTheLineEndsAndADamagedLineIsToldOnce)
+{
+    const QByteArray script = copyingScript(QStringLiteral("hades.sh")).toUtf8();
+    const QByteArray lines[] = {"[Hades]", "Skrypt=" + script, "Wiersze=7", "Format=##0.0000", "Pusty=****** ******"};
+    const auto joined = [&lines](const QByteArray &end) {
+        QByteArray text;
+        for (const QByteArray &line : lines)
+            text += line + end;
+        return text;
+    };
+    const struct {
+        const char *what;
+        QByteArray ini;
+        const char *unread; // empty: nothing told
+    } files[] = {
+        {"CR LF", joined("\r\n"), ""},
+        {"LF", joined("\n"), ""},
+        {"a lone CR", joined("\r"), ""},
+        {"a line that lost its =", joined("\r\n") + "Port nie\r\n", "wiersz 6 („Port nie”)"},
+    };
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.what);
+        const QString ini = path(QString::fromUtf8(f.what).replace(' ', '_') + QStringLiteral(".ini"));
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f.ini);
+        file.close();
+        const int before = m_messages.count();
+        for (int send = 0; send < 2; ++send) {
+            QFile::remove(path(QStringLiteral("kursy.txt")));
+            WriteHadesRates(SampleBoardRows(), ini);
+            EXPECT_EQ(readFile(path(QStringLiteral("kursy.txt"))), BoardGolden(QStringLiteral("hades-format.txt")));
+        }
+        if (QByteArray(f.unread).isEmpty()) {
+            EXPECT_EQ(m_messages.count(), before);
+            continue;
+        }
+        ASSERT_EQ(m_messages.count(), before + 1);
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("Plik %1 jest uszkodzony, nie odczytano: %2.\r\n"
+                                                         "Ustawienia tablicy z tych wierszy nie są używane.")
+                                              .arg(ini, QString::fromUtf8(f.unread)));
+    }
+}
+
 TEST_F(BoardDelivery, TheTextBoardFileIsCreatedAnewAndAFolderThatCannotBeWrittenIsToldOf)
 {
     const QString file = path(QStringLiteral("dane/kursy.txt"));
