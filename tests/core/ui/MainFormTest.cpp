@@ -3,7 +3,9 @@
 // question with the backup offer.
 #include "src/core/mainwindow/ui/TMainForm.h"
 
+#include "core/AnotherDeskOpensDay.h"
 #include "core/AppFolders.h"
+#include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
@@ -449,6 +451,29 @@ TEST_F(MainFormTest, ChangeDayButtonAppearsAfterMidnight)
     form->CheckDayChange();
     EXPECT_FALSE(form->btnChangeDay()->isHidden());
     EXPECT_EQ(form->btnChangeDay()->text(), "Zmień dzień");
+}
+
+TEST_F(MainFormTest, ChangeDayButtonAppearsOnceAnotherDeskHasClosedTheWorkingDay)
+{
+    test::TestDatabase books;
+    AttachedDatabase desk1(books.attach());
+    test::executeCommitted(desk1.GetConnection(),
+                           QStringLiteral("insert into DNI (DATA, NRKASY, STAN) values ('2024-03-10', 1, 1)"));
+    hub.SetDatabase(&desk1);
+    openWorkDay();
+    const auto form = makeForm();
+    openWorkDay(); // the window sets today until the day is opened
+    now = QDateTime(kWorkDate, QTime(14, 0));
+    form->CheckDayChange();
+    EXPECT_TRUE(form->btnChangeDay()->isHidden());
+
+    // Desk 2 starts the next morning on a connection of its own, closing the
+    // working day; the calendar here has not passed it.
+    test::AnotherDeskOpensDay(books.attach(), 2, kWorkDate.addDays(1));
+    form->CheckDayChange();
+    EXPECT_FALSE(form->btnChangeDay()->isHidden());
+    EXPECT_EQ(form->btnChangeDay()->text(), "Zmień dzień");
+    hub.SetDatabase(nullptr);
 }
 
 TEST_F(MainFormTest, ChangingTheDayStartsTheProgramAgainAndEnds)
