@@ -8,6 +8,7 @@
 #include "src/cash/TStanKasyDb.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/UncarriedDeskOpening.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/settings/AppParamCodes.h"
@@ -148,6 +149,11 @@ CashDocumentSaved CashDocumentEntry::saveOnce(const CashDocumentInput &input, da
     data::TKasaDb kasa(m_database);
     TStanKasyDb desk(m_database);
     core::WriteScope scope(m_database, {&kasa, &desk});
+    if (const auto closed =
+            core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate()).Check(scope.Transaction(), document.Data)) {
+        m_workDayClosedText = core::ClosedWorkDayRefusal(*closed);
+        return CashDocumentSaved::WorkDayClosed;
+    }
     std::optional<std::int64_t> operation;
     if (input.account) {
         IAccountBooking *booking = AccountBooking();

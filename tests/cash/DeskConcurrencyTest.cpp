@@ -38,7 +38,8 @@ Seen seenOf(cash::TransferStored stored)
     switch (stored) {
     case cash::TransferStored::Stored: return Seen::Stored;
     case cash::TransferStored::LockConflict: return Seen::ToldToRetry;
-    case cash::TransferStored::TooLarge: return Seen::Refused;
+    case cash::TransferStored::TooLarge:
+    case cash::TransferStored::WorkDayClosed: return Seen::Refused;
     }
     return Seen::Refused;
 }
