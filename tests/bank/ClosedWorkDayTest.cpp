@@ -50,16 +50,7 @@ protected:
 
     TRozliczenieTransData settlementOf(const char *quantity, const QDate &date = kCashDay2)
     {
-        TRozliczenieTransData data;
-        data.transaction.transactionId = outflowId;
-        data.settlement.settlementDate = date;
-        data.settlement.currency = QStringLiteral("USD");
-        data.settlement.quantity = money(quantity);
-        data.settlement.price = 4.1;
-        data.settlement.value = bank::SupplyValue(data.settlement.quantity, 4.1);
-        data.settlement.cashAmount = data.settlement.value;
-        data.settlement.transactionId = outflowId;
-        return data;
+        return cashSettlement(outflowId, quantity, date);
     }
     cash::CashDocumentInput cashDocument(std::int16_t kind, const QDate &date = kCashDay2)
     {

@@ -2,7 +2,8 @@
 // an attachment of its own, pressing every save once and in step with the
 // others: KP and KW documents, transfers to the next desk and recalculations
 // of the desk's day, then KP and KW documents of two programs set to the same
-// desk number. Every press is stored, told to try again or refused with its
+// desk number, then KP documents of a desk while another desk opens the next
+// day. Every press is stored, told to try again or refused with its
 // message; no desk's cash goes below 0, each document keeps a number of its
 // own, and every desk row and the office's funds equal the engine's full
 // recomputation from the stored rows.
@@ -10,6 +11,7 @@
 #include "src/cash/ICashierReconsilationTools.h"
 #include "src/cash/TransferStore.h"
 #include "src/core/sql/LockRetry.h"
+#include "core/AnotherDeskOpensDay.h"
 #include "support/ServerDesks.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,52 @@ TEST_F(DeskConcurrencyTest, TwoProgramsOnOneDeskNumberNeverLoseADocumentToItsNum
         }
     EXPECT_TRUE(noDeskBelowZero());
     EXPECT_TRUE(BooksAsRecomputed(*office, *setup, kDay));
+}
+
+// Desk 1 presses KP documents while desk 2 starts the next day at the same
+// moment, closing desk 1's day and carrying its cash into the new day: each
+// press is stored before the close or refused after it, and the opening
+// carried holds every document stored.
+TEST_F(DeskConcurrencyTest, DocumentsPressedWhileAnotherDeskOpensTheNextDayAllReachTheCarriedOpening)
+{
+    constexpr int kPresses = 24;
+    constexpr int kOpenedAtPress = 8;
+    const QDate nextDay = kDay.addDays(1);
+    OpenDayForDesks(*office, kDay, 2);
+    runCommitted(*setup, QStringLiteral("insert into TERMINALE (NAZWA, NRKASY) values ('KASA1', 1)"));
+    runCommitted(*setup, QStringLiteral("insert into TERMINALE (NAZWA, NRKASY) values ('KASA2', 2)"));
+    PressCount documents;
+    RunProgramsAtOnce(2, [&](int index, const std::function<void()> &inStep) {
+        if (index == 1) {
+            for (int press = 0; press < kPresses; ++press) {
+                inStep();
+                if (press == kOpenedAtPress)
+                    AnotherDeskOpensDay(database->attach(), 2, nextDay);
+            }
+            return;
+        }
+        DeskSession session(*database, 1, kDay, true);
+        cash::CashDocumentEntry entry(session.service, session.params, [](const QDate &) { return true; });
+        const cash::CashDocumentInput input{data::kKpKind, kDay, QStringLiteral("Dokument"), Money::fromUnits(10), {}};
+        for (int press = 0; press < kPresses; ++press) {
+            inStep();
+            PressOnce(documents, [&] { return seenOf(entry.Save(input)); });
+        }
+    });
+
+    ASSERT_TRUE(EveryPressAnswered(TotalOf("KP while the next day opens", {documents}), kPresses));
+    EXPECT_GE(documents.stored, kOpenedAtPress);
+    EXPECT_GE(documents.refused, kPresses - kOpenedAtPress - 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from KASA")), documents.stored);
+    const auto deskCash = [&](const char *column, const QDate &day) {
+        return queryValue(*setup,
+                          QStringLiteral("select %1 from STANY_KASY where NRKASY = 1 and DATA = :D and WALUTA = 'PLN'")
+                              .arg(QLatin1StringView(column)),
+                          {{"D", day}})
+            .value<Money>();
+    };
+    EXPECT_EQ(deskCash("BZ", kDay), Money::fromUnits(10 * documents.stored));
+    EXPECT_EQ(deskCash("BO", nextDay), deskCash("BZ", kDay));
 }
 
 } // namespace

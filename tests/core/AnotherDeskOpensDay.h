@@ -1,10 +1,11 @@
 #pragma once
-// Another desk starting the next morning on a connection of its own, as the
-// program's start of work does it when the cashier does not continue the last
-// day: the new day created (which closes the last one) and, with cashier
-// settlement on, every registered desk's day opened with the closing state of
-// its previous day carried (setting 70). Header only, for the test folders
-// that link the core.
+// Another desk starting the morning of `day` on a connection of its own, as
+// the program's start of work does when the cashier answers "Nie" to "Czy
+// chcesz kontynuować dzień …?" and confirms the proposed date: the new day
+// created (which closes the last one; met by another desk's save, it waits
+// for it) and, with cashier settlement on, every registered desk's day opened
+// with the closing state of its previous day carried (setting 70). Header
+// only, for the test folders that link the core.
 
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/settings/AppParamCodes.h"
@@ -19,10 +20,10 @@ namespace wx::test {
 
 inline void AnotherDeskOpensDay(db::Attachment attachment, int desk, const QDate &day)
 {
-    // Creating a chosen day asks nothing.
-    struct NoDialogs : core::IWorkDayDialogs {
-        bool AskDate(QDate &, const QString &) override { return false; }
-        bool AskNewDayDate(QDate &, bool &, int, const QString &) override { return false; }
+    // The cashier confirms the date proposed: the computer's today.
+    struct ConfirmTheProposedDate : core::IWorkDayDialogs {
+        bool AskDate(QDate &, const QString &) override { return true; }
+        bool AskNewDayDate(QDate &, bool &, int, const QString &) override { return true; }
     } dialogs;
     core::AttachedDatabase service(std::move(attachment));
     QTemporaryDir appDir;
@@ -32,7 +33,7 @@ inline void AnotherDeskOpensDay(db::Attachment attachment, int desk, const QDate
     params.Param(core::param::kCashierSettlementEnabled).SetAsBoolean(true);
     params.Param(core::param::kCarryUnsettledCashierCash).SetAsBoolean(true);
     core::TStartup startup(service, params, dialogs, [day] { return QDateTime(day, QTime(8, 0)); });
-    startup.CreateDay(day);
+    startup.AskNewDay();
     startup.OpenDeskDays();
 }
 

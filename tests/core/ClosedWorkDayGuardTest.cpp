@@ -9,6 +9,7 @@
 #include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/TDniDb.h"
 
+#include "core/UnconnectedDatabase.h"
 #include "support/DatabaseTest.h"
 #include "support/PinnedRegionalSettings.h"
 #include "support/QtPrinters.h"
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 namespace wx::core {
@@ -92,18 +92,6 @@ TEST_F(ClosedWorkDayGuardTest, TheRefusalNamesBothDaysAndTheButtonThatChangesThe
               "Zmień dzień roboczy przyciskiem \"Zmień dzień\" w oknie głównym programu.");
 }
 
-// A database whose every call fails, as a lost connection's do.
-class LostDatabase : public IDatabase {
-public:
-    void Reconnect() override {}
-    bool IsReadOnly() const override { return false; }
-    db::Transaction NewTransaction(bool) override { throw std::runtime_error("connection lost"); }
-    db::Statement NewQuery(db::Transaction &, const QString &) override { throw std::runtime_error("connection lost"); }
-    db::ProcedureCall NewStoredProc(const QString &) override { throw std::runtime_error("connection lost"); }
-    db::Attachment &GetConnection() override { throw std::runtime_error("connection lost"); }
-    ISqlDataHelper &GetSqlHelper() override { throw std::runtime_error("connection lost"); }
-};
-
 TEST_F(ClosedWorkDayGuardTest, TheWatchShowsTheButtonAfterMidnightOrOnceTheDayIsClosedElsewhere)
 {
     TemporaryAppLog log;
@@ -116,7 +104,7 @@ TEST_F(ClosedWorkDayGuardTest, TheWatchShowsTheButtonAfterMidnightOrOnceTheDayIs
     EXPECT_FALSE(watch.ShowsChangeDay(&desk1, QDate(), kDay4)) << "no working day";
 
     // A connection lost: nothing seen, and written to the log once, not at every look.
-    LostDatabase lost;
+    test::UnconnectedDatabase lost;
     const qsizetype before = log.texts().size();
     EXPECT_FALSE(watch.ShowsChangeDay(&lost, kDay2, kDay2));
     const qsizetype afterFirst = log.texts().size();

@@ -5,6 +5,7 @@
 
 #include "core/AnotherDeskOpensDay.h"
 #include "core/AppFolders.h"
+#include "core/UnconnectedDatabase.h"
 #include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
@@ -28,25 +29,11 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <stdexcept>
 
 using namespace wx;
 using namespace wx::core;
 
 namespace {
-
-// A database service that only answers whether it is read-only.
-class ReadOnlyFlagDatabase : public IDatabase {
-public:
-    void Reconnect() override {}
-    bool IsReadOnly() const override { return readOnly; }
-    db::Transaction NewTransaction(bool) override { throw std::logic_error("no database"); }
-    db::Statement NewQuery(db::Transaction &, const QString &) override { throw std::logic_error("no database"); }
-    db::ProcedureCall NewStoredProc(const QString &) override { throw std::logic_error("no database"); }
-    db::Attachment &GetConnection() override { throw std::logic_error("no database"); }
-    ISqlDataHelper &GetSqlHelper() override { throw std::logic_error("no database"); }
-    bool readOnly = false;
-};
 
 class RecordingSystemTools : public ISystemTools {
 public:
@@ -508,7 +495,7 @@ class MainFormCloseTest : public MainFormTest, public ::testing::WithParamInterf
 TEST_P(MainFormCloseTest, AsksBeforeClosingAndOffersTheBackup)
 {
     const CloseCase &c = GetParam();
-    ReadOnlyFlagDatabase database;
+    test::UnconnectedDatabase database;
     database.readOnly = c.readOnly;
     RecordingSystemTools tools;
     hub.Database = &database;
