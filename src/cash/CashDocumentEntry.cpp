@@ -149,8 +149,8 @@ CashDocumentSaved CashDocumentEntry::saveOnce(const CashDocumentInput &input, da
     data::TKasaDb kasa(m_database);
     TStanKasyDb desk(m_database);
     core::WriteScope scope(m_database, {&kasa, &desk});
-    if (const auto closed =
-            core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate()).Check(scope.Transaction(), document.Data)) {
+    const core::ClosedWorkDayGuard workDay(m_database, m_params.Login().WorkDate());
+    if (const auto closed = workDay.Check(scope.Transaction(), document.Data)) {
         m_workDayClosedText = core::ClosedWorkDayRefusal(*closed);
         return CashDocumentSaved::WorkDayClosed;
     }

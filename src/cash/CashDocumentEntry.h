@@ -56,7 +56,14 @@ struct CashDocumentFailure {
 
 // WorkDayClosed: the document is dated on the working day, which another desk
 // has closed by opening a later one (WorkDayClosedText says so).
-enum class CashDocumentSaved { Saved, LockConflict, NotEnoughFunds, NotEnoughDeskCash, NotEnoughOnAccount, WorkDayClosed };
+enum class CashDocumentSaved {
+    Saved,
+    LockConflict,
+    NotEnoughFunds,
+    NotEnoughDeskCash,
+    NotEnoughOnAccount,
+    WorkDayClosed
+};
 
 inline const QString kNotEnoughCash = QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie.");
 inline const QString kNotEnoughOnAccount = QStringLiteral("Na wybranym koncie nie ma wystarczającej ilości środków.");
@@ -84,8 +91,8 @@ public:
     // Stores the checked document: nothing on a working day closed meanwhile,
     // else the cash book's row and booking, the desk's PLN row with cashier
     // settlement on, the recomputation from a day before the working date,
-    // then the KW funds check. A document or operation number
-    // another desk took meanwhile makes the whole save run again, numbered anew.
+    // then the KW funds check. A document or operation number another desk
+    // took meanwhile makes the whole save run again, numbered anew.
     // A lock conflict (or a clash that outlasts the renumbering) waits once
     // (ShowDeadlockWait) and stores nothing; other errors are logged and raised.
     CashDocumentSaved Save(const CashDocumentInput &input);

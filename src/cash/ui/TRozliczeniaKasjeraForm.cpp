@@ -63,7 +63,8 @@ Money moneyOrZero(const QVariant &value)
 } // namespace
 
 TRozliczeniaKasjeraForm::TRozliczeniaKasjeraForm(const CashWindowContext &context, QWidget *parent)
-    : TMDIForm(context.calendar, parent), m_context(context), m_data(context.database, context.params.Login().WorkDate()),
+    : TMDIForm(context.calendar, parent), m_context(context),
+      m_data(context.database, context.params.Login().WorkDate()),
       m_lcxKasy(new QComboBox(ClientArea())), m_lcxKasjer(new QComboBox(ClientArea())),
       m_btnPokaz(new QPushButton(QStringLiteral("&Pokaż"), ClientArea())), m_btnMenu(new QToolButton(ClientArea())),
       m_btnRecalc(new QPushButton(QStringLiteral("Przelicz"), ClientArea())), m_pages(new QTabWidget(ClientArea())),

@@ -49,8 +49,9 @@ std::optional<ClosedWorkDay> ClosedWorkDayGuard::read(db::Transaction &transacti
         return std::nullopt;
     // A closed day with no later one open is a day continued after its
     // successor was removed: it is worked on.
-    const QVariant open = FirstValueIn(m_database, transaction, kLaterOpenDaySql,
-                                       {{QStringLiteral("DATA"), m_workDate}, {QStringLiteral("STAN"), daystate::kOpen}});
+    const QVariant open =
+        FirstValueIn(m_database, transaction, kLaterOpenDaySql,
+                     {{QStringLiteral("DATA"), m_workDate}, {QStringLiteral("STAN"), daystate::kOpen}});
     if (open.isNull())
         return std::nullopt;
     return ClosedWorkDay{m_workDate, open.toDate()};
