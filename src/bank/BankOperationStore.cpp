@@ -11,6 +11,8 @@
 #include "src/core/sql/NumberClash.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/settings/TAppParams.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/data/TOperacjaKasowa.h"
 
 namespace wx::bank {
@@ -71,6 +73,9 @@ OperationResult BankOperationStore::saveOnce(TOperacjaBankowa &operation)
     TBankAccountUpdate accounts(m_database);
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
+    if (const auto closed =
+            core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate()).Check(transaction, operation.date))
+        return {false, core::ClosedWorkDayRefusal(*closed)};
     if (operation.kind == kExchange) {
         operations.InsertExchange(transaction, operation, m_params);
     } else {

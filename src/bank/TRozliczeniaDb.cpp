@@ -8,11 +8,13 @@
 #include "src/bank/TOperacjeBankoweDb.h"
 #include "src/bank/TPowiazaniaDb.h"
 #include "src/core/connection/IDatabase.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/data/TKasaDb.h"
 
 #include <set>
@@ -237,6 +239,16 @@ std::optional<SettlementFailure> TRozliczeniaDb::lockOutflow(db::Transaction &tr
     return std::nullopt;
 }
 
+std::optional<SettlementFailure> TRozliczeniaDb::refuseOnClosedWorkDay(db::Transaction &transaction,
+                                                                      const RozliczenieSettlement &part)
+{
+    const auto closed =
+        core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate()).Check(transaction, part.settlementDate);
+    if (!closed)
+        return std::nullopt;
+    return SettlementFailure{core::ClosedWorkDayRefusal(*closed), SettlementFailure::Field::Date};
+}
+
 template <typename Save>
 SettlementSaved TRozliczeniaDb::save(const QString &context, Save once)
 {
@@ -262,6 +274,8 @@ SettlementSaved TRozliczeniaDb::insertOnce(TRozliczenieTransData &data)
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
     const RozliczenieSettlement &part = data.settlement;
+    if (const std::optional<SettlementFailure> failure = refuseOnClosedWorkDay(transaction, part))
+        return {SettlementSaved::Outcome::Refused, failure};
     if (const std::optional<SettlementFailure> failure = lockOutflow(transaction, part, 0))
         return {SettlementSaved::Outcome::Refused, failure};
     const std::int64_t id = m_database.GetConnection().genId(transaction, QStringLiteral("GEN_ROZLICZENIA_ID"), 1);
@@ -293,6 +307,8 @@ SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data)
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
     const RozliczenieSettlement &part = data.settlement;
+    if (const std::optional<SettlementFailure> failure = refuseOnClosedWorkDay(transaction, part))
+        return {SettlementSaved::Outcome::Refused, failure};
     if (const std::optional<SettlementFailure> failure = lockOutflow(transaction, part, data.settlementId))
         return {SettlementSaved::Outcome::Refused, failure};
     db::Statement update = m_database.NewQuery(transaction, kUpdateSql);

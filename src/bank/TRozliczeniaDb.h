@@ -9,8 +9,10 @@
 // A save locks the outflow's row and reads what is settled of it again in its
 // own transaction, so two desks settling one outflow at once never settle more
 // than it holds: the later one waits for nothing, meets the lock and is told
-// to try again, and then sees the first one's settlement. A refusal or another
-// desk's work leaves everything as it was; other failures are raised.
+// to try again, and then sees the first one's settlement. A settlement dated
+// on the working day that another desk has closed meanwhile is refused. A
+// refusal or another desk's work leaves everything as it was; other failures
+// are raised.
 
 #include "lib/base/SharedTypes.h"
 #include "src/bank/SettlementChecks.h"
@@ -87,6 +89,10 @@ private:
     SettlementSaved updateOnce(const TRozliczenieTransData &data);
     template <typename Save>
     SettlementSaved save(const QString &context, Save once);
+    // Refuses a settlement dated on the working day once another desk has
+    // closed that day by opening a later one.
+    std::optional<SettlementFailure> refuseOnClosedWorkDay(db::Transaction &transaction,
+                                                           const RozliczenieSettlement &part);
     // Locks the outflow's row and refuses a quantity beyond what is left of it
     // besides the settlement `settlementId` (0 for a new one).
     std::optional<SettlementFailure> lockOutflow(db::Transaction &transaction, const RozliczenieSettlement &part,

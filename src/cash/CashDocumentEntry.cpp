@@ -8,6 +8,8 @@
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
 #include "src/core/workdays/DeskShortage.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/core/workdays/UncarriedDeskOpening.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
@@ -139,6 +141,11 @@ CashDocumentSaved CashDocumentEntry::saveOnce(const CashDocumentInput &input, da
     data::TKasaDb kasa(m_database);
     TStanKasyDb desk(m_database);
     core::WriteScope scope(m_database, {&kasa, &desk});
+    const core::ClosedWorkDayGuard workDay(m_database, m_params.Login().WorkDate());
+    if (const auto closed = workDay.Check(scope.Transaction(), document.Data)) {
+        m_workDayClosedText = core::ClosedWorkDayRefusal(*closed);
+        return CashDocumentSaved::WorkDayClosed;
+    }
     std::optional<std::int64_t> operation;
     if (input.account) {
         IAccountBooking *booking = AccountBooking();

@@ -54,7 +54,16 @@ struct CashDocumentFailure {
     Field field;
 };
 
-enum class CashDocumentSaved { Saved, LockConflict, NotEnoughFunds, NotEnoughDeskCash, NotEnoughOnAccount };
+// WorkDayClosed: the document is dated on the working day, which another desk
+// has closed by opening a later one (WorkDayClosedText says so).
+enum class CashDocumentSaved {
+    Saved,
+    LockConflict,
+    NotEnoughFunds,
+    NotEnoughDeskCash,
+    NotEnoughOnAccount,
+    WorkDayClosed
+};
 
 inline const QString kNotEnoughCash = QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie.");
 inline const QString kNotEnoughOnAccount = QStringLiteral("Na wybranym koncie nie ma wystarczającej ilości środków.");
@@ -77,10 +86,11 @@ public:
     // the office's funds.
     Money AvailableForKw(const QDate &date) const;
 
-    // Stores the checked document: the cash book's row and booking, the desk's
-    // PLN row with cashier settlement on, the recomputation from a day before the
-    // working date, then the KW funds check. A document or operation number
-    // another desk took meanwhile makes the whole save run again, numbered anew.
+    // Stores the checked document: nothing on a working day closed meanwhile,
+    // else the cash book's row and booking, the desk's PLN row with cashier
+    // settlement on, the recomputation from a day before the working date,
+    // then the KW funds check. A document or operation number another desk
+    // took meanwhile makes the whole save run again, numbered anew.
     // A lock conflict (or a clash that outlasts the renumbering) waits once
     // (ShowDeadlockWait) and stores nothing; other errors are logged and raised.
     CashDocumentSaved Save(const CashDocumentInput &input);
@@ -92,6 +102,8 @@ public:
     // and its cash, and on a desk day that started from 0 while the previous one
     // held money also why and what to do.
     QString NotEnoughDeskCashText(const QDate &date) const;
+    // What the cashier is told after WorkDayClosed.
+    const QString &WorkDayClosedText() const { return m_workDayClosedText; }
 
 private:
     // One try in a write transaction of its own; rolled back unless stored.
@@ -106,6 +118,7 @@ private:
     std::function<bool(const QDate &)> m_isWorkDay;
     data::TOperacjaKasowa m_document;
     Money m_deskAvailable;
+    QString m_workDayClosedText;
 };
 
 } // namespace wx::cash

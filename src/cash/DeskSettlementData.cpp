@@ -1,7 +1,10 @@
 #include "src/cash/DeskSettlementData.h"
 
+#include "platform/db/Statement.h"
 #include "src/cash/CashSql.h"
 #include "src/core/connection/IDatabase.h"
+#include "src/core/sql/WriteScope.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 
 #include <QHash>
 
@@ -38,7 +41,10 @@ Money moneyOf(const QVariant &value)
 
 } // namespace
 
-DeskSettlementData::DeskSettlementData(core::IDatabase &database) : m_database(database) {}
+DeskSettlementData::DeskSettlementData(core::IDatabase &database, const QDate &workDate)
+    : m_database(database), m_workDate(workDate)
+{
+}
 
 db::RowSet DeskSettlementData::Terminals() const
 {
@@ -84,7 +90,8 @@ db::RowSet DeskSettlementData::Stock(int desk, const QDate &date) const
     return SelectRowSet(m_database, kStockSql, {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}});
 }
 
-void DeskSettlementData::SaveRow(int desk, const QDate &date, const QString &currency, const DeskRowEdit &edit)
+std::optional<QString> DeskSettlementData::SaveRow(int desk, const QDate &date, const QString &currency,
+                                                   const DeskRowEdit &edit)
 {
     QStringList columns;
     core::SqlParams params{{QStringLiteral("NRKASY"), desk},
@@ -102,10 +109,18 @@ void DeskSettlementData::SaveRow(int desk, const QDate &date, const QString &cur
         params.append({QStringLiteral("STAN_FAKT"), edit.counted ? QVariant::fromValue(*edit.counted) : QVariant()});
     }
     if (columns.isEmpty())
-        return;
-    m_database.GetSqlHelper().Execute(QStringLiteral("update STANY_KASY set ") + columns.join(QStringLiteral(", "))
-                                          + QStringLiteral(" where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA"),
-                                      params);
+        return std::nullopt;
+    core::WriteScope scope(m_database);
+    if (const auto closed = core::ClosedWorkDayGuard(m_database, m_workDate).Check(scope.Transaction(), date))
+        return core::ClosedWorkDayRefusal(*closed);
+    db::Statement update = m_database.NewQuery(
+        scope.Transaction(), QStringLiteral("update STANY_KASY set ") + columns.join(QStringLiteral(", "))
+                                 + QStringLiteral(" where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA"));
+    for (const auto &[name, value] : params)
+        update.set(name, value);
+    update.execute(scope.Transaction());
+    scope.Commit();
+    return std::nullopt;
 }
 
 db::RowSet DeskSettlementData::Transfers(int desk, const QDate &date) const

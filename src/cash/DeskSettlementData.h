@@ -54,7 +54,9 @@ struct SettlementSummary {
 
 class DeskSettlementData {
 public:
-    explicit DeskSettlementData(core::IDatabase &database);
+    // `workDate`: the session's working day, on which an edit is refused once
+    // another desk has closed the day by opening a later one.
+    DeskSettlementData(core::IDatabase &database, const QDate &workDate);
 
     // NAZWA, NRKASY by name.
     db::RowSet Terminals() const;
@@ -74,8 +76,11 @@ public:
     // Writes only what the cashier edited, in a transaction of its own, so that
     // a turnover booked meanwhile by another workstation, or the count it
     // moved, stays: a typed opening (BO, which then stays as typed) or a count
-    // (STAN_FAKT with the moment it was counted).
-    void SaveRow(int desk, const QDate &date, const QString &currency, const DeskRowEdit &edit);
+    // (STAN_FAKT with the moment it was counted). Returns the refusal, nothing
+    // written, for a row of the working day closed meanwhile; nothing once
+    // stored.
+    [[nodiscard]] std::optional<QString> SaveRow(int desk, const QDate &date, const QString &currency,
+                                                 const DeskRowEdit &edit);
 
     // The day's transfers the desk sends (amount negative) or receives, by number,
     // with the cashiers' names (KASJER1, KASJER2).
@@ -85,6 +90,7 @@ public:
 
 private:
     core::IDatabase &m_database;
+    QDate m_workDate;
 };
 
 } // namespace wx::cash

@@ -8,6 +8,7 @@
 #include "src/core/sql/NumberClash.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/workdays/DeskShortage.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 
 #include <QDateTime>
 
@@ -71,6 +72,11 @@ TransferStored TransferStore::storeOnce(const TransferInput &input)
 {
     core::WriteScope scope(m_database);
     db::Transaction &tx = scope.Transaction();
+    // A transfer is always dated on the working day.
+    if (const auto closed = core::ClosedWorkDayGuard(m_database, input.date).Check(tx, input.date)) {
+        m_workDayClosedText = core::ClosedWorkDayRefusal(*closed);
+        return TransferStored::WorkDayClosed;
+    }
     const qint64 id = m_database.GetConnection().genId(tx, QStringLiteral("GEN_TRANSFERY_ID"), 1);
     db::Statement insert = m_database.NewQuery(tx, kInsertSql);
     insert.set(QStringLiteral("IDTRANSFERU"), id)

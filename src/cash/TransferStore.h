@@ -43,7 +43,9 @@ struct TransferFailure {
 
 inline const QString kTransferTooLarge = QStringLiteral("Zbyt duża kwota transferu.");
 
-enum class TransferStored { Stored, LockConflict, TooLarge };
+// WorkDayClosed: the working day, the transfer's day, was closed meanwhile by
+// another desk opening a later one (WorkDayClosedText says so).
+enum class TransferStored { Stored, LockConflict, TooLarge, WorkDayClosed };
 
 class TransferStore {
 public:
@@ -61,6 +63,8 @@ public:
     TransferStored Store(const TransferInput &input);
     // The id of the last stored row.
     qint64 LastId() const { return m_lastId; }
+    // What the cashier is told after WorkDayClosed.
+    const QString &WorkDayClosedText() const { return m_workDayClosedText; }
 
 private:
     TransferStored storeOnce(const TransferInput &input);
@@ -68,6 +72,7 @@ private:
     core::IDatabase &m_database;
     std::function<QDateTime()> m_clock;
     qint64 m_lastId = 0;
+    QString m_workDayClosedText;
 };
 
 } // namespace wx::cash

@@ -38,7 +38,9 @@
 #include "src/core/options/ui/TSettingsSelectionForm.h"
 #include "lib/fiscal/TFiscalIniOptions.h"
 #include "platform/fiscal/FiscalDevices.h"
+#include "core/AnotherDeskOpensDay.h"
 #include "core/ScopedMachineSettings.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/trading/rates/boards/BoardPlaces.h"
 #include "src/trading/rates/ui/KursyGridModel.h"
 #include "src/trading/rates/ui/TKursyForm.h"
@@ -823,6 +825,55 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsTheGraphicVoucherOfLayouts4And
     }
     for (const MessageRequest &request : messages.requests())
         EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// The desk stays on its working day while another desk starts the next one:
+// the change-day watch shows its button before midnight, and a purchase saved
+// with F8 is refused with the window kept open and nothing stored.
+TEST_F(CompositionTest, ADayAnotherDeskClosedShowsTheChangeDayButtonAndRefusesAPurchase)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    setRatesAndSaveWithoutAsking();
+    const QDate workDate = program.Params()->Login().WorkDate();
+    test::AnotherDeskOpensDay(database.attach(), 2, workDate.addDays(1));
+    core::TMainForm &mainWindow = *program.MainWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mainWindow.btnChangeDay()->isHidden(); }, kPatienceMs));
+
+    core::AttachedDatabase books(database.attach());
+    const auto transactions = [&] {
+        return books.GetSqlHelper().SelectValue(QStringLiteral("select count(*) from TRANSAKCJE")).toInt();
+    };
+    const int before = transactions();
+    const int messagesBefore = messages.count();
+    bool keptOpen = false;
+    ModalScript script;
+    script.on<trading::TPozTransForm>([](QWidget *dialog) {
+        pressKey(dialog, Qt::Key_Down);
+        pressKey(dialog, Qt::Key_Return);
+        typeText(dialog, QStringLiteral("100"));
+        pressKey(dialog, Qt::Key_Return);
+        pressKey(dialog, Qt::Key_Return);
+    });
+    script.on<trading::TTransakcjeForm>([&](QWidget *window) {
+        pressKey(window, Qt::Key_F8);
+        keptOpen = window->isVisible();
+        messages.answer(kMrYes); // "Czy chcesz przerwać transakcję ?"
+        pressKey(window, Qt::Key_Escape);
+    });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::ZakupDewiz);
+        return 0;
+    });
+    EXPECT_TRUE(keptOpen);
+    ASSERT_GT(messages.count(), messagesBefore);
+    EXPECT_EQ(messages.requests().at(size_t(messagesBefore)).text,
+              core::ClosedWorkDayRefusal({workDate, workDate.addDays(1)}))
+        << qPrintable(questions());
+    EXPECT_EQ(transactions(), before);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

@@ -22,15 +22,7 @@ class SupplyHistoryTest : public SupplyTest {
 protected:
     void settle(qint64 outflowTrid, const char *quantity)
     {
-        TRozliczenieTransData data;
-        data.transaction.transactionId = outflowTrid;
-        data.settlement.settlementDate = kCashDay2;
-        data.settlement.currency = QStringLiteral("USD");
-        data.settlement.quantity = money(quantity);
-        data.settlement.price = 4.1;
-        data.settlement.value = bank::SupplyValue(data.settlement.quantity, 4.1);
-        data.settlement.transactionId = outflowTrid;
-        data.settlement.cashAmount = data.settlement.value;
+        TRozliczenieTransData data = cashSettlement(outflowTrid, quantity);
         ASSERT_TRUE(bank::TRozliczeniaDb(service, params).Insert(data).saved());
     }
 };

@@ -80,6 +80,20 @@ protected:
                           {{"D", kCashDay2}, {"W", QString::fromLatin1(currency)}})
             .value<Money>();
     }
+    // A settlement of `quantity` of the outflow at 4.10, paid in cash.
+    static TRozliczenieTransData cashSettlement(qint64 outflowTrid, const char *quantity, const QDate &date = kCashDay2)
+    {
+        TRozliczenieTransData data;
+        data.transaction.transactionId = outflowTrid;
+        data.settlement.settlementDate = date;
+        data.settlement.currency = QStringLiteral("USD");
+        data.settlement.quantity = money(quantity);
+        data.settlement.price = 4.1;
+        data.settlement.value = bank::SupplyValue(data.settlement.quantity, 4.1);
+        data.settlement.transactionId = outflowTrid;
+        data.settlement.cashAmount = data.settlement.value;
+        return data;
+    }
     qint64 trid(qint64 linkId)
     {
         return queryValue(attachment, QStringLiteral("select TRID from TRANSAKCJE where LINKID = :L"), {{"L", linkId}})

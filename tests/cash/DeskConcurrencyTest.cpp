@@ -2,16 +2,17 @@
 // an attachment of its own, pressing every save once and in step with the
 // others: KP and KW documents, transfers to the next desk, recalculations of
 // the desk's day and counts of its cash, then KP and KW documents of two
-// programs set to the same desk number. Every press is stored, told to try
-// again or refused with its message; no desk's cash goes below 0, each
-// document keeps a number of its own, and every desk row (its count too) and
-// the office's funds equal the engine's full recomputation from the stored
-// rows.
+// programs set to the same desk number, then KP documents of a desk while
+// another desk opens the next day. Every press is stored, told to try again or
+// refused with its message; no desk's cash goes below 0, each document keeps a
+// number of its own, and every desk row (its count too) and the office's funds
+// equal the engine's full recomputation from the stored rows.
 #include "src/cash/CashDocumentEntry.h"
 #include "src/cash/DeskSettlementData.h"
 #include "src/cash/ICashierReconsilationTools.h"
 #include "src/cash/TransferStore.h"
 #include "src/core/sql/LockRetry.h"
+#include "core/AnotherDeskOpensDay.h"
 #include "support/ServerDesks.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,8 @@ Seen seenOf(cash::TransferStored stored)
     switch (stored) {
     case cash::TransferStored::Stored: return Seen::Stored;
     case cash::TransferStored::LockConflict: return Seen::ToldToRetry;
-    case cash::TransferStored::TooLarge: return Seen::Refused;
+    case cash::TransferStored::TooLarge:
+    case cash::TransferStored::WorkDayClosed: return Seen::Refused;
     }
     return Seen::Refused;
 }
@@ -75,7 +77,7 @@ TEST_F(DeskConcurrencyTest, DocumentsTransfersAndRecalculationsLeaveTheBooksAsTh
         cash::CashDocumentEntry entry(session.service, session.params, [](const QDate &) { return true; });
         cash::TransferStore store(session.service);
         const auto tools = cash::CreateCashierReconsilationTools(session.service);
-        cash::DeskSettlementData settlement(session.service);
+        cash::DeskSettlementData settlement(session.service, kDay);
         // One press, one try: met by another desk's lock the window waits,
         // tries again and at last tells the cashier nothing was stored.
         const auto once = [](const std::function<void()> &work) {
@@ -114,7 +116,12 @@ TEST_F(DeskConcurrencyTest, DocumentsTransfersAndRecalculationsLeaveTheBooksAsTh
             count.counted = Money::fromUnits(100 + round);
             inStep();
             PressOnce(counts[size_t(index)],
-                      [&] { return once([&] { settlement.SaveRow(desk, kDay, QStringLiteral("PLN"), count); }); });
+                      [&] {
+                          return once([&] {
+                              const auto refused = settlement.SaveRow(desk, kDay, QStringLiteral("PLN"), count);
+                              EXPECT_FALSE(refused.has_value()) << qPrintable(refused.value_or(QString()));
+                          });
+                      });
         }
     });
 
@@ -177,6 +184,52 @@ TEST_F(DeskConcurrencyTest, TwoProgramsOnOneDeskNumberNeverLoseADocumentToItsNum
         }
     EXPECT_TRUE(noDeskBelowZero());
     EXPECT_TRUE(BooksAsRecomputed(*office, *setup, kDay));
+}
+
+// Desk 1 presses KP documents while desk 2 starts the next day at the same
+// moment, closing desk 1's day and carrying its cash into the new day: each
+// press is stored before the close or refused after it, and the opening
+// carried holds every document stored.
+TEST_F(DeskConcurrencyTest, DocumentsPressedWhileAnotherDeskOpensTheNextDayAllReachTheCarriedOpening)
+{
+    constexpr int kPresses = 24;
+    constexpr int kOpenedAtPress = 8;
+    const QDate nextDay = kDay.addDays(1);
+    OpenDayForDesks(*office, kDay, 2);
+    runCommitted(*setup, QStringLiteral("insert into TERMINALE (NAZWA, NRKASY) values ('KASA1', 1)"));
+    runCommitted(*setup, QStringLiteral("insert into TERMINALE (NAZWA, NRKASY) values ('KASA2', 2)"));
+    PressCount documents;
+    RunProgramsAtOnce(2, [&](int index, const std::function<void()> &inStep) {
+        if (index == 1) {
+            for (int press = 0; press < kPresses; ++press) {
+                inStep();
+                if (press == kOpenedAtPress)
+                    AnotherDeskOpensDay(database->attach(), 2, nextDay);
+            }
+            return;
+        }
+        DeskSession session(*database, 1, kDay, true);
+        cash::CashDocumentEntry entry(session.service, session.params, [](const QDate &) { return true; });
+        const cash::CashDocumentInput input{data::kKpKind, kDay, QStringLiteral("Dokument"), Money::fromUnits(10), {}};
+        for (int press = 0; press < kPresses; ++press) {
+            inStep();
+            PressOnce(documents, [&] { return seenOf(entry.Save(input)); });
+        }
+    });
+
+    ASSERT_TRUE(EveryPressAnswered(TotalOf("KP while the next day opens", {documents}), kPresses));
+    EXPECT_GE(documents.stored, kOpenedAtPress);
+    EXPECT_GE(documents.refused, kPresses - kOpenedAtPress - 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from KASA")), documents.stored);
+    const auto deskCash = [&](const char *column, const QDate &day) {
+        return queryValue(*setup,
+                          QStringLiteral("select %1 from STANY_KASY where NRKASY = 1 and DATA = :D and WALUTA = 'PLN'")
+                              .arg(QLatin1StringView(column)),
+                          {{"D", day}})
+            .value<Money>();
+    };
+    EXPECT_EQ(deskCash("BZ", kDay), Money::fromUnits(10 * documents.stored));
+    EXPECT_EQ(deskCash("BO", nextDay), deskCash("BZ", kDay));
 }
 
 } // namespace

@@ -25,7 +25,7 @@ protected:
     }
 
     std::unique_ptr<cash::ICashierReconsilationTools> tools = cash::CreateCashierReconsilationTools(service);
-    DeskSettlementData data{service};
+    DeskSettlementData data{service, kCashDay2};
 };
 
 TEST_F(SettlementTest, RecalculatingCountsTheDesksValidTransactionsDocumentsAndTransfers)
@@ -102,7 +102,7 @@ TEST_F(SettlementTest, SavingAnEditedRowWritesOnlyWhatTheCashierChanged)
 
     cash::DeskRowEdit opening;
     opening.opening = money("100");
-    data.SaveRow(1, kCashDay2, QStringLiteral("PLN"), opening);
+    EXPECT_FALSE(data.SaveRow(1, kCashDay2, QStringLiteral("PLN"), opening));
     EXPECT_EQ(deskMoney("KP", 1, kCashDay2), money("250"));
     EXPECT_EQ(deskMoney("BO", 1, kCashDay2), money("100"));
     EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), money("350"));
@@ -113,13 +113,13 @@ TEST_F(SettlementTest, SavingAnEditedRowWritesOnlyWhatTheCashierChanged)
     cash::DeskRowEdit count;
     count.countEdited = true;
     count.counted = money("360");
-    data.SaveRow(1, kCashDay2, QStringLiteral("PLN"), count);
+    EXPECT_FALSE(data.SaveRow(1, kCashDay2, QStringLiteral("PLN"), count));
     EXPECT_EQ(deskMoney("BO", 1, kCashDay2), money("120"));
     EXPECT_EQ(deskMoney("ROZNICA", 1, kCashDay2), money("-10"));
 
     // An emptied count is no count.
     count.counted.reset();
-    data.SaveRow(1, kCashDay2, QStringLiteral("PLN"), count);
+    EXPECT_FALSE(data.SaveRow(1, kCashDay2, QStringLiteral("PLN"), count));
     EXPECT_TRUE(deskColumn("STAN_FAKT", 1, kCashDay2).isNull());
     EXPECT_EQ(deskMoney("BO", 1, kCashDay2), money("120"));
 }

@@ -12,6 +12,7 @@
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/data/TOperacjaKasowa.h"
 #include "src/data/TStanyDb.h"
 
@@ -169,16 +170,21 @@ TTransakcjaKlient newHeader(const core::TAppParams &params, const QDate &date, c
     return header;
 }
 
-// Runs the save in a write transaction; a number another desk took meanwhile,
-// or the day's rows another desk holds for a moment, runs it again, numbered anew.
+// Runs the save in a write transaction, refused on a working day closed
+// meanwhile; a number another desk took meanwhile, or the day's rows another
+// desk holds for a moment, runs it again, numbered anew.
 template <typename Work>
-SupplySaved saveInTransaction(core::IDatabase &database, const QString &context, Work work)
+SupplySaved saveInTransaction(core::IDatabase &database, const core::TAppParams &params, const QDate &date,
+                              const QString &context, Work work)
 {
     try {
         return core::SaveRetryingAnotherDesksWork([&] {
             SupplySaved saved;
             core::WriteScope scope(database);
             try {
+                if (const auto closed =
+                        core::ClosedWorkDayGuard(database, params.Login().WorkDate()).Check(scope.Transaction(), date))
+                    throw Refusal{{core::ClosedWorkDayRefusal(*closed), SupplyFailure::Field::Amount}};
                 saved.linkId = work(scope.Transaction());
                 scope.Commit();
             } catch (const Refusal &refusal) {
@@ -254,7 +260,8 @@ SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
 {
     // What the desk held, when the booking took it below 0.
     std::optional<core::DeskHolding> shortOfDesk;
-    SupplySaved saved = saveInTransaction(m_database, QStringLiteral("TWyplataDewizAdapter.SaveInTransaction"),
+    const QString context = QStringLiteral("TWyplataDewizAdapter.SaveInTransaction");
+    SupplySaved saved = saveInTransaction(m_database, m_params, input.date, context,
                                           [&](db::Transaction &transaction) -> qint64 {
         shortOfDesk.reset();
         data::TStanyDb stock(m_database, m_params);
@@ -298,8 +305,8 @@ SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
 
 SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)
 {
-    return saveInTransaction(m_database, QStringLiteral("TWplataDewizAdapter.SaveInTransaction"),
-                             [&](db::Transaction &transaction) -> qint64 {
+    const QString context = QStringLiteral("TWplataDewizAdapter.SaveInTransaction");
+    return saveInTransaction(m_database, m_params, input.date, context, [&](db::Transaction &transaction) -> qint64 {
         const SupplyBalances unchecked{Money::fromUnits(1'000'000'000), Money::fromUnits(1'000'000'000),
                                        Money::fromUnits(1'000'000'000)};
         if (const auto failure = CheckSupply(input, unchecked))

@@ -5,7 +5,9 @@
 // row (TRANSAKCJA_KASJERA, whatever setting 68 says: the engine's desk
 // recalculation counts every active kind 5 and 6 line), the bank operation
 // and the PLN payment. The balances are checked again inside the transaction,
-// so two desks cannot both spend the same stock or account.
+// so two desks cannot both spend the same stock or account. A save on the
+// working day that another desk has closed meanwhile (by opening a later day)
+// is refused before anything is written.
 //
 // With cashier settlement on, an outflow leaves this desk's till: besides the
 // office's stock it must not take more of the currency than the desk holds.

@@ -249,6 +249,9 @@ void TPRForm::save(bool print)
         ShowErrorMsg(kNotEnoughOnAccount);
         m_edAmount->setFocus(Qt::OtherFocusReason);
         return;
+    case CashDocumentSaved::WorkDayClosed:
+        ShowErrorMsg(m_entry.WorkDayClosedText());
+        return;
     case CashDocumentSaved::Saved:
         break;
     }

@@ -63,7 +63,8 @@ Money moneyOrZero(const QVariant &value)
 } // namespace
 
 TRozliczeniaKasjeraForm::TRozliczeniaKasjeraForm(const CashWindowContext &context, QWidget *parent)
-    : TMDIForm(context.calendar, parent), m_context(context), m_data(context.database),
+    : TMDIForm(context.calendar, parent), m_context(context),
+      m_data(context.database, context.params.Login().WorkDate()),
       m_lcxKasy(new QComboBox(ClientArea())), m_lcxKasjer(new QComboBox(ClientArea())),
       m_btnPokaz(new QPushButton(QStringLiteral("&Pokaż"), ClientArea())), m_btnMenu(new QToolButton(ClientArea())),
       m_btnRecalc(new QPushButton(QStringLiteral("Przelicz"), ClientArea())), m_pages(new QTabWidget(ClientArea())),
@@ -423,12 +424,15 @@ void TRozliczeniaKasjeraForm::acLicznikNominalowExecute()
     DeskRowEdit edit;
     edit.countEdited = true;
     edit.counted = count.Total();
-    if (!core::StoreWithLockRetry([&] { m_data.SaveRow(m_desk, Date(), currency, edit); },
-                                  QStringLiteral("TRozliczeniaKasjeraForm.LicznikNominalow"))) {
+    std::optional<QString> refusal;
+    const bool stored =
+        core::StoreWithLockRetry([&] { refusal = m_data.SaveRow(m_desk, Date(), currency, edit); },
+                                 QStringLiteral("TRozliczeniaKasjeraForm.LicznikNominalow"));
+    if (!stored || refusal) {
         // The count stays in the grid as a change not yet stored, so that
         // leaving the row, F8 or the closing question stores it later.
         m_stock->setData(m_stock->index(*row, DeskStockModel::kCountedColumn), count.Total().toString(2));
-        ShowErrorMsg(kRowNotStored);
+        ShowErrorMsg(refusal.value_or(kRowNotStored));
         return;
     }
     afterChange();
@@ -510,15 +514,16 @@ bool TRozliczeniaKasjeraForm::postPendingEdit()
         if (!counted.isNull())
             edit.counted = counted.value<Money>();
     }
+    std::optional<QString> refusal;
     const bool stored = core::StoreWithLockRetry(
         [&] {
-            m_data.SaveRow(rows.value(*row, QStringLiteral("NRKASY")).toInt(),
-                           rows.value(*row, QStringLiteral("DATA")).toDate(),
-                           rows.value(*row, QStringLiteral("WALUTA")).toString().trimmed(), edit);
+            refusal = m_data.SaveRow(rows.value(*row, QStringLiteral("NRKASY")).toInt(),
+                                     rows.value(*row, QStringLiteral("DATA")).toDate(),
+                                     rows.value(*row, QStringLiteral("WALUTA")).toString().trimmed(), edit);
         },
         QStringLiteral("TRozliczeniaKasjeraForm.SaveRow"));
-    if (!stored) {
-        ShowErrorMsg(kRowNotStored);
+    if (!stored || refusal) {
+        ShowErrorMsg(refusal.value_or(kRowNotStored));
         return false;
     }
     m_stock->ClearEdit();

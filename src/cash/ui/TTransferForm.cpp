@@ -214,6 +214,10 @@ void TTransferForm::btnSaveClick()
         m_edKwota->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (result == TransferStored::WorkDayClosed) {
+        MsgDlg(m_store.WorkDayClosedText(), MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
+        return;
+    }
     if (result == TransferStored::LockConflict) {
         // Every try met another desk's work: nothing stored, the window keeps what was typed.
         MsgDlg(core::kSaveMetAnotherDesk, MsgDlgType::Error, MsgDlgBtn::Cancel, 0);

@@ -14,6 +14,7 @@
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/workdays/DeskShortage.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/data/TSrodkiDb.h"
 #include "src/data/TStanyDb.h"
 #include "src/giif/TGiifFizyczna.h"
@@ -204,6 +205,9 @@ TdmTrans::SaveResult TdmTrans::SaveBody()
 
     core::WriteScope trWrite(m_database, {&m_saveDb});
     try {
+        if (const auto closed = core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate())
+                                    .Check(trWrite.Transaction(), m_date))
+            throw SaveRefused(core::ClosedWorkDayRefusal(*closed));
         if (m_linkId == -1)
             m_linkId = m_saveDb.GenId(QStringLiteral("GEN_TRANS_LINK"), 1);
         const int number = m_saveDb.NextNumber(m_date, desk, retailNumbering);

@@ -12,7 +12,8 @@
 //     if (trans.Save(false) == TdmTrans::SaveResult::Saved)
 //         trans.PrintAfterSave();
 //
-// A save that is refused by a check (no PLN, no stock) returns Refused with the
+// A save that is refused by a check (no PLN, no stock, a working day another
+// desk has closed by opening a later one) returns Refused with the
 // notice's text, which the window shows once the write transaction is rolled
 // back; any other error is raised after the rollback. Either way the lines stay,
 // and a later save repeats everything with the same link number.

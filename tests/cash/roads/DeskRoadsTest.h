@@ -145,13 +145,17 @@ public:
         cash::DeskRowEdit edit;
         edit.countEdited = true;
         edit.counted = counted;
-        cash::DeskSettlementData(service).SaveRow(desk, day, QString::fromLatin1(currency), edit);
+        const auto refused = cash::DeskSettlementData(service, params.Login().WorkDate())
+                                  .SaveRow(desk, day, QString::fromLatin1(currency), edit);
+        EXPECT_FALSE(refused.has_value()) << qPrintable(refused.value_or(QString()));
     }
     void typeOpening(const QDate &day, const char *currency, Money opening, int desk = 1)
     {
         cash::DeskRowEdit edit;
         edit.opening = opening;
-        cash::DeskSettlementData(service).SaveRow(desk, day, QString::fromLatin1(currency), edit);
+        const auto refused = cash::DeskSettlementData(service, params.Login().WorkDate())
+                                  .SaveRow(desk, day, QString::fromLatin1(currency), edit);
+        EXPECT_FALSE(refused.has_value()) << qPrintable(refused.value_or(QString()));
     }
 
     // ---- the history ---------------------------------------------------------

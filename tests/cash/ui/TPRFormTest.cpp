@@ -1,6 +1,7 @@
 // The KP/KW entry window: its look per kind, a save that closes it, a refused
 // check that names the field, and the description editor.
 #include "CashWindowTest.h"
+#include "core/AnotherDeskOpensDay.h"
 
 #include "lib/base/DateTimeFormat.h"
 #include "lib/base/NumberFormat.h"
@@ -10,6 +11,7 @@
 #include "src/cash/ui/TPRForm.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>
@@ -123,6 +125,27 @@ TEST_F(TPRFormTest, ARefusedCheckShowsItsMessageAndFocusesItsField)
     form.btnOKClick();
     EXPECT_EQ(messages.last().text, QStringLiteral("Musisz podać opis operacji."));
     EXPECT_EQ(form.focusWidget(), form.edOperationText());
+    form.hide();
+}
+
+TEST_F(TPRFormTest, ASaveOnTheDayAnotherDeskClosedIsRefusedAndTheWindowKeepsTheDocument)
+{
+    const QDate nextDay = kCashDay2.addDays(1);
+    AnotherDeskOpensDay(database.attach(), 2, nextDay);
+    TPRForm form(context());
+    form.Prepare(data::kKpKind, kCashDay2);
+    form.show();
+    form.edOperationText()->setText(QStringLiteral("Wpłata własna"));
+    form.edAmount()->setText(QStringLiteral("20"));
+    form.btnOK()->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+    EXPECT_EQ(messages.last().text, core::ClosedWorkDayRefusal({kCashDay2, nextDay}));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.edOperationText()->text(), QStringLiteral("Wpłata własna"));
+    EXPECT_EQ(form.edAmount()->text(), QStringLiteral("20"));
+    EXPECT_EQ(documentCount(), 0);
     form.hide();
 }
 

@@ -4,7 +4,10 @@
 #include "src/core/mainwindow/ui/TMainForm.h"
 #include "src/core/connection/SchemaVersion.h"
 
+#include "core/AnotherDeskOpensDay.h"
 #include "core/AppFolders.h"
+#include "core/UnconnectedDatabase.h"
+#include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
@@ -27,25 +30,11 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <stdexcept>
 
 using namespace wx;
 using namespace wx::core;
 
 namespace {
-
-// A database service that only answers whether it is read-only.
-class ReadOnlyFlagDatabase : public IDatabase {
-public:
-    void Reconnect() override {}
-    bool IsReadOnly() const override { return readOnly; }
-    db::Transaction NewTransaction(bool) override { throw std::logic_error("no database"); }
-    db::Statement NewQuery(db::Transaction &, const QString &) override { throw std::logic_error("no database"); }
-    db::ProcedureCall NewStoredProc(const QString &) override { throw std::logic_error("no database"); }
-    db::Attachment &GetConnection() override { throw std::logic_error("no database"); }
-    ISqlDataHelper &GetSqlHelper() override { throw std::logic_error("no database"); }
-    bool readOnly = false;
-};
 
 class RecordingSystemTools : public ISystemTools {
 public:
@@ -452,6 +441,29 @@ TEST_F(MainFormTest, ChangeDayButtonAppearsAfterMidnight)
     EXPECT_EQ(form->btnChangeDay()->text(), "Zmień dzień");
 }
 
+TEST_F(MainFormTest, ChangeDayButtonAppearsOnceAnotherDeskHasClosedTheWorkingDay)
+{
+    test::TestDatabase books;
+    AttachedDatabase desk1(books.attach());
+    test::executeCommitted(desk1.GetConnection(),
+                           QStringLiteral("insert into DNI (DATA, NRKASY, STAN) values ('2024-03-10', 1, 1)"));
+    hub.SetDatabase(&desk1);
+    openWorkDay();
+    const auto form = makeForm();
+    openWorkDay(); // the window sets today until the day is opened
+    now = QDateTime(kWorkDate, QTime(14, 0));
+    form->CheckDayChange();
+    EXPECT_TRUE(form->btnChangeDay()->isHidden());
+
+    // Desk 2 starts the next morning on a connection of its own, closing the
+    // working day; the calendar here has not passed it.
+    test::AnotherDeskOpensDay(books.attach(), 2, kWorkDate.addDays(1));
+    form->CheckDayChange();
+    EXPECT_FALSE(form->btnChangeDay()->isHidden());
+    EXPECT_EQ(form->btnChangeDay()->text(), "Zmień dzień");
+    hub.SetDatabase(nullptr);
+}
+
 TEST_F(MainFormTest, ChangingTheDayStartsTheProgramAgainAndEnds)
 {
     const auto form = makeForm();
@@ -484,7 +496,7 @@ class MainFormCloseTest : public MainFormTest, public ::testing::WithParamInterf
 TEST_P(MainFormCloseTest, AsksBeforeClosingAndOffersTheBackup)
 {
     const CloseCase &c = GetParam();
-    ReadOnlyFlagDatabase database;
+    test::UnconnectedDatabase database;
     database.readOnly = c.readOnly;
     RecordingSystemTools tools;
     hub.Database = &database;

@@ -6,6 +6,8 @@
 #include "src/giif/TGiifPrawna.h"
 #include "src/giif/TGiifFizyczna.h"
 #include "trading/retail/TransTest.h"
+#include "core/AnotherDeskOpensDay.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 
 #include "lib/base/Exceptions.h"
 #include "src/core/hub/Interfejsy.h"
@@ -306,6 +308,23 @@ TEST_F(TdmTransSaveTest, StockSoldByAnotherDeskMeanwhileRefusesTheSale)
     EXPECT_EQ(trans.Save(true), TdmTrans::SaveResult::Refused);
     EXPECT_EQ(trans.RefusalText(), QStringLiteral("Brak wystarczającej ilości USD."));
     EXPECT_EQ(headersOf(trans.LinkId()), 0);
+}
+
+TEST_F(TdmTransSaveTest, ATransactionOnTheDayAnotherDeskClosedIsRefusedAndStoresNothing)
+{
+    const QDate nextDay = kTransDay.addDays(1);
+    AnotherDeskOpensDay(database.attach(), 2, nextDay);
+    trans.AppendLine(trading::LineKind::Purchase, kUsd, 4, Money::fromUnits(10));
+    trans.AppendLine(trading::LineKind::Sale, kEur, 4.4, Money::fromUnits(5));
+    const Books before = readBooks(attachment);
+    const qint64 headers = count(QStringLiteral("select count(*) from TRANSAKCJA_KLIENT"));
+
+    EXPECT_EQ(trans.Save(true), TdmTrans::SaveResult::Refused);
+    EXPECT_EQ(trans.RefusalText(), core::ClosedWorkDayRefusal({kTransDay, nextDay}));
+    EXPECT_EQ(trans.Lines().Count(), 2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJA_KLIENT")), headers);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJE where LINKID = :L"), {{"L", trans.LinkId()}}), 0);
+    EXPECT_TRUE(booksEqual(before, readBooks(attachment)));
 }
 
 TEST_F(TdmTransSaveTest, WithoutCashierSettlementOnlyTheOfficeStockCounts)

@@ -564,8 +564,8 @@ void TMainForm::Login(bool alwaysShowDialog)
 void TMainForm::CheckDayChange()
 {
     m_tmrMidnight->stop();
-    const QDate workDate = m_ctx.params.Login().WorkDate();
-    m_btnChangeDay->setVisible(workDate.isValid() && m_hooks.now().date() > workDate);
+    m_btnChangeDay->setVisible(
+        m_dayWatch.ShowsChangeDay(m_ctx.hub.Database, m_ctx.params.Login().WorkDate(), m_hooks.now().date()));
     m_tmrMidnight->start();
 }
 

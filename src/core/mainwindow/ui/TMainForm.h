@@ -3,8 +3,8 @@
 // the status bar and five menu pages of action buttons, each opening a window of
 // another part of the program (ActionOpeners). After it first shows it runs the
 // login and the start of work; a 10-second watch offers a new working day once
-// the calendar passes the working date; closing asks first and may offer a
-// database copy.
+// the calendar passes the working date or another desk has closed it by
+// opening a later day; closing asks first and may offer a database copy.
 //
 // The window checks what an action may do before opening anything: the
 // administrator may not make transactions, a view-only workstation has no
@@ -15,6 +15,7 @@
 #include "src/core/mainwindow/ActionId.h"
 #include "src/core/hub/Interfejsy.h"
 #include "src/core/hub/commoninft.h"
+#include "src/core/workdays/ChangeDayWatch.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -210,6 +211,7 @@ private:
     QPushButton *m_btnHostUpload = nullptr;
     QPushButton *m_btnTW = nullptr;
     QTimer *m_tmrMidnight = nullptr;
+    ChangeDayWatch m_dayWatch;
 };
 
 } // namespace wx::core
