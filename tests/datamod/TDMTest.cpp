@@ -81,16 +81,17 @@ TEST_F(TDMTest, BalancesAreTheCashBooksOfTheDeskAndTheOffice)
     office.saveTransaction(kDay2, 2, {{kPurchase, QStringLiteral("USD"), money("20"), money("80.50")}});
     office.saveTransaction(kDay2, 2, {{kPurchase, QStringLiteral("EUR"), money("10"), money("43.00")}});
 
-    // The working date is the second day; desk 1 is this workstation's. Its first
-    // day was never closed, so its second starts from nothing.
-    EXPECT_EQ(dm().GetPlnCash(true), money("126.00"));
+    // The working date is the second day; desk 1 is this workstation's. Its
+    // second day was carried from its first, so it follows the purchase booked
+    // there afterwards.
+    EXPECT_EQ(dm().GetPlnCash(true), money("-274.00"));
     EXPECT_EQ(dm().GetPlnCash(false), money("-397.50"));
     EXPECT_EQ(dm().GetPlnCashOn(true, kDay1), money("-400.00"));
     EXPECT_EQ(dm().GetPlnCashOn(false, kDay1), money("-400.00"));
     EXPECT_EQ(dm().GetCurrencyStock(QStringLiteral("USD"), kDay2), money("90"));
     EXPECT_EQ(dm().GetCurrencyStock(QStringLiteral("USD"), kDay1), money("100"));
     EXPECT_EQ(dm().GetDeskCurrencyStock(QStringLiteral("USD"), kDay1), money("100"));
-    EXPECT_EQ(dm().GetDeskCurrencyStockToday(QStringLiteral("USD")), money("-30"));
+    EXPECT_EQ(dm().GetDeskCurrencyStockToday(QStringLiteral("USD")), money("70"));
     EXPECT_EQ(dm().GetDeskCurrencyStockToday(QStringLiteral("EUR")), Money());
     params.Login().SetDeskNo(2);
     EXPECT_EQ(dm().GetDeskCurrencyStockToday(QStringLiteral("EUR")), money("10")) << "the desk of the time of the read";
