@@ -13,6 +13,7 @@
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/sql/SaveLabel.h"
 #include "src/data/TKasaDb.h"
 
 #include <set>
@@ -231,6 +232,7 @@ std::optional<SettlementFailure> TRozliczeniaDb::lockOutflow(db::Transaction &tr
 template <typename Save>
 SettlementSaved TRozliczeniaDb::save(const QString &context, Save once)
 {
+    const core::SaveLabel saving(QStringLiteral("rozliczenie odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"));
     try {
         // Another desk numbering a bank operation or a cash document, or
         // holding the shared rows for a moment: the whole save again, numbered anew.
@@ -356,6 +358,7 @@ SettlementRemains TRozliczeniaDb::remainsOf(db::Transaction &transaction, std::i
 SettlementDeleted TRozliczeniaDb::Delete(std::int64_t settlementId)
 {
     SettlementDeleted result;
+    const core::SaveLabel saving(QStringLiteral("usunięcie rozliczenia"), QStringLiteral("Historia zasileń i odprowadzeń"));
     core::WriteScope scope(m_database);
     try {
         db::Transaction &transaction = scope.Transaction();

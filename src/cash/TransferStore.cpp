@@ -7,6 +7,7 @@
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/sql/SaveLabel.h"
 
 #include <QDateTime>
 
@@ -49,6 +50,7 @@ std::optional<TransferFailure> TransferStore::Check(const TransferInput &input)
 
 TransferStored TransferStore::Store(const TransferInput &input)
 {
+    const core::SaveLabel saving(QStringLiteral("transfer między kasami"), QStringLiteral("Stan kasy"));
     try {
         // Another desk holding its cash rows for a moment: the whole transfer again.
         return core::SaveRetryingAnotherDesksWork([&] { return storeOnce(input); });

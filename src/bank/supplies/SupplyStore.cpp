@@ -12,6 +12,7 @@
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/sql/SaveLabel.h"
 #include "src/data/TOperacjaKasowa.h"
 #include "src/data/TStanyDb.h"
 
@@ -251,6 +252,7 @@ SupplyBalances SupplyStore::Balances(const TWplataDewiz &input)
 
 SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
 {
+    const core::SaveLabel saving(QStringLiteral("odprowadzenie dewiz"), QStringLiteral("Historia zasileń i odprowadzeń"));
     return saveInTransaction(m_database, QStringLiteral("TWyplataDewizAdapter.SaveInTransaction"),
                              [&](db::Transaction &transaction) -> qint64 {
         data::TStanyDb stock(m_database, m_params);
@@ -288,6 +290,7 @@ SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
 
 SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)
 {
+    const core::SaveLabel saving(QStringLiteral("zasilenie dewiz"), QStringLiteral("Historia zasileń i odprowadzeń"));
     return saveInTransaction(m_database, QStringLiteral("TWplataDewizAdapter.SaveInTransaction"),
                              [&](db::Transaction &transaction) -> qint64 {
         const SupplyBalances unchecked{Money::fromUnits(1'000'000'000), Money::fromUnits(1'000'000'000),

@@ -15,6 +15,7 @@
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/SaveLabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -444,7 +445,10 @@ void TStanyKasy2Form::acUndoPLNExecute()
     if (MsgDlg(QStringLiteral("Czy chcesz usunąć wskazana operację ?"), MsgDlgType::Confirmation,
                MsgDlgBtn::Yes | MsgDlgBtn::No, 0) != kMrYes)
         return;
-    m_kasaDb.Delete(document.value(QStringLiteral("ID")).toLongLong());
+    {
+        const core::SaveLabel saving(QStringLiteral("wycofanie dokumentu kasowego"), QStringLiteral("Stan kasy"));
+        m_kasaDb.Delete(document.value(QStringLiteral("ID")).toLongLong());
+    }
     RefreshData(false);
 }
 

@@ -13,6 +13,7 @@
 #include "src/core/settings/ParamValueText.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/sql/SaveLabel.h"
 #include "src/data/TSrodkiDb.h"
 #include "src/data/TStanyDb.h"
 #include "src/giif/TGiifFizyczna.h"
@@ -142,6 +143,7 @@ TdmTrans::SaveResult TdmTrans::Save(bool noPrint)
     m_printedDate = QDate();
     m_noPrint = noPrint;
     m_refusalText.clear();
+    const core::SaveLabel saving(QStringLiteral("transakcja kupna/sprzedaży"), QStringLiteral("Historia kupna/sprzedaży"));
     SaveResult result = SaveResult::Saved;
     core::RunWithLockRetry(true, [&](bool &retry) {
         try {
