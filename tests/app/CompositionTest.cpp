@@ -310,7 +310,7 @@ protected:
         own.SetDatabaseChooser([database](bool &) { return database(); });
         own.SetQuitHandler([&quits] { ++quits; });
         WindowDriver windows;
-        ASSERT_TRUE(own.Start());
+        ASSERT_TRUE(own.Start()) << qPrintable(questions());
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return own.Params()->Login().LoggedIn() && own.MainWindow()->tmrMidnight()->isActive(); },
             kPatienceMs));
@@ -1176,6 +1176,7 @@ TEST_F(CompositionTest, ASaveGivenUpOnASilentServerIsToldAsMaybeSavedOnlyOnceIts
             script.on<core::ServerWaitForm>([&](QWidget *window) {
                 auto *wait = qobject_cast<core::ServerWaitForm *>(window);
                 waitText = wait->lblText()->text();
+                EXPECT_TRUE(WindowMisfits(*window).isEmpty()) << qPrintable(WindowMisfits(*window).join('\n'));
                 if (moment == Moment::ServerKilled) {
                     proxy->cut();
                     return;

@@ -5,7 +5,7 @@
 // its cable is pulled). freezeAnswers() stops only the server's answers: what
 // the client sends still reaches the server, as when the way back fails or
 // the server stops answering after it took the request. cut() closes every
-// connection at both ends, as a server that is killed.
+// connection at both ends, and each one made later, as a server that is killed.
 
 #include <QString>
 
