@@ -2,6 +2,7 @@
 
 #include "platform/db/AttachmentCore.h"
 #include "platform/db/ProcedureInfo.h"
+#include "platform/db/ServerCall.h"
 #include "platform/db/ServerConnect.h"
 #include "platform/db/SqlIdentifier.h"
 #include "platform/db/StatementCore.h"
@@ -236,8 +237,11 @@ ServerInfo Attachment::serverInfo() const
 {
     const unsigned char items[] = {isc_info_firebird_version, isc_info_ods_version, isc_info_ods_minor_version, isc_info_end};
     unsigned char buffer[1024] = {};
-    fb::Status status;
-    core().handle()->getInfo(&status, sizeof items, items, sizeof buffer, buffer);
+    fb::AttachmentCore &attachment = core();
+    fb::onServer(attachment, [&] {
+        fb::Status status;
+        attachment.handle()->getInfo(&status, sizeof items, items, sizeof buffer, buffer);
+    });
 
     ServerInfo info;
     for (const unsigned char *p = buffer; p < buffer + sizeof buffer && *p != isc_info_end;) {

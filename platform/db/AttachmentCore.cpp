@@ -33,6 +33,7 @@ void AttachmentCore::abandon() noexcept
 {
     if (!m_handle)
         return;
+    markBroken();
     try {
         Status status;
         m_handle->cancelOperation(&status, fb_cancel_abort);
@@ -58,7 +59,7 @@ void AttachmentCore::close()
             m_handle.release(); // detach() released the interface
         });
     } catch (...) {
-        m_handle.reset();
+        releaseOnServer(*this, m_handle);
         throw;
     }
 }

@@ -9,6 +9,7 @@
 
 #include <QHash>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     // answer (from another thread than the call's): the call and every later
     // one fail at once.
     void abandon() noexcept;
+    // Marks the connection as broken (given up, or lost under a call); true
+    // the first time.
+    bool markBroken() noexcept { return !m_broken.exchange(true); }
+    bool isBroken() const noexcept { return m_broken; }
 
     void track(const std::shared_ptr<TransactionCore> &transaction);
 
@@ -47,6 +52,7 @@ private:
     Ref<Firebird::IAttachment> m_handle;
     std::vector<std::weak_ptr<TransactionCore>> m_transactions;
     QHash<QString, std::shared_ptr<const ProcedureInfo>> m_procedures;
+    std::atomic<bool> m_broken{false};
 };
 
 } // namespace wx::db::fb

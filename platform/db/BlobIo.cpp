@@ -1,5 +1,8 @@
 #include "platform/db/BlobIo.h"
 
+#include "platform/db/AttachmentCore.h"
+#include "platform/db/ServerCall.h"
+
 #include <algorithm>
 
 namespace wx::db::fb {
@@ -11,35 +14,39 @@ constexpr unsigned kSegmentSize = 32768;
 
 } // namespace
 
-QByteArray readBlob(Firebird::IAttachment *attachment, Firebird::ITransaction *transaction, ISC_QUAD id)
+QByteArray readBlob(AttachmentCore &attachment, Firebird::ITransaction *transaction, ISC_QUAD id)
 {
-    Status status;
-    Ref<Firebird::IBlob> blob(attachment->openBlob(&status, transaction, &id, 0, nullptr));
     QByteArray data;
-    char segment[kSegmentSize];
-    for (;;) {
-        unsigned length = 0;
-        const int result = blob->getSegment(&status, sizeof segment, segment, &length);
-        if (result != Firebird::IStatus::RESULT_OK && result != Firebird::IStatus::RESULT_SEGMENT)
-            break;
-        data.append(segment, length);
-    }
-    blob->close(&status);
-    blob.release(); // close() released the interface
+    onServer(attachment, [&] {
+        Status status;
+        Ref<Firebird::IBlob> blob(attachment.handle()->openBlob(&status, transaction, &id, 0, nullptr));
+        char segment[kSegmentSize];
+        for (;;) {
+            unsigned length = 0;
+            const int result = blob->getSegment(&status, sizeof segment, segment, &length);
+            if (result != Firebird::IStatus::RESULT_OK && result != Firebird::IStatus::RESULT_SEGMENT)
+                break;
+            data.append(segment, length);
+        }
+        blob->close(&status);
+        blob.release(); // close() released the interface
+    });
     return data;
 }
 
-ISC_QUAD writeBlob(Firebird::IAttachment *attachment, Firebird::ITransaction *transaction, const QByteArray &data)
+ISC_QUAD writeBlob(AttachmentCore &attachment, Firebird::ITransaction *transaction, const QByteArray &data)
 {
-    Status status;
     ISC_QUAD id{};
-    Ref<Firebird::IBlob> blob(attachment->createBlob(&status, transaction, &id, 0, nullptr));
-    for (qsizetype pos = 0; pos < data.size(); pos += kSegmentSize) {
-        const unsigned length = unsigned(std::min<qsizetype>(kSegmentSize, data.size() - pos));
-        blob->putSegment(&status, length, data.constData() + pos);
-    }
-    blob->close(&status);
-    blob.release();
+    onServer(attachment, [&] {
+        Status status;
+        Ref<Firebird::IBlob> blob(attachment.handle()->createBlob(&status, transaction, &id, 0, nullptr));
+        for (qsizetype pos = 0; pos < data.size(); pos += kSegmentSize) {
+            const unsigned length = unsigned(std::min<qsizetype>(kSegmentSize, data.size() - pos));
+            blob->putSegment(&status, length, data.constData() + pos);
+        }
+        blob->close(&status);
+        blob.release();
+    });
     return id;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Internal to platform/db: whole-blob reads and writes.
+// Internal to platform/db: whole-blob reads and writes, each one call to the
+// server (ServerCall.h).
 
 #include "platform/db/FbApi.h"
 
@@ -7,7 +8,9 @@
 
 namespace wx::db::fb {
 
-QByteArray readBlob(Firebird::IAttachment *attachment, Firebird::ITransaction *transaction, ISC_QUAD id);
-ISC_QUAD writeBlob(Firebird::IAttachment *attachment, Firebird::ITransaction *transaction, const QByteArray &data);
+class AttachmentCore;
+
+QByteArray readBlob(AttachmentCore &attachment, Firebird::ITransaction *transaction, ISC_QUAD id);
+ISC_QUAD writeBlob(AttachmentCore &attachment, Firebird::ITransaction *transaction, const QByteArray &data);
 
 } // namespace wx::db::fb

@@ -204,7 +204,7 @@ QVariant readValue(const FieldLayout &field, const unsigned char *message, const
     }
     case SQL_BOOLEAN: return load<FB_BOOLEAN>(p) != 0;
     case SQL_BLOB: {
-        const QByteArray data = readBlob(blobs.attachment, blobs.transaction, load<ISC_QUAD>(p));
+        const QByteArray data = readBlob(*blobs.attachment, blobs.transaction, load<ISC_QUAD>(p));
         if (field.subType == kBlobSubTypeText)
             return QString::fromUtf8(data);
         return data;
@@ -247,7 +247,7 @@ void writeValue(const FieldLayout &field, unsigned char *message, const QVariant
     case SQL_BOOLEAN: store<FB_BOOLEAN>(p, toBool(value, what) ? FB_TRUE : FB_FALSE); return;
     case SQL_BLOB: {
         const QByteArray data = field.subType == kBlobSubTypeText ? toText(value, what).toUtf8() : toBytes(value, what);
-        store(p, writeBlob(blobs.attachment, blobs.transaction, data));
+        store(p, writeBlob(*blobs.attachment, blobs.transaction, data));
         return;
     }
     case SQL_NULL: return; // "? IS NULL": only the null flag matters

@@ -34,9 +34,11 @@ std::vector<FieldLayout> describeMessage(Firebird::IMessageMetadata *metadata);
 // The field's kind under the layer's type rules (see FieldInfo.h).
 FieldInfo fieldInfoOf(const FieldLayout &field);
 
+class AttachmentCore;
+
 // Blobs live outside the message and are read and written through these.
 struct BlobContext {
-    Firebird::IAttachment *attachment = nullptr;
+    AttachmentCore *attachment = nullptr;
     Firebird::ITransaction *transaction = nullptr;
 };
 

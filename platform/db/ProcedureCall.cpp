@@ -129,7 +129,10 @@ Row ProcedureCall::execute(Transaction &transaction)
 
 ResultSet ProcedureCall::open(Transaction &transaction)
 {
-    return prepared(transaction, QStringLiteral("SELECT * FROM")).open(transaction);
+    Statement &statement = prepared(transaction, QStringLiteral("SELECT * FROM"));
+    // A selectable procedure may write as it delivers its rows.
+    transaction.m_core->markWritten();
+    return statement.open(transaction);
 }
 
 } // namespace wx::db

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace wx::db {
@@ -52,6 +53,7 @@ public:
 
 private:
     friend class Statement;
+    friend void WaitForServerWork(const ResultSet &rows, const std::function<bool(int ms)> &done);
     ResultSet(std::shared_ptr<fb::StatementCore> statement, quint64 generation);
     fb::StatementCore &currentRow() const;
 

@@ -1,8 +1,12 @@
 #include "platform/db/ServerCall.h"
 
 #include "platform/db/AttachmentCore.h"
+#include "platform/db/BrokenConnection.h"
+#include "platform/db/LockConflict.h"
+#include "platform/db/ResultSet.h"
 #include "platform/db/ServerConnect.h"
 #include "platform/db/ServerWait.h"
+#include "platform/db/StatementCore.h"
 
 #include "lib/base/AppLog.h"
 
@@ -24,6 +28,9 @@ ServerWaitHandler &installedHandler()
     static ServerWaitHandler handler;
     return handler;
 }
+
+// Set while the main thread waits in the handler for another thread's work.
+bool g_awaiting = false;
 
 bool onMainThread()
 {
@@ -126,10 +133,24 @@ ServerWaitHandler SetServerWaitHandler(ServerWaitHandler handler)
     return previous;
 }
 
-QString ServerCallGivenUpMessage()
+QString ServerCallGivenUpMessage(ServerCallKind call)
 {
+    if (call == ServerCallKind::Commit)
+        return QStringLiteral("Przerwano oczekiwanie na serwer bazy danych, który nie odpowiada, w trakcie "
+                              "zatwierdzania zapisu. Połączenie z bazą zostało zamknięte; operacja mogła zostać "
+                              "zapisana: zanim wprowadzisz ją ponownie, sprawdź na liście operacji, czy została "
+                              "zapisana.");
     return QStringLiteral("Przerwano oczekiwanie na serwer bazy danych, który nie odpowiada. Połączenie z bazą "
                           "zostało zamknięte; to, czego nie zapisano, nie zostało zapisane.");
+}
+
+void WaitForServerWork(const ResultSet &rows, const std::function<bool(int ms)> &done)
+{
+    if (!rows.m_statement) {
+        done(-1);
+        return;
+    }
+    fb::awaitOnServer(rows.m_statement->attachment(), done);
 }
 
 namespace fb {
@@ -141,30 +162,76 @@ bool runsAside(const AttachmentCore &attachment)
            && !CallThread::instance().isCurrent();
 }
 
-void onServer(AttachmentCore &attachment, const std::function<void()> &call)
+namespace {
+
+void giveUp(AttachmentCore &attachment)
 {
-    if (!runsAside(attachment)) {
-        call();
-        return;
-    }
+    LogMsg(QStringLiteral("Serwer bazy danych %1 nie odpowiada: oczekiwanie przerwane, połączenie zamknięte")
+               .arg(attachment.params().database));
+    attachment.abandon();
+}
+
+void runAside(AttachmentCore &attachment, const std::function<void()> &call, ServerCallKind kind)
+{
     CallThread &thread = CallThread::instance();
-    if (thread.busy())
+    if (thread.busy() || g_awaiting)
         throw DbError(QStringLiteral("Poprzednie polecenie czeka jeszcze na odpowiedź serwera bazy danych."));
     thread.start(call);
     if (!thread.waitDone(kQuietServerWaitMs)) {
         const ServerWaitHandler handler = installedHandler();
-        handler([&thread] { return thread.done(); });
+        handler(kind, [&thread] { return thread.done(); });
         if (!thread.done()) {
-            LogMsg(QStringLiteral("Serwer bazy danych %1 nie odpowiada: oczekiwanie przerwane, połączenie zamknięte")
-                       .arg(attachment.params().database));
-            attachment.abandon();
+            giveUp(attachment);
             thread.waitDone(-1);
             thread.finish();
-            throw DbError(ServerCallGivenUpMessage());
+            throw DbError(ServerCallGivenUpMessage(kind));
         }
     }
     if (const std::exception_ptr error = thread.finish())
         std::rethrow_exception(error);
+}
+
+} // namespace
+
+void onServer(AttachmentCore &attachment, const std::function<void()> &call, ServerCallKind kind)
+{
+    try {
+        if (runsAside(attachment))
+            runAside(attachment, call, kind);
+        else
+            call();
+    } catch (const DbError &error) {
+        if (!IsBrokenConnection(error))
+            throw;
+        // The first failure tells why; the later ones only follow from it.
+        if (attachment.markBroken())
+            LogMsg(QStringLiteral("Połączenie z serwerem bazy danych %1 zostało zerwane: %2 (%3)")
+                       .arg(attachment.params().database, error.message(), errorCodesText(error)));
+        throw DbError(BrokenConnectionMessage(kind), error.sqlCode(), error.sqlState(), error.codes());
+    }
+}
+
+void awaitOnServer(AttachmentCore &attachment, const std::function<bool(int ms)> &done)
+{
+    if (!runsAside(attachment)) {
+        done(-1);
+        return;
+    }
+    if (done(kQuietServerWaitMs))
+        return;
+    {
+        g_awaiting = true;
+        struct EndAwaiting {
+            ~EndAwaiting() { g_awaiting = false; }
+        } endAwaiting;
+        const ServerWaitHandler handler = installedHandler();
+        handler(ServerCallKind::Other, [&done] { return done(0); });
+    }
+    if (done(0))
+        return;
+    giveUp(attachment);
+    done(-1);
+    throw DbError(ServerCallGivenUpMessage(ServerCallKind::Other));
 }
 
 } // namespace fb

@@ -2,12 +2,20 @@
 // A database server that stops answering would hold the program for as long
 // as the network lets a call wait (over a minute): no window answers and the
 // termination signals go unheard. Once a waiting handler is installed (the
-// program installs its waiting window), the main thread's calls to a server
-// run on a thread of this layer while the main thread waits: quietly for a
-// moment, then in the handler, which returns once the call has ended or the
-// user gave up. A call given up breaks its connection: the server rolls back
-// what was not committed, the call fails with DbError and every later call on
-// that connection fails at once.
+// program installs its waiting window), every call the main thread makes to a
+// server (statements, cursors, blobs, the server's information, the release
+// of what the server holds) runs on a thread of this layer while the main
+// thread waits: quietly for a moment, then in the handler, which returns once
+// the call has ended or the user gave up. So does the main thread's wait for
+// another thread reading a cursor (WaitForServerWork).
+//
+// A call given up breaks the connection on this side only: the call fails with
+// DbError and every later call on that connection fails at once. The server
+// does not learn of it while the network stays silent: the transaction that
+// was running keeps its rows and locks there until the server notices that the
+// connection is gone, and only then rolls it back. A commit given up may have
+// reached the server and been stored although no answer came back; the
+// handler is told which kind of call it waits for.
 //
 // Calls to a database of this process (the embedded engine), calls from other
 // threads and every call while no handler is installed run as before.
@@ -18,10 +26,17 @@
 
 namespace wx::db {
 
+class ResultSet;
+
+// What a waiting call asks of the server. Commit: a commit of a transaction
+// that wrote, which the server may store although its answer never comes.
+// Other: anything else, after which nothing the program wrote is stored.
+enum class ServerCallKind { Other, Commit };
+
 // Called on the main thread while a call waits; returns when `finished()`
 // holds or the user gave up. Calls made meanwhile from the main thread fail
 // with DbError.
-using ServerWaitHandler = std::function<void(const std::function<bool()> &finished)>;
+using ServerWaitHandler = std::function<void(ServerCallKind call, const std::function<bool()> &finished)>;
 
 // Installs the handler; an empty one restores the plain calls. Returns the
 // previous one.
@@ -31,6 +46,15 @@ ServerWaitHandler SetServerWaitHandler(ServerWaitHandler handler);
 constexpr int kQuietServerWaitMs = 1000;
 
 // The message of a call given up.
-QString ServerCallGivenUpMessage();
+QString ServerCallGivenUpMessage(ServerCallKind call);
+
+// Waits on the main thread while another thread reads `rows` (a cursor read
+// ahead on a thread of its own), as a call of this thread would wait: quietly,
+// then in the handler. `done(ms)` waits at most `ms` milliseconds (negative:
+// for good) and says whether that thread's work is done. Given up, the
+// connection is broken, so the other thread's call ends at once, `done` is
+// waited for and DbError follows. Off the main thread, or with no handler,
+// only `done(-1)`.
+void WaitForServerWork(const ResultSet &rows, const std::function<bool(int ms)> &done);
 
 } // namespace wx::db

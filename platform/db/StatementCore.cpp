@@ -33,14 +33,25 @@ StatementCore::StatementCore(std::shared_ptr<AttachmentCore> attachment, const Q
     checkTransaction(transaction);
     const QByteArray text = m_rewritten.sql.toUtf8();
     Status &status = m_status;
-    onServer(*m_attachment, [&] {
-        m_statement = Ref<Firebird::IStatement>(m_attachment->handle()->prepare(
-            &status, transaction.handle(), unsigned(text.size()), text.constData(), kSqlDialect,
-            Firebird::IStatement::PREPARE_PREFETCH_METADATA));
-    });
-    m_type = m_statement->getType(&status);
+    try {
+        onServer(*m_attachment, [&] {
+            m_statement = Ref<Firebird::IStatement>(m_attachment->handle()->prepare(
+                &status, transaction.handle(), unsigned(text.size()), text.constData(), kSqlDialect,
+                Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+            m_type = m_statement->getType(&status);
+            m_inMetadata = Ref<Firebird::IMessageMetadata>(m_statement->getInputMetadata(&status));
+            m_outMetadata = Ref<Firebird::IMessageMetadata>(m_statement->getOutputMetadata(&status));
+        });
+        describe(sql);
+    } catch (...) {
+        releaseOnServer(*m_attachment, m_statement);
+        throw;
+    }
+}
 
-    m_inMetadata = Ref<Firebird::IMessageMetadata>(m_statement->getInputMetadata(&status));
+void StatementCore::describe(const QString &sql)
+{
+    Status &status = m_status;
     m_inFields = describeMessage(m_inMetadata.get());
     if (m_inFields.size() != size_t(m_rewritten.names.size()))
         throw DbError(QStringLiteral("The statement has %1 parameters but its text marks %2: %3")
@@ -50,7 +61,6 @@ StatementCore::StatementCore(std::shared_ptr<AttachmentCore> attachment, const Q
     for (qsizetype i = 0; i < m_values.size(); ++i)
         m_labels << parameterLabel(m_rewritten, i);
 
-    m_outMetadata = Ref<Firebird::IMessageMetadata>(m_statement->getOutputMetadata(&status));
     m_outFields = describeMessage(m_outMetadata.get());
     m_outBuffer.resize(m_outMetadata->getMessageLength(&status));
     FieldList fields;
@@ -69,7 +79,8 @@ StatementCore::~StatementCore()
                 m_statement.release(); // free() released the interface
             });
         } catch (const DbError &) {
-            // The attachment is gone; releasing the handle below is all there is to do.
+            // The attachment is gone; letting go of the handle is all there is to do.
+            releaseOnServer(*m_attachment, m_statement);
         }
     }
 }
@@ -87,14 +98,14 @@ void StatementCore::checkTransaction(const TransactionCore &transaction) const
 
 void StatementCore::encodeParameters(TransactionCore &transaction)
 {
-    const BlobContext blobs{m_attachment->handle(), transaction.handle()};
+    const BlobContext blobs{m_attachment.get(), transaction.handle()};
     for (size_t i = 0; i < m_inFields.size(); ++i)
         writeValue(m_inFields[i], m_inBuffer.data(), m_values[qsizetype(i)], m_labels[qsizetype(i)], blobs);
 }
 
 QList<QVariant> StatementCore::decodeRow(TransactionCore &transaction) const
 {
-    const BlobContext blobs{m_attachment->handle(), transaction.isActive() ? transaction.handle() : nullptr};
+    const BlobContext blobs{m_attachment.get(), transaction.isActive() ? transaction.handle() : nullptr};
     QList<QVariant> row;
     row.reserve(qsizetype(m_outFields.size()));
     for (const FieldLayout &f : m_outFields)
@@ -109,13 +120,18 @@ qint64 StatementCore::execute(const std::shared_ptr<TransactionCore> &transactio
     checkTransaction(*transaction);
     encodeParameters(*transaction);
     const bool hasOutput = !m_outFields.empty();
+    // Marked before the call: a statement given up may still have written.
+    transaction->markWritten();
+    qint64 affected = 0;
     onServer(*m_attachment, [&] {
         m_statement->execute(&m_status, transaction->handle(), m_inFields.empty() ? nullptr : m_inMetadata.get(),
                              m_inBuffer.data(), hasOutput ? m_outMetadata.get() : nullptr,
                              hasOutput ? m_outBuffer.data() : nullptr);
+        // The count is one more question to the server.
+        affected = qint64(m_statement->getAffectedRecords(&m_status));
     });
     m_output = hasOutput ? decodeRow(*transaction) : QList<QVariant>();
-    return qint64(m_statement->getAffectedRecords(&m_status));
+    return affected;
 }
 
 quint64 StatementCore::openCursor(const std::shared_ptr<TransactionCore> &transaction)
@@ -192,17 +208,21 @@ void StatementCore::closeCursorQuietly() noexcept
                 m_cursor.release(); // close() released the interface
             });
         } catch (const DbError &) {
-            m_cursor.reset(); // the transaction ended under the cursor
+            releaseOnServer(*m_attachment, m_cursor); // the transaction ended under the cursor
         }
     }
     m_cursorTransaction.reset();
 }
 
+BlobContext StatementCore::cursorBlobs() const
+{
+    return {m_attachment.get(),
+            m_cursorTransaction && m_cursorTransaction->isActive() ? m_cursorTransaction->handle() : nullptr};
+}
+
 QVariant StatementCore::cursorValue(int index) const
 {
-    const BlobContext blobs{m_attachment->handle(),
-                            m_cursorTransaction && m_cursorTransaction->isActive() ? m_cursorTransaction->handle() : nullptr};
-    return readValue(m_outFields.at(size_t(index)), m_outBuffer.data(), blobs);
+    return readValue(m_outFields.at(size_t(index)), m_outBuffer.data(), cursorBlobs());
 }
 
 QList<QVariant> StatementCore::cursorRow() const
@@ -215,8 +235,7 @@ QList<QVariant> StatementCore::cursorRow() const
 
 void StatementCore::appendCursorRow(QList<QVariant> &values) const
 {
-    const BlobContext blobs{m_attachment->handle(),
-                            m_cursorTransaction && m_cursorTransaction->isActive() ? m_cursorTransaction->handle() : nullptr};
+    const BlobContext blobs = cursorBlobs();
     for (const auto &field : m_outFields)
         values.append(readValue(field, m_outBuffer.data(), blobs));
 }

@@ -24,6 +24,7 @@ public:
     StatementCore &operator=(const StatementCore &) = delete;
 
     const QString &sql() const { return m_sql; }
+    AttachmentCore &attachment() const { return *m_attachment; }
     const RewrittenSql &rewritten() const { return m_rewritten; }
     bool returnsRows() const;
     const std::shared_ptr<const FieldList> &fields() const { return m_fields; }
@@ -49,6 +50,9 @@ public:
     void appendCursorRow(QList<QVariant> &values) const;
 
 private:
+    // The fields and buffers of the prepared statement's messages.
+    void describe(const QString &sql);
+    BlobContext cursorBlobs() const;
     void encodeParameters(TransactionCore &transaction);
     QList<QVariant> decodeRow(TransactionCore &transaction) const;
     void checkTransaction(const TransactionCore &transaction) const;

@@ -23,6 +23,7 @@
 #include "lib/widgets/WindowFrame.h"
 #include "platform/registry/MachineSettings.h"
 #include "src/core/connection/ConnectionSettings.h"
+#include "src/core/connection/UncertainSave.h"
 #include "src/core/connection/ui/ServerWaitForm.h"
 #include "src/core/connection/ui/TDBIniForm.h"
 #include "src/core/sql/ui/TDeadlockWaitForm.h"
@@ -137,10 +138,15 @@ bool Program::Start()
     core::InstallDeadlockWaitWindow();
     core::InstallProcessWaitWindow();
     // A server that stops answering: "Rezygnacja" in the waiting window ends
-    // the program as a termination signal does.
-    core::InstallServerWaitWindow([this] {
+    // the program as a termination signal does; a commit given up is noted
+    // for the next login.
+    core::ServerWaitSetup serverWait;
+    serverWait.desk = [this] { return m_params && m_params->Login().DeskKnown() ? m_params->Login().DeskNo() : 0; };
+    serverWait.notePath = core::UncertainSaveNote::StandardPath();
+    serverWait.giveUp = [this] {
         closeWithoutQuestions(QStringLiteral("Zamykanie programu: serwer bazy danych nie odpowiada"));
-    });
+    };
+    core::InstallServerWaitWindow(std::move(serverWait));
     core::InstallSystemPrinterList();
     // A print that waits for the scheduler shows so, and no save is pressed meanwhile.
     printing::InstallPrintWaitWindow();
@@ -336,12 +342,17 @@ void Program::createWindows()
 
     core::TMainForm::Hooks hooks;
     hooks.runLogin = [this](bool alwaysShowDialog) {
+        bool loggedIn = false;
         if (m_runLogin)
-            return m_runLogin(alwaysShowDialog);
-        if (!m_hub->AccessRights)
-            return false;
-        return core::RunLogin(m_mainWindow.get(), *m_dmMain, *m_params, *m_hub->AccessRights,
-                              alwaysShowDialog ? core::LoginStart::DialogOnly : core::LoginStart::AutomaticFirst);
+            loggedIn = m_runLogin(alwaysShowDialog);
+        else if (m_hub->AccessRights)
+            loggedIn = core::RunLogin(m_mainWindow.get(), *m_dmMain, *m_params, *m_hub->AccessRights,
+                                      alwaysShowDialog ? core::LoginStart::DialogOnly
+                                                       : core::LoginStart::AutomaticFirst);
+        // A save given up at the last run, which the server may have stored.
+        if (loggedIn)
+            core::UncertainSaveNote(core::UncertainSaveNote::StandardPath()).ShowOnce();
+        return loggedIn;
     };
     hooks.startWork = [this] { return startWork(); };
     m_mainWindow = std::make_unique<core::TMainForm>(std::move(context), std::move(hooks));

@@ -8,7 +8,8 @@
 // any of them it closes as the close action does, without questions
 // (CloseWithoutQuestions), and the parts then go in the order above. So it
 // does when the user gives up waiting for a database server that does not
-// answer (the waiting window's "Rezygnacja").
+// answer (the waiting window's "Rezygnacja"); a commit given up so is noted
+// and told again after the next login (UncertainSaveNote).
 
 #include "lib/base/Money.h"
 

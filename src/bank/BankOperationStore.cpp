@@ -13,6 +13,7 @@
 #include "src/core/sql/WriteScope.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/core/sql/SaveLabel.h"
 #include "src/data/TOperacjaKasowa.h"
 
 namespace wx::bank {
@@ -49,6 +50,7 @@ OperationResult BankOperationStore::Save(TOperacjaBankowa &operation)
     const Money cash = MoneyOf(operation.cashAmount);
     if (operation.kind == kExchange && (cash.isNegative() || cash > MoneyOf(operation.exchangeValue)))
         return {false, kNegativeCashPart};
+    const core::SaveLabel saving(QStringLiteral("operacja bankowa"), QStringLiteral("Operacje bankowe"));
     try {
         // Another desk numbering an operation or a cash document, or holding
         // the shared rows for a moment: the whole save again, numbered anew.
@@ -113,6 +115,7 @@ OperationResult BankOperationStore::saveOnce(TOperacjaBankowa &operation)
 
 OperationResult BankOperationStore::Delete(std::int64_t operationId)
 {
+    const core::SaveLabel saving(QStringLiteral("usunięcie operacji bankowej"), QStringLiteral("Operacje bankowe"));
     TBankAccountUpdate accounts(m_database);
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();

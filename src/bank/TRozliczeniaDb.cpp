@@ -15,6 +15,7 @@
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/core/sql/SaveLabel.h"
 #include "src/data/TKasaDb.h"
 
 #include <set>
@@ -252,6 +253,7 @@ std::optional<SettlementFailure> TRozliczeniaDb::refuseOnClosedWorkDay(db::Trans
 template <typename Save>
 SettlementSaved TRozliczeniaDb::save(const QString &context, Save once)
 {
+    const core::SaveLabel saving(QStringLiteral("rozliczenie odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"));
     try {
         // Another desk numbering a bank operation or a cash document, or
         // holding the shared rows for a moment: the whole save again, numbered anew.
@@ -398,6 +400,7 @@ SettlementRemains TRozliczeniaDb::LeftByDeletedSettlements(std::int64_t transact
 SettlementDeleted TRozliczeniaDb::Delete(std::int64_t settlementId)
 {
     SettlementDeleted result;
+    const core::SaveLabel saving(QStringLiteral("usunięcie rozliczenia"), QStringLiteral("Historia zasileń i odprowadzeń"));
     core::WriteScope scope(m_database);
     try {
         db::Transaction &transaction = scope.Transaction();

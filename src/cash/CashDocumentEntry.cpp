@@ -11,6 +11,7 @@
 #include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/UncarriedDeskOpening.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/sql/SaveLabel.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/data/TKasaDb.h"
@@ -116,6 +117,8 @@ CashDocumentSaved CashDocumentEntry::Save(const CashDocumentInput &input)
     document.Status = data::kValidStatus;
     document.NrKasjera = m_params.Login().CashierId();
     document.Depozyt = 0;
+    const core::SaveLabel saving(
+        input.kind == data::kKpKind ? QStringLiteral("dokument KP") : QStringLiteral("dokument KW"), QStringLiteral("Stan kasy"));
 
     CashDocumentSaved saved = CashDocumentSaved::Saved;
     try {

@@ -9,6 +9,7 @@
 #include "src/core/sql/WriteScope.h"
 #include "src/core/workdays/DeskShortage.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/core/sql/SaveLabel.h"
 
 #include <QDateTime>
 
@@ -57,6 +58,7 @@ std::optional<TransferFailure> TransferStore::Check(const TransferInput &input) 
 
 TransferStored TransferStore::Store(const TransferInput &input)
 {
+    const core::SaveLabel saving(QStringLiteral("transfer między kasami"), QStringLiteral("Stan kasy"));
     try {
         // Another desk holding its cash rows for a moment: the whole transfer again.
         return core::SaveRetryingAnotherDesksWork([&] { return storeOnce(input); });

@@ -1,5 +1,9 @@
 #include "src/printing/ResultSetRows.h"
 
+#include "lib/base/AppLog.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ServerWait.h"
+
 #include <stdexcept>
 
 namespace wx::core {
@@ -36,12 +40,42 @@ void ResultSetRows::stopReading()
         m_stop = true;
     }
     m_changed.notify_all();
-    if (m_reader.joinable())
-        m_reader.join();
+    if (!m_reader.joinable())
+        return;
+    // The reader may be inside a call to a server that does not answer.
+    try {
+        waitForReader([this] { return m_readerEnded; });
+    } catch (const db::DbError &e) {
+        LogMsg(e.message());
+    }
+    m_reader.join();
+}
+
+void ResultSetRows::waitForReader(const std::function<bool()> &ready)
+{
+    db::WaitForServerWork(m_rows, [&](int ms) {
+        std::unique_lock lock(m_mutex);
+        if (ms < 0) {
+            m_changed.wait(lock, ready);
+            return true;
+        }
+        return m_changed.wait_for(lock, std::chrono::milliseconds(ms), ready);
+    });
 }
 
 void ResultSetRows::readAhead()
 {
+    struct Ended {
+        ResultSetRows &rows;
+        ~Ended()
+        {
+            {
+                const std::lock_guard lock(rows.m_mutex);
+                rows.m_readerEnded = true;
+            }
+            rows.m_changed.notify_all();
+        }
+    } ended{*this};
     try {
         for (;;) {
             Block block;
@@ -96,9 +130,9 @@ void ResultSetRows::readRow()
         m_atEnd = true;
         return;
     }
+    waitForReader([this] { return !m_ready.empty(); });
     {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return !m_ready.empty(); });
+        const std::lock_guard lock(m_mutex);
         m_block = std::move(m_ready.front());
         m_ready.pop_front();
     }

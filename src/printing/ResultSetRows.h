@@ -8,7 +8,9 @@
 // report, so that the engine's reading and the report's formatting overlap.
 // Nothing else may use the cursor meanwhile; its transaction must stay open
 // until the walk is done or the object goes. An error of the reading comes out
-// of the move that reaches it.
+// of the move that reaches it. The report's wait for the reader is a wait on
+// the server (ServerWait.h): a server that stops answering shows the waiting
+// window, whose giving up ends the move with DbError.
 
 #include "platform/db/ResultSet.h"
 #include "src/printing/ReportFieldLookup.h"
@@ -19,6 +21,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -56,6 +59,8 @@ private:
     void readRow();
     void readAhead();
     void stopReading();
+    // Waits, as on the server, until `ready` holds (under the mutex).
+    void waitForReader(const std::function<bool()> &ready);
 
     db::ResultSet m_rows; // the reading thread's while it runs
     const db::FieldList m_fields;
@@ -72,6 +77,7 @@ private:
     std::condition_variable m_changed;
     std::deque<Block> m_ready;
     bool m_stop = false;
+    bool m_readerEnded = false;
     std::thread m_reader;
 };
 

@@ -52,8 +52,15 @@
 #include "printing/IppScheduler.h"
 #include "printing/SilentScheduler.h"
 #include "src/core/helpers/ui/ProcessWaitForm.h"
+#include "src/core/connection/UncertainSave.h"
 #include "src/core/connection/ui/ServerWaitForm.h"
+#include "platform/db/BrokenConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/LockConflict.h"
 #include "platform/db/ServerWait.h"
+#include "src/cash/ui/TPRForm.h"
+#include "support/FreezableTcpProxy.h"
+#include "support/ServerTestDatabase.h"
 #include "src/printing/ReportWindowServices.h"
 #include "src/printing/ui/PrintWaitForm.h"
 #include "src/printing/ui/TDrukarkaForm.h"
@@ -127,7 +134,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace wx;
 
@@ -293,10 +302,11 @@ protected:
         core::ReleaseInfoWindow();
     }
 
-    void addSampleData()
+    void addSampleData() { addSampleDataTo(database.path()); }
+    void addSampleDataTo(const QString &path)
     {
         QProcess script;
-        script.start(QStringLiteral(WX_SOURCE_DIR "/scripts/add-sample-data.sh"), {database.path()});
+        script.start(QStringLiteral(WX_SOURCE_DIR "/scripts/add-sample-data.sh"), {path});
         ASSERT_TRUE(script.waitForFinished(kPatienceMs));
         ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
     }
@@ -313,12 +323,15 @@ protected:
     // Starts a program of the test's own (so that its parts go inside the test)
     // on the test's database, counting its quits, and waits for the login and
     // the working day.
-    void startOwnProgram(app::Program &own, int &quits)
+    void startOwnProgram(app::Program &own, int &quits,
+                         std::function<std::shared_ptr<core::TDatabaseInfo>()> database = {})
     {
-        own.SetDatabaseChooser([this](bool &) { return chosenDatabase(); });
+        if (!database)
+            database = [this] { return chosenDatabase(); };
+        own.SetDatabaseChooser([database](bool &) { return database(); });
         own.SetQuitHandler([&quits] { ++quits; });
         WindowDriver windows;
-        ASSERT_TRUE(own.Start());
+        ASSERT_TRUE(own.Start()) << qPrintable(questions());
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return own.Params()->Login().LoggedIn() && own.MainWindow()->tmrMidnight()->isActive(); },
             kPatienceMs));
@@ -1395,7 +1408,7 @@ TEST_F(CompositionTest, AWaitOnASilentServerEndsByRezygnacjaOrATerminationSignal
         ModalScript answering;
         answering.on<core::ServerWaitForm>([&](QWidget *) { answered = true; });
         answering.run([&] {
-            wait([&] { return answered; });
+            wait(db::ServerCallKind::Other, [&] { return answered; });
             return 0;
         });
         EXPECT_FALSE(stopped.Closing());
@@ -1410,7 +1423,7 @@ TEST_F(CompositionTest, AWaitOnASilentServerEndsByRezygnacjaOrATerminationSignal
                 qobject_cast<core::ServerWaitForm *>(window)->btnCancel()->click();
         });
         givingUp.run([&] {
-            wait([] { return false; });
+            wait(db::ServerCallKind::Other, [] { return false; });
             return 0;
         });
         EXPECT_TRUE(stopped.Closing());
@@ -1422,6 +1435,186 @@ TEST_F(CompositionTest, AWaitOnASilentServerEndsByRezygnacjaOrATerminationSignal
         EXPECT_TRUE(appLog.texts().contains(why)) << qPrintable(appLog.texts().join('\n'));
     }
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// A KP saved through the program to a database server that goes silent under
+// the save. The server holds the save where the test wants it (a trigger
+// waits for the test's word), the relay between the desk and the server goes
+// silent, and the cashier gives up:
+// - before the commit: nothing is saved and the window says so; the server
+//   keeps the desk's transaction and its lock on the day's funds until the
+//   connection is gone, then drops it;
+// - with the commit sent: the window says the KP may have been saved and
+//   where to look, the server stores it, and the next login tells it again;
+// - the server killed under the save: the call ends by itself and the cashier
+//   reads that the connection broke and the KP was not saved.
+TEST_F(CompositionTest, ASaveGivenUpOnASilentServerIsToldAsMaybeSavedOnlyOnceItsCommitWasSent)
+{
+    if (!test::ServerTestDatabase::isAvailable())
+        GTEST_SKIP() << test::ServerTestDatabase::unavailableReason();
+    const test::ServerTestDatabase server;
+    ASSERT_NO_FATAL_FAILURE(addSampleDataTo(server.path()));
+    db::Attachment office = server.attach();
+    for (const char *sql :
+         {"create table TEST_GATE (HOLD varchar(10))",
+          "create procedure TEST_HOLD (STAGE varchar(10)) as declare variable UNTIL timestamp; begin"
+          " UNTIL = dateadd(120 second to cast('now' as timestamp));"
+          " while (exists(select 1 from TEST_GATE where HOLD = :STAGE) and cast('now' as timestamp) < UNTIL) do begin end"
+          " end",
+          "create trigger TEST_HOLD_WRITE for SRODKI after update position 100 as begin"
+          " rdb$set_context('USER_TRANSACTION', 'TEST_HOLD', '1'); execute procedure TEST_HOLD('WRITE'); end",
+          "create trigger TEST_HOLD_COMMIT on transaction commit as begin"
+          " if (rdb$get_context('USER_TRANSACTION', 'TEST_HOLD') = '1') then execute procedure TEST_HOLD('COMMIT'); end"})
+        test::executeCommitted(office, QString::fromLatin1(sql));
+    const auto countOf = [&](const char *sql) { return test::queryValue(office, QString::fromLatin1(sql)).toInt(); };
+    const auto deskThrough = [&](const test::FreezableTcpProxy &proxy) {
+        auto chosen = std::make_shared<core::TDatabaseInfo>();
+        chosen->SetHost(QStringLiteral("127.0.0.1/%1").arg(proxy.port()));
+        chosen->SetPath(server.path());
+        chosen->SetUserName(server.params().user);
+        chosen->SetPassword(server.params().password);
+        return chosen;
+    };
+    const QString notePath = folders.support().ClientFile(QStringLiteral("niepotwierdzony-zapis.ini"));
+    // Another desk's write of the day's funds, which the desk's save updated.
+    const auto touchFunds = [&] {
+        db::Transaction other = office.startTransaction();
+        office.prepare(other, QStringLiteral("update SRODKI set PRZ = PRZ")).execute(other);
+        other.commit();
+    };
+    const auto fundsFreed = [&] {
+        return QTest::qWaitFor(
+            [&] {
+                try {
+                    touchFunds();
+                    return true;
+                } catch (const db::DbError &) {
+                    return false;
+                }
+            },
+            kPatienceMs);
+    };
+    const int documentsBefore = countOf("select count(*) from KASA");
+
+    enum class Moment { BeforeTheCommit, ServerKilled, CommitSent };
+    for (const Moment moment : {Moment::BeforeTheCommit, Moment::ServerKilled, Moment::CommitSent}) {
+        SCOPED_TRACE(int(moment));
+        std::optional<test::FreezableTcpProxy> proxy(std::in_place, qEnvironmentVariable("WX_FB_PORT").toInt());
+        int guardedBefore = 0;
+        int messagesBefore = 0;
+        QString waitText;
+        QString typedAmount;
+        {
+            app::Program desk;
+            int quits = 0;
+            ASSERT_NO_FATAL_FAILURE(startOwnProgram(desk, quits, [&] { return deskThrough(*proxy); }));
+            guardedBefore = int(guarded.size());
+            messagesBefore = messages.count();
+            test::executeCommitted(office, moment == Moment::CommitSent
+                                               ? QStringLiteral("insert into TEST_GATE (HOLD) values ('COMMIT')")
+                                               : QStringLiteral("insert into TEST_GATE (HOLD) values ('WRITE')"));
+            ModalScript script;
+            script.on<cash::TPRForm>([](QWidget *window) {
+                auto *form = qobject_cast<cash::TPRForm *>(window);
+                form->edOperationText()->setText(QStringLiteral("Zasilenie z banku"));
+                form->edAmount()->setText(QStringLiteral("100"));
+                form->btnOK()->click();
+            });
+            script.on<core::ServerWaitForm>([&](QWidget *window) {
+                auto *wait = qobject_cast<core::ServerWaitForm *>(window);
+                waitText = wait->lblText()->text();
+                EXPECT_TRUE(WindowMisfits(*window).isEmpty()) << qPrintable(WindowMisfits(*window).join('\n'));
+                if (moment == Moment::ServerKilled) {
+                    proxy->cut();
+                    return;
+                }
+                proxy->freeze();
+                if (moment == Moment::CommitSent)
+                    ASSERT_EQ(std::raise(SIGTERM), 0);
+                else
+                    wait->btnCancel()->click();
+            });
+            if (moment == Moment::ServerKilled)
+                // The cashier still has the window with what was typed.
+                script.on<cash::TPRForm>([&](QWidget *window) {
+                    typedAmount = qobject_cast<cash::TPRForm *>(window)->edAmount()->text();
+                    pressKey(window, Qt::Key_Escape);
+                });
+            script.run([&] {
+                desk.Openers().Open(core::ActionId::KP);
+                return 0;
+            });
+            EXPECT_EQ(desk.Closing(), moment != Moment::ServerKilled);
+            EXPECT_EQ(quits, moment == Moment::ServerKilled ? 0 : 1);
+        }
+        // The server goes on with the save as soon as the trigger lets it.
+        test::executeCommitted(office, QStringLiteral("delete from TEST_GATE"));
+
+        const QStringList reachedTheCashier = guarded.mid(guardedBefore);
+        switch (moment) {
+        case Moment::BeforeTheCommit: {
+            EXPECT_EQ(waitText, QStringLiteral("Serwer bazy danych nie odpowiada. Trwa oczekiwanie na odpowiedź ...\n\n"
+                                               "\"Rezygnacja\" zamyka połączenie i program; to, czego nie zapisano, nie "
+                                               "zostanie zapisane."));
+            EXPECT_FALSE(QFile::exists(notePath));
+            // While the relay stays silent the server keeps the desk's lock
+            // on the day's funds: another desk's write of the row meets it.
+            try {
+                touchFunds();
+                ADD_FAILURE() << "the day's funds were free while the desk's connection was silent";
+            } catch (const db::DbError &error) {
+                EXPECT_TRUE(db::IsLockConflict(error)) << qPrintable(error.message());
+            }
+            proxy.reset(); // the connection goes: the server drops the desk's transaction
+            EXPECT_TRUE(fundsFreed());
+            EXPECT_EQ(countOf("select count(*) from KASA"), documentsBefore);
+            break;
+        }
+        case Moment::ServerKilled:
+            EXPECT_EQ(typedAmount, QStringLiteral("100"));
+            // The error window over the KP's window says what happened.
+            ASSERT_EQ(messages.count(), messagesBefore + 1);
+            EXPECT_TRUE(messages.last().text.contains(db::BrokenConnectionMessage(db::ServerCallKind::Other)))
+                << qPrintable(messages.last().text);
+            EXPECT_EQ(reachedTheCashier.size(), 1) << qPrintable(reachedTheCashier.join('\n'));
+            EXPECT_FALSE(QFile::exists(notePath));
+            EXPECT_TRUE(fundsFreed()) << "the server kept the killed connection's transaction";
+            EXPECT_EQ(countOf("select count(*) from KASA"), documentsBefore);
+            break;
+        case Moment::CommitSent: {
+            EXPECT_TRUE(waitText.contains(QStringLiteral("Zapis został wysłany do serwera, który nie potwierdził jego "
+                                                         "przyjęcia.")))
+                << qPrintable(waitText);
+            EXPECT_TRUE(waitText.contains(QStringLiteral("Ostatnia operacja (dokument KP, kasa nr ")))
+                << qPrintable(waitText);
+            EXPECT_TRUE(waitText.endsWith(QStringLiteral("sprawdź ją w oknie „Stan kasy”."))) << qPrintable(waitText);
+            ASSERT_TRUE(QFile::exists(notePath));
+            EXPECT_EQ(QFile::permissions(notePath) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+            // The commit reached the server: the KP is stored.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return countOf("select count(*) from KASA") == documentsBefore + 1; },
+                                        kPatienceMs));
+            break;
+        }
+        }
+        if (moment != Moment::ServerKilled) {
+            EXPECT_EQ(messages.count(), messagesBefore) << "nothing was asked on the way";
+            // The given-up call's error ends the save; closing, it is only logged.
+            EXPECT_EQ(reachedTheCashier,
+                      QStringList{QStringLiteral("wx::db::DbError: %1 (btnOK)")
+                                      .arg(db::ServerCallGivenUpMessage(moment == Moment::CommitSent
+                                                                            ? db::ServerCallKind::Commit
+                                                                            : db::ServerCallKind::Other))});
+        }
+    }
+
+    // The next start tells the KP that may have been saved, once, after the login.
+    const QString noteText = core::UncertainSaveText(*core::UncertainSaveNote(notePath).Read());
+    app::Program next;
+    int quits = 0;
+    test::FreezableTcpProxy relay(qEnvironmentVariable("WX_FB_PORT").toInt());
+    ASSERT_NO_FATAL_FAILURE(startOwnProgram(next, quits, [&] { return deskThrough(relay); }));
+    EXPECT_TRUE(questions().contains(noteText)) << qPrintable(questions());
+    EXPECT_FALSE(QFile::exists(notePath));
 }
 
 // F8 in "Kursy walut" with setting 110 runs the rates client beside the

@@ -2,12 +2,16 @@
 
 #include "src/printing/ResultSetRows.h"
 
+#include "platform/db/DbError.h"
+#include "platform/db/ServerWait.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "support/DatabaseTest.h"
+#include "support/FreezableTcpProxy.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 using namespace wx;
@@ -69,6 +73,44 @@ TEST_F(ResultSetRowsTest, LeavingALongResultEarlyStopsItsReading)
             EXPECT_GT(rows.value(QStringLiteral("N")).toInt(), 0);
     } // gone with most of its million rows unread, while they are still being read
     EXPECT_NO_THROW(tx.commit());
+}
+
+// The report waits for the reading thread as for a call of its own: a server
+// that stops answering shows the waiting window, and giving up ends the walk
+// with the given-up error instead of holding the report for the whole silence.
+TEST(ResultSetRowsOnServerTest, AWalkOnASilentServerWaitsInTheHandlerAndEndsWhenGivenUp)
+{
+    if (!test::ServerTestDatabase::isAvailable())
+        GTEST_SKIP() << test::ServerTestDatabase::unavailableReason();
+    const test::ServerTestDatabase database;
+    test::FreezableTcpProxy proxy(qEnvironmentVariable("WX_FB_PORT").toInt());
+    db::ConnectionParams params = database.params();
+    params.database = proxy.databaseAt(database.path());
+    db::Attachment desk = db::Attachment::open(params);
+
+    QList<db::ServerCallKind> waits;
+    const db::ServerWaitHandler previous =
+        db::SetServerWaitHandler([&](db::ServerCallKind call, const std::function<bool()> &) { waits << call; });
+    {
+        db::Transaction tx = desk.startTransaction(db::TransactionOptions::forReading());
+        db::Statement query = desk.prepare(
+            tx, QStringLiteral("with recursive n (i) as (select 1 from rdb$database union all select i + 1 from n "
+                               "where i < 1000) select a.i * 1000 + b.i as N from n a cross join n b"));
+        db::ResultSet cursor = query.open(tx);
+        proxy.freeze();
+        const test::SilenceWatchdog watchdog(proxy, 30000);
+        try {
+            ResultSetRows rows(std::move(cursor));
+            while (!rows.atEnd())
+                rows.next();
+            ADD_FAILURE() << "every row came from a silent server";
+        } catch (const db::DbError &error) {
+            EXPECT_EQ(error.message(), db::ServerCallGivenUpMessage(db::ServerCallKind::Other));
+        }
+        EXPECT_FALSE(watchdog.cut()) << "the report waited past the handler";
+        EXPECT_EQ(waits, QList<db::ServerCallKind>{db::ServerCallKind::Other});
+    }
+    db::SetServerWaitHandler(previous);
 }
 
 } // namespace

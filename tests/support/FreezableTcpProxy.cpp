@@ -46,27 +46,63 @@ FreezableTcpProxy::~FreezableTcpProxy()
         ::close(m_listener);
 }
 
+QString FreezableTcpProxy::databaseAt(const QString &path) const
+{
+    return QStringLiteral("127.0.0.1/%1:%2").arg(m_port).arg(path);
+}
+
 void FreezableTcpProxy::freeze()
 {
-    m_frozen = true;
-    while (m_thread.joinable() && !m_frozenSeen)
+    switchTo(Mode::Frozen);
+}
+
+void FreezableTcpProxy::freezeAnswers()
+{
+    switchTo(Mode::AnswersFrozen);
+}
+
+void FreezableTcpProxy::cut()
+{
+    switchTo(Mode::Cut);
+}
+
+void FreezableTcpProxy::switchTo(Mode mode)
+{
+    m_mode = mode;
+    while (m_thread.joinable() && m_modeSeen != mode)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 void FreezableTcpProxy::run()
 {
-    // Pairs of sockets: the client's and the server's end of one connection.
-    std::vector<std::pair<int, int>> pairs;
+    // The client's and the server's end of one connection, and whether each
+    // has ended what it sends.
+    struct Pair {
+        int client;
+        int server;
+        bool clientEnded = false;
+        bool serverEnded = false;
+    };
+    std::vector<Pair> pairs;
+    const auto closeAll = [&pairs] {
+        for (const Pair &pair : pairs) {
+            ::close(pair.client);
+            ::close(pair.server);
+        }
+        pairs.clear();
+    };
     char buffer[65536];
     while (!m_stop) {
+        const Mode mode = m_mode;
+        if (mode == Mode::Cut)
+            closeAll();
+        m_modeSeen = mode;
         std::vector<pollfd> watched{{m_listener, POLLIN, 0}};
-        if (m_frozen)
-            m_frozenSeen = true;
-        else
-            for (const auto &[client, server] : pairs) {
-                watched.push_back({client, POLLIN, 0});
-                watched.push_back({server, POLLIN, 0});
-            }
+        for (const Pair &pair : pairs) {
+            // -1: not watched, so nothing passes that way.
+            watched.push_back({mode == Mode::Frozen || pair.clientEnded ? -1 : pair.client, POLLIN, 0});
+            watched.push_back({mode != Mode::Passing || pair.serverEnded ? -1 : pair.server, POLLIN, 0});
+        }
         if (::poll(watched.data(), watched.size(), 50) <= 0)
             continue;
         if (watched[0].revents & POLLIN) {
@@ -75,30 +111,50 @@ void FreezableTcpProxy::run()
             const sockaddr_in target = loopback(m_targetPort);
             if (client >= 0 && server >= 0
                 && ::connect(server, reinterpret_cast<const sockaddr *>(&target), sizeof target) == 0)
-                pairs.emplace_back(client, server);
+                pairs.push_back({client, server});
         }
         for (size_t i = 1; i < watched.size(); ++i) {
-            if (!(watched[i].revents & (POLLIN | POLLHUP | POLLERR)))
+            if (watched[i].fd < 0 || !(watched[i].revents & (POLLIN | POLLHUP | POLLERR)))
                 continue;
-            const auto &pair = pairs[(i - 1) / 2];
-            const int from = watched[i].fd;
-            const int to = from == pair.first ? pair.second : pair.first;
-            const ssize_t count = ::read(from, buffer, sizeof buffer);
-            if (count > 0)
+            Pair &pair = pairs[(i - 1) / 2];
+            const bool fromClient = watched[i].fd == pair.client;
+            const int to = fromClient ? pair.server : pair.client;
+            const ssize_t count = ::read(watched[i].fd, buffer, sizeof buffer);
+            if (count > 0) {
                 for (ssize_t sent = 0; sent < count;) {
                     const ssize_t n = ::write(to, buffer + sent, size_t(count - sent));
                     if (n <= 0)
                         break;
                     sent += n;
                 }
-            else
+            } else {
                 ::shutdown(to, SHUT_WR);
+                (fromClient ? pair.clientEnded : pair.serverEnded) = true;
+            }
         }
     }
-    for (const auto &[client, server] : pairs) {
-        ::close(client);
-        ::close(server);
+    closeAll();
+}
+
+SilenceWatchdog::SilenceWatchdog(FreezableTcpProxy &proxy, int ms)
+    : m_thread([this, &proxy, ms] {
+          std::unique_lock lock(m_mutex);
+          if (m_stopped.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_stop; }))
+              return;
+          m_cut = true;
+          proxy.cut();
+      })
+{
+}
+
+SilenceWatchdog::~SilenceWatchdog()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;
     }
+    m_stopped.notify_all();
+    m_thread.join();
 }
 
 } // namespace wx::test

@@ -22,6 +22,8 @@ public:
     ServerTestDatabase();
 
     db::ConnectionParams params() const;
+    // The database file, as the server opens it.
+    const QString &path() const { return m_path; }
     db::Attachment attach() const { return db::Attachment::open(params()); }
 
 private:

@@ -10,6 +10,7 @@
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/sql/SaveLabel.h"
 
 #include <cmath>
 #include <set>
@@ -164,6 +165,7 @@ db::RowSet SupplyHistory::Settlements(qint64 trid)
 
 HistoryOutcome SupplyHistory::Cancel(qint64 linkId)
 {
+    const core::SaveLabel saving(QStringLiteral("anulowanie zasilenia lub odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"));
     DeskHoldingGuard guard(m_database, m_params);
     return told(inWriteTransaction(m_database, QStringLiteral("Anuluj()"), [&](db::Transaction &transaction) {
         if (core::FirstValueIn(m_database, transaction, kSettlementsOfLinkSql, {{QStringLiteral("L"), linkId}}).toLongLong()
@@ -187,6 +189,7 @@ HistoryOutcome SupplyHistory::Cancel(qint64 linkId)
 
 HistoryOutcome SupplyHistory::Delete(qint64 linkId)
 {
+    const core::SaveLabel saving(QStringLiteral("usunięcie zasilenia lub odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"));
     return inWriteTransaction(m_database, QStringLiteral("Usun()"), [&](db::Transaction &transaction) {
         if (core::FirstValueIn(m_database, transaction,
                                QStringLiteral("select count(*) from TRANSAKCJE where LINKID = :L and STATUS = 1"),
@@ -212,6 +215,7 @@ HistoryOutcome SupplyHistory::Delete(qint64 linkId)
 
 HistoryOutcome SupplyHistory::CorrectPrice(qint64 trid, double newPrice)
 {
+    const core::SaveLabel saving(QStringLiteral("korekta ceny"), QStringLiteral("Historia zasileń i odprowadzeń"));
     DeskHoldingGuard guard(m_database, m_params);
     return told(inWriteTransaction(m_database, QStringLiteral("UpdatePriceAndRelated"), [&](db::Transaction &transaction) {
         const std::optional<LineRow> line = readLine(m_database, transaction, trid);
@@ -248,6 +252,7 @@ HistoryOutcome SupplyHistory::CorrectPrice(qint64 trid, double newPrice)
 
 HistoryOutcome SupplyHistory::CorrectCurrency(qint64 trid, const QString &newCurrency)
 {
+    const core::SaveLabel saving(QStringLiteral("korekta waluty"), QStringLiteral("Historia zasileń i odprowadzeń"));
     DeskHoldingGuard guard(m_database, m_params);
     return told(inWriteTransaction(m_database, QStringLiteral("CorrectCurrency"), [&](db::Transaction &transaction) {
         const std::optional<LineRow> line = readLine(m_database, transaction, trid);

@@ -13,6 +13,7 @@
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/core/sql/SaveLabel.h"
 #include "src/data/TOperacjaKasowa.h"
 #include "src/data/TStanyDb.h"
 
@@ -258,6 +259,7 @@ SupplyBalances SupplyStore::Balances(const TWplataDewiz &input)
 
 SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
 {
+    const core::SaveLabel saving(QStringLiteral("odprowadzenie dewiz"), QStringLiteral("Historia zasileń i odprowadzeń"));
     // What the desk held, when the booking took it below 0.
     std::optional<core::DeskHolding> shortOfDesk;
     const QString context = QStringLiteral("TWyplataDewizAdapter.SaveInTransaction");
@@ -305,6 +307,7 @@ SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
 
 SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)
 {
+    const core::SaveLabel saving(QStringLiteral("zasilenie dewiz"), QStringLiteral("Historia zasileń i odprowadzeń"));
     const QString context = QStringLiteral("TWplataDewizAdapter.SaveInTransaction");
     return saveInTransaction(m_database, m_params, input.date, context, [&](db::Transaction &transaction) -> qint64 {
         const SupplyBalances unchecked{Money::fromUnits(1'000'000'000), Money::fromUnits(1'000'000'000),

@@ -16,6 +16,7 @@
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/data/CashDocumentLabel.h"
+#include "src/core/sql/SaveLabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -462,7 +463,10 @@ void TStanyKasy2Form::acUndoPLNExecute()
                MsgDlgBtn::Yes | MsgDlgBtn::No, 0)
         != kMrYes)
         return;
-    m_kasaDb.Delete(document.value(QStringLiteral("ID")).toLongLong());
+    {
+        const core::SaveLabel saving(QStringLiteral("wycofanie dokumentu kasowego"), QStringLiteral("Stan kasy"));
+        m_kasaDb.Delete(document.value(QStringLiteral("ID")).toLongLong());
+    }
     RefreshData(false);
 }
 

@@ -8,6 +8,7 @@
 #include "src/core/connection/IDatabase.h"
 #include "src/core/hub/IReceiptManager.h"
 #include "src/core/sql/LockRetry.h"
+#include "src/core/sql/SaveLabel.h"
 #include "src/giif/TGiifFizyczna.h"
 #include "src/giif/TGiifPrawna.h"
 #include "src/trading/retail/GiifPersonStore.h"
@@ -65,6 +66,7 @@ bool TransHistoryActions::Cancel(const TransHistoryRow &row)
     if (!askYes(QStringLiteral("Czy chcesz anulować wskazaną transakcję ?")))
         return false;
     m_view.SetLinkId(row.linkId);
+    const core::SaveLabel saving(QStringLiteral("anulowanie transakcji"), QStringLiteral("Historia kupna/sprzedaży"));
     return runLockedOut([this](bool &retry) { m_view.Cancel(retry); },
                         core::NotDoneAnotherDeskHolds(QStringLiteral("Transakcji nie anulowano")));
 }
@@ -77,6 +79,7 @@ bool TransHistoryActions::Delete(const TransHistoryRow &row)
     if (!askYes(QStringLiteral("Czy chcesz usunąć wskazaną operację ?")))
         return false;
     m_view.SetLinkId(row.linkId);
+    const core::SaveLabel saving(QStringLiteral("usunięcie transakcji"), QStringLiteral("Historia kupna/sprzedaży"));
     return runLockedOut([this](bool &retry) { m_view.Delete(retry); },
                         core::NotDoneAnotherDeskHolds(QStringLiteral("Operacji nie usunięto")));
 }

@@ -15,6 +15,7 @@
 #include "src/core/sql/WriteScope.h"
 #include "src/core/workdays/DeskShortage.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/core/sql/SaveLabel.h"
 #include "src/data/TSrodkiDb.h"
 #include "src/data/TStanyDb.h"
 #include "src/giif/TGiifFizyczna.h"
@@ -158,6 +159,7 @@ TdmTrans::SaveResult TdmTrans::Save(bool noPrint)
     m_printedDate = QDate();
     m_noPrint = noPrint;
     m_refusalText.clear();
+    const core::SaveLabel saving(QStringLiteral("transakcja kupna/sprzedaży"), QStringLiteral("Historia kupna/sprzedaży"));
     SaveResult result = SaveResult::Saved;
     core::RunWithLockRetry(true, [&](bool &retry) {
         try {

@@ -15,22 +15,33 @@ namespace {
 // How often the window looks whether the call has ended.
 constexpr int kPollMs = 50;
 
+QString waitText(const std::optional<UncertainSave> &uncertain)
+{
+    const QString waiting = QStringLiteral("Serwer bazy danych nie odpowiada. Trwa oczekiwanie na odpowiedź ...\n\n");
+    if (!uncertain)
+        return waiting
+               + QStringLiteral("\"Rezygnacja\" zamyka połączenie i program; to, czego nie zapisano, "
+                                "nie zostanie zapisane.");
+    return waiting
+           + QStringLiteral("Zapis został wysłany do serwera, który nie potwierdził jego przyjęcia. \"Rezygnacja\" "
+                            "zamyka połączenie i program.\n\n")
+           + UncertainSaveText(*uncertain);
+}
+
 } // namespace
 
-ServerWaitForm::ServerWaitForm(std::function<bool()> finished, QWidget *parent)
+ServerWaitForm::ServerWaitForm(std::function<bool()> finished, const std::optional<UncertainSave> &uncertain,
+                               QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_finished(std::move(finished)),
+      m_text(new QLabel(waitText(uncertain), this)),
       m_btnCancel(new QPushButton(QStringLiteral("Rezygnacja"), this)),
       m_poll(new QTimer(this))
 {
     setObjectName(QStringLiteral("ServerWaitForm"));
     setWindowTitle(QStringLiteral("Oczekiwanie na serwer bazy danych"));
     setModal(true);
-    auto *text = new QLabel(QStringLiteral("Serwer bazy danych nie odpowiada. Trwa oczekiwanie na odpowiedź ...\n\n"
-                                           "\"Rezygnacja\" zamyka połączenie i program; to, czego nie zapisano, "
-                                           "nie zostanie zapisane."),
-                            this);
-    LayOutBusyWait(*this, text, m_btnCancel, 420);
+    LayOutBusyWait(*this, m_text, m_btnCancel, 420);
 
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     m_poll->setInterval(kPollMs);
@@ -52,12 +63,19 @@ bool ServerWaitForm::Wait()
     return result() == QDialog::Accepted || m_finished();
 }
 
-void InstallServerWaitWindow(std::function<void()> giveUp)
+void InstallServerWaitWindow(ServerWaitSetup setup)
 {
-    db::SetServerWaitHandler([giveUp = std::move(giveUp)](const std::function<bool()> &finished) {
-        ServerWaitForm form(finished, QApplication::activeWindow());
-        if (!form.Wait() && giveUp)
-            giveUp();
+    db::SetServerWaitHandler([setup = std::move(setup)](db::ServerCallKind call, const std::function<bool()> &finished) {
+        std::optional<UncertainSave> uncertain;
+        if (call == db::ServerCallKind::Commit)
+            uncertain = UncertainSave::Current(setup.desk ? setup.desk() : 0);
+        ServerWaitForm form(finished, uncertain, QApplication::activeWindow());
+        if (form.Wait())
+            return;
+        if (uncertain)
+            UncertainSaveNote(setup.notePath).Keep(*uncertain);
+        if (setup.giveUp)
+            setup.giveUp();
     });
 }
 

@@ -1,14 +1,22 @@
 #pragma once
 // The window shown while a call to the database server gets no answer: what is
 // happening, a busy bar and "Rezygnacja". It closes by itself once the call
-// ends; "Rezygnacja" (or Escape) gives the call up, which closes the
-// connection, and the program closes without questions: nothing more can be
-// stored without the server, and what was not committed the server rolls back.
+// ends; "Rezygnacja" (or Escape, or the program stopped by a signal) gives the
+// call up, which closes the connection on this side, and the program closes
+// without questions: nothing more can be stored without the server. What the
+// server held uncommitted it keeps, locks and all, until it notices the
+// connection gone, and then drops. A commit may have reached the server
+// although its answer did not come: the window then names the operation that
+// may have been saved, and giving up keeps a note of it for the next login.
+
+#include "src/core/connection/UncertainSave.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
+class QLabel;
 class QPushButton;
 class QTimer;
 
@@ -17,21 +25,33 @@ namespace wx::core {
 class ServerWaitForm : public QDialog {
     Q_OBJECT
 public:
-    explicit ServerWaitForm(std::function<bool()> finished, QWidget *parent = nullptr);
+    // `uncertain`: the save whose commit waits, when the call is a commit.
+    ServerWaitForm(std::function<bool()> finished, const std::optional<UncertainSave> &uncertain,
+                   QWidget *parent = nullptr);
 
     // Shows the window until the call ends (true) or the user gives it up (false).
     bool Wait();
 
+    QLabel *lblText() const { return m_text; }
     QPushButton *btnCancel() const { return m_btnCancel; }
 
 private:
     std::function<bool()> m_finished;
+    QLabel *m_text;
     QPushButton *m_btnCancel;
     QTimer *m_poll;
 };
 
-// Makes every call to a server that gets no answer show this window;
-// `giveUp` closes the program once the user gave the call up.
-void InstallServerWaitWindow(std::function<void()> giveUp);
+struct ServerWaitSetup {
+    // The desk the program works as; 0 while not known.
+    std::function<int()> desk;
+    // Where the note of a save given up is kept (UncertainSaveNote).
+    QString notePath;
+    // Closes the program once the user gave the call up.
+    std::function<void()> giveUp;
+};
+
+// Makes every call to a server that gets no answer show this window.
+void InstallServerWaitWindow(ServerWaitSetup setup);
 
 } // namespace wx::core
