@@ -8,7 +8,9 @@
 // any of them it closes as the close action does, without questions
 // (CloseWithoutQuestions), and the parts then go in the order above. So it
 // does when the user gives up waiting for a database server that does not
-// answer (the waiting window's "Rezygnacja").
+// answer (the waiting window's "Rezygnacja"). A signal while the database
+// opens (the window "Łączenie z bazą danych") gives the open up and ends the
+// start.
 
 #include "lib/base/Money.h"
 
