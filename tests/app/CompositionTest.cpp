@@ -357,6 +357,20 @@ protected:
             return 0;
         });
     }
+    // Starts the program, which shows the window "Łączenie z bazą danych" on
+    // the way; the window's text, and in `started` what the start returned.
+    QString startShowingTheConnectWindow(bool &started)
+    {
+        QString shown;
+        ModalScript script;
+        script.on<core::ConnectWaitForm>(
+            [&](QWidget *window) { shown = qobject_cast<core::ConnectWaitForm *>(window)->lblText()->text(); });
+        script.run([&] {
+            started = program.Start();
+            return 0;
+        });
+        return shown;
+    }
     QString questions() const
     {
         QStringList texts;
@@ -1199,17 +1213,9 @@ TEST_F(CompositionTest, AStartOnALocalDatabaseHeldByAProgramThatStoppedWorkingIs
 
     // The signal left the engine as it was: the next start waits on the holder again.
     bool started = true;
-    QString shown;
-    ModalScript script;
-    script.on<core::ConnectWaitForm>(
-        [&](QWidget *window) { shown = qobject_cast<core::ConnectWaitForm *>(window)->lblText()->text(); });
-    script.run([&] {
-        started = program.Start();
-        return 0;
-    });
+    EXPECT_EQ(startShowingTheConnectWindow(started), connecting);
     EXPECT_FALSE(started);
     EXPECT_EQ(program.ExitCode(), 1);
-    EXPECT_EQ(shown, connecting);
     ASSERT_EQ(messages.count(), 1) << qPrintable(questions());
     EXPECT_EQ(messages.last().kind, MessageKind::ErrorBox);
     EXPECT_EQ(messages.last().text, QStringLiteral("Wystąpił błąd. Połączenie z bazą %1 nie zostało nawiązane.\n\n")
@@ -1240,19 +1246,11 @@ TEST_F(CompositionTest, AStartAgainstASilentServerShowsThatItConnectsUntilTheSer
         return chosen;
     });
     bool started = true;
-    QString shown;
-    ModalScript script;
-    script.on<core::ConnectWaitForm>(
-        [&](QWidget *window) { shown = qobject_cast<core::ConnectWaitForm *>(window)->lblText()->text(); });
-    script.run([&] {
-        started = program.Start();
-        return 0;
-    });
+    EXPECT_EQ(startShowingTheConnectWindow(started),
+              QStringLiteral("Trwa łączenie z bazą danych %1:/srv/kantor/wexlor.fdb ...\n\nProgram czeka najdłużej 15 s.")
+                  .arg(host));
     EXPECT_FALSE(started);
     EXPECT_EQ(program.ExitCode(), 1);
-    EXPECT_EQ(shown, QStringLiteral("Trwa łączenie z bazą danych %1:/srv/kantor/wexlor.fdb ...\n\nProgram czeka "
-                                    "najdłużej 15 s.")
-                         .arg(host));
     ASSERT_EQ(messages.count(), 1) << qPrintable(questions());
     EXPECT_EQ(messages.last().text, QStringLiteral("Wystąpił błąd. Połączenie z bazą %1:/srv/kantor/wexlor.fdb nie "
                                                    "zostało nawiązane.\n\nSerwer bazy danych %1 nie odpowiada (brak "
