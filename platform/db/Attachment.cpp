@@ -1,14 +1,13 @@
 #include "platform/db/Attachment.h"
 
 #include "platform/db/AttachmentCore.h"
+#include "platform/db/OpenAside.h"
 #include "platform/db/ProcedureInfo.h"
 #include "platform/db/ServerCall.h"
 #include "platform/db/ServerConnect.h"
 #include "platform/db/SqlIdentifier.h"
 #include "platform/db/StatementCore.h"
 #include "platform/db/TransactionCore.h"
-
-#include <QElapsedTimer>
 
 namespace wx::db {
 
@@ -24,17 +23,6 @@ constexpr const char *kProcedureParametersSql =
     " order by p.rdb$parameter_type, p.rdb$parameter_number";
 
 constexpr int kInputParameter = 0;
-
-// The engine's clock and ours may differ this much over the connect limit.
-constexpr qint64 kTimeoutSlackMs = 500;
-
-QString serverSilentMessage(const ConnectionParams &params)
-{
-    const QString database = params.database.trimmed();
-    return QStringLiteral("Serwer bazy danych %1 nie odpowiada (brak odpowiedzi w ciągu %2 s).")
-        .arg(database.left(database.indexOf(QLatin1Char(':'))))
-        .arg(kConnectTimeoutSeconds);
-}
 
 // RDB$DEFAULT_SOURCE holds the default as written: "= 'PLN'" or "DEFAULT 'PLN'".
 QString defaultExpressionOf(const QString &source)
@@ -100,25 +88,11 @@ Attachment Attachment::open(const ConnectionParams &params)
     dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
     dpb->insertTag(&status, isc_dpb_utf8_filename);
     dpb->insertInt(&status, isc_dpb_connect_timeout, kConnectTimeoutSeconds);
+    const QByteArray parameters(reinterpret_cast<const char *>(dpb->getBuffer(&status)),
+                                qsizetype(dpb->getBufferLength(&status)));
 
-    fb::Ref<Firebird::IProvider> provider(fb::master()->getDispatcher());
-    const QByteArray database = params.database.toUtf8();
-    QElapsedTimer waited;
-    waited.start();
-    fb::Ref<Firebird::IAttachment> handle;
-    try {
-        handle = fb::Ref<Firebird::IAttachment>(provider->attachDatabase(
-            &status, database.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status)));
-    } catch (const DbError &error) {
-        // A failure at the end of the limit is the server's silence (the client
-        // then reports the connection as rejected).
-        if (IsOnServer(params.database) && (error.hasCode(isc_connect_reject) || error.hasCode(isc_network_error))
-            && waited.elapsed() >= qint64(kConnectTimeoutSeconds) * 1000 - kTimeoutSlackMs)
-            throw DbError(serverSilentMessage(params), error.sqlCode(), error.sqlState(), error.codes());
-        throw;
-    }
     Attachment attachment;
-    attachment.m_core = std::make_shared<fb::AttachmentCore>(params, std::move(handle));
+    attachment.m_core = std::make_shared<fb::AttachmentCore>(params, fb::attachWithinLimit(params, parameters));
     return attachment;
 }
 

@@ -16,6 +16,8 @@
 #include "lib/base/TApplicationSupport.h"
 #include "lib/base/TPackedLog.h"
 #include "lib/fiscal/drivers/FiscalDrivers.h"
+#include "platform/db/ClientSignalHandlers.h"
+#include "platform/db/OpenWait.h"
 #include "platform/db/ServerWait.h"
 #include "platform/fiscal/FiscalDevices.h"
 #include "src/core/hub/AppParamsFiscalSettings.h"
@@ -24,6 +26,7 @@
 #include "platform/registry/MachineSettings.h"
 #include "src/core/connection/ConnectionSettings.h"
 #include "src/core/connection/UncertainSave.h"
+#include "src/core/connection/ui/ConnectWaitForm.h"
 #include "src/core/connection/ui/ServerWaitForm.h"
 #include "src/core/connection/ui/TDBIniForm.h"
 #include "src/core/sql/ui/TDeadlockWaitForm.h"
@@ -125,6 +128,7 @@ Program::~Program()
     m_dmMain.reset();
     // Until the connection is gone a server that stops answering can be given up.
     db::SetServerWaitHandler({});
+    db::SetOpenWaitHandler({});
 }
 
 bool Program::Start()
@@ -134,6 +138,8 @@ bool Program::Start()
     m_terminationSignals = std::make_unique<TerminationSignals>();
     QObject::connect(m_terminationSignals.get(), &TerminationSignals::Received, m_terminationSignals.get(),
                      [this](int signalNumber) { CloseWithoutQuestions(signalNumber); });
+    // The client library's handlers first, so that ours stay over them while the database opens.
+    db::LetClientLibrarySetItsSignalHandlers();
     m_terminationSignals->Install();
     core::InstallDeadlockWaitWindow();
     core::InstallProcessWaitWindow();
@@ -147,6 +153,8 @@ bool Program::Start()
         closeWithoutQuestions(QStringLiteral("Zamykanie programu: serwer bazy danych nie odpowiada"));
     };
     core::InstallServerWaitWindow(std::move(serverWait));
+    // An open of the database that takes longer than a moment shows so, until it ends within its limit.
+    core::InstallConnectWaitWindow();
     core::InstallSystemPrinterList();
     // A print that waits for the scheduler shows so, and no save is pressed meanwhile.
     printing::InstallPrintWaitWindow();

@@ -9,7 +9,9 @@
 // (CloseWithoutQuestions), and the parts then go in the order above. So it
 // does when the user gives up waiting for a database server that does not
 // answer (the waiting window's "Rezygnacja"); a commit given up so is noted
-// and told again after the next login (UncertainSaveNote).
+// and told again after the next login (UncertainSaveNote). A signal while the
+// database opens (the window "Łączenie z bazą danych") gives the open up and
+// ends the start.
 
 #include "lib/base/Money.h"
 

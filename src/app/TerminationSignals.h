@@ -5,10 +5,12 @@
 // socket notifier reads in the event loop, where the program closes as it
 // pleases.
 //
-// The embedded database engine puts handlers of its own in place for SIGTERM
-// and SIGINT when the process makes its first connection; they would cut every
-// connection under the program's feet. Install() is therefore called again
-// once connected, so that the program's handlers are the ones that run.
+// The database client library puts handlers of its own in place for SIGTERM
+// and SIGINT at its first call; they would cut every connection under the
+// program's feet. The program therefore lets the library make that call
+// before the first Install() (db::LetClientLibrarySetItsSignalHandlers), and
+// calls Install() again once connected, so that the program's handlers are
+// the ones that run.
 //
 // One watcher at a time per process; main thread only.
 

@@ -9,6 +9,7 @@
 #include "lib/widgets/WindowStateStore.h"
 #include "lib/base/TPackedLog.h"
 #include "lib/base/TApplicationSupport.h"
+#include "platform/db/OpenWait.h"
 #include "platform/db/SharedEmbeddedEngine.h"
 #include "platform/instance/SingleInstanceLock.h"
 #include "src/app/Program.h"
@@ -61,5 +62,8 @@ int main(int argc, char **argv)
         wx::setAppLog(nullptr);
     }
     wx::CloseDesktopStore();
+    // A database open given up (held by a program that stopped working) still
+    // waits in the engine, whose shutdown would wait with it.
+    wx::db::EndProcessIfAnOpenStillWaits(result);
     return result;
 }

@@ -57,6 +57,8 @@
 #include "platform/db/BrokenConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/LockConflict.h"
+#include "src/core/connection/ui/ConnectWaitForm.h"
+#include "platform/db/OpenWait.h"
 #include "platform/db/ServerWait.h"
 #include "src/cash/ui/TPRForm.h"
 #include "support/FreezableTcpProxy.h"
@@ -99,6 +101,8 @@
 #include "support/QtPrinters.h"
 #include "support/ScreenFit.h"
 #include "support/ScriptedMessages.h"
+#include "support/SilentTcpServer.h"
+#include "support/StoppedDatabaseHolder.h"
 #include "support/TemporaryAppLog.h"
 #include "support/TemporaryApplicationSupport.h"
 
@@ -405,6 +409,20 @@ protected:
             program.Openers().Open(action);
             return 0;
         });
+    }
+    // Starts the program, which shows the window "Łączenie z bazą danych" on
+    // the way; the window's text, and in `started` what the start returned.
+    QString startShowingTheConnectWindow(bool &started)
+    {
+        QString shown;
+        ModalScript script;
+        script.on<core::ConnectWaitForm>(
+            [&](QWidget *window) { shown = qobject_cast<core::ConnectWaitForm *>(window)->lblText()->text(); });
+        script.run([&] {
+            started = program.Start();
+            return 0;
+        });
+        return shown;
     }
     QString questions() const
     {
@@ -1615,6 +1633,94 @@ TEST_F(CompositionTest, ASaveGivenUpOnASilentServerIsToldAsMaybeSavedOnlyOnceIts
     ASSERT_NO_FATAL_FAILURE(startOwnProgram(next, quits, [&] { return deskThrough(relay); }));
     EXPECT_TRUE(questions().contains(noteText)) << qPrintable(questions());
     EXPECT_FALSE(QFile::exists(notePath));
+}
+
+// A program that has the local database open stopped working and holds the
+// engine's shared lock: the start shows that it connects; a termination signal
+// ends the wait and the program, and otherwise the open ends at its limit,
+// saying why and what to do, and the start ends.
+TEST_F(CompositionTest, AStartOnALocalDatabaseHeldByAProgramThatStoppedWorkingIsShownAndEnds)
+{
+    if (const QString reason = test::StoppedDatabaseHolder::unavailableReason(); !reason.isEmpty())
+        GTEST_SKIP() << qPrintable(reason);
+    test::StoppedDatabaseHolder holder(database.path(), QProcessEnvironment::systemEnvironment());
+    ASSERT_TRUE(holder.problem().isEmpty()) << qPrintable(holder.problem());
+    const QString connecting =
+        QStringLiteral("Trwa łączenie z bazą danych %1 ...\n\nProgram czeka najdłużej 15 s.").arg(database.path());
+    {
+        app::Program stopped;
+        int quits = 0;
+        stopped.SetDatabaseChooser([this](bool &) { return chosenDatabase(); });
+        stopped.SetQuitHandler([&quits] { ++quits; });
+        bool started = true;
+        ModalScript script;
+        script.on<core::ConnectWaitForm>([&](QWidget *window) {
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("Łączenie z bazą danych"));
+            EXPECT_EQ(qobject_cast<core::ConnectWaitForm *>(window)->lblText()->text(), connecting);
+            EXPECT_TRUE(WindowMisfits(*window).isEmpty()) << qPrintable(WindowMisfits(*window).join('\n'));
+            ASSERT_EQ(std::raise(SIGTERM), 0);
+        });
+        script.run([&] {
+            started = stopped.Start();
+            return 0;
+        });
+        EXPECT_FALSE(started);
+        EXPECT_TRUE(stopped.Closing());
+        EXPECT_EQ(quits, 1);
+        EXPECT_TRUE(appLog.texts().contains(QStringLiteral("Zamykanie programu na sygnał %1 (TERM)").arg(SIGTERM)))
+            << qPrintable(appLog.texts().join('\n'));
+        EXPECT_EQ(db::OpensStillWaiting(), 1) << "the open given up waits in the engine until the holder goes";
+    }
+    EXPECT_EQ(messages.count(), 0) << qPrintable(questions());
+
+    // The signal left the engine as it was: the next start waits on the holder again.
+    bool started = true;
+    EXPECT_EQ(startShowingTheConnectWindow(started), connecting);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(program.ExitCode(), 1);
+    ASSERT_EQ(messages.count(), 1) << qPrintable(questions());
+    EXPECT_EQ(messages.last().kind, MessageKind::ErrorBox);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Wystąpił błąd. Połączenie z bazą %1 nie zostało nawiązane.\n\n")
+                                        .arg(database.path())
+                                        + db::LocalDatabaseHeldMessage(database.path()));
+    EXPECT_FALSE(program.MainWindow() && program.MainWindow()->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(db::OpensStillWaiting(), 2);
+
+    // Once the holder goes, the opens given up end in the engine by themselves.
+    holder.release();
+    EXPECT_TRUE(QTest::qWaitFor([] { return db::OpensStillWaiting() == 0; }, kPatienceMs));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// A database server that takes the connection and never answers: the start
+// shows that it connects until the server's limit ends the open, and then says
+// that the server does not answer.
+TEST_F(CompositionTest, AStartAgainstASilentServerShowsThatItConnectsUntilTheServerIsToldSilent)
+{
+    test::SilentTcpServer server;
+    ASSERT_TRUE(server.listening());
+    const QString host = QStringLiteral("127.0.0.1/%1").arg(server.port());
+    program.SetDatabaseChooser([&](bool &) {
+        auto chosen = std::make_shared<core::TDatabaseInfo>();
+        chosen->SetHost(host);
+        chosen->SetPath(QStringLiteral("/srv/kantor/wexlor.fdb"));
+        return chosen;
+    });
+    bool started = true;
+    EXPECT_EQ(startShowingTheConnectWindow(started),
+              QStringLiteral("Trwa łączenie z bazą danych %1:/srv/kantor/wexlor.fdb ...\n\nProgram czeka najdłużej 15 s.")
+                  .arg(host));
+    EXPECT_FALSE(started);
+    EXPECT_EQ(program.ExitCode(), 1);
+    ASSERT_EQ(messages.count(), 1) << qPrintable(questions());
+    EXPECT_EQ(messages.last().text, QStringLiteral("Wystąpił błąd. Połączenie z bazą %1:/srv/kantor/wexlor.fdb nie "
+                                                   "zostało nawiązane.\n\nSerwer bazy danych %1 nie odpowiada (brak "
+                                                   "odpowiedzi w ciągu 15 s).")
+                                        .arg(host));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(db::OpensStillWaiting(), 0);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
 // F8 in "Kursy walut" with setting 110 runs the rates client beside the

@@ -1,13 +1,16 @@
 // The NBP downloader: stores the central bank's fixing tables in the database
 // named by its arguments and leaves its result file (DownloaderArguments.h,
 // ResultFiles.h). Exit code 0 after success, 1 after a failure told in
-// "error.txt", 2 when there is no result folder to tell it in.
+// "error.txt" (a local database that another program holds and no longer
+// serves among them, told when its open passes its limit), 2 when there is no
+// result folder to tell it in.
 
 #include "src/nbp/DownloaderArguments.h"
 #include "src/nbp/NbpDownload.h"
 #include "src/nbp/ResultFiles.h"
 
 #include "platform/db/Attachment.h"
+#include "platform/db/OpenWait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -37,6 +40,9 @@ int main(int argc, char **argv)
             database = wx::db::Attachment::open(arguments.connection);
         } catch (const std::exception &e) {
             WriteErrorFile(resultFolder, QStringLiteral("Nie można otworzyć bazy danych: ") + QString::fromUtf8(e.what()));
+            // A local database held past its limit leaves the open waiting in
+            // the engine, which would hold the exit too.
+            wx::db::EndProcessIfAnOpenStillWaits(1);
             return 1;
         }
         NbpFetcher fetcher(arguments.apiAddress, arguments.timeoutMs);

@@ -1,18 +1,23 @@
 // The NBP downloader program against the bank's API stand-in on 127.0.0.1: the
 // rows it stores, its result files, the 93-day parts, a second download of the
 // same days, a period without tables, the answers it must refuse without
-// storing half of them, the deadline kept while another desk holds a row, and
-// network errors in the cashier's words.
+// storing half of them, the deadline kept while another desk holds a row, a
+// local database held by a program that stopped working, and network errors in
+// the cashier's words.
 #include "platform/db/Attachment.h"
+#include "platform/db/OpenWait.h"
+#include "platform/db/SharedEmbeddedEngine.h"
 #include "platform/db/ResultSet.h"
 #include "src/nbp/NbpTableJson.h"
 #include "src/nbp/NetworkErrorText.h"
 #include "support/DatabaseTest.h"
 #include "support/FakeNbpServer.h"
 #include "support/OfficeDriver.h"
+#include "support/StoppedDatabaseHolder.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,7 +72,7 @@ protected:
     int run(const QStringList &period = {}, const QString &timeoutMs = {}, const QString &deadlineMs = {})
     {
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = engineEnvironment;
         environment.insert(QStringLiteral("WX_NBP_DB_PASSWORD"), QString());
         environment.insert(QStringLiteral("WX_NBP_RESULT_FOLDER"), results.path());
         environment.insert(QStringLiteral("WX_NBP_API_ADDRESS"), server->address());
@@ -127,6 +132,8 @@ protected:
     std::unique_ptr<test::FakeNbpServer> server = std::make_unique<test::FakeNbpServer>();
     test::TestDatabase database;
     QTemporaryDir results;
+    // What the downloader runs in; a test may name the engine's root in it.
+    QProcessEnvironment engineEnvironment = QProcessEnvironment::systemEnvironment();
 };
 
 TEST_F(NbpDownloaderTest, APeriodStoresTheAverageRatesAndTheBuyAndSellRatesOfDaysThatHaveThem)
@@ -419,6 +426,33 @@ TEST_F(NbpDownloaderTest, ARefusedAnswerLeavesTheOthersStoredAndListedBesideTheE
     EXPECT_TRUE(errorText().startsWith(refusedB + QStringLiteral("\nSerwer NBP nie odpowiedział w czasie 1.5 s")))
         << qPrintable(errorText());
     EXPECT_EQ(listedTables(), (QStringList{"A 003/A/NBP/2024 2024-01-04", "A 004/A/NBP/2024 2024-01-05"}));
+}
+
+// Beside the program, the downloader opens the local database in the engine's
+// shared mode. A program that has it open and stopped working keeps the open
+// waiting: the run ends at the open's limit and says why and what to do.
+TEST_F(NbpDownloaderTest, ALocalDatabaseHeldByAProgramThatStoppedWorkingEndsTheRunAtTheOpensLimit)
+{
+    if (const QString reason = test::StoppedDatabaseHolder::unavailableReason(); !reason.isEmpty())
+        GTEST_SKIP() << qPrintable(reason);
+    QTemporaryDir engine;
+    const QString root = engine.filePath(QStringLiteral("root"));
+    ASSERT_TRUE(db::PrepareSharedEngineRoot(root, db::InstalledEngineRoot()));
+    engineEnvironment.insert(QStringLiteral("FIREBIRD"), root);
+    engineEnvironment.insert(QStringLiteral("FIREBIRD_LOCK"), root + QStringLiteral("/lock"));
+    answerPeriod(QStringLiteral("2024-01-03"), QStringLiteral("2024-01-08"));
+
+    test::StoppedDatabaseHolder holder(database.path(), engineEnvironment);
+    ASSERT_TRUE(holder.problem().isEmpty()) << qPrintable(holder.problem());
+    QElapsedTimer took;
+    took.start();
+    EXPECT_EQ(run({"-f", "2024-01-03", "-t", "2024-01-08"}), 1);
+    EXPECT_GE(took.elapsed(), qint64(db::kOpenLimitSeconds) * 1000) << "the open did not wait on the holder";
+    EXPECT_EQ(errorText(), QStringLiteral("Nie można otworzyć bazy danych: ") + db::LocalDatabaseHeldMessage(database.path()));
+    EXPECT_TRUE(server->requests().isEmpty());
+
+    holder.release();
+    EXPECT_TRUE(rows().isEmpty());
 }
 
 TEST_F(NbpDownloaderTest, BadArgumentsAreToldInTheErrorFile)
