@@ -150,9 +150,10 @@ constexpr int kPatienceMs = 120000; // only a real hang waits this long
 
 // Handles the modal windows and popup menus the program opens while the test
 // waits: the login dialog gets the sample cashier's login and password, a date
-// dialog is confirmed, the rate table is printed from the rate window, any
-// other window is dismissed (rejected), the innermost first. Each window is handled once; the names of the windows that
-// opened are kept.
+// dialog is confirmed, the rate table is printed from the rate window, the
+// windows of a slow database are waited out, any other window is dismissed
+// (rejected), the innermost first. Each window is handled once; the names of
+// the windows that opened are kept.
 class WindowDriver {
 public:
     WindowDriver()
@@ -185,6 +186,10 @@ private:
         if (!window || m_handled.contains(window))
             return;
         m_handled.append(window);
+        // A database that opens or answers slowly (a busy machine) is waited
+        // out, as the user does; it is no window the test opened.
+        if (qobject_cast<core::ConnectWaitForm *>(window) || qobject_cast<core::ServerWaitForm *>(window))
+            return;
         opened << QString::fromLatin1(window->metaObject()->className());
         captions << window->windowTitle();
         if (!qobject_cast<QMenu *>(window))
