@@ -861,6 +861,27 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsTheGraphicVoucherOfLayouts4And
     }
     for (const MessageRequest &request : messages.requests())
         EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
+
+    // A file that cannot be written: the purchase is stored, the cashier is told why it did not print.
+    const QString unwritable = pdfFolder.filePath(QStringLiteral("brak/dowod.pdf"));
+    params.Param(core::param::kDocumentPrinter).SetAsString(unwritable);
+    ScopedPrinterList printers({unwritable}, unwritable);
+    const int before = messages.count();
+    saveOneLineWithF8(core::ActionId::ZakupDewiz);
+    QStringList warnings;
+    for (int i = before; i < messages.count(); ++i) {
+        if (messages.requests().at(size_t(i)).type == MsgDlgType::Warning)
+            warnings << messages.requests().at(size_t(i)).text;
+    }
+    ASSERT_EQ(warnings.size(), 1) << qPrintable(questions());
+    const QString &told = warnings.first();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Transakcja została zapisana ale nie udało się jej wydrukować:")))
+        << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("Nie można zapisać pliku %1: folder lub plik nie istnieje").arg(unwritable)))
+        << qPrintable(told);
+    EXPECT_FALSE(QFile::exists(unwritable));
+    core::AttachedDatabase db(database.attach());
+    EXPECT_EQ(db.GetSqlHelper().SelectValue(QStringLiteral("select count(*) from TRANSAKCJE")).toInt(), 3);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

@@ -90,7 +90,10 @@ TEST(ResultSetRowsOnServerTest, AWalkOnASilentServerWaitsInTheHandlerAndEndsWhen
 
     QList<db::ServerCallKind> waits;
     const db::ServerWaitHandler previous =
-        db::SetServerWaitHandler([&](db::ServerCallKind call, const std::function<bool()> &) { waits << call; });
+        db::SetServerWaitHandler([&](db::ServerCallKind call, const std::function<bool()> &finished) {
+            if (!test::waitOutWhilePassing(proxy, finished))
+                waits << call;
+        });
     {
         db::Transaction tx = desk.startTransaction(db::TransactionOptions::forReading());
         db::Statement query = desk.prepare(

@@ -1,5 +1,10 @@
 #include "support/FreezableTcpProxy.h"
 
+#include "support/HangLimit.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -155,6 +160,16 @@ SilenceWatchdog::~SilenceWatchdog()
     }
     m_stopped.notify_all();
     m_thread.join();
+}
+
+bool waitOutWhilePassing(const FreezableTcpProxy &proxy, const std::function<bool()> &finished)
+{
+    if (!proxy.passing())
+        return false;
+    const QDeadlineTimer patience(kHangLimitMs);
+    while (!finished() && !patience.hasExpired())
+        QThread::msleep(10);
+    return true;
 }
 
 } // namespace wx::test

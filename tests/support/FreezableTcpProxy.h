@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -29,6 +30,8 @@ public:
     int port() const { return m_port; }
     // "127.0.0.1/<port>:<path>": the database at `path` reached through the relay.
     QString databaseAt(const QString &path) const;
+    // Whether the relay still passes everything both ways.
+    bool passing() const { return m_mode == Mode::Passing; }
     // Each returns once the relay works so.
     void freeze();
     void freezeAnswers();
@@ -68,5 +71,10 @@ private:
     std::atomic<bool> m_cut{false};
     std::thread m_thread;
 };
+
+// For a waiting handler: while the relay still passes everything, a call that
+// waits is only slow (a busy machine), so it is waited out until `finished()`
+// and true comes back; false once the relay is silent or cut.
+bool waitOutWhilePassing(const FreezableTcpProxy &proxy, const std::function<bool()> &finished);
 
 } // namespace wx::test

@@ -14,8 +14,8 @@ public:
     {
         if (!isPdfPath(settings.printerName))
             LogMsg(QStringLiteral("No form printing installed: ") + settings.title);
-        else if (!writeFormPdf(form, settings.printerName, settings.title))
-            LogMsg(QStringLiteral("Cannot write ") + settings.printerName);
+        else
+            writeFormPdf(form, settings.printerName, settings.title);
     }
     void preview(const BandedForm &, const FormPrintSettings &settings) override
     {

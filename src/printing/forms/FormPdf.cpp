@@ -3,8 +3,8 @@
 #include "src/printing/forms/BandedForm.h"
 #include "src/printing/forms/FormLayout.h"
 #include "src/printing/forms/FormPainting.h"
+#include "src/printing/PrintErrors.h"
 
-#include "lib/base/AppLog.h"
 #include "lib/base/AtomicFileWrite.h"
 #include "lib/base/Exceptions.h"
 
@@ -30,22 +30,20 @@ bool isPdfPath(const QString &printerName)
     return printerName.endsWith(u".pdf", Qt::CaseInsensitive);
 }
 
-bool writeFormPdf(const BandedForm &form, const QString &path, const QString &title)
+void writeFormPdf(const BandedForm &form, const QString &path, const QString &title)
 {
     if (!form.hasData())
-        return true;
+        return;
     const QByteArray pdf = formPdfBytes(form, title);
     if (pdf.isEmpty())
-        return false;
+        throw core::RawPrintError(QStringLiteral("nie udało się przygotować pliku PDF %1").arg(path));
     // A report prints customers' names: the file is its owner's only, written
     // whole or not at all.
     try {
         writeFileAtomically(path, pdf, FileReaders::OwnerOnly);
     } catch (const InOutError &e) {
-        LogMsg(exceptionMessage(e));
-        return false;
+        throw core::RawPrintError(exceptionMessage(e));
     }
-    return true;
 }
 
 QByteArray formPdfBytes(const BandedForm &form, const QString &title)

@@ -11,8 +11,9 @@ namespace wx::printing {
 class BandedForm;
 
 bool isPdfPath(const QString &printerName);
-// False when the file cannot be written (logged); a form without data writes nothing.
-bool writeFormPdf(const BandedForm &form, const QString &path, const QString &title);
+// Throws core::RawPrintError, saying why in Polish, when the file cannot be
+// written; a form without data writes nothing.
+void writeFormPdf(const BandedForm &form, const QString &path, const QString &title);
 // The form as the bytes of a PDF document (for a print job); empty when it
 // cannot be painted.
 QByteArray formPdfBytes(const BandedForm &form, const QString &title);

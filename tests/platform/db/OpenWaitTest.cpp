@@ -27,14 +27,29 @@ private:
     OpenWaitHandler m_previous;
 };
 
+// The handler waits as the program's window does, so a machine slow enough to
+// pass the quiet moment sees the wait and still the open; only an open that
+// ended within the moment must have shown none.
 TEST(OpenWaitTest, AnOpenThatEndsWithinAMomentShowsNoWait)
 {
     const test::TestDatabase database;
     int waits = 0;
-    const InstalledOpenWait installed([&](const QString &, const std::function<bool()> &) { ++waits; });
+    const InstalledOpenWait installed([&](const QString &, const std::function<bool()> &ended) {
+        ++waits;
+        const QDeadlineTimer patience(test::kHangLimitMs);
+        while (!ended() && !patience.hasExpired())
+            QThread::msleep(10);
+    });
+    QElapsedTimer took;
+    took.start();
     Attachment attachment = database.attach();
+    const qint64 elapsed = took.elapsed();
     EXPECT_TRUE(attachment.isOpen());
-    EXPECT_EQ(waits, 0);
+    if (elapsed < kQuietOpenWaitMs) {
+        EXPECT_EQ(waits, 0) << "a wait shown for an open of " << elapsed << " ms";
+    } else {
+        EXPECT_LE(waits, 1);
+    }
 }
 
 TEST(OpenWaitTest, AnOpenWhoseWaitIsEndedFromOutsideFailsAtOnceAndItsAttachEndsByItself)

@@ -53,9 +53,10 @@ TEST(SilentServerTest, TheAttachEndsWithinItsLimitSayingTheServerDoesNotAnswer)
 }
 
 // The desk's connection goes through a relay that the test silences; the
-// office's goes straight to the server. The waiting handler notes the kind of
-// each call that waits and gives it up at once, as a cashier pressing
-// "Rezygnacja" as soon as the window shows.
+// office's goes straight to the server. Once the relay is silent, the waiting
+// handler notes the kind of each call that waits and gives it up at once, as a
+// cashier pressing "Rezygnacja" as soon as the window shows; before that a
+// call slow only because the machine is busy is waited out.
 class GivenUpCallTest : public test::ServerDatabaseTest {
 protected:
     void SetUp() override
@@ -67,6 +68,8 @@ protected:
         ASSERT_TRUE(proxy->listening());
         office.emplace(database->attach());
         previous = SetServerWaitHandler([this](ServerCallKind call, const std::function<bool()> &finished) {
+            if (test::waitOutWhilePassing(*proxy, finished))
+                return;
             waits << call;
             endedBeforeTheGivingUp = finished();
         });

@@ -3,6 +3,7 @@
 
 #include "printing/forms/FormFixture.h"
 
+#include "src/printing/PrintErrors.h"
 #include "src/printing/forms/FormOutput.h"
 #include "support/TestFiles.h"
 
@@ -77,13 +78,32 @@ TEST_F(FormPdfTest, ThePdfIsReadableByItsOwnerOnly)
     label(form.addBand(BandKind::Detail, 5), QStringLiteral("Rejestr transakcji"));
     for (const bool replacing : {false, true}) {
         SCOPED_TRACE(replacing ? "replacing a file others could read" : "a new file");
-        if (replacing)
+        if (replacing) {
             ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadGroup | QFile::ReadOther));
+        }
         form.Print({path, QStringLiteral("Rejestr"), 1});
         ASSERT_TRUE(wx::test::readFile(path).startsWith("%PDF"));
         EXPECT_EQ(QFile::permissions(path) & groupOrOthers, QFile::Permissions());
         EXPECT_TRUE(QFile::permissions(path).testFlag(QFile::ReadOwner));
     }
+}
+
+// A report that cannot be written is not printed: the caller hears why, in
+// Polish, to tell the user.
+TEST_F(FormPdfTest, AFileThatCannotBeWrittenIsAFailureThatSaysWhy)
+{
+    label(form.addBand(BandKind::Detail, 5), QStringLiteral("Rejestr transakcji"));
+    const QString missingFolder = folder.filePath(QStringLiteral("brak/rejestr.pdf"));
+    try {
+        form.Print({missingFolder, QStringLiteral("Rejestr"), 1});
+        ADD_FAILURE() << "the write was not told";
+    } catch (const core::RawPrintError &error) {
+        const QString message = QString::fromUtf8(error.what());
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Nie można zapisać pliku ") + missingFolder + ": "))
+            << qPrintable(message);
+        EXPECT_FALSE(message.contains(QStringLiteral("No such file"))) << qPrintable(message);
+    }
+    EXPECT_FALSE(QFile::exists(missingFolder));
 }
 
 TEST_F(FormPdfTest, FormWithoutDataWritesNothing)

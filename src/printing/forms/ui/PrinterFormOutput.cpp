@@ -56,8 +56,7 @@ void setUpPrinter(QPrinter &printer, const BandedForm &form, const FormPrintSett
 void PrinterFormOutput::print(const BandedForm &form, const FormPrintSettings &settings)
 {
     if (isPdfPath(settings.printerName)) {
-        if (!writeFormPdf(form, settings.printerName, settings.title))
-            LogMsg(QStringLiteral("Cannot write ") + settings.printerName);
+        writeFormPdf(form, settings.printerName, settings.title);
         return;
     }
     LogMsg(QStringLiteral("Printing on ") + settings.printerName);
