@@ -16,7 +16,8 @@ bool IsLockConflict(const DbError &error)
 {
     if (error.hasCode(kIscLockConflict))
         return true;
-    return error.sqlCode() == kSqlCodeDeadlock && error.hasCode(kIscDeadlock) && error.hasCode(kIscUpdateConflict);
+    return error.sqlCode() == kSqlCodeDeadlock && error.hasCode(kIscDeadlock)
+        && (error.hasCode(kIscUpdateConflict) || error.hasCode(kIscReadConflict));
 }
 
 bool IsLockConflict(const std::exception &error)

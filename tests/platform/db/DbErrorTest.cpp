@@ -19,10 +19,12 @@ TEST(LockConflictRecognition, BothServerFormsAndNothingElse)
 {
     const ConflictCase cases[] = {
         {"Firebird3", -913, {kIscDeadlock, kIscUpdateConflict, kIscConcurrentTransaction}, true},
+        {"LockedReadMeetingAChange", -913, {kIscDeadlock, kIscReadConflict, kIscConcurrentTransaction}, true},
         {"OlderServer", -901, {kIscLockConflict, kIscDeadlock, kIscUpdateConflict}, true},
         {"LockConflictAlone", -901, {kIscLockConflict}, true},
         {"DeadlockWithoutUpdateConflict", -913, {kIscDeadlock}, false},
         {"UpdateConflictUnderOtherCode", -901, {kIscDeadlock, kIscUpdateConflict}, false},
+        {"ReadConflictUnderOtherCode", -901, {kIscDeadlock, kIscReadConflict}, false},
         {"UniqueViolation", -803, {335544665, 335544349}, false},
         {"RaisedByTheLayer", 0, {}, false},
     };

@@ -42,6 +42,38 @@ TEST_F(ServerLockConflict, SecondNoWaitUpdateOfTheSameRowIsRecognised)
     retry.commit();
 }
 
+// A row one desk holds, read "with lock" by another (as a save guards its
+// working day): the same conflict, whichever way the first one holds it.
+TEST_F(ServerLockConflict, ALockedReadOfARowAnotherDeskHoldsIsRecognised)
+{
+    Attachment desk1 = database->attach();
+    Attachment desk2 = database->attach();
+    test::executeCommitted(desk1, QStringLiteral("create table T (ID integer not null primary key, A integer)"));
+    test::executeCommitted(desk1, QStringLiteral("insert into T (ID, A) values (1, 0)"));
+    const QString lockedRead = QStringLiteral("select A from T where ID = 1 with lock");
+    for (const QString &holding : {lockedRead, QStringLiteral("update T set A = A + 1 where ID = 1")}) {
+        SCOPED_TRACE(holding.toStdString());
+        Transaction tx1 = desk1.startTransaction();
+        Transaction tx2 = desk2.startTransaction();
+        {
+            Statement hold = desk1.prepare(tx1, holding);
+            if (hold.returnsRows())
+                ASSERT_TRUE(hold.open(tx1).next());
+            else
+                hold.execute(tx1);
+        }
+        try {
+            desk2.prepare(tx2, lockedRead).open(tx2).next();
+            ADD_FAILURE() << "both connections hold the row";
+        } catch (const DbError &e) {
+            SCOPED_TRACE(errorCodesText(e).toStdString());
+            EXPECT_TRUE(IsLockConflict(e)) << e.message().toStdString();
+        }
+        tx2.rollback();
+        tx1.commit();
+    }
+}
+
 TEST_F(ServerLockConflict, ServerInfoThroughTheNetwork)
 {
     Attachment remote = database->attach();
