@@ -8,14 +8,21 @@
 namespace wx::db {
 namespace {
 
-class ServerLockConflict : public test::ServerDatabaseTest {};
+class ServerLockConflict : public test::ServerDatabaseTest {
+protected:
+    // The one row both desks go for: T, ID 1.
+    static void createTheRow(Attachment &desk)
+    {
+        test::executeCommitted(desk, QStringLiteral("create table T (ID integer not null primary key, A integer)"));
+        test::executeCommitted(desk, QStringLiteral("insert into T (ID, A) values (1, 0)"));
+    }
+};
 
 TEST_F(ServerLockConflict, SecondNoWaitUpdateOfTheSameRowIsRecognised)
 {
     Attachment desk1 = database->attach();
     Attachment desk2 = database->attach();
-    test::executeCommitted(desk1, QStringLiteral("create table T (ID integer not null primary key, A integer)"));
-    test::executeCommitted(desk1, QStringLiteral("insert into T (ID, A) values (1, 0)"));
+    createTheRow(desk1);
 
     const QString update = QStringLiteral("update T set A = A + 1 where ID = 1");
     Transaction tx1 = desk1.startTransaction();
@@ -48,8 +55,7 @@ TEST_F(ServerLockConflict, ALockedReadOfARowAnotherDeskHoldsIsRecognised)
 {
     Attachment desk1 = database->attach();
     Attachment desk2 = database->attach();
-    test::executeCommitted(desk1, QStringLiteral("create table T (ID integer not null primary key, A integer)"));
-    test::executeCommitted(desk1, QStringLiteral("insert into T (ID, A) values (1, 0)"));
+    createTheRow(desk1);
     const QString lockedRead = QStringLiteral("select A from T where ID = 1 with lock");
     for (const QString &holding : {lockedRead, QStringLiteral("update T set A = A + 1 where ID = 1")}) {
         SCOPED_TRACE(holding.toStdString());
