@@ -1,5 +1,6 @@
 #include "src/bank/BankCashDocument.h"
 
+#include "src/bank/DeskRowProcedure.h"
 #include "src/cash/TStanKasyDb.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/AppParamCodes.h"
@@ -34,14 +35,8 @@ std::int64_t WriteCashDocument(core::IDatabase &database, db::Transaction &trans
         // A desk row made by a line's booking still counts the document, as
         // the engine's recalculation of the row does; a count of the row
         // follows in the engine.
-        const QString local = core::TAppParams::GetLocalCurrency();
-        db::Statement recount = database.NewQuery(
-            transaction, QStringLiteral("execute procedure N_KASA_PRZELICZ_WIERSZ(:NRKASY, :DZIEN, :WALUTA, :LOKALNA)"));
-        recount.set(QStringLiteral("NRKASY"), document.NrKasy)
-            .set(QStringLiteral("DZIEN"), document.Data)
-            .set(QStringLiteral("WALUTA"), local)
-            .set(QStringLiteral("LOKALNA"), local);
-        recount.execute(transaction);
+        RunDeskRowProcedure(database, transaction, QStringLiteral("N_KASA_PRZELICZ_WIERSZ"), document.NrKasy,
+                            document.Data, core::TAppParams::GetLocalCurrency());
     }
     if (document.Data < params.Login().WorkDate())
         cash.RecalculateFrom(document.Data);

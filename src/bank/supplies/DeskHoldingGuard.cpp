@@ -1,5 +1,6 @@
 #include "src/bank/supplies/DeskHoldingGuard.h"
 
+#include "src/bank/DeskRowProcedure.h"
 #include "src/bank/supplies/SupplyChecks.h"
 #include "src/cash/CashDocumentEntry.h"
 #include "src/core/connection/IDatabase.h"
@@ -40,17 +41,10 @@ void DeskHoldingGuard::Remember(db::Transaction &transaction, const QList<DeskDa
     if (!m_on)
         return;
     m_desks = desks;
-    const QString local = core::TAppParams::GetLocalCurrency();
     for (const DeskDay &desk : desks) {
-        for (const QString &currency : desk.currencies) {
-            db::Statement ensure = m_database.NewQuery(
-                transaction, QStringLiteral("execute procedure N_KASA_ZAPEWNIJ(:NRKASY, :DZIEN, :WALUTA, :LOKALNA)"));
-            ensure.set(QStringLiteral("NRKASY"), desk.desk)
-                .set(QStringLiteral("DZIEN"), desk.date)
-                .set(QStringLiteral("WALUTA"), currency)
-                .set(QStringLiteral("LOKALNA"), local);
-            ensure.execute(transaction);
-        }
+        for (const QString &currency : desk.currencies)
+            RunDeskRowProcedure(m_database, transaction, QStringLiteral("N_KASA_ZAPEWNIJ"), desk.desk, desk.date,
+                                currency);
         m_before.append(read(transaction, desk));
     }
 }
