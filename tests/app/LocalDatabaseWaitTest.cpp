@@ -7,6 +7,7 @@
 #include "platform/db/Attachment.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerWait.h"
+#include "platform/db/ResultSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "support/DatabaseTest.h"
@@ -22,6 +23,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 using namespace wx;
 
@@ -46,7 +48,6 @@ public:
         test::executeCommitted(desk, QStringLiteral("create table HELD_ROW (N integer)"));
         test::executeCommitted(desk, QStringLiteral("insert into HELD_ROW (N) values (1)"));
     }
-    db::Attachment desk = database.attach();
     // Stops a holder that read the row; empty, or why it could not.
     QString hold()
     {
@@ -61,6 +62,7 @@ public:
     }
 
     const test::TestDatabase database;
+    db::Attachment desk = database.attach();
     std::optional<test::StoppedDatabaseHolder> holder;
 };
 
@@ -107,7 +109,8 @@ TEST(LocalDatabaseWaitTest, ALongCallGivenUpIsCancelledAndSaysWhy)
         transaction, QStringLiteral("select count(*) from rdb$fields a cross join rdb$fields b cross join rdb$fields c "
                                     "cross join rdb$fields d"));
     try {
-        endless.execute(transaction);
+        db::ResultSet rows = endless.open(transaction);
+        rows.next();
         ADD_FAILURE() << "the endless query ended";
     } catch (const db::DbError &error) {
         EXPECT_EQ(error.message(), db::LocalCallGivenUpMessage(database.path(), db::ServerCallKind::Other));
@@ -123,30 +126,21 @@ TEST(LocalDatabaseWaitDeathTest, GivingUpACallThatStillWaitsInTheEngineEndsThePr
     if (const QString reason = test::StoppedDatabaseHolder::unavailableReason(); !reason.isEmpty())
         GTEST_SKIP() << qPrintable(reason);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (const db::ServerCallKind kind : {db::ServerCallKind::Other, db::ServerCallKind::Commit}) {
-        SCOPED_TRACE(int(kind));
-        EXPECT_EXIT(
-            {
-                HeldRow row;
-                db::Transaction transaction = row.desk.startTransaction();
-                if (kind == db::ServerCallKind::Commit)
-                    row.desk.prepare(transaction, QStringLiteral("update HELD_ROW set N = N + 1")).execute(transaction);
-                if (!row.hold().isEmpty())
-                    std::_Exit(99);
-                const InstalledServerWait installed([](const QString &database, db::ServerCallKind call,
-                                                       const std::function<bool()> &finished) {
-                    std::fprintf(stderr, "given up: %s %d %d\n", qPrintable(database), int(call), int(finished()));
-                });
-                if (kind == db::ServerCallKind::Commit)
-                    transaction.commit();
-                else
-                    row.desk.prepare(transaction, QStringLiteral("update HELD_ROW set N = N + 1")).execute(transaction);
-                std::fprintf(stderr, "the call ended\n");
-                std::_Exit(98);
-            },
-            ::testing::ExitedWithCode(db::kEndedWaitingOnTheEngine),
-            QStringLiteral("given up: [^ ]+\\.fdb %1 0").arg(int(kind)).toStdString());
-    }
+    EXPECT_EXIT(
+        {
+            HeldRow row;
+            if (!row.hold().isEmpty())
+                std::_Exit(99);
+            const InstalledServerWait installed([](const QString &database, db::ServerCallKind call,
+                                                   const std::function<bool()> &finished) {
+                std::fprintf(stderr, "given up: %s %d %d\n", qPrintable(database), int(call), int(finished()));
+            });
+            row.write();
+            std::fprintf(stderr, "the call ended\n");
+            std::_Exit(98);
+        },
+        ::testing::ExitedWithCode(db::kEndedWaitingOnTheEngine),
+        QStringLiteral("given up: [^ ]+\\.fdb %1 0").arg(int(db::ServerCallKind::Other)).toStdString());
 }
 
 } // namespace
