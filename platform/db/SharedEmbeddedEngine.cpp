@@ -1,6 +1,7 @@
 #include "platform/db/SharedEmbeddedEngine.h"
 
 #include "lib/base/AppLog.h"
+#include "lib/base/AtomicFileWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,11 @@ bool copyReplacing(const QString &from, const QString &to)
     if (copy.exists() && copy.size() == source.size() && copy.lastModified() >= source.lastModified())
         return true;
     QFile::remove(to);
-    return QFile::copy(from, to);
+    // A copy cut off by a full disk is no copy.
+    if (QFile::copy(from, to) && QFileInfo(to).size() == source.size())
+        return true;
+    QFile::remove(to);
+    return false;
 }
 
 } // namespace
@@ -68,9 +73,9 @@ bool PrepareSharedEngineRoot(const QString &folder, const QString &installedRoot
     if (!copyReplacing(installed.filePath(QStringLiteral("plugins.conf")), root.filePath(QStringLiteral("plugins.conf"))))
         return fail(QStringLiteral("nie można skopiować plugins.conf"));
 
-    QFile conf(root.filePath(QStringLiteral("firebird.conf")));
-    if (!conf.open(QIODevice::WriteOnly | QIODevice::Truncate) || conf.write("ServerMode = SuperClassic\n") < 0)
-        return fail(QStringLiteral("nie można zapisać %1").arg(conf.fileName()));
+    const QString conf = root.filePath(QStringLiteral("firebird.conf"));
+    if (const QString reason = tryWriteFileAtomically(conf, "ServerMode = SuperClassic\n"); !reason.isEmpty())
+        return fail(QStringLiteral("nie można zapisać %1: %2").arg(conf, reason));
     return true;
 }
 
