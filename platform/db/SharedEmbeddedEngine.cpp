@@ -1,11 +1,11 @@
 #include "platform/db/SharedEmbeddedEngine.h"
 
 #include "lib/base/AppLog.h"
+#include "lib/base/AtomicFileWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <unistd.h>
@@ -32,8 +32,11 @@ bool writeReplacing(const QString &path, const QByteArray &content)
     QFile current(path);
     if (current.open(QIODevice::ReadOnly) && current.readAll() == content)
         return true;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    // Written whole or not at all: a full disk leaves the old file.
+    const QString reason = tryWriteFileAtomically(path, content);
+    if (!reason.isEmpty())
+        LogMsg(QStringLiteral("Silnik bazy danych: nie można zapisać %1: %2").arg(path, reason));
+    return reason.isEmpty();
 }
 
 // Copies unless the copy is there already (the same size and no older).
@@ -43,15 +46,7 @@ bool copyReplacing(const QString &from, const QString &to)
     if (copy.exists() && copy.size() == source.size() && copy.lastModified() >= source.lastModified())
         return true;
     QFile input(from);
-    QSaveFile output(to);
-    if (!input.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly))
-        return false;
-    while (!input.atEnd()) {
-        const QByteArray block = input.read(1 << 16);
-        if (block.isEmpty() || output.write(block) != block.size())
-            return false;
-    }
-    return output.commit();
+    return input.open(QIODevice::ReadOnly) && writeReplacing(to, input.readAll());
 }
 
 // Points `link` at `target`, the new link made aside and renamed over the old.
