@@ -1452,7 +1452,7 @@ TEST_F(CompositionTest, AWaitOnASilentServerEndsByRezygnacjaOrATerminationSignal
         ModalScript answering;
         answering.on<core::ServerWaitForm>([&](QWidget *) { answered = true; });
         answering.run([&] {
-            wait(db::ServerCallKind::Other, [&] { return answered; });
+            wait(QStringLiteral("kantor:/srv/kantor/wexlor.fdb"), db::ServerCallKind::Other, [&] { return answered; });
             return 0;
         });
         EXPECT_FALSE(stopped.Closing());
@@ -1467,7 +1467,7 @@ TEST_F(CompositionTest, AWaitOnASilentServerEndsByRezygnacjaOrATerminationSignal
                 qobject_cast<core::ServerWaitForm *>(window)->btnCancel()->click();
         });
         givingUp.run([&] {
-            wait(db::ServerCallKind::Other, [] { return false; });
+            wait(QStringLiteral("kantor:/srv/kantor/wexlor.fdb"), db::ServerCallKind::Other, [] { return false; });
             return 0;
         });
         EXPECT_TRUE(stopped.Closing());
@@ -1716,6 +1716,61 @@ TEST_F(CompositionTest, AStartOnALocalDatabaseHeldByAProgramThatStoppedWorkingIs
     // Once the holder goes, the opens given up end in the engine by themselves.
     holder.release();
     EXPECT_TRUE(QTest::qWaitFor([] { return db::OpensStillWaiting() == 0; }, kPatienceMs));
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// A program that uses the local database beside this one stops working while
+// it holds what the cashier's KP writes: the save waits in "Oczekiwanie na bazę
+// danych", which says what lets the database go in that case, and fits
+// the till's screen; once that program goes the window closes by itself and
+// the KP is saved, the program going on.
+TEST_F(CompositionTest, ASaveWaitingOnAProgramThatStoppedWorkingIsShownAndGoesOnOnceItGoes)
+{
+    if (const QString reason = test::StoppedDatabaseHolder::unavailableReason(); !reason.isEmpty())
+        GTEST_SKIP() << qPrintable(reason);
+    addSampleData();
+    app::Program desk;
+    int quits = 0;
+    ASSERT_NO_FATAL_FAILURE(startOwnProgram(desk, quits));
+    const db::Attachment office = database.attach();
+    const auto documents = [&] { return test::queryValue(office, QStringLiteral("select count(*) from KASA")).toInt(); };
+    const int documentsBefore = documents();
+
+    std::optional<test::StoppedDatabaseHolder> holder;
+    QString holderProblem;
+    QString waitTitle;
+    QString waitText;
+    QStringList misfits;
+    ModalScript script;
+    script.on<cash::TPRForm>([&](QWidget *window) {
+        auto *form = qobject_cast<cash::TPRForm *>(window);
+        form->edOperationText()->setText(QStringLiteral("Zasilenie z banku"));
+        form->edAmount()->setText(QStringLiteral("100"));
+        holder.emplace(database.path(), QProcessEnvironment::systemEnvironment(),
+                       "select count(*) from SRODKI; select count(*) from KASA;");
+        holderProblem = holder->problem();
+        form->btnOK()->click();
+    });
+    script.on<core::ServerWaitForm>([&](QWidget *window) {
+        waitTitle = window->windowTitle();
+        waitText = qobject_cast<core::ServerWaitForm *>(window)->lblText()->text();
+        misfits = WindowMisfits(*window);
+        holder->release();
+    });
+    script.run([&] {
+        desk.Openers().Open(core::ActionId::KP);
+        return 0;
+    });
+    ASSERT_EQ(holderProblem, QString());
+    EXPECT_EQ(waitTitle, QStringLiteral("Oczekiwanie na bazę danych"));
+    EXPECT_TRUE(waitText.startsWith(QStringLiteral("Baza danych %1 nie odpowiada. Trwa oczekiwanie na odpowiedź ...\n\n"
+                                                   "Jeśli korzysta z niej inny program, który przestał działać")
+                                        .arg(database.path())))
+        << qPrintable(waitText);
+    EXPECT_TRUE(misfits.isEmpty()) << qPrintable(misfits.join('\n'));
+    EXPECT_FALSE(desk.Closing());
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(documents(), documentsBefore + 1);
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
