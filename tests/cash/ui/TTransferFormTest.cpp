@@ -105,9 +105,9 @@ protected:
     // Desk 1 ended its previous day holding 700 zł; its day today started from 0.
     void uncarriedOpening()
     {
+        exec(QStringLiteral("update DNI_KASY set BO_PRZENIESIONY = 0 where NRKASY = 1 and DATA = '2024-03-05'"));
         exec(QStringLiteral("update or insert into STANY_KASY (NRKASY, DATA, WALUTA, BO, STAN_FAKT) values (1, "
                             "'2024-03-04', 'PLN', 700, 700) matching (NRKASY, DATA, WALUTA)"));
-        exec(QStringLiteral("update DNI_KASY set BO_PRZENIESIONY = 0 where NRKASY = 1 and DATA = '2024-03-05'"));
     }
 
     const PinnedRegionalSettings polish;
