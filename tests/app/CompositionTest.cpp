@@ -101,6 +101,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScreenFit.h"
 #include "support/ScriptedMessages.h"
+#include "support/ClosedTcpPort.h"
 #include "support/SilentTcpServer.h"
 #include "support/StoppedDatabaseHolder.h"
 #include "support/TemporaryAppLog.h"
@@ -1629,7 +1630,7 @@ TEST_F(CompositionTest, ASaveGivenUpOnASilentServerIsToldAsMaybeSavedOnlyOnceIts
             EXPECT_TRUE(waitText.contains(QStringLiteral("Zapis został wysłany do serwera, który nie potwierdził jego "
                                                          "przyjęcia.")))
                 << qPrintable(waitText);
-            EXPECT_TRUE(waitText.contains(QStringLiteral("Ostatnia operacja (dokument KP, kasa nr ")))
+            EXPECT_TRUE(waitText.contains(QStringLiteral("Ostatnia operacja (dokument KP 100,00 zł, kasa nr ")))
                 << qPrintable(waitText);
             EXPECT_TRUE(waitText.endsWith(QStringLiteral("sprawdź ją w oknie „Stan kasy”."))) << qPrintable(waitText);
             ASSERT_TRUE(QFile::exists(notePath));
@@ -1801,6 +1802,38 @@ TEST_F(CompositionTest, AStartAgainstASilentServerShowsThatItConnectsUntilTheSer
                                         .arg(host));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(db::OpensStillWaiting(), 0);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// The commonest start failure of an office: the database server's computer
+// is off or its service stopped, so nothing listens on its port. The start
+// says so in Polish, naming the server and what to check; the client
+// library's English goes to the log.
+TEST_F(CompositionTest, AStartAgainstAServerThatIsNotRunningSaysWhatToCheck)
+{
+    const test::ClosedTcpPort closed;
+    ASSERT_TRUE(closed.found());
+    program.SetDatabaseChooser([&](bool &) {
+        auto chosen = std::make_shared<core::TDatabaseInfo>();
+        chosen->SetHost(closed.server());
+        chosen->SetPath(QStringLiteral("/srv/kantor/wexlor.fdb"));
+        return chosen;
+    });
+    // Refused at once: no connecting window shows.
+    EXPECT_FALSE(program.Start());
+    EXPECT_EQ(program.ExitCode(), 1);
+    ASSERT_EQ(messages.count(), 1) << qPrintable(questions());
+    EXPECT_EQ(messages.last().kind, MessageKind::ErrorBox);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Wystąpił błąd. Połączenie z bazą %1:/srv/kantor/wexlor.fdb nie zostało nawiązane.\n\n"
+                             "Nie można połączyć się z serwerem bazy danych %1: serwer nie przyjmuje połączeń. Sprawdź, "
+                             "czy komputer serwera jest włączony i czy działa na nim serwer bazy danych Firebird, oraz "
+                             "czy adres serwera i jego port (domyślnie 3050) w ustawieniach połączenia są poprawne.")
+                  .arg(closed.server()));
+    EXPECT_FALSE(messages.last().text.contains(QStringLiteral("Unable to complete"))) << "the client's words are logged";
+    EXPECT_FALSE(appLog.texts().filter(QStringLiteral("Unable to complete network request")).isEmpty())
+        << qPrintable(appLog.texts().join('\n'));
+    EXPECT_FALSE(program.MainWindow() && program.MainWindow()->isVisible());
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
@@ -2205,6 +2238,46 @@ TEST_F(CompositionTest, ADamagedDatabaseListIsToldNamingTheFileAndTheLineNotRead
                              "(„path=/dane/kantor.fdb”).\r\nLista baz danych do wyboru może być niepełna. Popraw ten plik.")
                   .arg(QDir::toNativeSeparators(list)));
     EXPECT_EQ(messages.last().type, MsgDlgType::Confirmation);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// A database list whose only database lost its "path" line to a zero byte
+// offers nothing that could not be opened: the notice names the line and the
+// database left out, and the start goes on to the question about a list naming
+// no database ("Nie" here). A database file that is not there is told in
+// Polish when it is chosen.
+TEST_F(CompositionTest, ADatabaseListEntryWithoutItsPathIsNotOfferedAndAMissingFileIsToldInPolish)
+{
+    const QString list = writeDatabaseList(QByteArray("[kantor]\r\ntext=Kantor\r\npath=/dane/kan") + '\0'
+                                           + "tor.fdb\r\n");
+    {
+        app::Program damaged; // the program's own database choice
+        messages.answer(kMrOk).answer(kMrNo);
+        EXPECT_FALSE(damaged.Start());
+        EXPECT_EQ(damaged.MainWindow(), nullptr);
+        ASSERT_EQ(messages.count(), 2) << qPrintable(questions());
+        EXPECT_EQ(messages.requests().front().type, MsgDlgType::Warning);
+        EXPECT_EQ(messages.requests().front().text,
+                  QStringLiteral("Plik %1 jest uszkodzony, nie odczytano: wiersz 3 („path=/dane/kan?tor.fdb”).\r\nBez "
+                                 "ścieżki bazy danych (path=), więc nie do wyboru: [kantor]. Lista baz danych do wyboru "
+                                 "może być niepełna. Popraw ten plik.")
+                      .arg(QDir::toNativeSeparators(list)));
+        EXPECT_EQ(messages.last().type, MsgDlgType::Confirmation);
+    }
+
+    QFile::remove(list);
+    const QString missing = database.path() + QStringLiteral(".brak");
+    program.SetDatabaseChooser([&](bool &) {
+        auto chosen = std::make_shared<core::TDatabaseInfo>();
+        chosen->SetPath(missing);
+        return chosen;
+    });
+    EXPECT_FALSE(program.Start());
+    ASSERT_EQ(messages.count(), 3) << qPrintable(questions());
+    EXPECT_EQ(messages.last().text, QStringLiteral("Wystąpił błąd. Połączenie z bazą %1 nie zostało nawiązane.\n\n"
+                                                   "Plik bazy danych %1 nie istnieje. Sprawdź ścieżkę bazy danych w "
+                                                   "ustawieniach połączenia.")
+                                        .arg(missing));
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
