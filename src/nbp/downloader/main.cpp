@@ -1,5 +1,5 @@
 // The NBP downloader: stores the central bank's fixing tables in the database
-// named by its arguments and leaves its result file (DownloaderArguments.h,
+// named by its arguments and leaves its result files (DownloaderArguments.h,
 // ResultFiles.h). Exit code 0 after success, 1 after a failure told in
 // "error.txt" (a local database that another program holds and no longer
 // serves among them, told when its open passes its limit), 2 when there is no
@@ -31,6 +31,12 @@ int main(int argc, char **argv)
         return 2;
     }
     try {
+        WriteErrorFile(resultFolder, UnfinishedRunText());
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "nbp-downloader: %s\n", e.what());
+        return 2;
+    }
+    try {
         const DownloaderArguments arguments =
             ParseDownloaderArguments(application.arguments().mid(1), environment);
         // The run's time counts from its start, the database's opening included.
@@ -47,12 +53,13 @@ int main(int argc, char **argv)
         }
         NbpFetcher fetcher(arguments.apiAddress, arguments.timeoutMs);
         NbpDownload download(database, fetcher, deadline);
+        download.OnStored([&resultFolder](const QList<NbpTable> &stored) { WriteStoredTablesFile(resultFolder, stored); });
         try {
             download.Run(arguments.period);
         } catch (const std::exception &e) {
-            // The error first: a run cut short between the two files never
-            // leaves what reads as a success.
             WriteErrorFile(resultFolder, QString::fromUtf8(e.what()));
+            // Listed after each answer already; once more in case that last
+            // listing is what failed.
             try {
                 if (!download.Stored().isEmpty())
                     WriteStoredTablesFile(resultFolder, download.Stored());
@@ -61,7 +68,13 @@ int main(int argc, char **argv)
             }
             return 1;
         }
+        // The listing whole before the unfinished run's error goes: a run cut
+        // short between the two never reads as a success.
         WriteStoredTablesFile(resultFolder, download.Stored());
+        if (!RemoveErrorFile(resultFolder)) {
+            std::fprintf(stderr, "nbp-downloader: %s stays\n", kErrorFileName);
+            return 1;
+        }
         return 0;
     } catch (const std::exception &e) {
         try {
