@@ -182,7 +182,7 @@ TEST_F(NbpDownloaderContractTest, AProgramThatCannotStartOrLeavesNoFileIsAFailur
     EXPECT_TRUE(silent.LastNbpDownloadResult().ErrorMessage.startsWith(QStringLiteral("Brak pliku ")));
 }
 
-TEST_F(NbpDownloaderContractTest, ADownloaderThatOutlivesItsDeadlineIsStoppedAndItsFilesAreNotRead)
+TEST_F(NbpDownloaderContractTest, ADownloaderThatOutlivesItsDeadlineIsStoppedAndItsFilesAreNotReadAsASuccess)
 {
     // Leaves a success file, then never ends; its process id tells whether it was stopped.
     writeFile(program, "#!/bin/sh\n"
