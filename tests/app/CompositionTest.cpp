@@ -1878,15 +1878,18 @@ TEST_F(CompositionTest, TheRatesClientRunsInTheWaitingWindowWhoseAnulujStopsIt)
 
 // "Tabele NBP" downloads a period through the downloader program against the
 // bank's stand-in: table A's answer is stored, table B's holds a table of a day
-// not asked for and is refused whole. The window lists the stored table at once
-// and the message says that tables were stored and names the refused answer.
-TEST_F(CompositionTest, TheNbpTablesWindowShowsTheStoredTablesAndNamesTheRefusedAnswer)
+// not asked for and is refused whole, table C's is of a day without table A.
+// The window lists the stored table at once and the message says how many
+// tables were stored and names the refused answer and the table not stored.
+TEST_F(CompositionTest, TheNbpTablesWindowShowsTheStoredTablesAndNamesThoseNotStored)
 {
     test::FakeNbpServer bank;
     bank.answer(QStringLiteral("exchangerates/tables/A/2024-01-02/2024-01-03/"),
                 R"([{"table":"A","no":"001/A/NBP/2024","effectiveDate":"2024-01-02","rates":[{"code":"USD","mid":3.9432}]}])");
     bank.answer(QStringLiteral("exchangerates/tables/B/2024-01-02/2024-01-03/"),
                 R"([{"table":"B","no":"009/B/NBP/2003","effectiveDate":"2003-03-03","rates":[{"code":"AFN","mid":0.08}]}])");
+    bank.answer(QStringLiteral("exchangerates/tables/C/2024-01-02/2024-01-03/"),
+                R"([{"table":"C","no":"002/C/NBP/2024","effectiveDate":"2024-01-03","rates":[{"code":"USD","bid":3.9,"ask":4.0}]}])");
     ScopedMachineSettings machine("[NBP]\r\nApiAddress=" + bank.address().toUtf8() + "\r\n");
     const QString downloader = folders.support().ToolFile(QStringLiteral("NBP"), QStringLiteral("nbp-downloader"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(downloader).path()));
@@ -1916,7 +1919,8 @@ TEST_F(CompositionTest, TheNbpTablesWindowShowsTheStoredTablesAndNamesTheRefused
     const QString told = QStringLiteral(
         "Zapisano tabel NBP: 1. Pozostałych nie pobrano:\n"
         "Nie zapisano tabel B z okresu od 2024-01-02 do 2024-01-03. "
-        "Odpowiedź serwera NBP zawiera tabelę 009/B/NBP/2003 z dnia 2003-03-03, o który nie pytano.");
+        "Odpowiedź serwera NBP zawiera tabelę 009/B/NBP/2003 z dnia 2003-03-03, o który nie pytano.\n"
+        "Nie zapisano tabeli C 002/C/NBP/2024 z dnia 2024-01-03: brak tabeli A z tego dnia.");
     EXPECT_TRUE(questions().contains(told)) << qPrintable(questions());
     db::Attachment attachment = database.attach();
     EXPECT_EQ(test::queryValue(attachment, QStringLiteral("select count(*) from CURRENCYFIXING")).toInt(), 1);
