@@ -19,11 +19,12 @@ QString ReportPrinterName(const TAppParams &params);
 // when that is empty; a graphic report (not in text mode) takes a ".pdf" name
 // as the PDF file to write. When the printer is not installed, or when setting
 // 137 (ShowPrintDialog) is on, the printer choice is shown first; cancelling
-// it ends the routine without printing. A print (not a preview) on a print service that
-// is down or silent ends in PrintServiceError. The current printer code page becomes setting 21;
-// the report gets the printer, the title, `noFeed`, the feed lines of setting 66 and
-// the reverse feed of setting 67, then the parameters (unless Null), is built
-// (unless `skipBuild`) and previewed or printed.
+// it ends the routine without printing. A print (not a preview) on a print
+// service that is down or silent ends in PrintServiceError. The current printer
+// code page becomes setting 21; the report gets the printer, the title,
+// `noFeed`, the feed lines of setting 66 and the reverse feed of setting 67,
+// then the parameters (unless Null), is built (unless `skipBuild`) and
+// previewed or printed.
 void PrintTextReport(TAppParams &params, ITextReport &report, const QString &title, const QVariant &reportParams,
                      bool skipBuild, bool noFeed, bool preview);
 
