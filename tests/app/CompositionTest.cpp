@@ -382,11 +382,10 @@ protected:
         EXPECT_TRUE(params.SaveByCode(core::param::kConfirmTransactionSave));
     }
     // A saved transaction prints its voucher (layout 4) into a PDF file, so
-    // that no printer is asked for; for as long as the returned list lives.
+    // that no printer is asked for; for as long as the returned folder lives.
     struct PdfVouchers {
         QTemporaryDir folder;
         QString pdf = folder.filePath(QStringLiteral("dowod.pdf"));
-        ScopedPrinterList printers{{pdf}, pdf};
     };
     std::unique_ptr<PdfVouchers> printVouchersToPdf()
     {
@@ -843,14 +842,14 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsTheGraphicVoucherOfLayouts4And
     }
     core::TAppParams &params = *program.Params();
     setRatesAndSaveWithoutAsking();
-    // The document printer is a PDF file: the program's own form output writes it.
+    // The document printer is a PDF file, which no printer list holds: the
+    // program's own form output writes it, for its owner only.
     QTemporaryDir pdfFolder;
     for (const int layout : {4, 5}) {
         SCOPED_TRACE(layout);
         const QString pdf = pdfFolder.filePath(QStringLiteral("dowod-%1.pdf").arg(layout));
         params.Param(core::param::kReceiptFactoryId).SetAsInteger(layout);
         params.Param(core::param::kDocumentPrinter).SetAsString(pdf);
-        ScopedPrinterList printers({pdf}, pdf);
 
         saveOneLineWithF8(core::ActionId::ZakupDewiz);
 
@@ -859,6 +858,7 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsTheGraphicVoucherOfLayouts4And
         QFile file(pdf);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.read(4).startsWith("%PDF"));
+        EXPECT_EQ(file.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
     for (const MessageRequest &request : messages.requests())
         EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
@@ -866,7 +866,6 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsTheGraphicVoucherOfLayouts4And
     // A file that cannot be written: the purchase is stored, the cashier is told why it did not print.
     const QString unwritable = pdfFolder.filePath(QStringLiteral("brak/dowod.pdf"));
     params.Param(core::param::kDocumentPrinter).SetAsString(unwritable);
-    ScopedPrinterList printers({unwritable}, unwritable);
     const int before = messages.count();
     saveOneLineWithF8(core::ActionId::ZakupDewiz);
     QStringList warnings;
@@ -883,6 +882,54 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsTheGraphicVoucherOfLayouts4And
     EXPECT_FALSE(QFile::exists(unwritable));
     core::AttachedDatabase db(database.attach());
     EXPECT_EQ(db.GetSqlHelper().SelectValue(QStringLiteral("select count(*) from TRANSAKCJE")).toInt(), 3);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// "Raporty" with "Wydruk graficzny" and a report printer named as a ".pdf"
+// file, which no printer list holds: the report form (the cash report) and the
+// report drawn on the page (the statistics) are written there for their owner
+// only, and no printer is asked for.
+TEST_F(CompositionTest, AReportPrintedFromRaportyToAPdfPrinterNameIsWrittenToThatFile)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    // A purchase of the day, so that the cash report's form has rows to print.
+    setRatesAndSaveWithoutAsking();
+    const auto vouchers = printVouchersToPdf();
+    saveOneLineWithF8(core::ActionId::ZakupDewiz);
+    const int before = messages.count();
+    params.Param(core::param::kGraphicReportPrinting).SetAsBoolean(true);
+    QTemporaryDir folder;
+    const QString cashReport = folder.filePath(QStringLiteral("raport-kasowy.pdf"));
+    const QString statistics = folder.filePath(QStringLiteral("statystyka.pdf"));
+    ModalScript script;
+    script.on<reports::TRaportyForm>([&](QWidget *window) {
+        auto *form = qobject_cast<reports::TRaportyForm *>(window);
+        for (const auto &[kind, pdf] : {std::pair{reports::ReportKind::CashReport, cashReport},
+                                        std::pair{reports::ReportKind::Statistics, statistics}}) {
+            params.Param(core::param::kReportPrinter).SetAsString(pdf);
+            form->SetKind(int(kind));
+            form->rbDay->setChecked(true);
+            form->btnPrint->click();
+        }
+        form->done(QDialog::Rejected);
+    });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::RK);
+        return 0;
+    });
+
+    for (const QString &pdf : {cashReport, statistics}) {
+        SCOPED_TRACE(qPrintable(pdf));
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
+        EXPECT_TRUE(file.read(4).startsWith("%PDF"));
+        EXPECT_EQ(file.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    }
+    EXPECT_EQ(messages.count(), before) << qPrintable(questions());
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
