@@ -1,5 +1,5 @@
 // The NBP downloader: stores the central bank's fixing tables in the database
-// named by its arguments and leaves its result file (DownloaderArguments.h,
+// named by its arguments and leaves its result files (DownloaderArguments.h,
 // ResultFiles.h). Exit code 0 after success, 1 after a failure told in
 // "error.txt" (a local database that another program holds and no longer
 // serves among them, told when its open passes its limit or a call on it
@@ -30,6 +30,12 @@ int main(int argc, char **argv)
     const QString resultFolder = environment.value(QLatin1String(kResultFolderVariable));
     if (resultFolder.isEmpty() || !QDir().mkpath(resultFolder) || !RemoveResultFiles(resultFolder)) {
         std::fprintf(stderr, "nbp-downloader: no usable result folder (%s)\n", kResultFolderVariable);
+        return 2;
+    }
+    try {
+        WriteErrorFile(resultFolder, UnfinishedRunText());
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "nbp-downloader: %s\n", e.what());
         return 2;
     }
     try {
@@ -67,6 +73,7 @@ int main(int argc, char **argv)
         }
         NbpFetcher fetcher(arguments.apiAddress, arguments.timeoutMs);
         NbpDownload download(database, fetcher, deadline);
+        download.OnStored([&resultFolder](const QList<NbpTable> &stored) { WriteStoredTablesFile(resultFolder, stored); });
         try {
             download.Run(arguments.period);
         } catch (const std::exception &e) {
@@ -76,6 +83,8 @@ int main(int argc, char **argv)
             if (!givenUp.isEmpty())
                 error += QLatin1Char('\n') + givenUp;
             WriteErrorFile(resultFolder, error);
+            // Listed after each answer already; once more in case that last
+            // listing is what failed.
             try {
                 if (!download.Stored().isEmpty())
                     WriteStoredTablesFile(resultFolder, download.Stored());
@@ -84,7 +93,13 @@ int main(int argc, char **argv)
             }
             return 1;
         }
+        // The listing whole before the unfinished run's error goes: a run cut
+        // short between the two never reads as a success.
         WriteStoredTablesFile(resultFolder, download.Stored());
+        if (!RemoveErrorFile(resultFolder)) {
+            std::fprintf(stderr, "nbp-downloader: %s stays\n", kErrorFileName);
+            return 1;
+        }
         return 0;
     } catch (const std::exception &e) {
         try {
