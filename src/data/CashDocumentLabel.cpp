@@ -12,7 +12,7 @@ QString CashDocumentLabel(std::int16_t kind, int number, int desk, const QDate &
         .arg(kind == kKpKind ? QStringLiteral("KP") : QStringLiteral("KW"))
         .arg(number)
         .arg(desk)
-        .arg(date.toString(Qt::ISODate), formatNumber(QStringLiteral("###,###,##0.00"), amount));
+        .arg(date.toString(Qt::ISODate), formatNumberInText(QStringLiteral("###,###,##0.00"), amount));
 }
 
 } // namespace wx::data

@@ -135,7 +135,7 @@ TEST_F(SupplyWindowsTest, WithCashierSettlementTheOutflowWindowShowsAndHoldsToWh
     typeAndSave(empty, "60");
     EXPECT_EQ(messages.last().text,
               QStringLiteral("Brak wystarczającej ilości środków. Do dyspozycji w kasie nr 1: 0,00 USD.\n"
-                             "Stan początkowy kasy nr 1 nie został przeniesiony z dnia 2024-03-04 (1 000,00 USD): kasa "
+                             "Stan początkowy kasy nr 1 nie został przeniesiony z dnia 2024-03-04 (1\u00a0000,00 USD): kasa "
                              "zaczyna dzień 2024-03-05 od stanu 0. Aby go przenieść, naciśnij F4 \"Stan początkowy\" w "
                              "oknie \"Rozliczenia kasjera\" albo włącz ustawienie 70 \"Przenieś stan kasy kasjera na "
                              "następny dzień nawet bez rozliczenia\"."));

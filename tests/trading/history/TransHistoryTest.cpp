@@ -58,7 +58,7 @@ protected:
         services.hasRight = [this](int right) { return rights.count(right) > 0; };
         services.fiscalizer = fiscalizer;
         services.supportFolder = appDir.path();
-        return TransHistoryActions(service, std::move(services));
+        return TransHistoryActions(service, params, std::move(services));
     }
     // The first listed line of a link number.
     TransHistoryRow rowOf(qint64 linkId)
