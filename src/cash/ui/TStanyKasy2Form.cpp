@@ -466,7 +466,8 @@ void TStanyKasy2Form::acUndoPLNExecute()
         != kMrYes)
         return;
     {
-        const core::SaveLabel saving(QStringLiteral("wycofanie dokumentu kasowego"), QStringLiteral("Stan kasy"));
+        const core::SaveLabel saving(QStringLiteral("wycofanie dokumentu kasowego"), QStringLiteral("Stan kasy"),
+                                     data::CashAmountText(document.value(QStringLiteral("KWOTA")).value<Money>()));
         CashDocumentWithdrawal withdrawal(m_context.database, m_context.params);
         switch (withdrawal.Withdraw(document.value(QStringLiteral("ID")).toLongLong())) {
         case CashDocumentWithdrawn::NotEnoughDeskCash:
