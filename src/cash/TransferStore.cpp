@@ -66,7 +66,7 @@ std::optional<TransferFailure> TransferStore::Check(const TransferInput &input) 
 TransferStored TransferStore::Store(const TransferInput &input)
 {
     const core::SaveLabel saving(QStringLiteral("transfer między kasami"), QStringLiteral("Stan kasy"),
-                                 formatNumber(QStringLiteral("###,###,##0.00"), input.amount.value_or(Money()))
+                                 formatNumberInText(QStringLiteral("###,###,##0.00"), input.amount.value_or(Money()))
                                      + QLatin1Char(' ') + input.currency);
     try {
         // Another desk holding its cash rows for a moment: the whole transfer again.
