@@ -5,7 +5,8 @@
 // beyond the day's holding, or beyond only what a later carried day holds, is
 // refused with the KW's or the outflow's refusal (the road's own where it has
 // one), naming the desk, what it holds and the later day, and stores nothing.
-// With the setting off the desk does not hold anything back.
+// With the setting off the desk does not hold anything back, but a transfer,
+// which goes between the tills of cashier settlement, is held all the same.
 //
 // Each road acts on the second day while the third, carried from it, is there:
 // dated back where the road takes a date, else with the session working on
@@ -59,8 +60,8 @@ struct Road {
     // What the road will take back, booked on the second day before the third is opened; none when empty.
     std::function<qint64(DeskHoldingTest &, Money amount)> prepare;
     std::function<Outcome(DeskHoldingTest &, Money amount, qint64 prepared)> act;
-    // Made only between the tills of cashier settlement.
-    bool onlyWithSettlement = false;
+    // Made between the tills of cashier settlement: held with the setting off too.
+    bool heldWithoutSettlement = false;
 };
 
 void PrintTo(const Road &road, std::ostream *os)
@@ -369,14 +370,15 @@ const HoldingCase kCases[] = {
     {"WithinTheHolding", 50, 20, 20},
     {"BeyondIt", 20, 50, 25, true, false},
     {"BeyondItOnlyOnALaterCarriedDay", 50, 20, 25, true, false, true},
-    {"BeyondALaterDayWithSettlementOff", 50, 20, 25, false},
+    // What a road held whatever the setting meets; the others are stored.
+    {"BeyondALaterDayWithSettlementOff", 50, 20, 25, false, false, true},
 };
 
 TEST_P(DeskHoldingTest, TheDeskHoldsFromTheRoadsDayOn)
 {
     const auto &[road, c] = GetParam();
-    if (road.onlyWithSettlement && !c.settlement)
-        GTEST_SKIP() << "transfers go between the tills of cashier settlement";
+    // With the setting off only a road held whatever the setting is refused.
+    const bool storedExpected = c.settlement || road.heldWithoutSettlement ? c.storedExpected : true;
     const PinnedRegionalSettings polish;
     // The road books what it will take back on its day, the later day follows.
     const Money taken = units(c.taken, road.currency);
@@ -399,7 +401,7 @@ TEST_P(DeskHoldingTest, TheDeskHoldsFromTheRoadsDayOn)
 
     const Outcome outcome = road.act(*this, taken, prepared);
 
-    if (!c.storedExpected) {
+    if (!storedExpected) {
         EXPECT_FALSE(outcome.stored);
         const Money held = units(c.laterDay ? c.third : c.second, road.currency);
         EXPECT_EQ(outcome.message, shortage(road, held, c.laterDay));
