@@ -454,6 +454,14 @@ QString formatNumber(const QString &mask, Money value)
     return formatNumber(mask, value, separatorsOf(RegionalSettings::current()));
 }
 
+QString formatNumberInText(const QString &mask, Money value)
+{
+    NumberSeparators separators = separatorsOf(RegionalSettings::current());
+    if (separators.thousand == QLatin1Char(' '))
+        separators.thousand = QChar(0x00A0);
+    return formatNumber(mask, value, separators);
+}
+
 QString FormatFloatDot(const QString &mask, double value)
 {
     return formatNumber(mask, value, kDotSeparators);

@@ -38,6 +38,10 @@ QString formatNumber(const QString &mask, Money value, NumberSeparators separato
 // With the separators of the current regional settings.
 QString formatNumber(const QString &mask, double value);
 QString formatNumber(const QString &mask, Money value);
+// formatNumber with the current regional settings for an amount inside a
+// sentence: a blank between thousands is written as a non-breaking space, so a
+// message window never breaks the amount across two lines.
+QString formatNumberInText(const QString &mask, Money value);
 
 // With "." and "," whatever the regional settings.
 QString FormatFloatDot(const QString &mask, double value);

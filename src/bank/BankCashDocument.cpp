@@ -1,11 +1,11 @@
 #include "src/bank/BankCashDocument.h"
 
-#include "src/bank/DeskRowProcedure.h"
 #include "src/cash/TStanKasyDb.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/workdays/DeskRowProcedure.h"
 #include "src/data/TKasaDb.h"
 
 namespace wx::bank {
@@ -35,7 +35,7 @@ std::int64_t WriteCashDocument(core::IDatabase &database, db::Transaction &trans
         // A desk row made by a line's booking still counts the document, as
         // the engine's recalculation of the row does; a count of the row
         // follows in the engine.
-        RunDeskRowProcedure(database, transaction, QStringLiteral("N_KASA_PRZELICZ_WIERSZ"), document.NrKasy,
+        core::RunDeskRowProcedure(database, transaction, QStringLiteral("N_KASA_PRZELICZ_WIERSZ"), document.NrKasy,
                             document.Data, core::TAppParams::GetLocalCurrency());
     }
     if (document.Data < params.Login().WorkDate())

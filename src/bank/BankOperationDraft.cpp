@@ -45,7 +45,7 @@ bool BankOperationDraft::CanSave() const
         if (account.isLocal() || paymentSource == 0)
             return true;
         if (paymentSource == 1)
-            return officeFunds >= Value();
+            return officeFunds >= Value() && (!deskCash || *deskCash >= Value());
         return payingAccount > 0 && payingBalance >= Value();
     case kWithdrawal:
         return quantity <= account.balance;

@@ -35,6 +35,9 @@ struct BankOperationDraft {
     std::uint8_t paymentSource = 0; // deposit onto a currency account
     int payingAccount = -1;
     Money officeFunds; // for payment with office cash
+    // With cashier settlement on, the PLN this desk may pay out from the
+    // operation's day on; nothing for a desk without that day's PLN row.
+    std::optional<Money> deskCash;
     Money payingBalance; // SALDO of the paying account
 
     // The price used: typed for a deposit, the account's average otherwise, 1 for PLN.
@@ -42,6 +45,9 @@ struct BankOperationDraft {
     Money Value() const; // KWOTA × price, two places
     Money ExchangeValue() const; // KWOTA × rate, two places
     Money ToAccount() const; // exchange value − cash
+    // What a payment with office cash may take, as the dialog shows it: the
+    // desk's cash when it pays from the desk's till.
+    Money CashShown() const { return deskCash.value_or(officeFunds); }
     bool CanSave() const;
     // The operation to save; the caller sets account id and status.
     TOperacjaBankowa Result() const;

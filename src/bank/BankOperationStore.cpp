@@ -13,6 +13,7 @@
 #include "src/core/sql/WriteScope.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/core/workdays/DeskHoldingGuard.h"
 #include "src/core/sql/SaveLabel.h"
 #include "src/data/TOperacjaKasowa.h"
 
@@ -92,11 +93,18 @@ OperationResult BankOperationStore::saveOnce(TOperacjaBankowa &operation)
             links.AddItem(transaction, group, kOperationTable, operation.operationId);
             const QString text = operation.description + kSettledSuffix;
             if (byCash) {
+                // Paid from this desk's till, from the operation's day on.
+                core::DeskHoldingGuard till(m_database, m_params);
+                till.Remember(transaction, {{m_params.Login().DeskNo(), operation.date, {}}});
                 const std::int64_t document = WriteCashDocument(m_database, transaction, m_params, data::kKwKind,
                                                                 operation.date, plnValue(operation), text);
                 links.AddItem(transaction, group, kCashTable, document);
                 if (officeCashNegativeFrom(m_database, transaction, operation.date))
                     return {false, kNotEnoughOfficeCash};
+                if (!till.Holds(transaction)) {
+                    scope.Rollback();
+                    return {false, *till.Refusal()};
+                }
             } else {
                 TOperacjaBankowa payment =
                     NewOperation(payingAccount, kWithdrawal, plnValue(operation), 1, operation.date, text);

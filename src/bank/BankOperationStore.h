@@ -4,7 +4,9 @@
 // KW of office cash, the withdrawal from the paying account, or an exchange's
 // KP and PLN deposit) in one link group and refuses what would overdraw: an
 // account below zero after a withdrawal or exchange, a paying account below
-// zero, the office's cash below zero on any day from the operation's day. An
+// zero, the office's cash below zero on any day from the operation's day, and
+// with cashier settlement on this desk's cash below zero on the operation's
+// day or a later day carried on from it (DeskHoldingGuard). An
 // operation dated on the working day that another desk has closed meanwhile is
 // refused before anything is written. A delete removes the operation alone
 // and recalculates its account: the cash documents and operations written

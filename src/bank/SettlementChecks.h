@@ -12,7 +12,7 @@
 namespace wx::bank {
 
 struct SettlementFailure {
-    enum class Field { Date, Quantity, Rate, Value, PlnAccount, CurrencyAccount };
+    enum class Field { Date, Quantity, Rate, Value, PlnAccount, CurrencyAccount, Cash };
     QString message;
     Field field;
 };

@@ -15,6 +15,7 @@
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/core/workdays/DeskHoldingGuard.h"
 #include "src/core/sql/SaveLabel.h"
 #include "src/data/TKasaDb.h"
 
@@ -60,6 +61,11 @@ const QString kRemainingOperationsSql = QStringLiteral(
     "join KONTO k on k.IDKONTA = o.IDKONTA where p.WIAZANIE_ID = :ID and p.TABELA = 'KONTO_OPERACJE' order by "
     "o.IDOPERACJI");
 const QString kDocumentExistsSql = QStringLiteral("select 1 from KASA where ID = :ID");
+// The desks and days of a settlement's valid cash documents.
+const QString kCashDesksOfSettlementSql = QStringLiteral(
+    "select distinct k.NRKASY, k.DATA from POWIAZANE_POZYCJE s join POWIAZANE_POZYCJE p on (p.WIAZANIE_ID = "
+    "s.WIAZANIE_ID and p.TABELA = 'KASA') join KASA k on (k.ID = p.ITEM_ID) where s.TABELA = 'ROZLICZENIA' and "
+    "s.ITEM_ID = :ID and k.STATUS = 1");
 const QString kLoadSql = QStringLiteral(
     "select r.id, r.trid, r.data, r.waluta, r.ilosc, r.cena1, r.wartosc, r.inna_wartosc, t.data as datat, t.nrtrans, "
     "t.nrkasy2, t.ilosc as ilosc2, t.cena1 as cena2, t.wartosc as wartosc2 from rozliczenia r left join transakcje t "
@@ -301,10 +307,16 @@ SettlementSaved TRozliczeniaDb::insertOnce(TRozliczenieTransData &data)
 
 SettlementSaved TRozliczeniaDb::Update(const TRozliczenieTransData &data)
 {
-    return save(QStringLiteral("TRozliczeniaDb.Update"), [&] { return updateOnce(data); });
+    core::DeskHoldingGuard till(m_database, m_params);
+    SettlementSaved saved = save(QStringLiteral("TRozliczeniaDb.Update"), [&] { return updateOnce(data, till); });
+    // Told once the correction is rolled back: which desk and how much it holds.
+    if (saved.outcome == SettlementSaved::Outcome::Refused && saved.failure->field == SettlementFailure::Field::Cash)
+        if (const std::optional<QString> refusal = till.Refusal())
+            saved.failure->message = *refusal;
+    return saved;
 }
 
-SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data)
+SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data, core::DeskHoldingGuard &till)
 {
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
@@ -313,6 +325,17 @@ SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data)
         return {SettlementSaved::Outcome::Refused, failure};
     if (const std::optional<SettlementFailure> failure = lockOutflow(transaction, part, data.settlementId))
         return {SettlementSaved::Outcome::Refused, failure};
+    // The tills its KPs paid into, as they are: a smaller KP, or none, takes
+    // the difference out of them again.
+    QList<core::DeskHoldingGuard::DeskDay> tills;
+    {
+        db::Statement query = m_database.NewQuery(transaction, kCashDesksOfSettlementSql);
+        query.set(QStringLiteral("ID"), qint64(data.settlementId));
+        db::ResultSet rows = query.open(transaction);
+        while (rows.next())
+            tills.append({rows.value(0).toInt(), rows.value(1).toDate(), {}});
+    }
+    till.Remember(transaction, tills);
     db::Statement update = m_database.NewQuery(transaction, kUpdateSql);
     setRow(update, data.settlementId, part);
     update.execute(transaction);
@@ -357,6 +380,8 @@ SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data)
     }
     if (const std::optional<SettlementFailure> failure = recalculate(transaction, accounts, part))
         return {SettlementSaved::Outcome::Refused, failure};
+    if (!till.Holds(transaction))
+        return {SettlementSaved::Outcome::Refused, SettlementFailure{core::kNotEnoughDeskCash, SettlementFailure::Field::Cash}};
     scope.Commit();
     return {};
 }

@@ -6,6 +6,11 @@
 // and operations to the new amounts in the same transaction, so nothing counts
 // twice.
 //
+// With cashier settlement on, a correction that lowers the settlement's KP,
+// or switches it off ("Tylko rozliczenie"), takes that cash out of the desk's
+// till again: refused when it would take the desk's PLN row of the KP's day,
+// or of a later day carried on from it, below 0 (DeskHoldingGuard).
+//
 // A save locks the outflow's row and reads what is settled of it again in its
 // own transaction, so two desks settling one outflow at once never settle more
 // than it holds: the later one waits for nothing, meets the lock and is told
@@ -29,6 +34,7 @@ namespace wx::db {
 class Transaction;
 }
 namespace wx::core {
+class DeskHoldingGuard;
 class IDatabase;
 class TAppParams;
 } // namespace wx::core
@@ -86,7 +92,7 @@ private:
     void addRemainsOf(db::Transaction &transaction, std::int64_t group, SettlementRemains &remains);
     // One try of each, in a write transaction of its own.
     SettlementSaved insertOnce(TRozliczenieTransData &data);
-    SettlementSaved updateOnce(const TRozliczenieTransData &data);
+    SettlementSaved updateOnce(const TRozliczenieTransData &data, core::DeskHoldingGuard &till);
     template <typename Save>
     SettlementSaved save(const QString &context, Save once);
     // Refuses a settlement dated on the working day once another desk has

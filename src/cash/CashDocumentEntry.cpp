@@ -7,9 +7,10 @@
 #include "src/cash/TStanKasyDb.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
+#include "src/core/workdays/DeskAvailable.h"
+#include "src/core/workdays/DeskHoldingGuard.h"
 #include "src/core/workdays/DeskShortage.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
-#include "src/core/workdays/UncarriedDeskOpening.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/sql/SaveLabel.h"
 #include "src/core/settings/AppParamCodes.h"
@@ -25,17 +26,15 @@ namespace {
 const Money kOneGrosz = Money::fromScaled(100);
 
 const QString kLowestFundsSql = QStringLiteral("select min(BZ) from SRODKI where DATA >= :DATA");
-const QString kDeskCashSql =
-    QStringLiteral("select BZ from STANY_KASY where NRKASY = :NRKASY and WALUTA = :WALUTA and DATA = :DATA");
 
 } // namespace
 
-QString CashDocumentEntry::NotEnoughDeskCashText(const QDate &date) const
+QString CashDocumentEntry::NotEnoughDeskCashText() const
 {
-    return core::DeskShortageMessage(
-        kNotEnoughCash,
-        core::WithUncarriedNotice(
-            m_database, {m_params.Login().DeskNo(), core::TAppParams::GetLocalCurrency(), m_deskAvailable, {}}, date));
+    if (!m_deskShortage)
+        return kNotEnoughCash;
+    return core::DeskShortageMessage(kNotEnoughCash,
+                                     core::WithUncarriedNotice(m_database, *m_deskShortage, m_deskShortageDay));
 }
 
 CashDocumentEntry::CashDocumentEntry(core::IDatabase &database, const core::TAppParams &params,
@@ -51,14 +50,18 @@ Money CashDocumentEntry::Available(const QDate &date) const
 
 Money CashDocumentEntry::AvailableForKw(const QDate &date) const
 {
-    if (m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean()) {
-        db::Transaction transaction = m_database.NewTransaction(true);
-        const std::optional<Money> deskCash = deskCashOn(transaction, date);
-        transaction.commit();
-        if (deskCash)
+    if (m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean())
+        if (const std::optional<Money> deskCash = core::DeskAvailableFrom(
+                m_database, m_params.Login().DeskNo(), date, core::TAppParams::GetLocalCurrency()))
             return *deskCash;
-    }
     return Available(date);
+}
+
+Money CashDocumentEntry::AvailableShown(const QDate &chosen) const
+{
+    if (m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean() && chosen.isValid())
+        return AvailableForKw(chosen);
+    return Available(m_params.Login().WorkDate());
 }
 
 std::optional<CashDocumentFailure> CashDocumentEntry::Check(const CashDocumentInput &input) const
@@ -98,15 +101,6 @@ Money CashDocumentEntry::lowestFundsFrom(db::Transaction &transaction, const QDa
     return lowest.isNull() ? Money() : lowest.value<Money>();
 }
 
-std::optional<Money> CashDocumentEntry::deskCashOn(db::Transaction &transaction, const QDate &date) const
-{
-    const QVariant cash = core::FirstValueIn(m_database, transaction, kDeskCashSql,
-                                             {{QStringLiteral("NRKASY"), m_params.Login().DeskNo()},
-                                              {QStringLiteral("WALUTA"), core::TAppParams::GetLocalCurrency()},
-                                              {QStringLiteral("DATA"), date}});
-    return cash.isNull() ? std::nullopt : std::optional<Money>(cash.value<Money>());
-}
-
 CashDocumentSaved CashDocumentEntry::Save(const CashDocumentInput &input)
 {
     data::TOperacjaKasowa document;
@@ -143,6 +137,7 @@ CashDocumentSaved CashDocumentEntry::Save(const CashDocumentInput &input)
 CashDocumentSaved CashDocumentEntry::saveOnce(const CashDocumentInput &input, data::TOperacjaKasowa &document)
 {
     document.IdOperacji.reset();
+    m_deskShortage.reset();
     data::TKasaDb kasa(m_database);
     TStanKasyDb desk(m_database);
     core::WriteScope scope(m_database, {&kasa, &desk});
@@ -151,6 +146,11 @@ CashDocumentSaved CashDocumentEntry::saveOnce(const CashDocumentInput &input, da
         m_workDayClosedText = core::ClosedWorkDayRefusal(*closed);
         return CashDocumentSaved::WorkDayClosed;
     }
+    const bool settlement = m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean();
+    // The desk's rows from the document's day on, as they were: a KW is paid
+    // from them, and a back-dated one from every later day carried on from it.
+    core::DeskHoldingGuard till(m_database, settlement && document.Rodzaj == data::kKwKind);
+    till.Remember(scope.Transaction(), {{document.NrKasy, document.Data, {}}});
     std::optional<std::int64_t> operation;
     if (input.account) {
         IAccountBooking *booking = AccountBooking();
@@ -162,7 +162,6 @@ CashDocumentSaved CashDocumentEntry::saveOnce(const CashDocumentInput &input, da
     kasa.Insert(scope.Transaction(), document);
     if (operation)
         AccountBooking()->Link(m_database, scope.Transaction(), *operation, document.Id);
-    const bool settlement = m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean();
     if (settlement)
         desk.Update(document);
     if (document.Data < m_params.Login().WorkDate())
@@ -170,12 +169,10 @@ CashDocumentSaved CashDocumentEntry::saveOnce(const CashDocumentInput &input, da
     if (document.Rodzaj == data::kKwKind) {
         if (lowestFundsFrom(scope.Transaction(), document.Data).isNegative())
             return CashDocumentSaved::NotEnoughFunds;
-        if (settlement) {
-            const std::optional<Money> deskCash = deskCashOn(scope.Transaction(), document.Data);
-            if (deskCash && deskCash->isNegative()) {
-                m_deskAvailable = *deskCash + document.Kwota;
-                return CashDocumentSaved::NotEnoughDeskCash;
-            }
+        if (!till.Holds(scope.Transaction())) {
+            m_deskShortage = till.Shortage();
+            m_deskShortageDay = till.ShortageDay();
+            return CashDocumentSaved::NotEnoughDeskCash;
         }
     }
     scope.Commit();

@@ -11,14 +11,15 @@
 // booking locks the day's row, so the later saver waits or conflicts and then
 // sees the first one's booking.
 //
-// With cashier settlement on, the KW is paid from this desk's till: the desk's
-// PLN row of the document's day must not drop below 0 either, and "Do
-// dyspozycji" shows that desk's cash. The refusal names the desk and its
-// cash. A desk whose day has no PLN row is held to the office's funds only.
-// Only the document's day is checked, although a later desk day whose opening
-// was carried from it follows it.
+// With cashier settlement on, the KW is paid from this desk's till: it is
+// refused when it takes the desk's PLN row of the document's day, or of any
+// later day the desk carried on from it (DeskHoldingGuard), below 0. "Do
+// dyspozycji" shows the least the desk holds from the chosen day on. The
+// refusal names the desk, its cash and the later day when that is what
+// stops it. A desk whose day has no PLN row is held to the office's funds only.
 
 #include "lib/base/Money.h"
+#include "src/core/workdays/DeskShortage.h"
 #include "src/data/TOperacjaKasowa.h"
 
 #include <QDate>
@@ -65,7 +66,7 @@ enum class CashDocumentSaved {
     WorkDayClosed
 };
 
-inline const QString kNotEnoughCash = QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie.");
+inline const QString kNotEnoughCash = core::kNotEnoughDeskCash;
 inline const QString kNotEnoughOnAccount = QStringLiteral("Na wybranym koncie nie ma wystarczającej ilości środków.");
 
 class CashDocumentEntry {
@@ -81,10 +82,14 @@ public:
     std::optional<CashDocumentFailure> Check(const CashDocumentInput &input) const;
     // The office's PLN funds at the end of the day.
     Money Available(const QDate &date) const;
-    // What a KW of the day may take ("Do dyspozycji"): with cashier settlement
-    // on this desk's PLN cash, else (and for a desk without the day's PLN row)
-    // the office's funds.
+    // What a KW dated `date` may take: with cashier settlement on the least
+    // this desk holds in PLN from that day on (DeskAvailableFrom), else (and
+    // for a desk without the day's PLN row) the office's funds of the day.
     Money AvailableForKw(const QDate &date) const;
+    // "Do dyspozycji" while `chosen` is the document's date: with cashier
+    // settlement on AvailableForKw of that day, else the office's funds on the
+    // working date.
+    Money AvailableShown(const QDate &chosen) const;
 
     // Stores the checked document: nothing on a working day closed meanwhile,
     // else the cash book's row and booking, the desk's PLN row with cashier
@@ -96,12 +101,13 @@ public:
     CashDocumentSaved Save(const CashDocumentInput &input);
     // The document of the last successful save.
     const data::TOperacjaKasowa &Document() const { return m_document; }
-    // The desk's PLN on the document's day without the refused KW (after NotEnoughDeskCash).
-    Money DeskAvailable() const { return m_deskAvailable; }
-    // What the cashier is told after NotEnoughDeskCash: the refusal with the desk
-    // and its cash, and on a desk day that started from 0 while the previous one
-    // held money also why and what to do.
-    QString NotEnoughDeskCashText(const QDate &date) const;
+    // What the desk held where it stopped the refused KW (after NotEnoughDeskCash).
+    Money DeskAvailable() const { return m_deskShortage ? m_deskShortage->held : Money(); }
+    // What the cashier is told after NotEnoughDeskCash: the refusal with the desk,
+    // its cash and the later day when that is what stopped the KW, and on a desk
+    // day that started from 0 while the previous one held money also why and
+    // what to do.
+    QString NotEnoughDeskCashText() const;
     // What the cashier is told after WorkDayClosed.
     const QString &WorkDayClosedText() const { return m_workDayClosedText; }
 
@@ -110,14 +116,13 @@ private:
     CashDocumentSaved saveOnce(const CashDocumentInput &input, data::TOperacjaKasowa &document);
     // The lowest closing state from the day on that the KW must not drive below 0.
     Money lowestFundsFrom(db::Transaction &transaction, const QDate &date) const;
-    // The desk's PLN closing state of the day; nothing when the desk has no PLN row then.
-    std::optional<Money> deskCashOn(db::Transaction &transaction, const QDate &date) const;
 
     core::IDatabase &m_database;
     const core::TAppParams &m_params;
     std::function<bool(const QDate &)> m_isWorkDay;
     data::TOperacjaKasowa m_document;
-    Money m_deskAvailable;
+    std::optional<core::DeskHolding> m_deskShortage;
+    QDate m_deskShortageDay;
     QString m_workDayClosedText;
 };
 

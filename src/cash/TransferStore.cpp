@@ -8,6 +8,7 @@
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/workdays/DeskHoldingGuard.h"
 #include "src/core/workdays/DeskShortage.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/sql/SaveLabel.h"
@@ -21,8 +22,6 @@ namespace {
 const QString kInsertSql = QStringLiteral(
     "insert into TRANSFERY (IDTRANSFERU, DATA, NRKASY1, NRKASY2, IDKASJERA1, IDKASJERA2, WALUTA, KWOTA, DATACZAS) "
     "values (:IDTRANSFERU, :DATA, :NRKASY1, :NRKASY2, :IDKASJERA1, :IDKASJERA2, :WALUTA, :KWOTA, :DATACZAS)");
-const QString kSenderBalanceSql =
-    QStringLiteral("select BZ from STANY_KASY where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA");
 
 QVariant cashierOrNull(int cashier)
 {
@@ -40,6 +39,13 @@ QString TransferStore::TooLargeText(const TransferInput &input, Money held) cons
 {
     return core::DeskShortageMessage(
         kTransferTooLarge, core::WithUncarriedNotice(m_database, {input.sourceDesk, input.currency, held, {}}, input.date));
+}
+
+QString TransferStore::TooLargeStoredText(const TransferInput &input) const
+{
+    if (!m_shortage)
+        return TooLargeText(input, Money());
+    return core::DeskShortageMessage(kTransferTooLarge, core::WithUncarriedNotice(m_database, *m_shortage, m_shortageDay));
 }
 
 std::optional<TransferFailure> TransferStore::Check(const TransferInput &input) const
@@ -60,7 +66,7 @@ std::optional<TransferFailure> TransferStore::Check(const TransferInput &input) 
 TransferStored TransferStore::Store(const TransferInput &input)
 {
     const core::SaveLabel saving(QStringLiteral("transfer między kasami"), QStringLiteral("Stan kasy"),
-                                 formatNumber(QStringLiteral("###,###,##0.00"), input.amount.value_or(Money()))
+                                 formatNumberInText(QStringLiteral("###,###,##0.00"), input.amount.value_or(Money()))
                                      + QLatin1Char(' ') + input.currency);
     try {
         // Another desk holding its cash rows for a moment: the whole transfer again.
@@ -82,6 +88,10 @@ TransferStored TransferStore::storeOnce(const TransferInput &input)
         m_workDayClosedText = core::ClosedWorkDayRefusal(*closed);
         return TransferStored::WorkDayClosed;
     }
+    m_shortage.reset();
+    // Transfers go between the tills of cashier settlement: the sender's are always held.
+    core::DeskHoldingGuard sender(m_database, true);
+    sender.Remember(tx, {{input.sourceDesk, input.date, {input.currency}}});
     const qint64 id = m_database.GetConnection().genId(tx, QStringLiteral("GEN_TRANSFERY_ID"), 1);
     db::Statement insert = m_database.NewQuery(tx, kInsertSql);
     insert.set(QStringLiteral("IDTRANSFERU"), id)
@@ -94,12 +104,11 @@ TransferStored TransferStore::storeOnce(const TransferInput &input)
         .set(QStringLiteral("KWOTA"), QVariant::fromValue(input.amount.value_or(Money())))
         .set(QStringLiteral("DATACZAS"), m_clock());
     insert.execute(tx);
-    const QVariant balance = core::FirstValueIn(m_database, tx, kSenderBalanceSql,
-                                                {{QStringLiteral("NRKASY"), input.sourceDesk},
-                                                 {QStringLiteral("DATA"), input.date},
-                                                 {QStringLiteral("WALUTA"), input.currency}});
-    if (balance.isNull() || balance.value<Money>().isNegative())
+    if (!sender.Holds(tx)) {
+        m_shortage = sender.Shortage();
+        m_shortageDay = sender.ShortageDay();
         return TransferStored::TooLarge;
+    }
     scope.Commit();
     m_lastId = id;
     return TransferStored::Stored;

@@ -3,13 +3,16 @@
 // day: the dialog's checks and the store of the TRANSFERY row.
 //
 // The database's trigger moves both desks' rows when the row goes in. The
-// store then reads the sending desk's balance in the same write transaction and
-// rolls back when it dropped below 0: the balance the dialog showed may be
-// stale, and two workstations sending the same money at once would both pass a
-// check made before the insert. The trigger's update of the sender's row makes
-// the second of them wait or conflict until the first one has committed.
+// store then reads the sending desk's rows in the same write transaction and
+// rolls back when one of them dropped below 0, on the transfer's day or on a
+// later day the desk carried on from it (DeskHoldingGuard): the balance the
+// dialog showed may be stale, and two workstations sending the same money at
+// once would both pass a check made before the insert. The trigger's update of
+// the sender's row makes the second of them wait or conflict until the first
+// one has committed.
 
 #include "lib/base/Money.h"
+#include "src/core/workdays/DeskShortage.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -61,6 +64,10 @@ public:
     // another desk holds the rows for a moment; a lock conflict past that is
     // logged and reported, other errors are logged and raised.
     TransferStored Store(const TransferInput &input);
+    // What the cashier is told after TooLarge: "Zbyt duża kwota transferu." with
+    // what the sending desk holds where the transfer stopped, and the day when
+    // that is a later one.
+    QString TooLargeStoredText(const TransferInput &input) const;
     // The id of the last stored row.
     qint64 LastId() const { return m_lastId; }
     // What the cashier is told after WorkDayClosed.
@@ -73,6 +80,8 @@ private:
     std::function<QDateTime()> m_clock;
     qint64 m_lastId = 0;
     QString m_workDayClosedText;
+    std::optional<core::DeskHolding> m_shortage;
+    QDate m_shortageDay;
 };
 
 } // namespace wx::cash

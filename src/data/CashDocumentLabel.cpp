@@ -17,7 +17,7 @@ QString CashDocumentLabel(std::int16_t kind, int number, int desk, const QDate &
 
 QString CashAmountText(Money amount)
 {
-    return formatNumber(QStringLiteral("###,###,##0.00"), amount) + QStringLiteral(" zł");
+    return formatNumberInText(QStringLiteral("###,###,##0.00"), amount) + QStringLiteral(" zł");
 }
 
 } // namespace wx::data

@@ -1013,7 +1013,7 @@ TEST_F(CompositionTest, TheCashierSettlementOpensWhenSetting68IsOn)
 // An office with setting 68 on: the desk holds none of the office's opening
 // stock, so the outflow and the KW are refused naming the desk and what it
 // holds, and "Wycofaj operację" in "Stan kasy" names the desk and amount of the
-// KP it removes.
+// KP it removes and is refused once the desk has paid that KP out.
 TEST_F(CompositionTest, WithSetting68TheDesksRefusalsAndAWithdrawalNameTheDeskAndItsFigures)
 {
     {
@@ -1067,7 +1067,8 @@ TEST_F(CompositionTest, WithSetting68TheDesksRefusalsAndAWithdrawalNameTheDeskAn
             enter(window, "150");
             EXPECT_EQ(messages.last().text,
                       QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie.") + held("100", "PLN"));
-            static_cast<QDialog *>(window)->done(QDialog::Rejected);
+            // 60 of the 100 may go.
+            enter(window, "60");
         })
         .on<cash::TStanyKasy2Form>([&](QWidget *window) {
             messages.answer(kMrNo);
@@ -1077,6 +1078,11 @@ TEST_F(CompositionTest, WithSetting68TheDesksRefusalsAndAWithdrawalNameTheDeskAn
                           .arg(desk)
                           .arg(params.Login().WorkDate().toString(Qt::ISODate),
                                formatNumber(QStringLiteral("###,###,##0.00"), Money::fromUnits(100))));
+            // Withdrawing the KP would take the 60 paid out since from the desk's 40.
+            messages.answer(kMrYes);
+            cashState(window)->acUndoPLN()->trigger();
+            EXPECT_EQ(messages.last().text,
+                      QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie.") + held("40", "PLN"));
             cashState(window)->done(QDialog::Rejected);
         });
     book.run([&] {

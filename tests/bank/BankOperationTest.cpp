@@ -155,6 +155,13 @@ TEST(BankOperationDraftTest, SaveIsAllowedOnlyForCompleteOperations)
     EXPECT_FALSE(deposit.CanSave());
     deposit.officeFunds = money("4000");
     EXPECT_TRUE(deposit.CanSave());
+    EXPECT_EQ(deposit.CashShown(), money("4000"));
+    // With cashier settlement on the cash comes out of the desk's till, which holds it too.
+    deposit.deskCash = money("3999.99");
+    EXPECT_EQ(deposit.CashShown(), money("3999.99"));
+    EXPECT_FALSE(deposit.CanSave());
+    deposit.deskCash = money("4000");
+    EXPECT_TRUE(deposit.CanSave());
     deposit.date = kCashDay2.addDays(1);
     EXPECT_FALSE(deposit.CanSave()) << "after the working date";
 

@@ -161,12 +161,12 @@ TEST(SettlementRemainsMessage, NamesEachDocumentAndWhereItIsRemoved)
     remains.documents = {{7, 2, QDate(2024, 3, 5), money("1200")}};
     EXPECT_EQ(bank::SettlementRemainsMessage(remains),
               QStringLiteral("Rozliczenie zostało usunięte, ale jego dokumenty pozostały zaksięgowane:\n"
-                             "- KP nr 7 kasy nr 2 z dnia 2024-03-05, 1 200,00 zł\n"
+                             "- KP nr 7 kasy nr 2 z dnia 2024-03-05, 1\u00a0200,00 zł\n"
                              "Jeśli nie jest potrzebny, usuń go w oknie \"Stan kasy\" (\"Wycofaj operację [PLN]\")."));
     remains.operations = {{12, QStringLiteral("Konto PLN")}, {13, QStringLiteral("Konto USD")}};
     EXPECT_EQ(bank::SettlementRemainsMessage(remains),
               QStringLiteral("Rozliczenie zostało usunięte, ale jego dokumenty pozostały zaksięgowane:\n"
-                             "- KP nr 7 kasy nr 2 z dnia 2024-03-05, 1 200,00 zł\n"
+                             "- KP nr 7 kasy nr 2 z dnia 2024-03-05, 1\u00a0200,00 zł\n"
                              "- operacja bankowa nr 12 na koncie Konto PLN\n"
                              "- operacja bankowa nr 13 na koncie Konto USD\n"
                              "Jeśli nie są potrzebne, usuń najpierw operacje bankowe w oknie \"Operacje bankowe\" "

@@ -232,7 +232,7 @@ TEST_F(SupplyHistoryTest, WithCashierSettlementCorrectionsAndCancelsTakeNoMoreTh
     EXPECT_TRUE(history.CorrectPrice(trid(paid), 5.0).done);
     EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), Money());
 
-    // Without cashier settlement only the Parts' own checks apply.
+    // Without cashier settlement no desk's till holds a correction back: only the office's own checks apply.
     settlement(false);
     EXPECT_TRUE(history.CorrectCurrency(trid(usdOutflow), QStringLiteral("EUR")).done);
     EXPECT_TRUE(booksAsRecomputed());

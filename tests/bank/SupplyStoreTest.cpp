@@ -78,6 +78,14 @@ TEST(SupplyChecks, TheChecksComeInTheWindowsOrder)
     EXPECT_FALSE(bank::CheckSupply(in, {money("100"), money("400"), {}}));
     in.payment = 1;
     EXPECT_EQ(bank::CheckSupply(in, {money("100"), {}, money("399.99")})->message, bank::kNoCashInDesk);
+    // With cashier settlement on the desk's till pays: beyond its cash is the KW's refusal.
+    bank::SupplyBalances fromTill{money("100"), {}, money("400")};
+    fromTill.deskCash = core::DeskHolding{1, QStringLiteral("PLN"), money("399.99"), {}};
+    EXPECT_EQ(fromTill.shownCash(), money("399.99"));
+    EXPECT_EQ(bank::CheckSupply(in, fromTill)->message,
+              QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie. Do dyspozycji w kasie nr 1: 399,99 PLN."));
+    fromTill.deskCash->held = money("400");
+    EXPECT_FALSE(bank::CheckSupply(in, fromTill));
 }
 
 TEST_F(SupplyStoreTest, AnOutflowOfTheWholeStockIsTakenAndOneUnitMoreRefused)

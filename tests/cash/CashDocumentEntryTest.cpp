@@ -149,7 +149,7 @@ TEST_F(CashDocumentEntryTest, WithCashierSettlementAKwMayNotEmptyTheDesksCash)
     const PinnedRegionalSettings polish;
     const QString refusal =
         QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie. Do dyspozycji w kasie nr 1: 30,00 PLN.");
-    EXPECT_EQ(entry.NotEnoughDeskCashText(kCashDay2), refusal);
+    EXPECT_EQ(entry.NotEnoughDeskCashText(), refusal);
 
     // The same refusal on a desk day that started from 0 although the desk's
     // previous day ended holding money says why and what to do.
@@ -159,9 +159,9 @@ TEST_F(CashDocumentEntryTest, WithCashierSettlementAKwMayNotEmptyTheDesksCash)
                         "('2024-03-05', 1, 1, 1, 0) matching (DATA, NRKASY)"));
     exec(QStringLiteral("update or insert into STANY_KASY (NRKASY, DATA, WALUTA, BO, STAN_FAKT) values (1, '2024-03-04', "
                         "'PLN', 700, 700) matching (NRKASY, DATA, WALUTA)"));
-    EXPECT_TRUE(entry.NotEnoughDeskCashText(kCashDay2)
+    EXPECT_TRUE(entry.NotEnoughDeskCashText()
                     .startsWith(refusal + QStringLiteral("\nStan początkowy kasy nr 1 nie został przeniesiony z dnia ")))
-        << qPrintable(entry.NotEnoughDeskCashText(kCashDay2));
+        << qPrintable(entry.NotEnoughDeskCashText());
 
     // All of the desk's cash may go.
     EXPECT_EQ(entry.Save(document(data::kKwKind, "30")), CashDocumentSaved::Saved);

@@ -79,6 +79,8 @@ std::optional<SupplyFailure> CheckSupply(const TWplataDewiz &input, const Supply
     }
     if (input.payment == 1 && balances.officeCash < input.value)
         return SupplyFailure{kNoCashInDesk, Field::Amount};
+    if (input.payment == 1 && balances.deskCash && balances.deskCash->held < input.value)
+        return SupplyFailure{core::DeskShortageMessage(core::kNotEnoughDeskCash, *balances.deskCash), Field::Amount};
     return std::nullopt;
 }
 

@@ -18,7 +18,7 @@ struct SupplyFailure {
 };
 
 inline const QString kNoCurrency = QStringLiteral("Nie wybrano waluty!");
-inline const QString kNotEnoughStock = QStringLiteral("Brak wystarczającej ilości środków.");
+inline const QString kNotEnoughStock = core::kNotEnoughDeskCurrency;
 inline const QString kNoAccount = QStringLiteral("Nie wybrano konta bankowego.");
 inline const QString kNoPlnAccount = QStringLiteral("Nie wybrano konta do rozliczenia zapłaty.");
 inline const QString kPlnAccountShort = QStringLiteral("Na wybranym koncie PLN brak środków.");
@@ -49,6 +49,12 @@ struct SupplyBalances {
     Money currencyAccount; // SALDO of the chosen currency account
     Money plnAccount;      // SALDO of the chosen PLN account
     Money officeCash;      // the office's PLN funds on the working date
+    // With cashier settlement on, the PLN this desk may pay out from the working
+    // date on; nothing for a desk without the day's PLN row.
+    std::optional<core::DeskHolding> deskCash = std::nullopt;
+
+    // What a payment "Gotówką z kasy" may take, as the window shows it.
+    Money shownCash() const { return deskCash ? deskCash->held : officeCash; }
 };
 std::optional<SupplyFailure> CheckSupply(const TWplataDewiz &input, const SupplyBalances &balances);
 

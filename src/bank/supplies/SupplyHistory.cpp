@@ -2,7 +2,6 @@
 
 #include "lib/base/AppLog.h"
 #include "src/bank/TBankAccountUpdate.h"
-#include "src/bank/supplies/DeskHoldingGuard.h"
 #include "src/bank/supplies/SqlRunner.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/helpers/AmountRounding.h"
@@ -11,6 +10,7 @@
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/sql/SaveLabel.h"
+#include "src/core/workdays/DeskHoldingGuard.h"
 
 #include <cmath>
 #include <set>
@@ -95,23 +95,8 @@ std::optional<LineRow> readLine(core::IDatabase &database, db::Transaction &tran
                    rows.value(3).toInt(),          rows.value(4).toInt(),              rows.value(5).toInt()};
 }
 
-// The desks, days and currencies of the tills the link's active lines moved;
-// the local currency too, for the cash documents that paid for them.
-QList<DeskHoldingGuard::DeskDay> desksOfLink(core::IDatabase &database, db::Transaction &transaction, qint64 linkId)
-{
-    db::Statement query = database.NewQuery(
-        transaction, QStringLiteral("select NRKASY2, DATA, WALUTA from TRANSAKCJE where LINKID = :L and STATUS = 1"));
-    query.set(QStringLiteral("L"), linkId);
-    db::ResultSet rows = query.open(transaction);
-    QList<DeskHoldingGuard::DeskDay> desks;
-    while (rows.next())
-        desks.append({rows.value(0).toInt(), rows.value(1).toDate(),
-                      {rows.value(2).toString().trimmed(), core::TAppParams::GetLocalCurrency()}});
-    return desks;
-}
-
 // A change the guard refused says which desk and how much it holds.
-HistoryOutcome told(HistoryOutcome outcome, const DeskHoldingGuard &guard)
+HistoryOutcome told(HistoryOutcome outcome, const core::DeskHoldingGuard &guard)
 {
     if (!outcome.done)
         if (const std::optional<QString> refusal = guard.Refusal())
@@ -166,12 +151,12 @@ db::RowSet SupplyHistory::Settlements(qint64 trid)
 HistoryOutcome SupplyHistory::Cancel(qint64 linkId)
 {
     const core::SaveLabel saving(QStringLiteral("anulowanie zasilenia lub odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"));
-    DeskHoldingGuard guard(m_database, m_params);
+    core::DeskHoldingGuard guard(m_database, m_params);
     return told(inWriteTransaction(m_database, QStringLiteral("Anuluj()"), [&](db::Transaction &transaction) {
         if (core::FirstValueIn(m_database, transaction, kSettlementsOfLinkSql, {{QStringLiteral("L"), linkId}}).toLongLong()
             > 0)
             return HistoryOutcome{false, kHasSettlements};
-        guard.Remember(transaction, desksOfLink(m_database, transaction, linkId));
+        guard.Remember(transaction, core::DeskDaysOfLink(m_database, transaction, linkId));
         SqlRunner sql(m_database);
         sql.Proc(transaction, QStringLiteral("N_ANULUJ_TRANS"),
                  {{QStringLiteral("LINKID"), linkId}, {QStringLiteral("LOKALNA"), core::TAppParams::GetLocalCurrency()}});
@@ -216,7 +201,7 @@ HistoryOutcome SupplyHistory::Delete(qint64 linkId)
 HistoryOutcome SupplyHistory::CorrectPrice(qint64 trid, double newPrice)
 {
     const core::SaveLabel saving(QStringLiteral("korekta ceny"), QStringLiteral("Historia zasileń i odprowadzeń"));
-    DeskHoldingGuard guard(m_database, m_params);
+    core::DeskHoldingGuard guard(m_database, m_params);
     return told(inWriteTransaction(m_database, QStringLiteral("UpdatePriceAndRelated"), [&](db::Transaction &transaction) {
         const std::optional<LineRow> line = readLine(m_database, transaction, trid);
         if (!line || line->kind != 5 || line->status != 1)
@@ -253,7 +238,7 @@ HistoryOutcome SupplyHistory::CorrectPrice(qint64 trid, double newPrice)
 HistoryOutcome SupplyHistory::CorrectCurrency(qint64 trid, const QString &newCurrency)
 {
     const core::SaveLabel saving(QStringLiteral("korekta waluty"), QStringLiteral("Historia zasileń i odprowadzeń"));
-    DeskHoldingGuard guard(m_database, m_params);
+    core::DeskHoldingGuard guard(m_database, m_params);
     return told(inWriteTransaction(m_database, QStringLiteral("CorrectCurrency"), [&](db::Transaction &transaction) {
         const std::optional<LineRow> line = readLine(m_database, transaction, trid);
         if (!line)

@@ -13,6 +13,8 @@
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/core/workdays/DeskAvailable.h"
+#include "src/core/workdays/DeskHoldingGuard.h"
 #include "src/core/sql/SaveLabel.h"
 #include "src/data/TOperacjaKasowa.h"
 #include "src/data/TStanyDb.h"
@@ -25,8 +27,6 @@ const QString kPaymentPrefix = QStringLiteral("ZAPŁATA ZA: ");
 const QString kLowestFundsSql = QStringLiteral("select min(BZ) from SRODKI where DATA >= :DATA");
 const QString kFundsSql = QStringLiteral("select BZ from SRODKI where DATA = :DATA");
 const QString kAccountSql = QStringLiteral("select WALUTA, SALDO from KONTO where IDKONTA = :ID");
-const QString kDeskHoldingSql =
-    QStringLiteral("select BZ from STANY_KASY where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA");
 
 // A refusal found inside the transaction: rolled back and reported.
 struct Refusal {
@@ -205,16 +205,6 @@ SupplySaved saveInTransaction(core::IDatabase &database, const core::TAppParams 
     }
 }
 
-// The desk's closing state of the currency on the day; a desk without the row holds none.
-Money deskHolding(core::IDatabase &database, db::Transaction &transaction, int desk, const QDate &date,
-                  const QString &currency)
-{
-    return MoneyOf(core::FirstValueIn(database, transaction, kDeskHoldingSql,
-                                      {{QStringLiteral("NRKASY"), desk},
-                                       {QStringLiteral("DATA"), date},
-                                       {QStringLiteral("WALUTA"), currency.left(3)}}));
-}
-
 } // namespace
 
 bool SupplyStore::deskSettlement() const
@@ -230,10 +220,9 @@ OutflowQuote SupplyStore::Quote(const QString &currency)
     const data::TBalanceAndAvgRate stock = data::TStanyDb(m_database, m_params).GetBalanceAndAvgRate(currency, date);
     OutflowQuote quote{stock.Balance, stock.AvgRate, std::nullopt};
     if (deskSettlement()) {
+        // A desk without the currency's row holds none of it.
         const int desk = m_params.Login().DeskNo();
-        db::Transaction transaction = m_database.NewTransaction(true);
-        const Money held = deskHolding(m_database, transaction, desk, date, currency);
-        transaction.commit();
+        const Money held = core::DeskAvailableFrom(m_database, desk, date, currency.left(3)).value_or(Money());
         quote.desk = core::WithUncarriedNotice(m_database, {desk, currency.left(3), held, {}}, date);
     }
     return quote;
@@ -253,19 +242,26 @@ SupplyBalances SupplyStore::Balances(const TWplataDewiz &input)
     balances.plnAccount = saldo(input.plnAccountId);
     balances.officeCash =
         MoneyOf(core::FirstValueIn(m_database, transaction, kFundsSql, {{QStringLiteral("DATA"), input.date}}));
+    const int desk = m_params.Login().DeskNo();
+    const QString local = core::TAppParams::GetLocalCurrency();
+    const std::optional<Money> deskCash =
+        deskSettlement() ? core::DeskAvailableFrom(m_database, transaction, desk, input.date, local) : std::nullopt;
     transaction.commit();
+    if (deskCash)
+        balances.deskCash = core::WithUncarriedNotice(m_database, {desk, local, *deskCash, {}}, input.date);
     return balances;
 }
 
 SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
 {
     const core::SaveLabel saving(QStringLiteral("odprowadzenie dewiz"), QStringLiteral("Historia zasileń i odprowadzeń"));
-    // What the desk held, when the booking took it below 0.
-    std::optional<core::DeskHolding> shortOfDesk;
+    // The desk's till, from the outflow's day on.
+    core::DeskHoldingGuard till(m_database, m_params);
+    bool shortOfDesk = false;
     const QString context = QStringLiteral("TWyplataDewizAdapter.SaveInTransaction");
     SupplySaved saved = saveInTransaction(m_database, m_params, input.date, context,
                                           [&](db::Transaction &transaction) -> qint64 {
-        shortOfDesk.reset();
+        shortOfDesk = false;
         data::TStanyDb stock(m_database, m_params);
         core::TransactionBinding binding(transaction, {&stock});
         const data::TBalanceAndAvgRate quote = stock.GetBalanceAndAvgRate(input.currency, input.date);
@@ -276,16 +272,13 @@ SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
         rows.InsertCustomer(transaction, header);
         TransakcjaDewiz line = newLine(m_params, header, 6, input.currency, input.amount, quote.AvgRate,
                                        SupplyValue(input.amount, quote.AvgRate));
+        till.Remember(transaction, {{header.deskNumber, input.date, {line.currency}}});
         rows.InsertLine(transaction, line);
-        if (deskSettlement()) {
-            // Read once the booking holds the desk's row: another save from this
-            // till committed meanwhile is counted, one still open meets the lock.
-            const int desk = m_params.Login().DeskNo();
-            const Money left = deskHolding(m_database, transaction, desk, input.date, line.currency);
-            if (left.isNegative()) {
-                shortOfDesk = core::DeskHolding{desk, line.currency, left + input.amount, {}};
-                throw Refusal{{NotEnoughDeskCurrencyMessage(*shortOfDesk), SupplyFailure::Field::Amount}};
-            }
+        // Read once the booking holds the desk's row: another save from this
+        // till committed meanwhile is counted, one still open meets the lock.
+        if (!till.Holds(transaction)) {
+            shortOfDesk = true;
+            throw Refusal{{NotEnoughDeskCurrencyMessage(*till.Shortage()), SupplyFailure::Field::Amount}};
         }
         if (input.toAccount) {
             const int account = input.accountId.toInt();
@@ -300,8 +293,7 @@ SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
     });
     // Told once the booking is rolled back: why the desk holds so little.
     if (saved.outcome == SupplySaved::Outcome::Refused && shortOfDesk)
-        saved.failure->message =
-            NotEnoughDeskCurrencyMessage(core::WithUncarriedNotice(m_database, *shortOfDesk, input.date));
+        saved.failure->message = *till.Refusal();
     return saved;
 }
 
@@ -309,7 +301,11 @@ SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)
 {
     const core::SaveLabel saving(QStringLiteral("zasilenie dewiz"), QStringLiteral("Historia zasileń i odprowadzeń"));
     const QString context = QStringLiteral("TWplataDewizAdapter.SaveInTransaction");
-    return saveInTransaction(m_database, m_params, input.date, context, [&](db::Transaction &transaction) -> qint64 {
+    // A payment from the till takes the desk's cash, from the supply's day on.
+    core::DeskHoldingGuard till(m_database, m_params);
+    bool shortOfDesk = false;
+    SupplySaved saved = saveInTransaction(m_database, m_params, input.date, context, [&](db::Transaction &transaction) -> qint64 {
+        shortOfDesk = false;
         const SupplyBalances unchecked{Money::fromUnits(1'000'000'000), Money::fromUnits(1'000'000'000),
                                        Money::fromUnits(1'000'000'000)};
         if (const auto failure = CheckSupply(input, unchecked))
@@ -358,6 +354,7 @@ SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)
             }
         }
         if (input.payment == 1) {
+            till.Remember(transaction, {{m_params.Login().DeskNo(), input.date, {}}});
             const std::int64_t document = WriteCashDocument(m_database, transaction, m_params, data::kKwKind,
                                                             input.date, value, paymentText, trid);
             link(kCashTable, document);
@@ -365,6 +362,10 @@ SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)
                 core::FirstValueIn(m_database, transaction, kLowestFundsSql, {{QStringLiteral("DATA"), input.date}});
             if (!lowest.isNull() && lowest.value<Money>().isNegative())
                 throw Refusal{{kNoCashInDesk, SupplyFailure::Field::Amount}};
+            if (!till.Holds(transaction)) {
+                shortOfDesk = true;
+                throw Refusal{{core::kNotEnoughDeskCash, SupplyFailure::Field::Amount}};
+            }
         } else if (input.payment == 2) {
             const int account = input.plnAccountId.isNull() ? -1 : input.plnAccountId.toInt();
             const SupplyFailure wrong{kNoPlnAccount, SupplyFailure::Field::PlnAccount};
@@ -378,6 +379,10 @@ SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)
         }
         return linkId;
     });
+    // Told once the booking is rolled back: which desk and how much it holds.
+    if (saved.outcome == SupplySaved::Outcome::Refused && shortOfDesk)
+        saved.failure->message = *till.Refusal();
+    return saved;
 }
 
 } // namespace wx::bank

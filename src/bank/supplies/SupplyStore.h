@@ -9,11 +9,13 @@
 // working day that another desk has closed meanwhile (by opening a later day)
 // is refused before anything is written.
 //
-// With cashier settlement on, an outflow leaves this desk's till: besides the
-// office's stock it must not take more of the currency than the desk holds.
-// Inside the save the desk's row is read after the booking has locked it, so
-// a second save from the same till conflicts and is told to try again, or sees
-// the first one's outflow.
+// With cashier settlement on, an outflow leaves this desk's till and a supply
+// paid "Gotówką z kasy" is paid from it: besides the office's stock or funds,
+// neither may take the desk's row of the currency (PLN for the payment) below
+// 0 on its day or on any later day the desk carried on from it
+// (DeskHoldingGuard). Inside the save the desk's rows are read after the
+// booking has locked them, so a second save from the same till conflicts and
+// is told to try again, or sees the first one's booking.
 //
 // A supply whose currency stays on the bank account ("Pozostaw dewizy na
 // koncie") never reaches the till: it is stored as a deposit onto the
@@ -52,9 +54,10 @@ public:
     SupplyStore(core::IDatabase &database, const core::TAppParams &params) : m_database(database), m_params(params) {}
 
     // The office's stock and average rate of the currency on the working date,
-    // and with cashier settlement on what this desk holds of it.
+    // and with cashier settlement on what this desk may give of it from then on.
     OutflowQuote Quote(const QString &currency);
-    // What the supply's checks need, read now.
+    // What the supply's checks need, read now: with cashier settlement on also
+    // the PLN this desk may pay out from the supply's day on.
     SupplyBalances Balances(const TWplataDewiz &input);
 
     SupplySaved SaveOutflow(const TWyplataDewiz &input);

@@ -6,7 +6,9 @@
 #include "src/bank/TKontaBankoweDb.h"
 #include "src/bank/TOperacjeBankoweDb.h"
 #include "src/bank/ui/BankGrid.h"
+#include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/workdays/DeskAvailable.h"
 #include "src/data/TSrodkiDb.h"
 
 #include <QButtonGroup>
@@ -127,7 +129,6 @@ TOperacjaBankowaForm::TOperacjaBankowaForm(const cash::CashWindowContext &contex
             payment->addWidget(m_lbFunds);
     }
     m_sources->button(0)->setChecked(true);
-    m_lbFunds->setText(formatNumber(kAmountMask, m_draft.officeFunds));
     payment->addWidget(m_cbxRozliczenieWplaty);
     payment->addWidget(m_lbPayingSaldo);
 
@@ -173,6 +174,11 @@ void TOperacjaBankowaForm::ChooseKind(int kind)
 
 void TOperacjaBankowaForm::readFields()
 {
+    // With cashier settlement on, cash goes out of this desk's till from the
+    // operation's day on: read again when the day changes.
+    if (m_edData->date() != m_draft.date && m_context.params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean())
+        m_draft.deskCash = core::DeskAvailableFrom(m_context.database, m_context.params.Login().DeskNo(),
+                                                   m_edData->date(), core::TAppParams::GetLocalCurrency());
     m_draft.date = m_edData->date();
     m_draft.description = m_edText->text();
     m_draft.amount = ParseTypedMoney(m_edKwota->text());
@@ -204,6 +210,7 @@ void TOperacjaBankowaForm::Refresh()
     m_lbNaKontoSaldo->setText(formatNumber(kAmountMask, balanceOf(m_context.database, *m_cbxNaKonto)));
     m_cbxRozliczenieWplaty->setEnabled(m_draft.paymentSource == 2);
     m_lbPayingSaldo->setText(formatNumber(kAmountMask, m_draft.payingBalance));
+    m_lbFunds->setText(formatNumber(kAmountMask, m_draft.CashShown()));
     m_btnZapisz->setEnabled(m_draft.CanSave());
 }
 

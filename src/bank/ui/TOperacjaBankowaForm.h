@@ -55,6 +55,7 @@ public:
     QComboBox *cbxNaKonto() const { return m_cbxNaKonto; }
     QComboBox *cbxRozliczenieWplaty() const { return m_cbxRozliczenieWplaty; }
     QButtonGroup *paymentSources() const { return m_sources; }
+    QLabel *lbFunds() const { return m_lbFunds; }
     QPushButton *btnZapisz() const { return m_btnZapisz; }
 
 private:

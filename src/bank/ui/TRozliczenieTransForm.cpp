@@ -286,6 +286,7 @@ QWidget *TRozliczenieTransForm::fieldOf(int field) const
     case Field::Value: return m_edWartosc;
     case Field::PlnAccount: return m_cbxKonto;
     case Field::CurrencyAccount: return m_cbxKontoWaluta;
+    case Field::Cash: return m_edGotowka;
     }
     return m_edIlosc;
 }

@@ -208,7 +208,8 @@ void TWplataDewizForm::paymentChanged()
         if (const auto account = TKontaBankoweDb(m_context.database).GetAccount(m_cbxKontoPLN->currentData().toInt()))
             m_lbiStanPLN->setText(withCode(account->balance, local));
     } else if (chosen == 1) {
-        m_lbiStanPLN->setText(withCode(m_store.Balances(ReadForm()).officeCash, local));
+        // With cashier settlement on the payment comes from this desk's till.
+        m_lbiStanPLN->setText(withCode(m_store.Balances(ReadForm()).shownCash(), local));
     }
 }
 

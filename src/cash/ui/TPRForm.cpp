@@ -1,5 +1,6 @@
 #include "src/cash/ui/TPRForm.h"
 
+#include "lib/base/DateTimeFormat.h"
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/Exceptions.h"
 #include "lib/base/NumberFormat.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace wx::cash {
 
@@ -57,8 +60,10 @@ TPRForm::TPRForm(const CashWindowContext &context, QWidget *parent)
 
     m_edOperationDate->setObjectName(QStringLiteral("edOperationDate"));
     m_edOperationDate->setCalendarPopup(true);
+    // From the first of the calendar year to today, and always the working
+    // date: a desk whose clock lags behind the open day still books on it.
     const QDate today = m_context.today();
-    m_edOperationDate->setDateRange(QDate(today.year(), 1, 1), today);
+    m_edOperationDate->setDateRange(QDate(today.year(), 1, 1), std::max(today, context.params.Login().WorkDate()));
     m_btnDay->setObjectName(QStringLiteral("btnDay"));
     m_edOperationText->setObjectName(QStringLiteral("edOperationText"));
     auto *completer = new QCompleter(m_descriptions->Texts(), m_edOperationText);
@@ -142,7 +147,9 @@ void TPRForm::Prepare(std::int16_t kind, const QDate &date)
 {
     m_kind = kind;
     setWindowTitle(QStringLiteral("Nowa transakcja"));
-    m_edOperationDate->setDate(date);
+    // A day the field cannot hold would be moved to the nearest one it can,
+    // which may be a closed day nobody chose: the working date instead.
+    m_edOperationDate->setDate(acceptsDate(date) ? date : m_context.params.Login().WorkDate());
     QPalette palette = m_panel1->palette();
     palette.setColor(QPalette::Window, kind == data::kKpKind ? QColor(Qt::darkGreen) : QColor(Qt::red));
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -158,9 +165,14 @@ void TPRForm::refreshHeading()
     m_lbMax0->setVisible(kw);
     m_lbMax1->setVisible(kw);
     if (kw) {
-        m_available = m_entry.AvailableForKw(m_context.params.Login().WorkDate());
+        m_available = m_entry.AvailableShown(m_edOperationDate->date());
         m_lbMax1->setText(formatNumber(kAvailableMask, m_available));
     }
+}
+
+bool TPRForm::acceptsDate(const QDate &date) const
+{
+    return date.isValid() && date >= m_edOperationDate->minimumDate() && date <= m_edOperationDate->maximumDate();
 }
 
 void TPRForm::CopyAvailable()
@@ -180,8 +192,16 @@ bool TPRForm::eventFilter(QObject *watched, QEvent *event)
 void TPRForm::btnDayClick()
 {
     core::TWorkDaysForm picker(m_context.calendar, this);
-    if (picker.exec() == QDialog::Accepted && picker.ChosenDate().isValid())
-        m_edOperationDate->setDate(picker.ChosenDate());
+    if (picker.exec() != QDialog::Accepted || !picker.ChosenDate().isValid())
+        return;
+    // The field would move a day it cannot hold to another one: say so instead.
+    if (!acceptsDate(picker.ChosenDate())) {
+        ShowErrorMsg(QStringLiteral("Dokument można wystawić z datą od %1 do %2.")
+                         .arg(formatShortDate(m_edOperationDate->minimumDate()),
+                              formatShortDate(m_edOperationDate->maximumDate())));
+        return;
+    }
+    m_edOperationDate->setDate(picker.ChosenDate());
 }
 
 CashDocumentInput TPRForm::input() const
@@ -242,7 +262,7 @@ void TPRForm::save(bool print)
         m_edAmount->setFocus(Qt::OtherFocusReason);
         return;
     case CashDocumentSaved::NotEnoughDeskCash:
-        ShowErrorMsg(m_entry.NotEnoughDeskCashText(document.date));
+        ShowErrorMsg(m_entry.NotEnoughDeskCashText());
         m_edAmount->setFocus(Qt::OtherFocusReason);
         return;
     case CashDocumentSaved::NotEnoughOnAccount:

@@ -2,6 +2,9 @@
 // The KP/KW entry window ("Nowa transakcja"): PLN paid into the desk (KP, kind
 // 1) or out of it (KW, kind 2). The checks and the save are CashDocumentEntry's;
 // the window shows, forwards and puts the focus on the field a check names.
+// "Data operacji" opens on the day it is given (the working date when the field
+// cannot hold that day) and accepts the working date whatever the computer's
+// clock says; "Do dyspozycji" follows it.
 //
 // Drawing the amount from or paying it onto a PLN bank account (cbNaKonto) is
 // offered while the program has installed the accounts' booking. The printout
@@ -68,6 +71,8 @@ protected:
 private:
     void save(bool print);
     void refreshHeading();
+    // Whether the date field can hold the day as it is.
+    bool acceptsDate(const QDate &date) const;
     CashDocumentInput input() const;
     QWidget *fieldOf(CashDocumentFailure::Field field) const;
 

@@ -7,6 +7,7 @@
 #include "lib/widgets/BandedHeaderView.h"
 #include "lib/widgets/GridViewSetup.h"
 #include "platform/db/RowSetModel.h"
+#include "src/cash/CashDocumentWithdrawal.h"
 #include "src/cash/ui/CashGridFormats.h"
 #include "src/cash/ui/TOpisKWKPForm.h"
 #include "src/cash/ui/TPRForm.h"
@@ -16,6 +17,7 @@
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/data/CashDocumentLabel.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/sql/SaveLabel.h"
 
 #include <QAction>
@@ -466,7 +468,17 @@ void TStanyKasy2Form::acUndoPLNExecute()
     {
         const core::SaveLabel saving(QStringLiteral("wycofanie dokumentu kasowego"), QStringLiteral("Stan kasy"),
                                      data::CashAmountText(document.value(QStringLiteral("KWOTA")).value<Money>()));
-        m_kasaDb.Delete(document.value(QStringLiteral("ID")).toLongLong());
+        CashDocumentWithdrawal withdrawal(m_context.database, m_context.params);
+        switch (withdrawal.Withdraw(document.value(QStringLiteral("ID")).toLongLong())) {
+        case CashDocumentWithdrawn::NotEnoughDeskCash:
+            ShowErrorMsg(withdrawal.NotEnoughDeskCashText());
+            return;
+        case CashDocumentWithdrawn::LockConflict:
+            ShowErrorMsg(core::NotDoneAnotherDeskHolds(QStringLiteral("Dokumentu nie wycofano")));
+            return;
+        case CashDocumentWithdrawn::Withdrawn:
+            break;
+        }
     }
     RefreshData(false);
 }

@@ -223,7 +223,7 @@ void TTransferForm::btnSaveClick()
         // Another workstation took the money meanwhile: show what is left and
         // keep every choice for another press.
         reloadStocks(transfer.currency);
-        MsgDlg(m_store.TooLargeText(transfer, Available()), MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
+        MsgDlg(m_store.TooLargeStoredText(transfer), MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
         m_edKwota->setFocus(Qt::OtherFocusReason);
         return;
     }

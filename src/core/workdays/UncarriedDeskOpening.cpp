@@ -36,7 +36,7 @@ std::optional<QString> UncarriedDeskOpeningNotice(IDatabase &database, int desk,
     QStringList held;
     for (const db::Row &row :
          sql.SelectRows(kHeldSql, {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), previous.toDate()}}))
-        held << formatNumber(QStringLiteral("###,###,##0.00"), row.value(1).value<Money>()) + QLatin1Char(' ')
+        held << formatNumberInText(QStringLiteral("###,###,##0.00"), row.value(1).value<Money>()) + QLatin1Char(' ')
                     + row.value(0).toString().trimmed();
     if (held.isEmpty())
         return std::nullopt;

@@ -48,8 +48,9 @@ bool runLockedOut(const core::RetryableOperation &operation, const QString &notD
 
 } // namespace
 
-TransHistoryActions::TransHistoryActions(core::IDatabase &database, Services services)
-    : m_database(database), m_services(std::move(services)), m_view(database), m_db(database)
+TransHistoryActions::TransHistoryActions(core::IDatabase &database, const core::TAppParams &params,
+                                         Services services)
+    : m_database(database), m_services(std::move(services)), m_view(database, params), m_db(database)
 {
 }
 
@@ -67,8 +68,14 @@ bool TransHistoryActions::Cancel(const TransHistoryRow &row)
         return false;
     m_view.SetLinkId(row.linkId);
     const core::SaveLabel saving(QStringLiteral("anulowanie transakcji"), QStringLiteral("Historia kupna/sprzedaży"));
-    return runLockedOut([this](bool &retry) { m_view.Cancel(retry); },
-                        core::NotDoneAnotherDeskHolds(QStringLiteral("Transakcji nie anulowano")));
+    if (!runLockedOut([this](bool &retry) { m_view.Cancel(retry); },
+                      core::NotDoneAnotherDeskHolds(QStringLiteral("Transakcji nie anulowano"))))
+        return false;
+    if (m_view.Refusal()) {
+        ShowErrorMsg(*m_view.Refusal());
+        return false;
+    }
+    return true;
 }
 
 bool TransHistoryActions::Delete(const TransHistoryRow &row)

@@ -21,6 +21,7 @@
 
 namespace wx::core {
 class IReceiptManager;
+class TAppParams;
 } // namespace wx::core
 
 namespace wx::giif {
@@ -54,7 +55,7 @@ public:
         std::function<bool(giif::TGiifPrawna &)> findLegal;
     };
 
-    TransHistoryActions(core::IDatabase &database, Services services);
+    TransHistoryActions(core::IDatabase &database, const core::TAppParams &params, Services services);
 
     bool ReadOnly() const;
     bool HasFiscalPrinter() const { return m_services.fiscalizer != nullptr; }
@@ -63,7 +64,9 @@ public:
     // Cancel an active transaction, delete a cancelled one: after the right and
     // the question, through the engine's procedure. Another desk's lock is waited
     // for and tried again as the saves do; when it persists the cashier is told
-    // nothing was done. True when the operation ran.
+    // nothing was done. A cancel that would take more out of a desk's till than
+    // it holds is refused, and the cashier told which desk and how much it
+    // holds. True when the operation ran.
     bool Cancel(const TransHistoryRow &row);
     bool Delete(const TransHistoryRow &row);
     void Duplicate(const TransHistoryRow &row);

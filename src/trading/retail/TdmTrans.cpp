@@ -13,6 +13,7 @@
 #include "src/core/settings/ParamValueText.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/workdays/DeskHoldingGuard.h"
 #include "src/core/workdays/DeskShortage.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/sql/SaveLabel.h"
@@ -75,16 +76,32 @@ public:
         : m_text(std::move(text)), m_desk(std::move(desk))
     {
     }
+    // `date`: the day of the desk's row that stopped the save, the working date when not given.
+    SaveRefused(QString text, core::DeskHolding desk, QDate date)
+        : m_text(std::move(text)), m_desk(std::move(desk)), m_date(date)
+    {
+    }
     const char *what() const noexcept override { return "SaveRefused"; }
     QString text(core::IDatabase &database, const QDate &date) const
     {
-        return m_desk ? core::DeskShortageMessage(m_text, core::WithUncarriedNotice(database, *m_desk, date)) : m_text;
+        return m_desk ? core::DeskShortageMessage(
+                            m_text, core::WithUncarriedNotice(database, *m_desk, m_date.isValid() ? m_date : date))
+                      : m_text;
     }
 
 private:
     QString m_text;
     std::optional<core::DeskHolding> m_desk;
+    QDate m_date;
 };
+
+// The refusal of a purchase or sale the desk cannot pay or give.
+QString retailShortage(const QString &currency)
+{
+    if (currency == core::TAppParams::GetLocalCurrency())
+        return QStringLiteral("Brak wystarczającej ilości PLN w kasie.");
+    return QStringLiteral("Brak wystarczającej ilości ") + currency + QStringLiteral(".");
+}
 
 } // namespace
 
@@ -231,9 +248,14 @@ TdmTrans::SaveResult TdmTrans::SaveBody()
 
         CheckPlnCash(trWrite, deskMode);
         CheckCurrencyStock(trWrite, deskMode);
+        // The desk's later days carried on from this one follow it too.
+        core::DeskHoldingGuard till(m_database, deskMode);
+        till.Remember(trWrite.Transaction(), {{desk, m_date, {}}});
         int lineNo = 0;
         for (const TransLine &line : mtTrans)
             StoreLine(line, ++lineNo, number);
+        if (!till.Holds(trWrite.Transaction()))
+            throw SaveRefused(retailShortage(till.Shortage()->currency), *till.Shortage(), till.ShortageDay());
 
         if (person)
             person->InsertRegisterRow(trWrite.Transaction(), m_linkId, QDateTime::currentDateTime());
@@ -298,7 +320,7 @@ void TdmTrans::CheckPlnCash(core::WriteScope &trWrite, bool deskMode)
         std::optional<core::DeskHolding> desk;
         if (deskMode)
             desk = core::DeskHolding{m_params.Login().DeskNo(), core::TAppParams::GetLocalCurrency(), cash, {}};
-        throw SaveRefused(QStringLiteral("Brak wystarczającej ilości PLN w kasie."), desk);
+        throw SaveRefused(retailShortage(core::TAppParams::GetLocalCurrency()), desk);
     }
 }
 
@@ -319,7 +341,7 @@ void TdmTrans::CheckCurrencyStock(core::WriteScope &trWrite, bool deskMode)
     core::TransactionBinding binding(trWrite.Transaction(), {&stany}); // for this block only
     for (const QString &currency : order) {
         const Money quantity = sales[currency];
-        const QString refusal = QStringLiteral("Brak wystarczającej ilości ") + currency + QStringLiteral(".");
+        const QString refusal = retailShortage(currency);
         if (deskMode) {
             const int desk = m_params.Login().DeskNo();
             const Money held = stany.GetDeskBalance(currency, desk, m_params.Login().WorkDate());

@@ -6,6 +6,7 @@
 #include "cash/ui/CashWindowTest.h"
 
 #include "lib/base/MessageTypes.h"
+#include "lib/base/NumberFormat.h"
 #include "src/bank/BankOperationStore.h"
 #include "src/bank/KpKwAccountBooking.h"
 #include "src/bank/SettlementChecks.h"
@@ -18,7 +19,9 @@
 #include "src/bank/ui/TRozliczenieTransForm.h"
 #include "src/core/sql/NumberClash.h"
 #include "support/ModalScript.h"
+#include "support/PinnedRegionalSettings.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -124,6 +127,59 @@ TEST_F(BankWindowsTest, OperationDialogEnablesSaveOnlyWhenComplete)
 
     bank::TOperacjaBankowaForm pln(ctx, {2, QStringLiteral("PLN"), Money(), 0}, unused);
     EXPECT_TRUE(pln.rbKind(2)->isHidden());
+}
+
+// A deposit paid with cash comes out of this desk's till with cashier
+// settlement on: the dialog shows the desk's cash, not the office's, and
+// "Zapisz" stays off beyond it; a KW stored meanwhile is caught by the save,
+// which names the desk and what it holds and keeps the dialog open.
+TEST_F(BankWindowsTest, WithCashierSettlementADepositPaidInCashShowsAndHoldsToTheDesksCash)
+{
+    const PinnedRegionalSettings polish;
+    const QString mask = QStringLiteral("###,###,##0.00");
+    office.saveCashDocument(kCashDay2, 1, data::kKpKind, money("3000"), kCashDay2);
+    office.saveCashDocument(kCashDay2, 2, data::kKpKind, money("5000"), kCashDay2);
+    const int accountId = SaveAccount(service, "USD");
+    const bank::AccountView usd{accountId, QStringLiteral("USD"), Money(), 0};
+    const auto store = [this, accountId](TOperacjaBankowa &operation) {
+        operation.accountId = accountId;
+        return bank::BankOperationStore(service, params).Save(operation);
+    };
+    const auto typeDeposit = [](bank::TOperacjaBankowaForm &form, const char *amount) {
+        form.ChooseKind(bank::kDeposit);
+        form.edKwota()->setText(QString::fromLatin1(amount));
+        form.edCena1()->setText(QStringLiteral("4"));
+        form.edText()->setText(QStringLiteral("Wpłata na konto"));
+        form.paymentSources()->button(1)->click();
+    };
+
+    bank::TOperacjaBankowaForm office8000(ctx, usd, store);
+    typeDeposit(office8000, "1000");
+    EXPECT_EQ(office8000.lbFunds()->text(), formatNumber(mask, money("8000"))) << "the office's cash with the setting off";
+    EXPECT_TRUE(office8000.btnZapisz()->isEnabled());
+
+    settlement(true);
+    bank::TOperacjaBankowaForm form(ctx, usd, store);
+    typeDeposit(form, "1000");
+    EXPECT_EQ(form.lbFunds()->text(), formatNumber(mask, money("3000")));
+    EXPECT_FALSE(form.btnZapisz()->isEnabled()) << "4 000 zł from a desk holding 3 000";
+    form.edKwota()->setText(QStringLiteral("750"));
+    EXPECT_TRUE(form.btnZapisz()->isEnabled());
+
+    // The desk pays 500 out meanwhile.
+    office.saveCashDocument(kCashDay2, 1, data::kKwKind, money("500"), kCashDay2);
+    form.btnZapisz()->click();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie. Do dyspozycji w "
+                                                   "kasie nr 1: 2\u00a0500,00 PLN."));
+    EXPECT_EQ(form.result(), 0) << "the dialog stays open";
+    EXPECT_EQ(form.edKwota()->text(), QStringLiteral("750"));
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select count(*) from KONTO_OPERACJE")).toInt(), 0);
+    EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), money("2500"));
+
+    form.edKwota()->setText(QStringLiteral("625"));
+    form.btnZapisz()->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), Money());
 }
 
 TEST_F(BankWindowsTest, OperationDialogStaysOpenWithWhatWasTypedWhileAnotherDeskHoldsTheAccount)

@@ -135,7 +135,7 @@ TEST_F(SupplyWindowsTest, WithCashierSettlementTheOutflowWindowShowsAndHoldsToWh
     typeAndSave(empty, "60");
     EXPECT_EQ(messages.last().text,
               QStringLiteral("Brak wystarczającej ilości środków. Do dyspozycji w kasie nr 1: 0,00 USD.\n"
-                             "Stan początkowy kasy nr 1 nie został przeniesiony z dnia 2024-03-04 (1 000,00 USD): kasa "
+                             "Stan początkowy kasy nr 1 nie został przeniesiony z dnia 2024-03-04 (1\u00a0000,00 USD): kasa "
                              "zaczyna dzień 2024-03-05 od stanu 0. Aby go przenieść, naciśnij F4 \"Stan początkowy\" w "
                              "oknie \"Rozliczenia kasjera\" albo włącz ustawienie 70 \"Przenieś stan kasy kasjera na "
                              "następny dzień nawet bez rozliczenia\"."));
@@ -156,6 +156,48 @@ TEST_F(SupplyWindowsTest, WithCashierSettlementTheOutflowWindowShowsAndHoldsToWh
     typeAndSave(form, "50");
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(deskMoney("BZ", 1, kCashDay2, "USD"), Money());
+}
+
+// A supply paid "Gotówką z kasy" with cashier settlement on is paid from this
+// desk's till: the window shows the desk's cash and refuses beyond it as a KW
+// is refused, keeping what was typed; with the setting off it shows and holds
+// to the office's cash.
+TEST_F(SupplyWindowsTest, WithCashierSettlementASupplyPaidFromTheTillShowsAndHoldsToTheDesksCash)
+{
+    const PinnedRegionalSettings polish;
+    // Desk 1 paid its 4 000 zł for yesterday's dollars; today it takes in 3 000, desk 2 5 000.
+    office.saveCashDocument(kCashDay2, 1, data::kKpKind, money("3000"), kCashDay2);
+    office.saveCashDocument(kCashDay2, 2, data::kKpKind, money("5000"), kCashDay2);
+    const auto fill = [](bank::TWplataDewizForm &form, const char *amount) {
+        form.edWaluta()->setCurrentText(QStringLiteral("USD"));
+        form.edKwota()->setText(QString::fromLatin1(amount));
+        form.edAvgRate()->setText(QStringLiteral("4"));
+        form.cxmOpis()->setPlainText(QStringLiteral("Zakup w banku"));
+        form.payment(1)->click();
+    };
+
+    {
+        bank::TWplataDewizForm office8000(ctx, hooks());
+        fill(office8000, "1000");
+        EXPECT_EQ(office8000.lbiStanPLN()->text(), QStringLiteral("8,000.00 PLN")) << "the office's cash with the setting off";
+    }
+
+    settlement(true);
+    bank::TWplataDewizForm form(ctx, hooks());
+    fill(form, "1000");
+    EXPECT_EQ(form.lbiStanPLN()->text(), QStringLiteral("3,000.00 PLN"));
+    form.Save();
+    EXPECT_EQ(messages.last().text, QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie. Do dyspozycji w "
+                                                   "kasie nr 1: 3\u00a0000,00 PLN."));
+    EXPECT_EQ(form.result(), 0) << "the window stays open";
+    EXPECT_EQ(form.edKwota()->text(), QStringLiteral("1000"));
+    EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 5"), 0);
+    EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), money("3000"));
+
+    form.edKwota()->setText(QStringLiteral("750"));
+    form.Save();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), Money());
 }
 
 TEST_F(SupplyWindowsTest, ALockConflictKeepsTheWindowOpenWithANoticeAndStoresNothing)

@@ -260,7 +260,7 @@ public:
     void deleteRetail(qint64 link) { inHistory(link, &trading::TdmTransView::Delete); }
     void inHistory(qint64 link, void (trading::TdmTransView::*action)(bool &))
     {
-        trading::TdmTransView view(service);
+        trading::TdmTransView view(service, params);
         view.SetLinkId(link);
         bool conflict = true;
         (view.*action)(conflict);

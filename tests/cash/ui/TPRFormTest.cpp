@@ -175,6 +175,60 @@ TEST_F(TPRFormTest, AKwShowsTheDesksCashAndBeyondItNamesTheDeskAndItsCash)
     form.hide();
 }
 
+// A desk whose clock is behind the open working day (a wrong clock, or a day
+// opened ahead of the calendar): the window opens on the working date and the
+// document is stored on it, never on the closed day before.
+TEST_F(TPRFormTest, AClockBehindTheWorkingDayStillOpensOnItAndStoresTheDocumentThere)
+{
+    cash::CashWindowContext behind = context();
+    behind.today = [] { return kCashDay1; };
+    TPRForm form(behind);
+    form.Prepare(data::kKwKind, kCashDay2);
+    EXPECT_EQ(form.edOperationDate()->date(), kCashDay2);
+    EXPECT_EQ(form.edOperationDate()->maximumDate(), kCashDay2);
+    form.Prepare(data::kKpKind, kCashDay2);
+    form.edOperationText()->setText(QStringLiteral("Wpłata własna"));
+    form.edAmount()->setText(QStringLiteral("300"));
+    form.btnOK()->click();
+    ASSERT_EQ(form.result(), QDialog::Accepted) << qPrintable(messages.count() ? messages.last().text : QString());
+    EXPECT_EQ(kasaColumn("DATA", form.Document().Id).toDate(), kCashDay2);
+
+    // A day the field cannot hold is not moved to the nearest one it can: the
+    // window opens on the working date instead.
+    TPRForm lastYear(context());
+    lastYear.Prepare(data::kKwKind, QDate(2023, 12, 29));
+    EXPECT_EQ(lastYear.edOperationDate()->date(), kCashDay2);
+}
+
+// With cashier settlement on "Do dyspozycji" follows the chosen "Data
+// operacji": the least the desk holds from that day on, its later carried
+// days included. With the setting off it stays the office's funds of the
+// working date.
+TEST_F(TPRFormTest, TheAvailableCashFollowsTheChosenDayAndTheDaysCarriedOnFromIt)
+{
+    const QString mask = QStringLiteral("###,###,##0.00");
+    office.saveCashDocument(kCashDay1, 1, data::kKpKind, money("1000"), kCashDay2);
+    office.saveCashDocument(kCashDay2, 1, data::kKwKind, money("600"), kCashDay2);
+    settlement(true);
+    TPRForm form(context());
+    form.Prepare(data::kKwKind, kCashDay2);
+    EXPECT_EQ(form.lbMax1()->text(), formatNumber(mask, money("400")));
+    // The first day holds 1000, but 600 of it left on the second.
+    form.edOperationDate()->setDate(kCashDay1);
+    EXPECT_EQ(form.lbMax1()->text(), formatNumber(mask, money("400")));
+
+    office.saveCashDocument(kCashDay2, 1, data::kKpKind, money("900"), kCashDay2);
+    form.edOperationDate()->setDate(kCashDay2);
+    EXPECT_EQ(form.lbMax1()->text(), formatNumber(mask, money("1300")));
+    form.edOperationDate()->setDate(kCashDay1);
+    EXPECT_EQ(form.lbMax1()->text(), formatNumber(mask, money("1000")));
+
+    settlement(false);
+    form.edOperationDate()->setDate(kCashDay2);
+    form.edOperationDate()->setDate(kCashDay1);
+    EXPECT_EQ(form.lbMax1()->text(), formatNumber(mask, money("1300")));
+}
+
 TEST_F(TPRFormTest, ALockConflictSaysNothingWasSavedAndKeepsWhatWasTyped)
 {
     TPRForm form(context());

@@ -108,7 +108,7 @@ TEST_F(TStanyKasy2FormTest, ADeletedDocumentLeavesTheCashBookAndTheFundsAfterThe
     messages.answer(kMrNo);
     form->acUndoPLN()->trigger();
     EXPECT_EQ(messages.last().text,
-              QStringLiteral("Czy chcesz usunąć wskazana operację ?\nKP nr 1 kasy nr 1 z dnia 2024-03-05, 1 000,00 zł"));
+              QStringLiteral("Czy chcesz usunąć wskazana operację ?\nKP nr 1 kasy nr 1 z dnia 2024-03-05, 1\u00a0000,00 zł"));
     EXPECT_EQ(documentCount(), 1);
 
     messages.answer(kMrYes);

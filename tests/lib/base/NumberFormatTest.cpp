@@ -454,6 +454,22 @@ TEST_F(NumberFormatWithSettings, DotFormatsIgnoreTheRegionalSettings)
     EXPECT_EQ(FormatFloatDot("#,##0.00", 1234.5), "1,234.50");
 }
 
+// An amount inside a message keeps its thousands together on one line.
+TEST_F(NumberFormatWithSettings, AmountsInTextKeepTheirThousandsOnOneLine)
+{
+    RegionalSettings::setCurrent(RegionalSettings::polish());
+    EXPECT_EQ(formatNumberInText("###,###,##0.00", money("-1234567.5")), QStringLiteral("-1\u00a0234\u00a0567,50"));
+    EXPECT_EQ(formatNumberInText("###,###,##0.00", money("30000")), QStringLiteral("30\u00a0000,00"));
+    EXPECT_EQ(formatNumberInText("###,###,##0.00", money("999.99")), "999,99");
+
+    // A separator that is not a blank stays as the settings have it.
+    RegionalSettings swiss = RegionalSettings::polish();
+    swiss.decimalSeparator = '.';
+    swiss.thousandSeparator = '\'';
+    RegionalSettings::setCurrent(swiss);
+    EXPECT_EQ(formatNumberInText("#,##0.00", money("1234.5")), "1'234.50");
+}
+
 namespace {
 
 // The masks the program formats with, and masks at the edges of the syntax.

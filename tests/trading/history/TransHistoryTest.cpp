@@ -14,6 +14,7 @@
 #include "src/trading/history/TUpdateTransOptions.h"
 #include "src/trading/history/TransHistoryActions.h"
 #include "src/core/sql/LockRetry.h"
+#include "support/PinnedRegionalSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ protected:
         services.hasRight = [this](int right) { return rights.count(right) > 0; };
         services.fiscalizer = fiscalizer;
         services.supportFolder = appDir.path();
-        return TransHistoryActions(service, std::move(services));
+        return TransHistoryActions(service, params, std::move(services));
     }
     // The first listed line of a link number.
     TransHistoryRow rowOf(qint64 linkId)
@@ -106,6 +107,34 @@ TEST_F(TransHistoryTest, CancelAndDeleteLeaveTheBooksAsTheRecomputation)
     EXPECT_TRUE(history.Delete(rowOf(link)));
     EXPECT_EQ(headersOf(link), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TRANSAKCJE where LINKID = :L"), {{"L", link}}), 0);
+    EXPECT_TRUE(booksAsRecomputed());
+}
+
+// With cashier settlement on, cancelling a purchase takes the currency bought
+// out of the desk's till: refused, after the question, when the desk has sold
+// it since, naming the desk and what it holds; nothing changes. Once the sale
+// is cancelled too, the purchase may go.
+TEST_F(TransHistoryTest, ACancelTheDeskCannotGiveBackIsRefusedNamingTheDeskAndWhatItHolds)
+{
+    const PinnedRegionalSettings polish;
+    const qint64 purchase =
+        office.saveTransaction(kTransDay, 1, {{kPurchase, kUsd, Money::fromUnits(50), Money::fromUnits(200)}});
+    const qint64 sold = office.saveTransaction(kTransDay, 1, {{kSale, kUsd, Money::fromUnits(120), Money::fromUnits(510)}});
+    const Books before = readBooks(attachment);
+    TransHistoryActions history = actions();
+
+    scripted.answer(kMrYes);
+    EXPECT_FALSE(history.Cancel(rowOf(purchase)));
+    EXPECT_EQ(scripted.last().text,
+              QStringLiteral("Brak wystarczającej ilości środków. Do dyspozycji w kasie nr 1: 30,00 USD."));
+    EXPECT_EQ(rowOf(purchase).status, kTransActive);
+    EXPECT_TRUE(booksEqual(before, readBooks(attachment)));
+
+    scripted.answer(kMrYes);
+    EXPECT_TRUE(history.Cancel(rowOf(sold)));
+    scripted.answer(kMrYes);
+    EXPECT_TRUE(history.Cancel(rowOf(purchase)));
+    EXPECT_EQ(rowOf(purchase).status, kTransCancelled);
     EXPECT_TRUE(booksAsRecomputed());
 }
 

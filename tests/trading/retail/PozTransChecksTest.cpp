@@ -304,7 +304,7 @@ TEST_F(PozTransChecksTest, ADeskRefusalNamesTheDeskAndWhatItHoldsAndAnUncarriedO
     exec(QStringLiteral("insert into STANY_KASY (NRKASY, DATA, WALUTA, BO) values (1, '2024-03-04', 'USD', -5)"));
     setDeskMode(true);
     const QString notCarried = QStringLiteral(
-        "\nStan początkowy kasy nr 1 nie został przeniesiony z dnia 2024-03-04 (52 157,50 PLN): kasa zaczyna dzień "
+        "\nStan początkowy kasy nr 1 nie został przeniesiony z dnia 2024-03-04 (52\u00a0157,50 PLN): kasa zaczyna dzień "
         "2024-03-05 od stanu 0. Aby go przenieść, naciśnij F4 \"Stan początkowy\" w oknie \"Rozliczenia kasjera\" "
         "albo włącz ustawienie 70 \"Przenieś stan kasy kasjera na następny dzień nawet bez rozliczenia\".");
     const struct {

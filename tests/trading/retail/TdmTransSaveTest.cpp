@@ -287,11 +287,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"PurchasesWithinCash", {{trading::LineKind::Purchase, "USD", 1000}, {trading::LineKind::Purchase, "EUR", 1000}}, nullptr},
         CheckCase{"PurchasesEachWithinButTogetherOverCash", {{trading::LineKind::Purchase, "USD", 1200}, {trading::LineKind::Purchase, "EUR", 1200}},
-                  "Brak wystarczającej ilości PLN w kasie. Do dyspozycji w kasie nr 1: 9 170,00 PLN."},
+                  "Brak wystarczającej ilości PLN w kasie. Do dyspozycji w kasie nr 1: 9\u00a0170,00 PLN."},
         // The customer pays for the sale at the same desk: only the net 9160 must be there.
         CheckCase{"PurchasesOverCashLessTheSaleWithin", {{trading::LineKind::Purchase, "USD", 1150}, {trading::LineKind::Purchase, "USD", 1150}, {trading::LineKind::Sale, "EUR", 10}}, nullptr},
         CheckCase{"PurchasesLessTheSaleStillOverCash", {{trading::LineKind::Purchase, "USD", 1200}, {trading::LineKind::Purchase, "USD", 1200}, {trading::LineKind::Sale, "EUR", 100}},
-                  "Brak wystarczającej ilości PLN w kasie. Do dyspozycji w kasie nr 1: 9 170,00 PLN."},
+                  "Brak wystarczającej ilości PLN w kasie. Do dyspozycji w kasie nr 1: 9\u00a0170,00 PLN."},
         CheckCase{"SalesOfOneCurrencyTogetherOverStock", {{trading::LineKind::Sale, "USD", 60}, {trading::LineKind::Sale, "EUR", 10}, {trading::LineKind::Sale, "USD", 60}},
                   "Brak wystarczającej ilości USD. Do dyspozycji w kasie nr 1: 100,00 USD."},
         CheckCase{"SalesOfTwoCurrenciesEachWithinStock", {{trading::LineKind::Sale, "USD", 100}, {trading::LineKind::Sale, "EUR", 100}}, nullptr},

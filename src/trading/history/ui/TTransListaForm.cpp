@@ -34,7 +34,7 @@ const QString kWaitsForReports = QStringLiteral("Wydruk rejestru transakcji jest
 TTransListaForm::TTransListaForm(Context context, QWidget *parent)
     : TMDIForm(context.calendar, parent),
       m_context(context),
-      m_actions(context.database, context.services),
+      m_actions(context.database, context.params, context.services),
       m_model(new TransHistoryGridModel(this)),
       m_grid(new QTableView(ClientArea())),
       m_lbFooter(new QLabel(ClientArea()))

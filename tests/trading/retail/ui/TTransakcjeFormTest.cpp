@@ -251,7 +251,7 @@ TEST_F(TransakcjeFormTest, ARefusedSaveShowsItsNoticeOnlyAfterTheRollback)
     form->acEndSaleExecute();
     ASSERT_EQ(probe.count(), 1);
     EXPECT_EQ(probe.last().text,
-              QStringLiteral("Brak wystarczającej ilości PLN w kasie. Do dyspozycji w kasie nr 1: 9 170,00 PLN."));
+              QStringLiteral("Brak wystarczającej ilości PLN w kasie. Do dyspozycji w kasie nr 1: 9\u00a0170,00 PLN."));
     EXPECT_EQ(probe.last().type, MsgDlgType::Information);
     EXPECT_EQ(probe.last().buttons, MsgDlgBtn::Cancel);
     EXPECT_EQ(probe.linkFree, std::vector<bool>{true});

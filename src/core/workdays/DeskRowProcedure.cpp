@@ -1,13 +1,13 @@
-#include "src/bank/DeskRowProcedure.h"
+#include "src/core/workdays/DeskRowProcedure.h"
 
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/TAppParams.h"
 
-namespace wx::bank {
+namespace wx::core {
 
-void RunDeskRowProcedure(core::IDatabase &database, db::Transaction &transaction, const QString &procedure, int desk,
+void RunDeskRowProcedure(IDatabase &database, db::Transaction &transaction, const QString &procedure, int desk,
                          const QDate &day, const QString &currency)
 {
     db::Statement call = database.NewQuery(
@@ -15,8 +15,8 @@ void RunDeskRowProcedure(core::IDatabase &database, db::Transaction &transaction
     call.set(QStringLiteral("NRKASY"), desk)
         .set(QStringLiteral("DZIEN"), day)
         .set(QStringLiteral("WALUTA"), currency)
-        .set(QStringLiteral("LOKALNA"), core::TAppParams::GetLocalCurrency());
+        .set(QStringLiteral("LOKALNA"), TAppParams::GetLocalCurrency());
     call.execute(transaction);
 }
 
-} // namespace wx::bank
+} // namespace wx::core

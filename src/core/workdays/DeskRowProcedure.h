@@ -8,15 +8,14 @@
 namespace wx::db {
 class Transaction;
 }
-namespace wx::core {
-class IDatabase;
-}
 
-namespace wx::bank {
+namespace wx::core {
+
+class IDatabase;
 
 // Runs `procedure` (N_KASA_ZAPEWNIJ, N_KASA_PRZELICZ_WIERSZ) for the row of
 // `desk` on `day` in `currency`, inside `transaction`.
-void RunDeskRowProcedure(core::IDatabase &database, db::Transaction &transaction, const QString &procedure, int desk,
+void RunDeskRowProcedure(IDatabase &database, db::Transaction &transaction, const QString &procedure, int desk,
                          const QDate &day, const QString &currency);
 
-} // namespace wx::bank
+} // namespace wx::core
