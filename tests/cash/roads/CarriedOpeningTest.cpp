@@ -288,6 +288,33 @@ INSTANTIATE_TEST_SUITE_P(
                         "3770", "200"}),
     [](const ::testing::TestParamInfo<UnopenedDayRoad> &info) { return std::string(info.param.name); });
 
+// "Do dyspozycji" of a KW dated on that day is the day's own cash: the next
+// desk day does not follow it, so it neither limits the KW nor moves with it.
+TEST_F(DeskRoadsTest, AKwOnADayWithoutADeskDayHasThatDaysCashToGive)
+{
+    office.openDay(kDay3);
+    params.Login().SetWorkDate(kDay3);
+    settlement(false);
+    retail(trading::LineKind::Purchase, "USD", 4.0, "100");
+    settlement(true);
+    office.openDay(kDay4);
+    runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 1, 3, 1, 0)"), {{"D", kDay4}});
+    params.Login().SetWorkDate(kDay4);
+    cashDocument(data::kKpKind, "1000", kDay3);
+    cashDocument(data::kKwKind, "4000");
+    ASSERT_EQ(deskMoney("BZ", 1, kDay3), money("600"));
+    ASSERT_EQ(deskMoney("BZ", 1, kDay4), money("170"));
+
+    cash::CashDocumentEntry entry(service, params, workDays());
+    EXPECT_EQ(entry.AvailableShown(kDay3), money("600"));
+    EXPECT_EQ(entry.AvailableShown(kDay4), money("170"));
+    cashDocument(data::kKwKind, "500", kDay3);
+    EXPECT_EQ(deskMoney("BZ", 1, kDay3), money("100"));
+    EXPECT_EQ(deskMoney("BO", 1, kDay4), money("4170"));
+    EXPECT_EQ(deskMoney("BZ", 1, kDay4), money("170"));
+    EXPECT_TRUE(deskRowsAsRecomputed());
+}
+
 // ---- a renumbered desk -------------------------------------------------------
 
 // A road taken once desk 1 was renumbered to 3 on its third day, whose opening
