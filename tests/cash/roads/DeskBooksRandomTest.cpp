@@ -15,6 +15,7 @@
 // Each seed runs as a test of its own; WX_ROADS_SEED=<n> adds one more.
 #include "cash/roads/DeskRoadsTest.h"
 
+#include "src/cash/CashDocumentWithdrawal.h"
 #include "src/cash/TransferChoices.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/workdays/IWorkDayDialogs.h"
@@ -238,10 +239,21 @@ protected:
         case 0:
             if (!retail.empty()) {
                 const qint64 link = take(retail);
-                cancelRetail(link);
+                trading::TdmTransView view(service, params);
+                view.SetLinkId(link);
+                bool conflict = true;
+                view.Cancel(conflict);
+                const QString what = QStringLiteral("retail %1 cancelled in the history").arg(link);
+                EXPECT_FALSE(conflict) << what.toStdString();
+                // refused when the desk no longer holds what the cancel takes out
+                if (view.Refusal()) {
+                    retail.push_back(link);
+                    outcome(QStringLiteral("retail cancel refused"));
+                    return what + QStringLiteral(": refused (") + *view.Refusal() + QLatin1Char(')');
+                }
                 cancelledRetail.push_back(link);
                 outcome(QStringLiteral("retail cancelled"));
-                return QStringLiteral("retail %1 cancelled in the history").arg(link);
+                return what;
             }
             break;
         case 1:
@@ -286,10 +298,19 @@ protected:
             if (!documents.empty()) {
                 const qint64 id = take(documents);
                 switch (uniform(0, 2)) {
-                case 0:
-                    kasa.Delete(id);
+                case 0: {
+                    const QString what = QStringLiteral("cash document %1 withdrawn (\"Wycofaj operację\")").arg(id);
+                    cash::CashDocumentWithdrawal withdrawal(service, params);
+                    const cash::CashDocumentWithdrawn withdrawn = withdrawal.Withdraw(id);
+                    EXPECT_NE(withdrawn, cash::CashDocumentWithdrawn::LockConflict) << what.toStdString();
+                    if (withdrawn != cash::CashDocumentWithdrawn::Withdrawn) {
+                        documents.push_back(id);
+                        outcome(QStringLiteral("cash document withdrawal refused"));
+                        return what + QStringLiteral(": refused");
+                    }
                     outcome(QStringLiteral("cash document withdrawn"));
-                    return QStringLiteral("cash document %1 withdrawn (\"Wycofaj operację\")").arg(id);
+                    return what;
+                }
                 case 1: {
                     const Money changed = amount(10, 900);
                     kasa.UpdateDocument(QStringLiteral("Dokument poprawiony"), changed, id);
