@@ -1,13 +1,19 @@
 // A prepared insert followed by a prepared select of the same row, through the
 // data-access layer and through Firebird's OO API directly, on the embedded
 // engine. The layer should cost at most a fifth more than the raw API: the
-// program prints the ratio of the two after the runs.
+// program prints the ratio of the two after the runs. The program runs every
+// call of its main thread on the layer's own thread once its waiting window is
+// installed, local database included; that should cost at most half as much
+// again as the plain calls.
 
 #include "BenchmarkRatios.h"
 #include "lib/base/Money.h"
 #include "platform/db/Attachment.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ServerWait.h"
 #include "support/TestDatabase.h"
+
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
@@ -24,6 +30,7 @@ namespace db = wx::db;
 constexpr int kRowsPerCommit = 1000;
 const char *const kLayerBenchmark = "LayerRoundTrip";
 const char *const kRawBenchmark = "RawApiRoundTrip";
+const char *const kAsideBenchmark = "LayerRoundTripAside";
 const QString kName = QStringLiteral("Kasa główna");
 
 // One fresh database for the whole run, with a table for each side.
@@ -80,6 +87,23 @@ void LayerRoundTrip(benchmark::State &state)
     } catch (const db::DbError &e) {
         state.SkipWithError(e.what());
     }
+}
+
+// The layer's calls with a waiting handler installed, as in the program: each
+// runs on the layer's thread while the main thread waits for it.
+void LayerRoundTripAside(benchmark::State &state)
+{
+    const db::ServerWaitHandler previous =
+        db::SetServerWaitHandler([](const QString &, db::ServerCallKind, const std::function<bool()> &finished) {
+            while (!finished())
+                QThread::msleep(1);
+        });
+    try {
+        runThroughLayer(state);
+    } catch (const db::DbError &e) {
+        state.SkipWithError(e.what());
+    }
+    db::SetServerWaitHandler(previous);
 }
 
 // The same work written against the OO API by hand: the message layouts read
@@ -174,11 +198,14 @@ void RawApiRoundTrip(benchmark::State &state)
 
 BENCHMARK(RawApiRoundTrip)->Name(kRawBenchmark);
 BENCHMARK(LayerRoundTrip)->Name(kLayerBenchmark);
+BENCHMARK(LayerRoundTripAside)->Name(kAsideBenchmark);
 
 int main(int argc, char **argv)
 {
     return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
         if (const auto ratio = times.ratio(kLayerBenchmark, kRawBenchmark))
             std::cout << "Layer / raw API time per round trip: " << ratio->wall << " (target <= 1.2)\n";
+        if (const auto ratio = times.ratio(kAsideBenchmark, kLayerBenchmark))
+            std::cout << "Calls aside / plain layer calls per round trip: " << ratio->wall << " (target <= 1.5)\n";
     });
 }

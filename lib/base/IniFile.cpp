@@ -1,12 +1,12 @@
 #include "lib/base/IniFile.h"
 
+#include "lib/base/AtomicFileWrite.h"
 #include "lib/base/CodePage1250.h"
 #include "lib/base/InputFile.h"
 #include "lib/base/TextFileReading.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace wx {
 
@@ -217,11 +217,7 @@ bool IniFile::save() const
     if (m_refused)
         return false;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(toCp1250(toText()));
-    return file.commit();
+    return tryWriteFileAtomically(m_path, toCp1250(toText())).isEmpty();
 }
 
 } // namespace wx

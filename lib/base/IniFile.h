@@ -59,7 +59,8 @@ public:
     void deleteKey(const QString &section, const QString &key);
 
     // Writes the whole file (creating its folder when missing). Returns false when
-    // the file cannot be written or was refused; the old file then stays as it was.
+    // the file cannot be written whole or was refused (the reason is logged); the
+    // old file then stays as it was.
     bool save() const;
 
     // The text the file would hold (without the code page conversion).

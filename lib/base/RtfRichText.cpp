@@ -332,8 +332,10 @@ private:
 
 } // namespace
 
-RtfReading ReadRtfText(const QString &rtf)
+RtfReading ReadRtfText(const QString &clause)
 {
+    // A byte-order mark left in front is no text of the clause.
+    const QString rtf = clause.startsWith(QChar(0xFEFF)) ? clause.mid(1) : clause;
     const QString trimmed = rtf.trimmed();
     if (const qsizetype headerAt = rtfHeaderAt(trimmed); headerAt >= 0) {
         RtfReading reading;

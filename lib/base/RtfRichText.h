@@ -23,7 +23,8 @@ struct RtfReading {
     QString damage; // why the RTF was read for its text only (Polish); empty when sound
 };
 
-// The RTF text (as read from the file in code page 1250).
+// The RTF text as read from the file (in code page 1250, or in the encoding its
+// byte-order mark names; a mark still in front is skipped).
 RtfReading ReadRtfText(const QString &rtf);
 // The same, its HTML only.
 QString RtfToRichText(const QString &rtf);

@@ -3,6 +3,7 @@
 #include "lib/base/AppDefaults.h"
 #include "lib/base/CodePage1250.h"
 #include "lib/base/Exceptions.h"
+#include "lib/base/FileAppend.h"
 #include "lib/base/IniFile.h"
 #include "lib/base/SevenZipArchive.h"
 
@@ -142,13 +143,9 @@ QString TPackedLog::lineText(const QString &text, int level, const QDateTime &wh
 bool TPackedLog::AppendLine(const QString &text, int level, const QDateTime &when)
 {
     const bool isNewFile = !QFileInfo::exists(m_logName);
-    QFile file(m_logName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
     const QByteArray bytes = toCp1250((isNewFile ? headerBlock(when) : QString()) + lineText(text, level, when));
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (!appendToFile(m_logName, bytes).isEmpty())
         return false;
-    file.close();
     m_lastText = text;
     return true;
 }

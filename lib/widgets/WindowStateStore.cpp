@@ -1,6 +1,7 @@
 #include "lib/widgets/WindowStateStore.h"
 
 #include "lib/base/AppLog.h"
+#include "lib/base/AtomicFileWrite.h"
 #include "lib/widgets/FormNaming.h"
 #include "lib/widgets/FormPlacement.h"
 #include "lib/base/InputFile.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
 #include <QWidget>
 #include <QXmlStreamReader>
@@ -148,11 +148,7 @@ void WindowStateStore::setAside() const
 
 bool WindowStateStore::Save() const
 {
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(m_document.toByteArray(2));
-    return file.commit();
+    return tryWriteFileAtomically(m_fileName, m_document.toByteArray(2)).isEmpty();
 }
 
 QDomElement WindowStateStore::formElement(const QString &formName) const

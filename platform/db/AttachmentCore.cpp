@@ -4,6 +4,7 @@
 #include "platform/db/TransactionCore.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace wx::db::fb {
 
@@ -39,6 +40,29 @@ void AttachmentCore::abandon() noexcept
         m_handle->cancelOperation(&status, fb_cancel_abort);
     } catch (const DbError &) {
         // Already broken.
+    }
+}
+
+void AttachmentCore::abandonAside() noexcept
+{
+    if (!m_handle)
+        return;
+    markBroken();
+    // The thread keeps the interface alive whatever becomes of this attachment.
+    Firebird::IAttachment *handle = m_handle.get();
+    handle->addRef();
+    try {
+        std::thread([handle] {
+            try {
+                Status status;
+                handle->cancelOperation(&status, fb_cancel_abort);
+            } catch (const DbError &) {
+                // Already broken.
+            }
+            handle->release();
+        }).detach();
+    } catch (const std::system_error &) {
+        handle->release();
     }
 }
 

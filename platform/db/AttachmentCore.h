@@ -36,6 +36,9 @@ public:
     // answer (from another thread than the call's): the call and every later
     // one fail at once.
     void abandon() noexcept;
+    // The same for a local database, whose call may wait on a lock that the
+    // cancel itself would wait on: it is asked for on a thread of its own.
+    void abandonAside() noexcept;
     // Marks the connection as broken (given up, or lost under a call); true
     // the first time.
     bool markBroken() noexcept { return !m_broken.exchange(true); }

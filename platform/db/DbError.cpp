@@ -2,11 +2,12 @@
 
 namespace wx::db {
 
-DbError::DbError(QString message, int sqlCode, QString sqlState, QList<qint64> codes)
+DbError::DbError(QString message, int sqlCode, QString sqlState, QList<qint64> codes, SystemError system)
     : m_message(std::move(message))
     , m_sqlCode(sqlCode)
     , m_sqlState(std::move(sqlState))
     , m_codes(std::move(codes))
+    , m_system(system)
     , m_what(m_message.toStdString())
 {
 }

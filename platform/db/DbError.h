@@ -13,9 +13,23 @@
 
 namespace wx::db {
 
+// The operating system's reason that came with an error of the engine (a file
+// it could not open): errno of this computer's embedded engine, the Windows
+// error code, or the system's own text, as a server sends it ("No such file or
+// directory").
+struct SystemError {
+    enum class Kind { None, Unix, Windows, Text };
+    Kind kind = Kind::None;
+    int number = 0; // Unix and Windows
+    QString text;   // Text
+
+    bool operator==(const SystemError &) const = default;
+};
+
 class DbError : public std::exception {
 public:
-    explicit DbError(QString message, int sqlCode = 0, QString sqlState = {}, QList<qint64> codes = {});
+    explicit DbError(QString message, int sqlCode = 0, QString sqlState = {}, QList<qint64> codes = {},
+                     SystemError system = {});
 
     const char *what() const noexcept override { return m_what.c_str(); }
 
@@ -27,12 +41,15 @@ public:
     // The ISC error codes of the status vector in the order the server sent them.
     const QList<qint64> &codes() const { return m_codes; }
     bool hasCode(qint64 code) const { return m_codes.contains(code); }
+    // The first system error of the status vector; Kind::None when there is none.
+    const SystemError &systemError() const { return m_system; }
 
 private:
     QString m_message;
     int m_sqlCode = 0;
     QString m_sqlState;
     QList<qint64> m_codes;
+    SystemError m_system;
     std::string m_what;
 };
 

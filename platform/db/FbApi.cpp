@@ -22,10 +22,15 @@ DbError errorFromStatus(Firebird::IStatus *status)
     const intptr_t *vector = status->getErrors();
 
     QList<qint64> codes;
+    SystemError system;
     for (const intptr_t *p = vector; *p != isc_arg_end;) {
         const intptr_t kind = *p++;
         if (kind == isc_arg_gds)
             codes << static_cast<qint64>(*p);
+        else if ((kind == isc_arg_unix || kind == isc_arg_win32) && system.kind == SystemError::Kind::None)
+            system = {kind == isc_arg_unix ? SystemError::Kind::Unix : SystemError::Kind::Windows, int(*p), {}};
+        else if (kind == isc_arg_interpreted && system.kind == SystemError::Kind::None)
+            system = {SystemError::Kind::Text, 0, QString::fromUtf8(reinterpret_cast<const char *>(*p)).trimmed()};
         // isc_arg_cstring carries a length and a pointer; every other kind one value.
         p += kind == isc_arg_cstring ? 2 : 1;
     }
@@ -39,7 +44,7 @@ DbError errorFromStatus(Firebird::IStatus *status)
     QString message = QString::fromUtf8(text, qsizetype(qMin<unsigned>(length, sizeof text - 1))).trimmed();
     if (message.isEmpty())
         message = QStringLiteral("Firebird error");
-    return DbError(std::move(message), sqlCode, QString::fromLatin1(sqlState), std::move(codes));
+    return DbError(std::move(message), sqlCode, QString::fromLatin1(sqlState), std::move(codes), system);
 }
 
 Status::Status() : BaseStatusWrapper(master()->getStatus()) {}

@@ -2,6 +2,8 @@
 
 #include "platform/db/OpenAside.h"
 
+#include "platform/db/AttachFailure.h"
+
 #include "lib/base/AppLog.h"
 
 #include <QCoreApplication>
@@ -22,9 +24,6 @@ namespace wx::db {
 
 namespace {
 
-// The engine's clock and ours may differ this much over the connect limit.
-constexpr qint64 kTimeoutSlackMs = 500;
-
 OpenWaitHandler &installedHandler()
 {
     static OpenWaitHandler handler;
@@ -39,32 +38,13 @@ bool onMainThread()
     return application && QThread::currentThread() == application->thread();
 }
 
-QString serverSilentMessage(const ConnectionParams &params)
-{
-    const QString database = params.database.trimmed();
-    return QStringLiteral("Serwer bazy danych %1 nie odpowiada (brak odpowiedzi w ciągu %2 s).")
-        .arg(database.left(database.indexOf(QLatin1Char(':'))))
-        .arg(kConnectTimeoutSeconds);
-}
-
 fb::Ref<Firebird::IAttachment> attach(const ConnectionParams &params, const QByteArray &dpb)
 {
     fb::Status status;
     fb::Ref<Firebird::IProvider> provider(fb::master()->getDispatcher());
     const QByteArray database = params.database.toUtf8();
-    QElapsedTimer waited;
-    waited.start();
-    try {
-        return fb::Ref<Firebird::IAttachment>(provider->attachDatabase(
-            &status, database.constData(), unsigned(dpb.size()), reinterpret_cast<const unsigned char *>(dpb.constData())));
-    } catch (const DbError &error) {
-        // A failure at the end of the limit is the server's silence (the client
-        // then reports the connection as rejected).
-        if (IsOnServer(params.database) && (error.hasCode(isc_connect_reject) || error.hasCode(isc_network_error))
-            && waited.elapsed() >= qint64(kConnectTimeoutSeconds) * 1000 - kTimeoutSlackMs)
-            throw DbError(serverSilentMessage(params), error.sqlCode(), error.sqlState(), error.codes());
-        throw;
-    }
+    return fb::Ref<Firebird::IAttachment>(provider->attachDatabase(
+        &status, database.constData(), unsigned(dpb.size()), reinterpret_cast<const unsigned char *>(dpb.constData())));
 }
 
 void detachQuietly(fb::Ref<Firebird::IAttachment> handle)
@@ -175,10 +155,11 @@ void EndProcessIfAnOpenStillWaits(int exitCode)
     std::_Exit(exitCode);
 }
 
-namespace fb {
+namespace {
 
-Ref<Firebird::IAttachment> attachWithinLimit(const ConnectionParams &params, const QByteArray &dpb)
+fb::Ref<Firebird::IAttachment> attachAsideWithinLimit(const ConnectionParams &params, const QByteArray &dpb)
 {
+    using fb::Ref;
     const bool local = !IsOnServer(params.database);
     const OpenWaitHandler handler = onMainThread() ? installedHandler() : OpenWaitHandler();
     // Without a window to show, a server's own limit bounds its open.
@@ -215,6 +196,22 @@ Ref<Firebird::IAttachment> attachWithinLimit(const ConnectionParams &params, con
     }
     LogMsg(QStringLiteral("Otwieranie bazy danych %1 przerwane").arg(params.database));
     throw DbError(OpenGivenUpMessage(params.database));
+}
+
+} // namespace
+
+namespace fb {
+
+Ref<Firebird::IAttachment> attachWithinLimit(const ConnectionParams &params, const QByteArray &dpb)
+{
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        return attachAsideWithinLimit(params, dpb);
+    } catch (const DbError &error) {
+        // Told here, on the caller's thread: an open left behind may end after the log is gone.
+        throw AttachFailureInPolish(params, error, waited.elapsed());
+    }
 }
 
 } // namespace fb

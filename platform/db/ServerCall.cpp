@@ -15,6 +15,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -144,6 +146,25 @@ QString ServerCallGivenUpMessage(ServerCallKind call)
                           "zostało zamknięte; to, czego nie zapisano, nie zostało zapisane.");
 }
 
+QString LocalCallGivenUpMessage(const QString &database, ServerCallKind call)
+{
+    const QString given =
+        QStringLiteral("Przerwano oczekiwanie na bazę danych %1, która nie odpowiada. ").arg(database.trimmed());
+    const QString what = call == ServerCallKind::Commit
+                             ? QStringLiteral("Przerwano zatwierdzanie zapisu: operacja mogła zostać zapisana; zanim "
+                                              "wprowadzisz ją ponownie, sprawdź na liście operacji, czy została "
+                                              "zapisana. ")
+                             : QStringLiteral("To, czego nie zapisano, nie zostało zapisane. ");
+    return given + what
+           + QStringLiteral("Jeśli korzysta z niej inny program, który przestał działać, zamknij wszystkie programy "
+                            "korzystające z tej bazy danych albo uruchom ponownie komputer.");
+}
+
+QString CallGivenUpMessage(const QString &database, ServerCallKind call)
+{
+    return IsOnServer(database) ? ServerCallGivenUpMessage(call) : LocalCallGivenUpMessage(database, call);
+}
+
 void WaitForServerWork(const ResultSet &rows, const std::function<bool(int ms)> &done)
 {
     if (!rows.m_statement) {
@@ -158,33 +179,50 @@ namespace fb {
 bool runsAside(const AttachmentCore &attachment)
 {
     // Not inside a call already (a blob read while a row is decoded).
-    return installedHandler() && IsOnServer(attachment.params().database) && onMainThread()
-           && !CallThread::instance().isCurrent();
+    return installedHandler() && onMainThread() && !CallThread::instance().isCurrent();
 }
 
 namespace {
 
-void giveUp(AttachmentCore &attachment)
+// Gives up the call that `ended(ms)` waits for (see WaitForServerWork) and
+// throws its message; a local call that does not end ends the process.
+[[noreturn]] void giveUp(AttachmentCore &attachment, ServerCallKind kind, const std::function<bool(int ms)> &ended)
 {
-    LogMsg(QStringLiteral("Serwer bazy danych %1 nie odpowiada: oczekiwanie przerwane, połączenie zamknięte")
-               .arg(attachment.params().database));
-    attachment.abandon();
+    const QString database = attachment.params().database;
+    if (IsOnServer(database)) {
+        LogMsg(QStringLiteral("Serwer bazy danych %1 nie odpowiada: oczekiwanie przerwane, połączenie zamknięte")
+                   .arg(database));
+        attachment.abandon();
+        ended(-1);
+        throw DbError(ServerCallGivenUpMessage(kind));
+    }
+    LogMsg(QStringLiteral("Baza danych %1 nie odpowiada: oczekiwanie przerwane, połączenie zamknięte").arg(database));
+    attachment.abandonAside();
+    if (!ended(kLocalGiveUpMs)) {
+        LogMsg(QStringLiteral("Baza danych %1: przerwane polecenie czeka nadal w silniku bazy danych - program "
+                              "kończy pracę")
+                   .arg(database));
+        std::fflush(nullptr);
+        std::_Exit(kEndedWaitingOnTheEngine);
+    }
+    throw DbError(LocalCallGivenUpMessage(database, kind));
 }
 
 void runAside(AttachmentCore &attachment, const std::function<void()> &call, ServerCallKind kind)
 {
     CallThread &thread = CallThread::instance();
     if (thread.busy() || g_awaiting)
-        throw DbError(QStringLiteral("Poprzednie polecenie czeka jeszcze na odpowiedź serwera bazy danych."));
+        throw DbError(QStringLiteral("Poprzednie polecenie czeka jeszcze na odpowiedź bazy danych."));
     thread.start(call);
     if (!thread.waitDone(kQuietServerWaitMs)) {
         const ServerWaitHandler handler = installedHandler();
-        handler(kind, [&thread] { return thread.done(); });
+        handler(attachment.params().database, kind, [&thread] { return thread.done(); });
         if (!thread.done()) {
-            giveUp(attachment);
-            thread.waitDone(-1);
-            thread.finish();
-            throw DbError(ServerCallGivenUpMessage(kind));
+            struct Finish {
+                CallThread &thread;
+                ~Finish() { thread.finish(); }
+            } finish{thread};
+            giveUp(attachment, kind, [&thread](int ms) { return thread.waitDone(ms); });
         }
     }
     if (const std::exception_ptr error = thread.finish())
@@ -225,13 +263,11 @@ void awaitOnServer(AttachmentCore &attachment, const std::function<bool(int ms)>
             ~EndAwaiting() { g_awaiting = false; }
         } endAwaiting;
         const ServerWaitHandler handler = installedHandler();
-        handler(ServerCallKind::Other, [&done] { return done(0); });
+        handler(attachment.params().database, ServerCallKind::Other, [&done] { return done(0); });
     }
     if (done(0))
         return;
-    giveUp(attachment);
-    done(-1);
-    throw DbError(ServerCallGivenUpMessage(ServerCallKind::Other));
+    giveUp(attachment, ServerCallKind::Other, done);
 }
 
 } // namespace fb

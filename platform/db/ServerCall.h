@@ -1,5 +1,5 @@
 #pragma once
-// Internal to platform/db: runs one call to the server of an attachment so
+// Internal to platform/db: runs one call to the database of an attachment so
 // that the main thread can give it up (ServerWait.h), and tells a connection
 // that broke under a call in Polish (BrokenConnection.h), the client's own
 // text going to the log.

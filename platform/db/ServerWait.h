@@ -1,9 +1,11 @@
 #pragma once
 // A database server that stops answering would hold the program for as long
 // as the network lets a call wait (over a minute): no window answers and the
-// termination signals go unheard. Once a waiting handler is installed (the
+// termination signals go unheard. A database of this computer shared with
+// another program waits for good when that program was killed or stopped while
+// it held the engine's shared lock. Once a waiting handler is installed (the
 // program installs its waiting window), every call the main thread makes to a
-// server (statements, cursors, blobs, the server's information, the release
+// database (statements, cursors, blobs, the server's information, the release
 // of what the server holds) runs on a thread of this layer while the main
 // thread waits: quietly for a moment, then in the handler, which returns once
 // the call has ended or the user gave up. So does the main thread's wait for
@@ -17,8 +19,15 @@
 // reached the server and been stored although no answer came back; the
 // handler is told which kind of call it waits for.
 //
-// Calls to a database of this process (the embedded engine), calls from other
-// threads and every call while no handler is installed run as before.
+// A call given up on a local database is cancelled in the engine. One that
+// still waits there a moment later (on a lock that a killed program left held)
+// cannot be taken back: it would write to what the program let go of. The
+// process then ends at once with kEndedWaitingOnTheEngine, after its log line;
+// the engine lets go of the process's locks when the last program using the
+// database ends.
+//
+// Calls from other threads and every call while no handler is installed run
+// as before.
 
 #include <QString>
 
@@ -33,10 +42,12 @@ class ResultSet;
 // Other: anything else, after which nothing the program wrote is stored.
 enum class ServerCallKind { Other, Commit };
 
-// Called on the main thread while a call waits; returns when `finished()`
-// holds or the user gave up. Calls made meanwhile from the main thread fail
-// with DbError.
-using ServerWaitHandler = std::function<void(ServerCallKind call, const std::function<bool()> &finished)>;
+// Called on the main thread while a call on `database` (as given to open; a
+// file path for a local database, see IsOnServer) waits; returns when
+// `finished()` holds or the user gave up. Calls made meanwhile from the main
+// thread fail with DbError.
+using ServerWaitHandler =
+    std::function<void(const QString &database, ServerCallKind call, const std::function<bool()> &finished)>;
 
 // Installs the handler; an empty one restores the plain calls. Returns the
 // previous one.
@@ -45,16 +56,27 @@ ServerWaitHandler SetServerWaitHandler(ServerWaitHandler handler);
 // How long a call waits before the handler is called.
 constexpr int kQuietServerWaitMs = 1000;
 
-// The message of a call given up.
+// How long a local call given up gets to end once it is cancelled.
+constexpr int kLocalGiveUpMs = 2000;
+
+// The exit code of a process ended with a call given up inside the engine.
+constexpr int kEndedWaitingOnTheEngine = 1;
+
+// The message of a call given up on a server.
 QString ServerCallGivenUpMessage(ServerCallKind call);
+// The message of a call given up on the local `database`.
+QString LocalCallGivenUpMessage(const QString &database, ServerCallKind call);
+// Either of the two, by where `database` is.
+QString CallGivenUpMessage(const QString &database, ServerCallKind call);
 
 // Waits on the main thread while another thread reads `rows` (a cursor read
 // ahead on a thread of its own), as a call of this thread would wait: quietly,
 // then in the handler. `done(ms)` waits at most `ms` milliseconds (negative:
 // for good) and says whether that thread's work is done. Given up, the
-// connection is broken, so the other thread's call ends at once, `done` is
-// waited for and DbError follows. Off the main thread, or with no handler,
-// only `done(-1)`.
+// connection is broken, so the other thread's call ends, `done` is waited for
+// (on a local database only for kLocalGiveUpMs, past which the process ends)
+// and DbError follows. Off the main thread, or with no handler, only
+// `done(-1)`.
 void WaitForServerWork(const ResultSet &rows, const std::function<bool(int ms)> &done);
 
 } // namespace wx::db

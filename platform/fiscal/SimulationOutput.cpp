@@ -1,10 +1,9 @@
 #include "platform/fiscal/SimulationOutput.h"
 
 #include "lib/base/AppLog.h"
+#include "lib/base/FileAppend.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QTextStream>
 
 namespace wx::fiscal {
 
@@ -12,13 +11,11 @@ void SimulationOutput::write(const QStringList &lines) const
 {
     if (m_fileName.isEmpty())
         return;
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return;
-    QTextStream out(&file);
-    out << "--- " << QDateTime::currentDateTime().toString(Qt::ISODate) << '\n';
+    QString block = QStringLiteral("--- ") + QDateTime::currentDateTime().toString(Qt::ISODate) + u'\n';
     for (const QString &line : lines)
-        out << line << '\n';
+        block += line + u'\n';
+    if (const QString failure = appendToFile(m_fileName, block.toUtf8()); !failure.isEmpty())
+        LogMsg(QStringLiteral("SYMULACJA drukarki fiskalnej: nie można dopisać do pliku %1: %2").arg(m_fileName, failure));
 }
 
 void LogSimulatedPrintout(const QString &what)

@@ -18,6 +18,7 @@
 #include "lib/fiscal/drivers/FiscalDrivers.h"
 #include "platform/db/ClientSignalHandlers.h"
 #include "platform/db/OpenWait.h"
+#include "platform/db/ServerConnect.h"
 #include "platform/db/ServerWait.h"
 #include "platform/fiscal/FiscalDevices.h"
 #include "src/core/hub/AppParamsFiscalSettings.h"
@@ -143,14 +144,16 @@ bool Program::Start()
     m_terminationSignals->Install();
     core::InstallDeadlockWaitWindow();
     core::InstallProcessWaitWindow();
-    // A server that stops answering: "Rezygnacja" in the waiting window ends
-    // the program as a termination signal does; a commit given up is noted
-    // for the next login.
+    // A server that stops answering, or a local database that waits on another
+    // program: "Rezygnacja" in the waiting window ends the program as a
+    // termination signal does; a commit given up is noted for the next login.
     core::ServerWaitSetup serverWait;
     serverWait.desk = [this] { return m_params && m_params->Login().DeskKnown() ? m_params->Login().DeskNo() : 0; };
     serverWait.notePath = core::UncertainSaveNote::StandardPath();
-    serverWait.giveUp = [this] {
-        closeWithoutQuestions(QStringLiteral("Zamykanie programu: serwer bazy danych nie odpowiada"));
+    serverWait.giveUp = [this](const QString &database) {
+        closeWithoutQuestions(db::IsOnServer(database)
+                                  ? QStringLiteral("Zamykanie programu: serwer bazy danych nie odpowiada")
+                                  : QStringLiteral("Zamykanie programu: baza danych nie odpowiada"));
     };
     core::InstallServerWaitWindow(std::move(serverWait));
     // An open of the database that takes longer than a moment shows so, until it ends within its limit.

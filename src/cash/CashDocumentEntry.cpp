@@ -14,6 +14,7 @@
 #include "src/core/sql/SaveLabel.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/data/CashDocumentLabel.h"
 #include "src/data/TKasaDb.h"
 #include "src/data/TSrodkiDb.h"
 
@@ -117,8 +118,9 @@ CashDocumentSaved CashDocumentEntry::Save(const CashDocumentInput &input)
     document.Status = data::kValidStatus;
     document.NrKasjera = m_params.Login().CashierId();
     document.Depozyt = 0;
-    const core::SaveLabel saving(
-        input.kind == data::kKpKind ? QStringLiteral("dokument KP") : QStringLiteral("dokument KW"), QStringLiteral("Stan kasy"));
+    const core::SaveLabel saving(input.kind == data::kKpKind ? QStringLiteral("dokument KP")
+                                                            : QStringLiteral("dokument KW"),
+                                 QStringLiteral("Stan kasy"), data::CashAmountText(document.Kwota));
 
     CashDocumentSaved saved = CashDocumentSaved::Saved;
     try {

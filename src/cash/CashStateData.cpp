@@ -3,6 +3,7 @@
 #include "src/cash/CashSql.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/sql/ISqlDataHelper.h"
+#include "src/data/TransactionLineLabel.h"
 
 namespace wx::cash {
 
@@ -44,6 +45,11 @@ const QString kOwningOperationSql = QStringLiteral(
     "o.IDOPERACJI = :OP or o.IDOPERACJI in (select p.ITEM_ID from POWIAZANE_POZYCJE d join POWIAZANE_POZYCJE p on "
     "p.WIAZANIE_ID = d.WIAZANIE_ID and p.TABELA = 'KONTO_OPERACJE' where d.TABELA = 'KASA' and d.ITEM_ID = :ID) "
     "order by o.IDOPERACJI");
+
+// The line of the transaction table a document was paid with (a supply paid
+// from the desk's cash).
+const QString kOwningLineSql =
+    QStringLiteral("select RODZAJ, NRKASY, NRKASY2, NRTRANS, LP, DATA, STATUS from TRANSAKCJE where TRID = :TRID");
 
 Money moneyOf(const QVariant &value)
 {
@@ -128,9 +134,18 @@ std::optional<QString> CashStateData::DeleteRefusal(const db::Row &kasaRow) cons
         if (operation.rowCount() > 0)
             return kBelongsToOperation.arg(operation.value(0, 0).toLongLong()).arg(operation.value(0, 1).toString());
     }
-    if (!kasaRow.value(QStringLiteral("TRID")).isNull())
-        return QStringLiteral("Dokument należy do transakcji (nr %1) - usuń go razem z tą transakcją.")
-            .arg(kasaRow.value(QStringLiteral("TRID")).toLongLong());
+    if (const QVariant trid = kasaRow.value(QStringLiteral("TRID")); !trid.isNull()) {
+        const std::optional<db::Row> line =
+            m_database.GetSqlHelper().SelectRow(kOwningLineSql, {{QStringLiteral("TRID"), trid.toLongLong()}});
+        if (!line)
+            return kBelongsToMissingTransaction;
+        const data::TransactionLine owner{line->value(0).toInt(), line->value(1).toInt(), line->value(2).toInt(),
+                                          line->value(3).toInt(),  line->value(4).toInt(), line->value(5).toDate()};
+        // A cancelled operation's documents went with it and are deleted with it.
+        const bool cancelled = line->value(6).toInt() == 0;
+        return (cancelled ? kBelongsToCancelledTransaction : kBelongsToTransaction)
+            .arg(data::TransactionLineLabel(owner), data::TransactionLineWindow(owner.kind));
+    }
     if (kasaRow.value(QStringLiteral("DEPOZYT")).toInt() != 0)
         return QStringLiteral("Dokument należy do depozytu - usuń go razem z tą operacją depozytu.");
     return std::nullopt;

@@ -30,6 +30,16 @@ inline const QString kBelongsToOperation = QStringLiteral(
     "Dokument należy do operacji bankowej nr %1 na koncie %2 - usuń najpierw tę operację w operacjach na kontach "
     "bankowych.");
 
+// "%1" the line as its history names it ("zasilenie 1-3/1 kasy nr 1 z dnia
+// 2026-12-14"), "%2" the window that shows it.
+inline const QString kBelongsToTransaction = QStringLiteral(
+    "Dokument należy do operacji: %1 - anuluj ją w oknie „%2”, a dokument zostanie wycofany razem z nią.");
+inline const QString kBelongsToCancelledTransaction = QStringLiteral(
+    "Dokument należy do anulowanej operacji: %1 - usuń ją w oknie „%2”, a dokument zostanie usunięty razem z nią.");
+// A document naming a transaction line that is no longer stored.
+inline const QString kBelongsToMissingTransaction = QStringLiteral(
+    "Dokument należy do transakcji, której nie ma już w bazie danych - nie można go wycofać osobno.");
+
 struct CashBookTotals {
     Money przychod;
     Money rozchod;

@@ -1,10 +1,10 @@
 #include "src/cash/TKPKWTextRepository.h"
 
 #include "lib/base/AppLog.h"
+#include "lib/base/AtomicFileWrite.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -47,15 +47,10 @@ void TKPKWTextRepository::Add(const QString &text)
 
 bool TKPKWTextRepository::Save()
 {
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::Utf8);
+    QString lines;
     for (const QString &text : m_texts)
-        out << text << '\n';
-    out.flush();
-    if (!file.commit())
+        lines += text + u'\n';
+    if (!tryWriteFileAtomically(m_fileName, lines.toUtf8()).isEmpty())
         return false;
     m_modified = false;
     return true;

@@ -2,6 +2,7 @@
 
 #include "src/core/connection/IDatabase.h"
 #include "src/core/sql/ISqlDataHelper.h"
+#include "src/core/workdays/UncarriedDeskOpening.h"
 #include "lib/base/DateTimeFormat.h"
 
 namespace wx::cash {
@@ -81,6 +82,16 @@ QString NoDestinationReason(int desk, bool deskHasDay, const QDate &date)
     return QStringLiteral("Żadna inna kasa nie ma dnia kasy %1, więc nie ma do której kasy przekazać pieniędzy. ")
                .arg(formatShortDate(date))
         + opening;
+}
+
+QString NoCurrencyReason(core::IDatabase &database, int desk, const QDate &date)
+{
+    QString reason = QStringLiteral("Kasa nr %1 nie ma w dniu %2 żadnej waluty do przekazania.")
+                         .arg(desk)
+                         .arg(formatShortDate(date));
+    if (const std::optional<QString> uncarried = core::UncarriedDeskOpeningNotice(database, desk, date))
+        reason += QLatin1Char('\n') + *uncarried;
+    return reason;
 }
 
 } // namespace wx::cash

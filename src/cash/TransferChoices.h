@@ -53,4 +53,9 @@ private:
 // its own on the date, or no other desk has one.
 QString NoDestinationReason(int desk, bool deskHasDay, const QDate &date);
 
+// Why the desk, which has its day on the date, offers no currency: it holds
+// none, and on a day that started from 0 while its previous day held money,
+// why and what to do (as every refusal for want of a desk's cash says).
+QString NoCurrencyReason(core::IDatabase &database, int desk, const QDate &date);
+
 } // namespace wx::cash

@@ -1,6 +1,7 @@
 #include "src/cash/TransferStore.h"
 
 #include "lib/base/AppLog.h"
+#include "lib/base/NumberFormat.h"
 #include "src/cash/CashSql.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/connection/IDatabase.h"
@@ -58,7 +59,9 @@ std::optional<TransferFailure> TransferStore::Check(const TransferInput &input) 
 
 TransferStored TransferStore::Store(const TransferInput &input)
 {
-    const core::SaveLabel saving(QStringLiteral("transfer między kasami"), QStringLiteral("Stan kasy"));
+    const core::SaveLabel saving(QStringLiteral("transfer między kasami"), QStringLiteral("Stan kasy"),
+                                 formatNumber(QStringLiteral("###,###,##0.00"), input.amount.value_or(Money()))
+                                     + QLatin1Char(' ') + input.currency);
     try {
         // Another desk holding its cash rows for a moment: the whole transfer again.
         return core::SaveRetryingAnotherDesksWork([&] { return storeOnce(input); });

@@ -15,4 +15,7 @@ namespace wx::data {
 
 QString CashDocumentLabel(std::int16_t kind, int number, int desk, const QDate &date, Money amount);
 
+// "1 200,00 zł": a cash document's amount as its label names it.
+QString CashAmountText(Money amount);
+
 } // namespace wx::data

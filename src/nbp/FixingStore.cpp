@@ -7,6 +7,8 @@
 #include "platform/db/Row.h"
 
 #include <QDateTime>
+#include <QSet>
+#include <QStringList>
 #include <QThread>
 
 namespace wx::nbp {
@@ -20,8 +22,8 @@ const QString kEnsureSource = QStringLiteral(
 const QString kStoreAverage = QStringLiteral(
     "update or insert into CURRENCYFIXING (IDSOURCE, CURRENCY, FIXINGDATE, PRICEDIV, RATEA)"
     " values (2, :CURRENCY, :FIXINGDATE, 1, :RATEA) matching (IDSOURCE, CURRENCY, FIXINGDATE)");
-const QString kDayHasAverages = QStringLiteral(
-    "select count(*) from CURRENCYFIXING where IDSOURCE = 2 and FIXINGDATE = :FIXINGDATE and RATEA is not null");
+const QString kCurrenciesWithAverages = QStringLiteral(
+    "select CURRENCY from CURRENCYFIXING where IDSOURCE = 2 and FIXINGDATE = :FIXINGDATE and RATEA is not null");
 const QString kStoreBuySell = QStringLiteral(
     "update CURRENCYFIXING set RATEB = :RATEB, RATES = :RATES"
     " where IDSOURCE = 2 and CURRENCY = :CURRENCY and FIXINGDATE = :FIXINGDATE");
@@ -63,17 +65,20 @@ void rollbackQuietly(db::Transaction &transaction)
 
 } // namespace
 
-QList<NbpTable> FixingStore::Store(const QList<NbpTable> &tables)
+StoredAnswer FixingStore::Store(const QList<NbpTable> &tables)
 {
     for (;;) {
         if (m_deadline.hasExpired())
             deadlineExceeded(tables);
         db::Transaction transaction = m_database.startTransaction(writeOptions(m_deadline));
         try {
-            QList<NbpTable> stored;
+            StoredAnswer answer;
             for (const NbpTable &table : tables) {
-                if (storeTable(transaction, table))
-                    stored.append(table);
+                const QString why = storeTable(transaction, table);
+                if (why.isEmpty())
+                    answer.stored.append(table);
+                else
+                    answer.notStored.append({table, why});
             }
             // Stored past the deadline, the answer is not kept: the program has
             // told the cashier the run failed, or is about to.
@@ -82,7 +87,7 @@ QList<NbpTable> FixingStore::Store(const QList<NbpTable> &tables)
                 deadlineExceeded(tables);
             }
             transaction.commit();
-            return stored;
+            return answer;
         } catch (const db::DbError &e) {
             rollbackQuietly(transaction);
             if (!heldByAnotherDesk(e))
@@ -96,27 +101,11 @@ QList<NbpTable> FixingStore::Store(const QList<NbpTable> &tables)
     }
 }
 
-bool FixingStore::storeTable(db::Transaction &transaction, const NbpTable &table)
+QString FixingStore::storeTable(db::Transaction &transaction, const NbpTable &table)
 {
+    if (table.kind == QLatin1String("C"))
+        return storeBuySell(transaction, table);
     const QDateTime fixingDate(table.effectiveDate, QTime(0, 0));
-    if (table.kind == QLatin1String("C")) {
-        db::Statement count = m_database.prepare(transaction, kDayHasAverages);
-        count.set(QStringLiteral("FIXINGDATE"), fixingDate);
-        db::ResultSet rows = count.open(transaction);
-        const bool hasAverages = rows.next() && rows.value(0).toLongLong() > 0;
-        rows.close();
-        if (!hasAverages)
-            return false;
-        db::Statement store = m_database.prepare(transaction, kStoreBuySell);
-        for (const NbpRate &rate : table.rates) {
-            store.set(QStringLiteral("CURRENCY"), rate.code)
-                .set(QStringLiteral("FIXINGDATE"), fixingDate)
-                .set(QStringLiteral("RATEB"), *rate.buy)
-                .set(QStringLiteral("RATES"), *rate.sell);
-            store.execute(transaction);
-        }
-        return true;
-    }
     m_database.prepare(transaction, kEnsureSource).execute(transaction);
     db::Statement store = m_database.prepare(transaction, kStoreAverage);
     for (const NbpRate &rate : table.rates) {
@@ -125,7 +114,41 @@ bool FixingStore::storeTable(db::Transaction &transaction, const NbpTable &table
             .set(QStringLiteral("RATEA"), *rate.average);
         store.execute(transaction);
     }
-    return true;
+    return {};
+}
+
+QString FixingStore::storeBuySell(db::Transaction &transaction, const NbpTable &table)
+{
+    const QDateTime fixingDate(table.effectiveDate, QTime(0, 0));
+    db::Statement read = m_database.prepare(transaction, kCurrenciesWithAverages);
+    read.set(QStringLiteral("FIXINGDATE"), fixingDate);
+    db::ResultSet rows = read.open(transaction);
+    QSet<QString> withAverages;
+    while (rows.next())
+        withAverages.insert(rows.value(0).toString().trimmed());
+    rows.close();
+    // The rows are checked before the first is written, so a table is written
+    // whole or not at all; nothing removes a fixing's row once it is there.
+    QStringList without;
+    for (const NbpRate &rate : table.rates) {
+        if (!withAverages.contains(rate.code))
+            without << rate.code;
+    }
+    if (without.size() == table.rates.size())
+        return QStringLiteral("brak tabeli A z tego dnia");
+    if (without.size() == 1)
+        return QStringLiteral("brak kursu średniego waluty %1 z tego dnia").arg(without.first());
+    if (!without.isEmpty())
+        return QStringLiteral("brak kursów średnich walut %1 z tego dnia").arg(without.join(QStringLiteral(", ")));
+    db::Statement store = m_database.prepare(transaction, kStoreBuySell);
+    for (const NbpRate &rate : table.rates) {
+        store.set(QStringLiteral("CURRENCY"), rate.code)
+            .set(QStringLiteral("FIXINGDATE"), fixingDate)
+            .set(QStringLiteral("RATEB"), *rate.buy)
+            .set(QStringLiteral("RATES"), *rate.sell);
+        store.execute(transaction);
+    }
+    return {};
 }
 
 void FixingStore::deadlineExceeded(const QList<NbpTable> &tables) const

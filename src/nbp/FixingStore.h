@@ -6,8 +6,9 @@
 //
 // The average rates of tables A and B make the rows; table C adds the buy and
 // sell rates to the rows of its day. C is published hours before A, so a C
-// table whose day has no average rates yet is left for a later download: a day
-// never appears in the table without its average rates.
+// table whose currencies have no average rate of its day yet is not stored, and
+// is named with why: a day never appears in the table without its average
+// rates. A C table is stored whole (each of its rates written) or not at all.
 //
 // The run's deadline holds here too: rows another desk holds are waited for,
 // and the answer tried again in a new transaction, only until the deadline; an
@@ -35,6 +36,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A table of an answer that was not stored, and why (in Polish).
+struct NotStoredTable {
+    NbpTable table;
+    QString why;
+};
+
+struct StoredAnswer {
+    QList<NbpTable> stored;
+    QList<NotStoredTable> notStored;
+};
+
 class FixingStore {
 public:
     explicit FixingStore(db::Attachment &database, QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever))
@@ -42,14 +54,17 @@ public:
     {
     }
 
-    // Stores the tables of one answer and returns those stored: all but the C
-    // tables whose day has no average rates. StoreDeadlineExceeded (with a
-    // Polish text) past the deadline; DbError when the database refuses them.
-    // Either way nothing of the answer is kept.
-    QList<NbpTable> Store(const QList<NbpTable> &tables);
+    // Stores the tables of one answer: all but the C tables with a currency
+    // that has no average rate of the table's day, which are returned as not
+    // stored. StoreDeadlineExceeded (with a Polish text) past the deadline;
+    // DbError when the database refuses them. Either way nothing of the answer
+    // is kept.
+    StoredAnswer Store(const QList<NbpTable> &tables);
 
 private:
-    bool storeTable(db::Transaction &transaction, const NbpTable &table);
+    // Why the table was not stored; empty when it was.
+    QString storeTable(db::Transaction &transaction, const NbpTable &table);
+    QString storeBuySell(db::Transaction &transaction, const NbpTable &table);
     [[noreturn]] void deadlineExceeded(const QList<NbpTable> &tables) const;
 
     db::Attachment &m_database;

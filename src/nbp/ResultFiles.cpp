@@ -46,4 +46,14 @@ void WriteErrorFile(const QString &folder, const QString &text)
     writeFileAtomically(pathIn(folder, kErrorFileName), text.toUtf8());
 }
 
+QString UnfinishedRunText()
+{
+    return QStringLiteral("Program pobierający tabele NBP przerwał pracę przed końcem pobierania.");
+}
+
+bool RemoveErrorFile(const QString &folder)
+{
+    return removeIfPresent(pathIn(folder, kErrorFileName));
+}
+
 } // namespace wx::nbp

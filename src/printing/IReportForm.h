@@ -9,7 +9,7 @@
 namespace wx::printing {
 
 struct FormPrintSettings {
-    QString printerName; // a system printer as the printer list spells it
+    QString printerName; // a system printer as the printer list spells it, or a ".pdf" file
     QString title;       // the print job's name
     int copies = 1;
 };

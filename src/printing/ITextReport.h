@@ -13,7 +13,8 @@ public:
     virtual ~ITextReport() = default;
 
     // The printer the report goes to; a printer that is not installed ends the run
-    // (RequirePrinter).
+    // (RequirePrinter). A graphic printout takes a ".pdf" name as the file to
+    // write (RequireGraphicPrinter).
     virtual void SetPrinterName(const QString &name) = 0;
     // The setting that names the report's printer (19 for reports, 74 for
     // documents): printing from the report's preview goes there again.
@@ -27,6 +28,7 @@ public:
     virtual void SetReverseFeed(int amount) = 0;
     // Whether the lines go raw to a text printer (true) or are drawn on the printer.
     virtual void SetTextMode(bool textMode) = 0;
+    virtual bool TextMode() const = 0;
 
     // The report's parameters, as a rule a list whose first two elements are the
     // period's first and last day.

@@ -6,9 +6,9 @@ namespace {
 PrinterChooser g_chooser; // main thread only
 }
 
-bool ChoosePrinter(TAppParams &params, const QString &printerName)
+bool ChoosePrinter(TAppParams &params, const QString &printerName, bool graphic)
 {
-    return g_chooser && g_chooser(params, printerName);
+    return g_chooser && g_chooser(params, printerName, graphic);
 }
 
 PrinterChooser SetPrinterChooser(PrinterChooser chooser)

@@ -43,8 +43,8 @@ public:
     virtual std::unique_ptr<IPrintProgress> ShowPrintProgress() = 0;
     // "Cofanie papieru": true when the paper is to be fed back.
     virtual bool AskPaperReverse() = 0;
-    // A canvas printing on the page's printer once drawn (finishPrint); nullptr
-    // when there is none.
+    // A canvas printing on the page's printer once drawn (finishPrint), or
+    // writing the PDF file of a ".pdf" printer name; nullptr when there is none.
     virtual std::unique_ptr<core::ReportCanvas> OpenPrinterCanvas(const PrinterPage &page) = 0;
     // "Podgląd wydruku" with the report's lines; its print button prints the report.
     virtual void ShowReportPreview(TDefaultReport &report) = 0;

@@ -3,6 +3,7 @@
 #include "lib/base/OvMsgBox.h"
 #include "src/core/helpers/SavedDocumentPrint.h"
 #include "src/printing/IPrinterList.h"
+#include "src/printing/PdfFilePrinter.h"
 #include "src/printing/PrintErrors.h"
 
 namespace wx::core {
@@ -17,6 +18,11 @@ QString RequirePrinter(const QString &printerName)
         ShowErrorFormAndAbort(nullptr, missing.toHtmlEscaped());
     }
     return installed;
+}
+
+QString RequireGraphicPrinter(const QString &printerName)
+{
+    return IsPdfFilePrinter(printerName) ? printerName : RequirePrinter(printerName);
 }
 
 } // namespace wx::core

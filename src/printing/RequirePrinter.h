@@ -13,5 +13,9 @@ namespace wx::core {
 // PrintServiceError when the print service cannot say which printers exist.
 // Returns the name as the printer list spells it.
 QString RequirePrinter(const QString &printerName);
+// The same for a graphic printout, which also takes a ".pdf" name as the file to
+// write (IsPdfFilePrinter): that name comes back as it is, with no printer
+// looked for.
+QString RequireGraphicPrinter(const QString &printerName);
 
 } // namespace wx::core

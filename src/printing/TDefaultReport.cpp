@@ -64,7 +64,7 @@ TDefaultReport::~TDefaultReport() = default;
 
 void TDefaultReport::SetPrinterName(const QString &name)
 {
-    m_printerName = core::RequirePrinter(name);
+    m_printerName = m_textMode ? core::RequirePrinter(name) : core::RequireGraphicPrinter(name);
 }
 
 void TDefaultReport::SetParams(const QVariant &)

@@ -45,7 +45,7 @@ public:
     const QStringList &Lines() const { return m_lines; }
     const QString &Title() const { return m_title; }
     const QString &PrinterName() const { return m_printerName; }
-    bool TextMode() const { return m_textMode; }
+    bool TextMode() const override { return m_textMode; }
     bool NoFeed() const { return m_noFeed; }
     int FeedLines() const { return m_feedLines; }
     int ReverseFeed() const { return m_reverseFeed; }
@@ -53,7 +53,9 @@ public:
     const core::TAppParams &Params() const { return m_params; }
 
     // A printer that is not installed: "Brak drukarki o nazwie " and a silent
-    // abort. The name is kept as the printer list spells it.
+    // abort. The name is kept as the printer list spells it. Outside text mode
+    // a ".pdf" name is kept as it is: the print writes that PDF file. Text mode
+    // is to be set first.
     void SetPrinterName(const QString &name) override;
     void SetPrinterSetting(int settingCode) override { m_printerSetting = settingCode; }
     void SetTitle(const QString &title) override { m_title = title; }

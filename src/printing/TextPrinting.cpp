@@ -3,6 +3,7 @@
 #include "lib/base/PolishLetters.h"
 #include "src/printing/IPrinterList.h"
 #include "src/printing/ITextReport.h"
+#include "src/printing/PdfFilePrinter.h"
 #include "src/printing/PrinterChoice.h"
 #include "src/core/settings/TAppParams.h"
 
@@ -30,12 +31,14 @@ void PrintTextReport(TAppParams &params, ITextReport &report, const QString &tit
                      bool skipBuild, bool noFeed, bool preview)
 {
     QString printer = ReportPrinterName(params);
-    // A print asks the service itself: one that is down is told as such, not
-    // as a printer to choose among none.
-    const bool installed =
-        preview ? printerList().IsInstalled(printer) : !printerList().FindForPrint(printer).isEmpty();
-    if (!installed || params.Param(param::kShowPrintDialog).GetAsBoolean()) {
-        if (!ChoosePrinter(params, printer))
+    const bool graphic = !report.TextMode();
+    // A graphic report writes a ".pdf" name as that file: there is no printer
+    // to look for. A print asks the service itself: one that is down is told
+    // as such, not as a printer to choose among none.
+    const bool available = (graphic && IsPdfFilePrinter(printer))
+        || (preview ? printerList().IsInstalled(printer) : !printerList().FindForPrint(printer).isEmpty());
+    if (!available || params.Param(param::kShowPrintDialog).GetAsBoolean()) {
+        if (!ChoosePrinter(params, printer, graphic))
             return;
         printer = ReportPrinterName(params);
     }
@@ -63,13 +66,15 @@ void PrintTextDocument(const TAppParams &params, ITextReport &report, const QStr
                        const QString &printer)
 {
     setCurrentPrinterCodePage(params.Param(param::kDocumentCodePage).GetAsInteger());
+    // The printer check depends on the mode: only a drawn document takes a ".pdf" name.
+    if (!report.HasReportForm())
+        report.SetTextMode(!params.Param(param::kLegacyReceiptFlag90).GetAsBoolean());
     report.SetPrinterName(printer);
     report.SetPrinterSetting(param::kDocumentPrinter);
     if (report.HasReportForm()) {
         report.Preview();
         return;
     }
-    report.SetTextMode(!params.Param(param::kLegacyReceiptFlag90).GetAsBoolean());
     report.SetTitle(title);
     report.SetNoFeed(noFeed);
     report.SetFeedLines(params.Param(param::kDocumentFeedLines).GetAsInteger());

@@ -16,22 +16,25 @@ class TAppParams;
 QString ReportPrinterName(const TAppParams &params);
 
 // The report printer is setting 19 (ReportPrinter), the system's default printer
-// when that is empty. When it is not installed, or when setting 137
-// (ShowPrintDialog) is on, the printer choice is shown first; cancelling it ends
-// the routine without printing. A print (not a preview) on a print service that
-// is down or silent ends in PrintServiceError. The current printer code page becomes setting 21;
-// the report gets the printer, the title, `noFeed`, the feed lines of setting 66 and
-// the reverse feed of setting 67, then the parameters (unless Null), is built
-// (unless `skipBuild`) and previewed or printed.
+// when that is empty; a graphic report (not in text mode) takes a ".pdf" name
+// as the PDF file to write. When the printer is not installed, or when setting
+// 137 (ShowPrintDialog) is on, the printer choice is shown first; cancelling
+// it ends the routine without printing. A print (not a preview) on a print
+// service that is down or silent ends in PrintServiceError. The current printer
+// code page becomes setting 21; the report gets the printer, the title,
+// `noFeed`, the feed lines of setting 66 and the reverse feed of setting 67,
+// then the parameters (unless Null), is built (unless `skipBuild`) and
+// previewed or printed.
 void PrintTextReport(TAppParams &params, ITextReport &report, const QString &title, const QVariant &reportParams,
                      bool skipBuild, bool noFeed, bool preview);
 
-// The current printer code page becomes setting 17 and the report gets the printer
-// of setting 74 (DocumentPrinter). A report with a report form is then previewed
-// (the preview offers the printing). Any other report works in text mode unless
-// setting 90 is on, gets the title, `noFeed`, the feed lines of setting 23 and the
-// reverse feed of setting 38, and is previewed or printed. The report is built by
-// the caller.
+// The current printer code page becomes setting 17. A report without a report
+// form works in text mode unless setting 90 is on. The report gets the printer
+// of setting 74 (DocumentPrinter; a ".pdf" name outside text mode is the PDF
+// file to write). A report with a report form is then previewed (the preview
+// offers the printing). Any other report gets the title, `noFeed`, the feed
+// lines of setting 23 and the reverse feed of setting 38, and is previewed or
+// printed. The report is built by the caller.
 void PrintTextDocument(const TAppParams &params, ITextReport &report, const QString &title, bool preview, bool noFeed);
 // The same on `printer` in place of setting 74 (a printer chosen but not saved yet).
 void PrintTextDocument(const TAppParams &params, ITextReport &report, const QString &title, bool preview, bool noFeed,

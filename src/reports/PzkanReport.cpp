@@ -1,7 +1,6 @@
 #include "src/reports/PzkanReport.h"
 
-#include "lib/base/AppLog.h"
-#include "lib/base/FileErrorText.h"
+#include "lib/base/AtomicFileWrite.h"
 #include "lib/base/OvMsgBox.h"
 #include "src/core/hub/commoninft.h"
 #include "src/core/settings/AppParamCodes.h"
@@ -13,8 +12,6 @@
 #include "src/reports/PzkanPrintout.h"
 #include "src/reports/PzkanReportData.h"
 #include "src/reports/PzkanXml.h"
-
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -111,10 +108,9 @@ bool PzkanReport::writeXml(const QString &filePath)
             return false;
         }
     }
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(PzkanXmlDocument(config, header, *m_table)) < 0 || !file.commit()) {
-        LogMsg(QStringLiteral("Nie udało się zapisać pliku %1: %2").arg(filePath, file.errorString()));
-        ShowErrorMsg(QStringLiteral("Nie udało się zapisać pliku %1: %2").arg(filePath, polishFileError(file.errorString())));
+    const QString reason = tryWriteFileAtomically(filePath, PzkanXmlDocument(config, header, *m_table));
+    if (!reason.isEmpty()) {
+        ShowErrorMsg(QStringLiteral("Nie udało się zapisać pliku %1: %2").arg(filePath, reason));
         return false;
     }
     return true;

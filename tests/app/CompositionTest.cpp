@@ -101,6 +101,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScreenFit.h"
 #include "support/ScriptedMessages.h"
+#include "support/ClosedTcpPort.h"
 #include "support/SilentTcpServer.h"
 #include "support/StoppedDatabaseHolder.h"
 #include "support/TemporaryAppLog.h"
@@ -381,11 +382,10 @@ protected:
         EXPECT_TRUE(params.SaveByCode(core::param::kConfirmTransactionSave));
     }
     // A saved transaction prints its voucher (layout 4) into a PDF file, so
-    // that no printer is asked for; for as long as the returned list lives.
+    // that no printer is asked for; for as long as the returned folder lives.
     struct PdfVouchers {
         QTemporaryDir folder;
         QString pdf = folder.filePath(QStringLiteral("dowod.pdf"));
-        ScopedPrinterList printers{{pdf}, pdf};
     };
     std::unique_ptr<PdfVouchers> printVouchersToPdf()
     {
@@ -842,14 +842,14 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsTheGraphicVoucherOfLayouts4And
     }
     core::TAppParams &params = *program.Params();
     setRatesAndSaveWithoutAsking();
-    // The document printer is a PDF file: the program's own form output writes it.
+    // The document printer is a PDF file, which no printer list holds: the
+    // program's own form output writes it, for its owner only.
     QTemporaryDir pdfFolder;
     for (const int layout : {4, 5}) {
         SCOPED_TRACE(layout);
         const QString pdf = pdfFolder.filePath(QStringLiteral("dowod-%1.pdf").arg(layout));
         params.Param(core::param::kReceiptFactoryId).SetAsInteger(layout);
         params.Param(core::param::kDocumentPrinter).SetAsString(pdf);
-        ScopedPrinterList printers({pdf}, pdf);
 
         saveOneLineWithF8(core::ActionId::ZakupDewiz);
 
@@ -858,6 +858,7 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsTheGraphicVoucherOfLayouts4And
         QFile file(pdf);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.read(4).startsWith("%PDF"));
+        EXPECT_EQ(file.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
     for (const MessageRequest &request : messages.requests())
         EXPECT_NE(request.type, MsgDlgType::Error) << qPrintable(request.text);
@@ -865,7 +866,6 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsTheGraphicVoucherOfLayouts4And
     // A file that cannot be written: the purchase is stored, the cashier is told why it did not print.
     const QString unwritable = pdfFolder.filePath(QStringLiteral("brak/dowod.pdf"));
     params.Param(core::param::kDocumentPrinter).SetAsString(unwritable);
-    ScopedPrinterList printers({unwritable}, unwritable);
     const int before = messages.count();
     saveOneLineWithF8(core::ActionId::ZakupDewiz);
     QStringList warnings;
@@ -882,6 +882,54 @@ TEST_F(CompositionTest, APurchaseSavedWithF8PrintsTheGraphicVoucherOfLayouts4And
     EXPECT_FALSE(QFile::exists(unwritable));
     core::AttachedDatabase db(database.attach());
     EXPECT_EQ(db.GetSqlHelper().SelectValue(QStringLiteral("select count(*) from TRANSAKCJE")).toInt(), 3);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// "Raporty" with "Wydruk graficzny" and a report printer named as a ".pdf"
+// file, which no printer list holds: the report form (the cash report) and the
+// report drawn on the page (the statistics) are written there for their owner
+// only, and no printer is asked for.
+TEST_F(CompositionTest, AReportPrintedFromRaportyToAPdfPrinterNameIsWrittenToThatFile)
+{
+    {
+        WindowDriver windows;
+        ASSERT_NO_FATAL_FAILURE(startWithSampleDataAndLogIn());
+    }
+    core::TAppParams &params = *program.Params();
+    // A purchase of the day, so that the cash report's form has rows to print.
+    setRatesAndSaveWithoutAsking();
+    const auto vouchers = printVouchersToPdf();
+    saveOneLineWithF8(core::ActionId::ZakupDewiz);
+    const int before = messages.count();
+    params.Param(core::param::kGraphicReportPrinting).SetAsBoolean(true);
+    QTemporaryDir folder;
+    const QString cashReport = folder.filePath(QStringLiteral("raport-kasowy.pdf"));
+    const QString statistics = folder.filePath(QStringLiteral("statystyka.pdf"));
+    ModalScript script;
+    script.on<reports::TRaportyForm>([&](QWidget *window) {
+        auto *form = qobject_cast<reports::TRaportyForm *>(window);
+        for (const auto &[kind, pdf] : {std::pair{reports::ReportKind::CashReport, cashReport},
+                                        std::pair{reports::ReportKind::Statistics, statistics}}) {
+            params.Param(core::param::kReportPrinter).SetAsString(pdf);
+            form->SetKind(int(kind));
+            form->rbDay->setChecked(true);
+            form->btnPrint->click();
+        }
+        form->done(QDialog::Rejected);
+    });
+    script.run([&] {
+        program.Openers().Open(core::ActionId::RK);
+        return 0;
+    });
+
+    for (const QString &pdf : {cashReport, statistics}) {
+        SCOPED_TRACE(qPrintable(pdf));
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(questions()) << qPrintable(appLog.texts().join('\n'));
+        EXPECT_TRUE(file.read(4).startsWith("%PDF"));
+        EXPECT_EQ(file.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    }
+    EXPECT_EQ(messages.count(), before) << qPrintable(questions());
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
@@ -1452,7 +1500,7 @@ TEST_F(CompositionTest, AWaitOnASilentServerEndsByRezygnacjaOrATerminationSignal
         ModalScript answering;
         answering.on<core::ServerWaitForm>([&](QWidget *) { answered = true; });
         answering.run([&] {
-            wait(db::ServerCallKind::Other, [&] { return answered; });
+            wait(QStringLiteral("kantor:/srv/kantor/wexlor.fdb"), db::ServerCallKind::Other, [&] { return answered; });
             return 0;
         });
         EXPECT_FALSE(stopped.Closing());
@@ -1467,7 +1515,7 @@ TEST_F(CompositionTest, AWaitOnASilentServerEndsByRezygnacjaOrATerminationSignal
                 qobject_cast<core::ServerWaitForm *>(window)->btnCancel()->click();
         });
         givingUp.run([&] {
-            wait(db::ServerCallKind::Other, [] { return false; });
+            wait(QStringLiteral("kantor:/srv/kantor/wexlor.fdb"), db::ServerCallKind::Other, [] { return false; });
             return 0;
         });
         EXPECT_TRUE(stopped.Closing());
@@ -1629,7 +1677,7 @@ TEST_F(CompositionTest, ASaveGivenUpOnASilentServerIsToldAsMaybeSavedOnlyOnceIts
             EXPECT_TRUE(waitText.contains(QStringLiteral("Zapis został wysłany do serwera, który nie potwierdził jego "
                                                          "przyjęcia.")))
                 << qPrintable(waitText);
-            EXPECT_TRUE(waitText.contains(QStringLiteral("Ostatnia operacja (dokument KP, kasa nr ")))
+            EXPECT_TRUE(waitText.contains(QStringLiteral("Ostatnia operacja (dokument KP 100,00 zł, kasa nr ")))
                 << qPrintable(waitText);
             EXPECT_TRUE(waitText.endsWith(QStringLiteral("sprawdź ją w oknie „Stan kasy”."))) << qPrintable(waitText);
             ASSERT_TRUE(QFile::exists(notePath));
@@ -1719,6 +1767,61 @@ TEST_F(CompositionTest, AStartOnALocalDatabaseHeldByAProgramThatStoppedWorkingIs
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
+// A program that uses the local database beside this one stops working while
+// it holds what the cashier's KP writes: the save waits in "Oczekiwanie na bazę
+// danych", which says what lets the database go in that case, and fits
+// the till's screen; once that program goes the window closes by itself and
+// the KP is saved, the program going on.
+TEST_F(CompositionTest, ASaveWaitingOnAProgramThatStoppedWorkingIsShownAndGoesOnOnceItGoes)
+{
+    if (const QString reason = test::StoppedDatabaseHolder::unavailableReason(); !reason.isEmpty())
+        GTEST_SKIP() << qPrintable(reason);
+    addSampleData();
+    app::Program desk;
+    int quits = 0;
+    ASSERT_NO_FATAL_FAILURE(startOwnProgram(desk, quits));
+    const db::Attachment office = database.attach();
+    const auto documents = [&] { return test::queryValue(office, QStringLiteral("select count(*) from KASA")).toInt(); };
+    const int documentsBefore = documents();
+
+    std::optional<test::StoppedDatabaseHolder> holder;
+    QString holderProblem;
+    QString waitTitle;
+    QString waitText;
+    QStringList misfits;
+    ModalScript script;
+    script.on<cash::TPRForm>([&](QWidget *window) {
+        auto *form = qobject_cast<cash::TPRForm *>(window);
+        form->edOperationText()->setText(QStringLiteral("Zasilenie z banku"));
+        form->edAmount()->setText(QStringLiteral("100"));
+        holder.emplace(database.path(), QProcessEnvironment::systemEnvironment(),
+                       "select count(*) from SRODKI; select count(*) from KASA;");
+        holderProblem = holder->problem();
+        form->btnOK()->click();
+    });
+    script.on<core::ServerWaitForm>([&](QWidget *window) {
+        waitTitle = window->windowTitle();
+        waitText = qobject_cast<core::ServerWaitForm *>(window)->lblText()->text();
+        misfits = WindowMisfits(*window);
+        holder->release();
+    });
+    script.run([&] {
+        desk.Openers().Open(core::ActionId::KP);
+        return 0;
+    });
+    ASSERT_EQ(holderProblem, QString());
+    EXPECT_EQ(waitTitle, QStringLiteral("Oczekiwanie na bazę danych"));
+    EXPECT_TRUE(waitText.startsWith(QStringLiteral("Baza danych %1 nie odpowiada. Trwa oczekiwanie na odpowiedź ...\n\n"
+                                                   "Jeśli korzysta z niej inny program, który przestał działać")
+                                        .arg(database.path())))
+        << qPrintable(waitText);
+    EXPECT_TRUE(misfits.isEmpty()) << qPrintable(misfits.join('\n'));
+    EXPECT_FALSE(desk.Closing());
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(documents(), documentsBefore + 1);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
 // A database server that takes the connection and never answers: the start
 // shows that it connects until the server's limit ends the open, and then says
 // that the server does not answer.
@@ -1746,6 +1849,38 @@ TEST_F(CompositionTest, AStartAgainstASilentServerShowsThatItConnectsUntilTheSer
                                         .arg(host));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(db::OpensStillWaiting(), 0);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// The commonest start failure of an office: the database server's computer
+// is off or its service stopped, so nothing listens on its port. The start
+// says so in Polish, naming the server and what to check; the client
+// library's English goes to the log.
+TEST_F(CompositionTest, AStartAgainstAServerThatIsNotRunningSaysWhatToCheck)
+{
+    const test::ClosedTcpPort closed;
+    ASSERT_TRUE(closed.found());
+    program.SetDatabaseChooser([&](bool &) {
+        auto chosen = std::make_shared<core::TDatabaseInfo>();
+        chosen->SetHost(closed.server());
+        chosen->SetPath(QStringLiteral("/srv/kantor/wexlor.fdb"));
+        return chosen;
+    });
+    // Refused at once: no connecting window shows.
+    EXPECT_FALSE(program.Start());
+    EXPECT_EQ(program.ExitCode(), 1);
+    ASSERT_EQ(messages.count(), 1) << qPrintable(questions());
+    EXPECT_EQ(messages.last().kind, MessageKind::ErrorBox);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Wystąpił błąd. Połączenie z bazą %1:/srv/kantor/wexlor.fdb nie zostało nawiązane.\n\n"
+                             "Nie można połączyć się z serwerem bazy danych %1: serwer nie przyjmuje połączeń. Sprawdź, "
+                             "czy komputer serwera jest włączony i czy działa na nim serwer bazy danych Firebird, oraz "
+                             "czy adres serwera i jego port (domyślnie 3050) w ustawieniach połączenia są poprawne.")
+                  .arg(closed.server()));
+    EXPECT_FALSE(messages.last().text.contains(QStringLiteral("Unable to complete"))) << "the client's words are logged";
+    EXPECT_FALSE(appLog.texts().filter(QStringLiteral("Unable to complete network request")).isEmpty())
+        << qPrintable(appLog.texts().join('\n'));
+    EXPECT_FALSE(program.MainWindow() && program.MainWindow()->isVisible());
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 
@@ -1790,15 +1925,18 @@ TEST_F(CompositionTest, TheRatesClientRunsInTheWaitingWindowWhoseAnulujStopsIt)
 
 // "Tabele NBP" downloads a period through the downloader program against the
 // bank's stand-in: table A's answer is stored, table B's holds a table of a day
-// not asked for and is refused whole. The window lists the stored table at once
-// and the message says that tables were stored and names the refused answer.
-TEST_F(CompositionTest, TheNbpTablesWindowShowsTheStoredTablesAndNamesTheRefusedAnswer)
+// not asked for and is refused whole, table C's is of a day without table A.
+// The window lists the stored table at once and the message says how many
+// tables were stored and names the refused answer and the table not stored.
+TEST_F(CompositionTest, TheNbpTablesWindowShowsTheStoredTablesAndNamesThoseNotStored)
 {
     test::FakeNbpServer bank;
     bank.answer(QStringLiteral("exchangerates/tables/A/2024-01-02/2024-01-03/"),
                 R"([{"table":"A","no":"001/A/NBP/2024","effectiveDate":"2024-01-02","rates":[{"code":"USD","mid":3.9432}]}])");
     bank.answer(QStringLiteral("exchangerates/tables/B/2024-01-02/2024-01-03/"),
                 R"([{"table":"B","no":"009/B/NBP/2003","effectiveDate":"2003-03-03","rates":[{"code":"AFN","mid":0.08}]}])");
+    bank.answer(QStringLiteral("exchangerates/tables/C/2024-01-02/2024-01-03/"),
+                R"([{"table":"C","no":"002/C/NBP/2024","effectiveDate":"2024-01-03","rates":[{"code":"USD","bid":3.9,"ask":4.0}]}])");
     ScopedMachineSettings machine("[NBP]\r\nApiAddress=" + bank.address().toUtf8() + "\r\n");
     const QString downloader = folders.support().ToolFile(QStringLiteral("NBP"), QStringLiteral("nbp-downloader"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(downloader).path()));
@@ -1828,7 +1966,8 @@ TEST_F(CompositionTest, TheNbpTablesWindowShowsTheStoredTablesAndNamesTheRefused
     const QString told = QStringLiteral(
         "Zapisano tabel NBP: 1. Pozostałych nie pobrano:\n"
         "Nie zapisano tabel B z okresu od 2024-01-02 do 2024-01-03. "
-        "Odpowiedź serwera NBP zawiera tabelę 009/B/NBP/2003 z dnia 2003-03-03, o który nie pytano.");
+        "Odpowiedź serwera NBP zawiera tabelę 009/B/NBP/2003 z dnia 2003-03-03, o który nie pytano.\n"
+        "Nie zapisano tabeli C 002/C/NBP/2024 z dnia 2024-01-03: brak tabeli A z tego dnia.");
     EXPECT_TRUE(questions().contains(told)) << qPrintable(questions());
     db::Attachment attachment = database.attach();
     EXPECT_EQ(test::queryValue(attachment, QStringLiteral("select count(*) from CURRENCYFIXING")).toInt(), 1);
@@ -2150,6 +2289,46 @@ TEST_F(CompositionTest, ADamagedDatabaseListIsToldNamingTheFileAndTheLineNotRead
                              "(„path=/dane/kantor.fdb”).\r\nLista baz danych do wyboru może być niepełna. Popraw ten plik.")
                   .arg(QDir::toNativeSeparators(list)));
     EXPECT_EQ(messages.last().type, MsgDlgType::Confirmation);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// A database list whose only database lost its "path" line to a zero byte
+// offers nothing that could not be opened: the notice names the line and the
+// database left out, and the start goes on to the question about a list naming
+// no database ("Nie" here). A database file that is not there is told in
+// Polish when it is chosen.
+TEST_F(CompositionTest, ADatabaseListEntryWithoutItsPathIsNotOfferedAndAMissingFileIsToldInPolish)
+{
+    const QString list = writeDatabaseList(QByteArray("[kantor]\r\ntext=Kantor\r\npath=/dane/kan") + '\0'
+                                           + "tor.fdb\r\n");
+    {
+        app::Program damaged; // the program's own database choice
+        messages.answer(kMrOk).answer(kMrNo);
+        EXPECT_FALSE(damaged.Start());
+        EXPECT_EQ(damaged.MainWindow(), nullptr);
+        ASSERT_EQ(messages.count(), 2) << qPrintable(questions());
+        EXPECT_EQ(messages.requests().front().type, MsgDlgType::Warning);
+        EXPECT_EQ(messages.requests().front().text,
+                  QStringLiteral("Plik %1 jest uszkodzony, nie odczytano: wiersz 3 („path=/dane/kan?tor.fdb”).\r\nBez "
+                                 "ścieżki bazy danych (path=), więc nie do wyboru: [kantor]. Lista baz danych do wyboru "
+                                 "może być niepełna. Popraw ten plik.")
+                      .arg(QDir::toNativeSeparators(list)));
+        EXPECT_EQ(messages.last().type, MsgDlgType::Confirmation);
+    }
+
+    QFile::remove(list);
+    const QString missing = database.path() + QStringLiteral(".brak");
+    program.SetDatabaseChooser([&](bool &) {
+        auto chosen = std::make_shared<core::TDatabaseInfo>();
+        chosen->SetPath(missing);
+        return chosen;
+    });
+    EXPECT_FALSE(program.Start());
+    ASSERT_EQ(messages.count(), 3) << qPrintable(questions());
+    EXPECT_EQ(messages.last().text, QStringLiteral("Wystąpił błąd. Połączenie z bazą %1 nie zostało nawiązane.\n\n"
+                                                   "Plik bazy danych %1 nie istnieje. Sprawdź ścieżkę bazy danych w "
+                                                   "ustawieniach połączenia.")
+                                        .arg(missing));
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

@@ -4,6 +4,7 @@
 // recomputation makes them with cashier settlement on and off.
 #include "bank/SupplyTest.h"
 
+#include "src/cash/CashStateData.h"
 #include "support/PinnedRegionalSettings.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +230,40 @@ TEST_F(SupplyStoreTest, ASupplyPaidFromTheDeskWritesItsKwWithTheLinesId)
     EXPECT_EQ(refused.failure->message, bank::kNoCashInDesk);
     EXPECT_EQ(count("select count(*) from TRANSAKCJE where RODZAJ = 5"), 1);
     EXPECT_TRUE(booksAsRecomputed());
+}
+
+// "Wycofaj operację" in "Stan kasy" on the KW a supply paid from the desk:
+// the refusal names the supply as its history does and the window that takes
+// it back (cancelling it withdraws the KW), then, once cancelled, deletes it.
+TEST_F(SupplyStoreTest, ASupplysKwIsNotWithdrawnAloneAndTheRefusalNamesTheSupplyAndItsWindow)
+{
+    office.saveCashDocument(kCashDay2, 1, data::kKpKind, money("400"), kCashDay2);
+    TWplataDewiz input = supply("100", 4.0);
+    input.payment = 1;
+    const SupplySaved saved = store.SaveSupply(input);
+    ASSERT_EQ(saved.outcome, Outcome::Saved);
+    const qint64 number = queryValue(attachment, QStringLiteral("select NRTRANS from TRANSAKCJE where LINKID = :L"),
+                                     {{"L", saved.linkId}})
+                              .toLongLong();
+    const cash::CashStateData cashState(service);
+    const auto refusal = [&]() -> std::optional<QString> {
+        const db::RowSet book = cashState.Kasa(kCashDay2);
+        for (int row = 0; row < book.rowCount(); ++row)
+            if (!book.value(row, QStringLiteral("TRID")).isNull())
+                return cashState.DeleteRefusal(book.row(row));
+        ADD_FAILURE() << "no document of the supply";
+        return std::nullopt;
+    };
+    EXPECT_EQ(refusal(), QStringLiteral("Dokument należy do operacji: zasilenie 1-%1/1 kasy nr 1 z dnia 2024-03-05 - "
+                                        "anuluj ją w oknie „Historia zasileń i odprowadzeń”, a dokument zostanie "
+                                        "wycofany razem z nią.")
+                             .arg(number));
+
+    ASSERT_TRUE(bank::SupplyHistory(service, params).Cancel(saved.linkId).done);
+    EXPECT_EQ(refusal(), QStringLiteral("Dokument należy do anulowanej operacji: zasilenie 1-%1/1 kasy nr 1 z dnia "
+                                        "2024-03-05 - usuń ją w oknie „Historia zasileń i odprowadzeń”, a dokument "
+                                        "zostanie usunięty razem z nią.")
+                             .arg(number));
 }
 
 TEST_F(SupplyStoreTest, CurrencyTakenFromTheAccountIsCheckedAgainstItsBalance)

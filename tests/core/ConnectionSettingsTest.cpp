@@ -278,23 +278,34 @@ TEST_F(ConnectionSettingsTest, AListNamingNoDatabaseAsksWhetherToOpenTheConnecti
 
 // A list damaged in a way that still reads changes the choice: a section whose
 // header lost its "]" is gone, a line with a zero byte leaves a database without
-// its path. The user is told once which file and which lines were not read;
-// the databases read are offered, and a list read whole says nothing.
+// its path. The user is told once which file and which lines were not read; a
+// database without a path names nothing to open and is not offered (nor
+// preselected), and a list read whole says nothing.
 TEST_F(ConnectionSettingsTest, ADamagedDatabaseListIsToldOnceNamingTheFileAndTheLinesNotRead)
 {
     const QString listPath = QDir(clientFolder()).filePath(QStringLiteral("multidb.ini"));
+    const QString incomplete = QStringLiteral("Lista baz danych do wyboru może być niepełna. Popraw ten plik.");
     const struct {
         const char *what;
         QByteArray content;
         QStringList texts;
-        const char *unread; // empty: nothing told
+        QString notice; // "%1" the file; empty: nothing told
     } lists[] = {
-        {"sound", "[main]\r\npath=/a.fdb\r\n[backup]\r\npath=/b.fdb\r\ntext=Kopia\r\n", {"main", "Kopia"}, ""},
-        {"line ends of a lone CR", "[main]\rpath=/a.fdb\r[backup]\rpath=/b.fdb\rtext=Kopia\r", {"main", "Kopia"}, ""},
+        {"sound", "[main]\r\npath=/a.fdb\r\n[backup]\r\npath=/b.fdb\r\ntext=Kopia\r\n", {"main", "Kopia"}, {}},
+        {"line ends of a lone CR", "[main]\rpath=/a.fdb\r[backup]\rpath=/b.fdb\rtext=Kopia\r", {"main", "Kopia"}, {}},
         {"a header without its ]", "[main]\r\npath=/a.fdb\r\n[backup\r\npath=/b.fdb\r\ntext=Kopia\r\n", {"main"},
-         "wiersz 3 („[backup”), wiersz 4 („path=/b.fdb”), wiersz 5 („text=Kopia”)"},
-        {"a zero byte in a path", QByteArray("[main]\r\npath=/a.fdb\r\n[backup]\r\npath=/b") + '\0' + ".fdb\r\n",
-         {"main", "backup"}, "wiersz 4 („path=/b?.fdb”)"},
+         QStringLiteral("Plik %1 jest uszkodzony, nie odczytano: wiersz 3 („[backup”), wiersz 4 („path=/b.fdb”), wiersz 5 "
+                        "(„text=Kopia”).\r\n")
+             + incomplete},
+        {"a zero byte in the first database's path",
+         QByteArray("[backup]\r\npath=/b") + '\0' + ".fdb\r\ntext=Kopia\r\n[main]\r\npath=/a.fdb\r\n", {"main"},
+         QStringLiteral("Plik %1 jest uszkodzony, nie odczytano: wiersz 2 („path=/b?.fdb”).\r\nBez ścieżki bazy danych "
+                        "(path=), więc nie do wyboru: [backup]. ")
+             + incomplete},
+        {"a database without a path line", "[backup]\r\nhost=serwer\r\ntext=Kopia\r\n[main]\r\npath=/a.fdb\r\n",
+         {"main"},
+         QStringLiteral("W pliku %1 nie podano ścieżki bazy danych (path=) w: [backup]; tych baz nie ma na liście do "
+                        "wyboru. Popraw ten plik.")},
     };
     for (const auto &list : lists) {
         SCOPED_TRACE(list.what);
@@ -307,19 +318,18 @@ TEST_F(ConnectionSettingsTest, ADamagedDatabaseListIsToldOnceNamingTheFileAndThe
             shownTexts.clear();
             ConnectionSettings settings = loaded([](const QStringList &) { return 0; });
             bool cancelled = true;
-            ASSERT_TRUE(settings.SelectDatabase(cancelled));
+            const auto chosen = settings.SelectDatabase(cancelled);
+            ASSERT_TRUE(chosen);
             EXPECT_EQ(shownTexts, list.texts);
+            EXPECT_FALSE(chosen->Path().isEmpty()) << "the first database offered has a path";
         }
-        if (QByteArray(list.unread).isEmpty()) {
+        if (list.notice.isEmpty()) {
             EXPECT_EQ(messages.count(), 0);
             continue;
         }
         ASSERT_EQ(messages.count(), 1);
         EXPECT_EQ(messages.last().type, wx::MsgDlgType::Warning);
-        EXPECT_EQ(messages.last().text,
-                  QStringLiteral("Plik %1 jest uszkodzony, nie odczytano: %2.\r\n"
-                                 "Lista baz danych do wyboru może być niepełna. Popraw ten plik.")
-                      .arg(QDir::toNativeSeparators(listPath), QString::fromUtf8(list.unread)));
+        EXPECT_EQ(messages.last().text, list.notice.arg(QDir::toNativeSeparators(listPath)));
     }
 }
 

@@ -83,6 +83,26 @@ TEST_F(DatabaseListTest, TheDefaultAccountFollowsTheMachineSettings)
     EXPECT_EQ(list[0]->Password(), QStringLiteral("inne"));
 }
 
+// A section that names no database file cannot be opened: it is left out and
+// named, the section "default" aside.
+TEST_F(DatabaseListTest, ASectionWithoutADatabasePathIsLeftOutAndNamed)
+{
+    const QString path = dir.filePath(QStringLiteral("multidb.ini"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[default]\r\nuser=KASJER\r\n[pusta]\r\npath=   \r\n[kantor]\r\npath=/data/kantor.fdb\r\n"
+               "[zdalna]\r\nhost=serwer\r\ntext=Zdalna\r\n");
+    file.close();
+    QList<wx::UnreadLine> unread;
+    QStringList withoutPath;
+    const DatabaseList list = readDatabaseList(path, defaults, &unread, &withoutPath);
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0]->Name(), QStringLiteral("kantor"));
+    EXPECT_EQ(withoutPath, (QStringList{QStringLiteral("pusta"), QStringLiteral("zdalna")}));
+    EXPECT_TRUE(unread.isEmpty());
+    EXPECT_TRUE(wx::core::databaseListNotice(path, unread, {}).isEmpty());
+}
+
 TEST_F(DatabaseListTest, AMissingFileListsNothing)
 {
     EXPECT_TRUE(readDatabaseList(dir.filePath(QStringLiteral("brak.ini")), defaults).isEmpty());

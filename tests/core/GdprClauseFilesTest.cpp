@@ -61,6 +61,40 @@ TEST_F(GdprClauseFilesTest, SoundClausesAreReadWithoutAWord)
     EXPECT_EQ(messages.count(), 0);
 }
 
+// Editors save UTF-8 (and some UTF-16) with a byte-order mark in front: the
+// mark names the encoding and is no text of the clause, so the clause prints
+// its words, never its RTF, and nothing is told.
+TEST_F(GdprClauseFilesTest, AClauseSavedWithAByteOrderMarkPrintsItsWords)
+{
+    const QString polish = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}{\\b Administratorem} "
+                                          "danych jest kantor \\'84Złoty Grosz\\'94.\\par}");
+    const QString html = QStringLiteral("<p><b>Administratorem</b> danych jest kantor „Złoty Grosz”.</p>");
+    QByteArray utf16le("\xff\xfe");
+    for (const QChar c : polish)
+        utf16le += QByteArray(1, char(c.unicode() & 0xff)) + QByteArray(1, char(c.unicode() >> 8));
+    const struct {
+        const char *what;
+        QByteArray content;
+    } marked[] = {
+        {"UTF-8", QByteArray("\xef\xbb\xbf") + polish.toUtf8()},
+        {"UTF-16 little-endian", utf16le},
+    };
+    ScriptedMessages messages;
+    for (const auto &m : marked) {
+        SCOPED_TRACE(m.what);
+        put("rodo.rtf", m.content);
+        const QString clause = m_clauses.GetRodoText(true);
+        EXPECT_EQ(wx::RtfToRichText(clause), html);
+        EXPECT_EQ(wx::ReadRtfText(clause).damage, QString());
+    }
+    // The needle printer's clause likewise.
+    put("rodo.txt", QByteArray("\xef\xbb\xbf") + QStringLiteral("Administratorem danych jest kantor.\r\n").toUtf8());
+    QStringList lines;
+    m_clauses.LoadRodoText(lines, false);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("Administratorem danych jest kantor.")});
+    EXPECT_EQ(messages.count(), 0);
+}
+
 TEST_F(GdprClauseFilesTest, ADamagedOrUnreadableClauseIsLoggedAndToldOncePerFile)
 {
     QByteArray utf16;

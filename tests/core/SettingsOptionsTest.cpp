@@ -260,6 +260,27 @@ TEST(GdprRtfClause, AStoredClauseThatCannotBeReadIsLeftUntilAnotherTakesItsPlace
     EXPECT_EQ(QFileInfo(path).size(), 0);
 }
 
+// The headers window shows a clause saved with a byte-order mark by its words
+// and writes its bytes back as they came.
+TEST(GdprRtfClause, AClauseWithAByteOrderMarkShowsItsWordsAndKeepsItsBytes)
+{
+    QTemporaryDir folder;
+    const QString source = folder.filePath(QStringLiteral("z-edytora.rtf"));
+    const QByteArray bytes = "\xef\xbb\xbf{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}Administratorem danych jest kantor.\\par}";
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    GdprRtfClause clause;
+    ASSERT_TRUE(clause.LoadFrom(source).isEmpty());
+    EXPECT_EQ(clause.Html(), QStringLiteral("<p>Administratorem danych jest kantor.</p>"));
+    ASSERT_TRUE(clause.WriteTo(folder.path()).isEmpty());
+    QFile written(GdprRtfPath(folder.path()));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), bytes);
+}
+
 TEST(SettingsChecks, DeskNumbers)
 {
     const auto holderOf = [](int deskNo) {

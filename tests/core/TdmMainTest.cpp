@@ -198,10 +198,12 @@ TEST_F(TdmMainTest, FailedConnectionIsLoggedAndShown)
     EXPECT_FALSE(module->IsConnected());
     EXPECT_EQ(module->SchemaVersion(), -1);
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.last().text.startsWith("Wystąpił błąd. Połączenie z bazą " + setup.connection.database
-                                                + " nie zostało nawiązane.\n\n"))
-        << qPrintable(messages.last().text);
+    // The engine's English goes to the log; the cashier reads which file is missing.
+    EXPECT_EQ(messages.last().text, "Wystąpił błąd. Połączenie z bazą " + setup.connection.database
+                                        + " nie zostało nawiązane.\n\nPlik bazy danych " + setup.connection.database
+                                        + " nie istnieje. Sprawdź ścieżkę bazy danych w ustawieniach połączenia.");
     EXPECT_TRUE(appLog.texts().join('\n').contains("TDM.Create"));
+    EXPECT_TRUE(appLog.texts().join('\n').contains("I/O error")) << qPrintable(appLog.texts().join('\n'));
 }
 
 TEST_F(TdmMainTest, ADamagedStatementsFileIsNamedAndNothingIsOpened)

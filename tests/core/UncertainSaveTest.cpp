@@ -30,6 +30,11 @@ TEST(UncertainSaveTest, TheTextNamesWhatTheSaveLabelledAndWhereToLook)
         {"labelled", {QStringLiteral("dokument KP"), QStringLiteral("Stan kasy"), 2, kAt},
          "Ostatnia operacja (dokument KP, kasa nr 2, 2026-12-15 10:42) mogła zostać zapisana: zanim wprowadzisz ją "
          "ponownie, sprawdź ją w oknie „Stan kasy”."},
+        // "Stan kasy" lists documents without their time: the amount tells two KPs of a day apart.
+        {"labelled with its amount",
+         {QStringLiteral("dokument KP"), QStringLiteral("Stan kasy"), 1, kAt, QStringLiteral("600,00 zł")},
+         "Ostatnia operacja (dokument KP 600,00 zł, kasa nr 1, 2026-12-15 10:42) mogła zostać zapisana: zanim "
+         "wprowadzisz ją ponownie, sprawdź ją w oknie „Stan kasy”."},
         {"unlabelled, desk unknown", {QString(), QString(), 0, kAt},
          "Ostatnia zmiana danych (2026-12-15 10:42) mogła zostać zapisana: zanim wprowadzisz ją ponownie, sprawdź, "
          "czy została zapisana."},
@@ -44,15 +49,18 @@ TEST(UncertainSaveTest, TheInnermostLabelOfTheThreadNamesTheSave)
     {
         const SaveLabel outer(QStringLiteral("zasilenie dewiz"), QStringLiteral("Historia zasileń i odprowadzeń"));
         {
-            const SaveLabel inner(QStringLiteral("operacja bankowa"), QStringLiteral("Operacje bankowe"));
+            const SaveLabel inner(QStringLiteral("dokument KW"), QStringLiteral("Stan kasy"),
+                                  QStringLiteral("1 250,50 zł"));
             const UncertainSave save = UncertainSave::Current(3, kAt);
-            EXPECT_EQ(save.kind, QStringLiteral("operacja bankowa"));
-            EXPECT_EQ(save.list, QStringLiteral("Operacje bankowe"));
+            EXPECT_EQ(save.kind, QStringLiteral("dokument KW"));
+            EXPECT_EQ(save.list, QStringLiteral("Stan kasy"));
+            EXPECT_EQ(save.amount, QStringLiteral("1 250,50 zł"));
             EXPECT_EQ(save.at, inner.Started()) << "the operation's time is when its save began";
             // A save on another thread (another desk's worker) is not this one.
             std::thread([] { EXPECT_EQ(SaveLabel::Current(), nullptr); }).join();
         }
         EXPECT_EQ(UncertainSave::Current(3, kAt).kind, QStringLiteral("zasilenie dewiz"));
+        EXPECT_EQ(UncertainSave::Current(3, kAt).amount, QString());
     }
     EXPECT_EQ(SaveLabel::Current(), nullptr);
 }
@@ -63,8 +71,8 @@ TEST(UncertainSaveTest, TheNoteIsTheOwnersOnlyAndIsShownOnceAfterTheLogin)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("niepotwierdzony-zapis.ini"));
     const UncertainSaveNote note(path);
-    const UncertainSave save{QStringLiteral("transakcja kupna/sprzedaży"), QStringLiteral("Historia kupna/sprzedaży"), 1,
-                             kAt};
+    const UncertainSave save{QStringLiteral("dokument KP"), QStringLiteral("Stan kasy"), 1, kAt,
+                             QStringLiteral("600,00 zł")};
     EXPECT_EQ(note.Read(), std::nullopt);
 
     note.Keep(save);

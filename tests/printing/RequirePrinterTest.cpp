@@ -61,4 +61,28 @@ TEST(RequirePrinter, AfterASaveAMissingPrinterOrADownServiceGoesToTheCaller)
     EXPECT_EQ(messages.count(), 0);
 }
 
+// A graphic printout writes a ".pdf" name as its file: no printer is looked for,
+// so neither a list without it nor a print service that is down holds it up. A
+// text printout has no such printer.
+TEST(RequirePrinter, AGraphicPrintoutTakesAPdfNameAsItIsAndATextPrintoutDoesNot)
+{
+    ScopedPrinterList printers({QStringLiteral("Biuro HP")}, QStringLiteral("Biuro HP"));
+    ScriptedMessages messages;
+    for (const char *name : {"/home/kasa/raport.pdf", "/home/kasa/Raport.PDF", "raport.pdf"}) {
+        SCOPED_TRACE(name);
+        for (const bool serviceDown : {false, true}) {
+            printers.serviceDown = serviceDown ? QStringLiteral("system drukowania nie działa") : QString();
+            EXPECT_EQ(RequireGraphicPrinter(QString::fromUtf8(name)), QString::fromUtf8(name));
+        }
+    }
+    EXPECT_EQ(messages.count(), 0);
+
+    printers.serviceDown.clear();
+    EXPECT_EQ(RequireGraphicPrinter(QStringLiteral("biuro hp")), QStringLiteral("Biuro HP"));
+    EXPECT_THROW(RequireGraphicPrinter(QStringLiteral("/home/kasa/raport.pdf.txt")), SilentAbort);
+    EXPECT_THROW(RequirePrinter(QStringLiteral("/home/kasa/raport.pdf")), SilentAbort);
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Brak drukarki o nazwie /home/kasa/raport.pdf"));
+}
+
 } // namespace

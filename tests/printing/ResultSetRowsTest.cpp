@@ -90,7 +90,7 @@ TEST(ResultSetRowsOnServerTest, AWalkOnASilentServerWaitsInTheHandlerAndEndsWhen
 
     QList<db::ServerCallKind> waits;
     const db::ServerWaitHandler previous =
-        db::SetServerWaitHandler([&](db::ServerCallKind call, const std::function<bool()> &finished) {
+        db::SetServerWaitHandler([&](const QString &, db::ServerCallKind call, const std::function<bool()> &finished) {
             if (!test::waitOutWhilePassing(proxy, finished))
                 waits << call;
         });

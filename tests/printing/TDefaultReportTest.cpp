@@ -381,6 +381,40 @@ TEST_F(ReportTest, ThePreviewPrintsOnThePrinterOfTheSettingTheReportCameFrom)
     EXPECT_EQ(messages.last().text, QStringLiteral("Brak drukarki o nazwie Stara"));
 }
 
+// Outside text mode a ".pdf" name is the file the drawn pages or the form go
+// to, without a printer of that name; a raw print has no such printer.
+TEST_F(ReportTest, OutsideTextModeAPdfNameIsWhereTheDrawnPagesAndTheFormGo)
+{
+    ScopedPrinterList printers{{QStringLiteral("Biuro HP")}, QStringLiteral("Biuro HP")};
+    const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+    params.Param(core::param::kGraphicReportPrinting).SetAsBoolean(true);
+    auto drawn = report({QStringLiteral("a")}, pdf);
+    drawn->Print();
+    ASSERT_EQ(windows.pages.size(), 1);
+    EXPECT_EQ(windows.pages.last().printerName, pdf);
+
+    // The preview's print goes to the report's setting again.
+    params.Param(core::param::kReportPrinter).SetAsString(pdf);
+    drawn->SetPrinterName(QStringLiteral("Biuro HP"));
+    drawn->PrintOnPreviewPrinter();
+    ASSERT_EQ(windows.pages.size(), 2);
+    EXPECT_EQ(windows.pages.last().printerName, pdf);
+
+    QStringList calls;
+    FormReport form(params, calls);
+    form.SetPrinterName(pdf);
+    form.SetTitle(QStringLiteral("Obroty"));
+    form.Print();
+    EXPECT_EQ(calls, QStringList({"print " + pdf + " Obroty"}));
+    EXPECT_EQ(messages.count(), 0);
+
+    params.Param(core::param::kGraphicReportPrinting).SetAsBoolean(false);
+    TDefaultReport text(params);
+    EXPECT_THROW(text.SetPrinterName(pdf), SilentAbort);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Brak drukarki o nazwie ") + pdf);
+}
+
 TEST_F(ReportTest, TheBaseTakesNoParameters)
 {
     TDefaultReport base(params);

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include <signal.h>
+#include <sys/prctl.h>
 
 namespace wx::test {
 
@@ -20,19 +21,22 @@ QString StoppedDatabaseHolder::unavailableReason()
     return QStandardPaths::findExecutable(kIsql).isEmpty() ? QStringLiteral("isql-fb is not installed") : QString();
 }
 
-StoppedDatabaseHolder::StoppedDatabaseHolder(const QString &database, const QProcessEnvironment &environment)
+StoppedDatabaseHolder::StoppedDatabaseHolder(const QString &database, const QProcessEnvironment &environment,
+                                             const QByteArray &query)
 {
     m_problem = unavailableReason();
     if (!m_problem.isEmpty())
         return;
     m_isql.setProcessEnvironment(environment);
+    // Ended with its maker, even one that ends while the holder is stopped.
+    m_isql.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_isql.start(kIsql, {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), database});
     if (!m_isql.waitForStarted(kHangLimitMs)) {
         m_problem = QStringLiteral("isql did not start: ") + m_isql.errorString();
         return;
     }
     // Attached once it has answered a query; it then waits for the next line.
-    m_isql.write("select count(*) from rdb$database;\n");
+    m_isql.write(query + "\n");
     QByteArray answer;
     const QDeadlineTimer patience(kHangLimitMs);
     while (!answer.contains("COUNT") && m_isql.state() == QProcess::Running && !patience.hasExpired()) {

@@ -1,9 +1,11 @@
 #pragma once
 // A program that has a local database open and stopped working: isql attaches
-// the database (in the engine's shared mode, whose root the environment names)
-// and is stopped with SIGSTOP while attached. Its share of the engine's lock
-// stays held, so the next open of the database in that mode waits on it. When
-// the holder goes it is resumed and ended by its own process id.
+// the database (in the engine's shared mode, whose root the environment names),
+// runs `query` and is stopped with SIGSTOP while attached. Its share of the
+// engine's lock stays held, so the next open of the database in that mode
+// waits on it, and so does a write of what the query read. When the holder
+// goes it is resumed and ended by its own process id; it never outlives the
+// process that made it.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -13,7 +15,9 @@ namespace wx::test {
 
 class StoppedDatabaseHolder {
 public:
-    StoppedDatabaseHolder(const QString &database, const QProcessEnvironment &environment);
+    // `query` ends with ';' and shows a column named COUNT.
+    StoppedDatabaseHolder(const QString &database, const QProcessEnvironment &environment,
+                          const QByteArray &query = "select count(*) from rdb$database;");
     ~StoppedDatabaseHolder();
     StoppedDatabaseHolder(const StoppedDatabaseHolder &) = delete;
     StoppedDatabaseHolder &operator=(const StoppedDatabaseHolder &) = delete;

@@ -464,7 +464,8 @@ void TStanyKasy2Form::acUndoPLNExecute()
         != kMrYes)
         return;
     {
-        const core::SaveLabel saving(QStringLiteral("wycofanie dokumentu kasowego"), QStringLiteral("Stan kasy"));
+        const core::SaveLabel saving(QStringLiteral("wycofanie dokumentu kasowego"), QStringLiteral("Stan kasy"),
+                                     data::CashAmountText(document.value(QStringLiteral("KWOTA")).value<Money>()));
         m_kasaDb.Delete(document.value(QStringLiteral("ID")).toLongLong());
     }
     RefreshData(false);

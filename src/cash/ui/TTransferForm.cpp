@@ -35,7 +35,8 @@ TTransferForm::TTransferForm(core::IDatabase &database, const QDate &workDate, i
       m_lcxSourceUser(makeList(this, QStringLiteral("lcxSourceUser"))),
       m_lcxDestTerm(makeList(this, QStringLiteral("lcxDestTerm"))), m_lbNoDestination(new QLabel(this)),
       m_lcxDestUser(makeList(this, QStringLiteral("lcxDestUser"))),
-      m_lcxWaluta(makeList(this, QStringLiteral("lcxWaluta"))), m_edKwota(new QLineEdit(this)),
+      m_lcxWaluta(makeList(this, QStringLiteral("lcxWaluta"))), m_lbNoCurrency(new QLabel(this)),
+      m_edKwota(new QLineEdit(this)),
       m_edMaxKwota(new QLineEdit(this)), m_btnSave(new QPushButton(QStringLiteral("Wykonaj"), this)),
       m_btnCancel(new QPushButton(QStringLiteral("Przerwij"), this))
 {
@@ -62,6 +63,10 @@ TTransferForm::TTransferForm(core::IDatabase &database, const QDate &workDate, i
     form->addRow(m_lbNoDestination);
     form->addRow(QStringLiteral("Dla kasjera:"), m_lcxDestUser);
     form->addRow(QStringLiteral("Waluta:"), m_lcxWaluta);
+    m_lbNoCurrency->setObjectName(QStringLiteral("lbNoCurrency"));
+    m_lbNoCurrency->setWordWrap(true);
+    m_lbNoCurrency->hide();
+    form->addRow(m_lbNoCurrency);
     form->addRow(QStringLiteral("Kwota:"), m_edKwota);
     form->addRow(QStringLiteral("Dostępne:"), m_edMaxKwota);
     auto *buttons = new QHBoxLayout;
@@ -113,6 +118,12 @@ void TTransferForm::SetSourceDesk(int desk)
 void TTransferForm::reloadStocks(const QString &keep)
 {
     m_stocks = m_choices.Stocks(m_sourceDesk, m_date);
+    // A desk without its day is told by "Do kasy" already.
+    m_noCurrency = m_stocks.isEmpty() && m_choices.HasDay(m_sourceDesk, m_date)
+                       ? NoCurrencyReason(m_database, m_sourceDesk, m_date)
+                       : QString();
+    m_lbNoCurrency->setText(m_noCurrency);
+    m_lbNoCurrency->setVisible(!m_noCurrency.isEmpty());
     // A currency the desk no longer holds stays chosen, with nothing available.
     const bool held = std::any_of(m_stocks.cbegin(), m_stocks.cend(),
                                   [&](const DeskStock &stock) { return stock.currency == keep; });
@@ -197,7 +208,9 @@ void TTransferForm::btnSaveClick()
         return;
     }
     if (const std::optional<TransferFailure> failure = m_store.Check(transfer)) {
-        MsgDlg(failure->message, MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
+        // No currency chosen from a list that offers none: why it offers none.
+        const bool noneOffered = failure->field == TransferFailure::Field::Currency && !m_noCurrency.isEmpty();
+        MsgDlg(noneOffered ? m_noCurrency : failure->message, MsgDlgType::Error, MsgDlgBtn::Cancel, 0);
         fieldOf(failure->field)->setFocus(Qt::OtherFocusReason);
         return;
     }

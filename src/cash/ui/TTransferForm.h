@@ -38,6 +38,8 @@ public:
     QLabel *lbNoDestination() const { return m_lbNoDestination; }
     QComboBox *lcxDestUser() const { return m_lcxDestUser; }
     QComboBox *lcxWaluta() const { return m_lcxWaluta; }
+    // Why "Waluta:" offers no currency; hidden while it offers one.
+    QLabel *lbNoCurrency() const { return m_lbNoCurrency; }
     QLineEdit *edKwota() const { return m_edKwota; }
     QLineEdit *edMaxKwota() const { return m_edMaxKwota; }
     QPushButton *btnSave() const { return m_btnSave; }
@@ -58,6 +60,7 @@ private:
     int m_sourceDesk = 0;
     int m_sourceCashier = 0;
     QString m_noDestination; // why no desk can receive; empty when one can
+    QString m_noCurrency;    // why the sending desk offers no currency; empty when it offers one
     QList<DeskStock> m_stocks;
 
     QComboBox *m_lcxSourceTerm;
@@ -66,6 +69,7 @@ private:
     QLabel *m_lbNoDestination;
     QComboBox *m_lcxDestUser;
     QComboBox *m_lcxWaluta;
+    QLabel *m_lbNoCurrency;
     QLineEdit *m_edKwota;
     QLineEdit *m_edMaxKwota;
     QPushButton *m_btnSave;

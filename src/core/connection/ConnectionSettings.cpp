@@ -38,12 +38,13 @@ void ConnectionSettings::LoadConnectionSettings()
     const QString listPath = QDir(m_locations.clientFolder).filePath(databaseListFileName());
     if (QFileInfo::exists(listPath)) {
         QList<UnreadLine> unread;
-        m_databases = readDatabaseList(listPath, m_settings, &unread);
-        if (unread.isEmpty())
+        QStringList withoutPath;
+        m_databases = readDatabaseList(listPath, m_settings, &unread, &withoutPath);
+        const QString notice = databaseListNotice(listPath, unread, withoutPath);
+        if (notice.isEmpty())
             forgetFileNotices(listPath);
         else
-            tellDamagedFileOnce(listPath, describeUnreadLines(unread),
-                                QStringLiteral("Lista baz danych do wyboru może być niepełna. Popraw ten plik."));
+            tellFileNoticeOnce(listPath, notice);
         if (m_databases.isEmpty())
             m_emptyListPath = listPath;
     }

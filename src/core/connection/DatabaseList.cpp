@@ -14,21 +14,29 @@ QString databaseListFileName()
 }
 
 DatabaseList readDatabaseList(const QString &path, const registry::MachineSettings &settings,
-                              QList<UnreadLine> *unread)
+                              QList<UnreadLine> *unread, QStringList *withoutPath)
 {
     const IniFile ini(path);
     if (!ini.readProblem().isEmpty())
         throw InOutError(ini.readProblem());
     if (unread)
         *unread = ini.unreadLines();
+    if (withoutPath)
+        withoutPath->clear();
     DatabaseList list;
     for (const QString &section : ini.sections()) {
         if (section.compare(QStringLiteral("default"), Qt::CaseInsensitive) == 0)
             continue;
+        const QString databasePath = ini.readString(section, QStringLiteral("path"));
+        if (databasePath.trimmed().isEmpty()) {
+            if (withoutPath)
+                withoutPath->append(section);
+            continue;
+        }
         auto info = std::make_shared<TDatabaseInfo>();
         info->SetName(section);
         info->SetHost(ini.readString(section, QStringLiteral("host")));
-        info->SetPath(ini.readString(section, QStringLiteral("path")));
+        info->SetPath(databasePath);
         info->SetUserName(ini.readString(section, QStringLiteral("user"), settings.serverUser()));
         info->SetPassword(ini.readString(section, QStringLiteral("passwrod"), settings.serverPassword()));
         info->SetText(ini.readString(section, QStringLiteral("text"), section));
@@ -36,6 +44,25 @@ DatabaseList readDatabaseList(const QString &path, const registry::MachineSettin
         list.append(info);
     }
     return list;
+}
+
+QString databaseListNotice(const QString &path, const QList<UnreadLine> &unread, const QStringList &withoutPath)
+{
+    QStringList sections;
+    for (const QString &section : withoutPath)
+        sections << QLatin1Char('[') + section + QLatin1Char(']');
+    const QString named = sections.join(QStringLiteral(", "));
+    if (!unread.isEmpty())
+        return damagedFileText(
+            path, describeUnreadLines(unread),
+            (sections.isEmpty() ? QString()
+                                : QStringLiteral("Bez ścieżki bazy danych (path=), więc nie do wyboru: %1. ").arg(named))
+                + QStringLiteral("Lista baz danych do wyboru może być niepełna. Popraw ten plik."));
+    if (!sections.isEmpty())
+        return QStringLiteral("W pliku %1 nie podano ścieżki bazy danych (path=) w: %2; tych baz nie ma na liście do "
+                              "wyboru. Popraw ten plik.")
+            .arg(QDir::toNativeSeparators(path), named);
+    return {};
 }
 
 QString emptyDatabaseListQuestion(const QString &path, const TDatabaseInfo &fallback)

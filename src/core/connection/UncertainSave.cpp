@@ -20,6 +20,7 @@ const QString kKind = QStringLiteral("Rodzaj");
 const QString kList = QStringLiteral("Lista");
 const QString kDesk = QStringLiteral("Kasa");
 const QString kTime = QStringLiteral("Czas");
+const QString kAmount = QStringLiteral("Kwota");
 
 } // namespace
 
@@ -31,6 +32,7 @@ UncertainSave UncertainSave::Current(int desk, const QDateTime &now)
     if (const SaveLabel *label = SaveLabel::Current()) {
         save.kind = label->Kind();
         save.list = label->List();
+        save.amount = label->Amount();
         save.at = label->Started();
     }
     return save;
@@ -40,7 +42,7 @@ QString UncertainSaveText(const UncertainSave &save)
 {
     QStringList what;
     if (!save.kind.isEmpty())
-        what << save.kind;
+        what << (save.amount.isEmpty() ? save.kind : save.kind + QLatin1Char(' ') + save.amount);
     if (save.desk > 0)
         what << QStringLiteral("kasa nr %1").arg(save.desk);
     if (save.at.isValid())
@@ -68,6 +70,7 @@ void UncertainSaveNote::Keep(const UncertainSave &save) const
     note.writeString(kSection, kList, save.list);
     note.writeInteger(kSection, kDesk, save.desk);
     note.writeString(kSection, kTime, save.at.toString(Qt::ISODateWithMs));
+    note.writeString(kSection, kAmount, save.amount);
     try {
         // Who gave up and when is the cashier's business only.
         writeFileAtomically(m_path, toCp1250(note.toText()), FileReaders::OwnerOnly);
@@ -87,6 +90,7 @@ std::optional<UncertainSave> UncertainSaveNote::Read() const
     save.list = note.readString(kSection, kList);
     save.desk = note.readInteger(kSection, kDesk, 0);
     save.at = QDateTime::fromString(note.readString(kSection, kTime), Qt::ISODateWithMs);
+    save.amount = note.readString(kSection, kAmount);
     return save;
 }
 

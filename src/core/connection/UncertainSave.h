@@ -18,6 +18,7 @@ struct UncertainSave {
     QString list; // the window whose list shows it; empty when not known
     int desk = 0; // 0 when not known
     QDateTime at;
+    QString amount; // what it moves ("600,00 zł"); empty when the save did not say
 
     // The save labelled now on this thread, made on `desk`; without a label,
     // an unnamed change at `now`.
@@ -27,8 +28,8 @@ struct UncertainSave {
 };
 
 // What may have been saved and where to look, e.g. "Ostatnia operacja (dokument
-// KP, kasa nr 2, 2026-12-15 10:42) mogła zostać zapisana: zanim wprowadzisz ją
-// ponownie, sprawdź ją w oknie „Stan kasy”."
+// KP 600,00 zł, kasa nr 2, 2026-12-15 10:42) mogła zostać zapisana: zanim
+// wprowadzisz ją ponownie, sprawdź ją w oknie „Stan kasy”."
 QString UncertainSaveText(const UncertainSave &save);
 
 // The note of one save, kept in a file only its owner reads.

@@ -1,11 +1,11 @@
 #include "src/core/office/TTRodoHandler.h"
 
 #include "lib/base/AppLog.h"
-#include "lib/base/CodePage1250.h"
 #include "lib/base/DamagedFileNotice.h"
 #include "lib/base/InputFile.h"
 #include "lib/base/OvMsgBox.h"
 #include "lib/base/RtfRichText.h"
+#include "lib/base/TextFileReading.h"
 
 #include <QDir>
 
@@ -35,7 +35,7 @@ std::optional<QString> TTRodoHandler::readText(bool rtf) const
     QString problem = file.problem;
     std::optional<QString> text;
     if (file.isRead()) {
-        text = fromCp1250(file.bytes);
+        text = decodeTextFile(file.bytes);
         if (rtf && damagedRtf(*text)) {
             problem = QStringLiteral("Nie można odczytać pliku %1: plik jest uszkodzony, nie zawiera tekstu klauzuli")
                           .arg(QDir::toNativeSeparators(path));

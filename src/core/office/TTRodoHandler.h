@@ -1,6 +1,8 @@
 #pragma once
 // The GDPR clause that documents print: "rodo.rtf" or "rodo.txt" in the client
-// folder, kept in code page 1250 like the other files the office edits by hand.
+// folder, kept in code page 1250 like the other files the office edits by hand;
+// one an editor saved with a byte-order mark (UTF-8 or UTF-16) is read in that
+// encoding, the mark skipped.
 // A clause file that is there but cannot be read, or an RTF clause that is
 // damaged (binary, another encoding, nothing printable), reads as no clause: it
 // is logged and the cashier told once which file it is, so documents do not go

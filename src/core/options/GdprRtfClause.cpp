@@ -1,10 +1,10 @@
 #include "src/core/options/GdprRtfClause.h"
 
 #include "lib/base/AtomicFileWrite.h"
-#include "lib/base/CodePage1250.h"
 #include "lib/base/Exceptions.h"
 #include "lib/base/InputFile.h"
 #include "lib/base/RtfRichText.h"
+#include "lib/base/TextFileReading.h"
 
 #include <QDir>
 
@@ -44,7 +44,7 @@ void GdprRtfClause::Clear()
 
 QString GdprRtfClause::Html() const
 {
-    return RtfToRichText(fromCp1250(m_bytes));
+    return RtfToRichText(decodeTextFile(m_bytes));
 }
 
 QString GdprRtfClause::WriteTo(const QString &clientFolder) const

@@ -1,12 +1,10 @@
 #include "src/core/options/VatRateList.h"
 
-#include "lib/base/AppLog.h"
-#include "lib/base/FileErrorText.h"
+#include "lib/base/AtomicFileWrite.h"
 #include "lib/fiscal/IFiscalPrinter.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace wx::core {
@@ -14,13 +12,6 @@ namespace wx::core {
 namespace {
 const QChar kTab = QLatin1Char('\t');
 constexpr qint64 kMaxFileSize = 64 * 1024;
-
-// The system's words to the log, the reason in Polish to the caller.
-QString writeProblem(const QString &path, const QSaveFile &file)
-{
-    LogMsg(QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, file.errorString()));
-    return polishFileError(file.errorString());
-}
 } // namespace
 
 QString VatRateFilePath(const QString &supportFolder, const QString &printerName)
@@ -51,25 +42,16 @@ std::vector<VatRateRow> ReadVatRateFile(const QString &path)
 
 bool WriteVatRateFile(const QString &path, const std::vector<VatRateRow> &rows, QString *problem)
 {
-    QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        if (problem)
-            *problem = path.isEmpty() ? QStringLiteral("brak nazwy pliku") : writeProblem(path, file);
-        return false;
-    }
-    QTextStream out(&file);
+    QString text;
     for (const VatRateRow &row : rows) {
         QString note = row.note;
         note.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        out << row.id << kTab << row.value << kTab << (row.active ? "1" : "0") << kTab << note << '\n';
+        text += QString::number(row.id) + kTab + row.value + kTab + (row.active ? u'1' : u'0') + kTab + note + u'\n';
     }
-    out.flush();
-    if (!file.commit()) {
-        if (problem)
-            *problem = writeProblem(path, file);
-        return false;
-    }
-    return true;
+    const QString reason = path.isEmpty() ? QStringLiteral("brak nazwy pliku") : tryWriteFileAtomically(path, text.toUtf8());
+    if (problem)
+        *problem = reason;
+    return reason.isEmpty();
 }
 
 std::optional<std::vector<VatRateRow>> FetchVatRates(fiscal::IFiscalPrinter &printer)

@@ -8,8 +8,9 @@ thread_local const SaveLabel *t_current = nullptr;
 
 } // namespace
 
-SaveLabel::SaveLabel(QString kind, QString list)
-    : m_kind(std::move(kind)), m_list(std::move(list)), m_started(QDateTime::currentDateTime()), m_outer(t_current)
+SaveLabel::SaveLabel(QString kind, QString list, QString amount)
+    : m_kind(std::move(kind)), m_list(std::move(list)), m_amount(std::move(amount)),
+      m_started(QDateTime::currentDateTime()), m_outer(t_current)
 {
     t_current = this;
 }

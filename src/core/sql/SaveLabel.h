@@ -4,7 +4,7 @@
 // told which operation to look for and in which window (UncertainSave.h),
 // from the label and not from a guess.
 //
-//     const SaveLabel saving(QStringLiteral("dokument KP"), QStringLiteral("Stan kasy"));
+//     const SaveLabel saving(QStringLiteral("dokument KP"), QStringLiteral("Stan kasy"), QStringLiteral("600,00 zł"));
 //     WriteScope scope(database);
 //     ... the save's writes ...
 //     scope.Commit();
@@ -19,14 +19,17 @@ namespace wx::core {
 class SaveLabel {
 public:
     // `kind` names the operation as the cashier knows it ("dokument KP");
-    // `list` the window whose list shows it ("Stan kasy").
-    SaveLabel(QString kind, QString list);
+    // `list` the window whose list shows it ("Stan kasy"); `amount` what it
+    // moves ("600,00 zł"), where the list shows no time that would tell two
+    // operations of a kind apart.
+    SaveLabel(QString kind, QString list, QString amount = {});
     ~SaveLabel();
     SaveLabel(const SaveLabel &) = delete;
     SaveLabel &operator=(const SaveLabel &) = delete;
 
     const QString &Kind() const { return m_kind; }
     const QString &List() const { return m_list; }
+    const QString &Amount() const { return m_amount; }
     // When the save began: the time of the operation.
     const QDateTime &Started() const { return m_started; }
 
@@ -36,6 +39,7 @@ public:
 private:
     QString m_kind;
     QString m_list;
+    QString m_amount;
     QDateTime m_started;
     const SaveLabel *m_outer;
 };

@@ -1,9 +1,9 @@
 // The NBP downloader: stores the central bank's fixing tables in the database
-// named by its arguments and leaves its result file (DownloaderArguments.h,
+// named by its arguments and leaves its result files (DownloaderArguments.h,
 // ResultFiles.h). Exit code 0 after success, 1 after a failure told in
 // "error.txt" (a local database that another program holds and no longer
-// serves among them, told when its open passes its limit), 2 when there is no
-// result folder to tell it in.
+// serves among them, told when its open passes its limit or a call on it
+// outlasts the run's deadline), 2 when there is no result folder to tell it in.
 
 #include "src/nbp/DownloaderArguments.h"
 #include "src/nbp/NbpDownload.h"
@@ -11,10 +11,12 @@
 
 #include "platform/db/Attachment.h"
 #include "platform/db/OpenWait.h"
+#include "platform/db/ServerWait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QThread>
 
 #include <cstdio>
 #include <exception>
@@ -31,10 +33,34 @@ int main(int argc, char **argv)
         return 2;
     }
     try {
+        WriteErrorFile(resultFolder, UnfinishedRunText());
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "nbp-downloader: %s\n", e.what());
+        return 2;
+    }
+    try {
         const DownloaderArguments arguments =
             ParseDownloaderArguments(application.arguments().mid(1), environment);
         // The run's time counts from its start, the database's opening included.
         const QDeadlineTimer deadline(arguments.runDeadlineMs);
+        // A call on the database is given up at the run's deadline. Given up on
+        // a local database it may leave the process waiting in the engine,
+        // which then ends the process (ServerWait.h): the error file is
+        // written first.
+        QString givenUp;
+        wx::db::SetServerWaitHandler([&](const QString &database, wx::db::ServerCallKind call,
+                                         const std::function<bool()> &finished) {
+            while (!finished() && !deadline.hasExpired())
+                QThread::msleep(20);
+            if (finished())
+                return;
+            givenUp = wx::db::CallGivenUpMessage(database, call);
+            try {
+                WriteErrorFile(resultFolder, givenUp);
+            } catch (const std::exception &e) { // the call is given up all the same
+                std::fprintf(stderr, "nbp-downloader: %s\n", e.what());
+            }
+        });
         wx::db::Attachment database;
         try {
             database = wx::db::Attachment::open(arguments.connection);
@@ -47,12 +73,18 @@ int main(int argc, char **argv)
         }
         NbpFetcher fetcher(arguments.apiAddress, arguments.timeoutMs);
         NbpDownload download(database, fetcher, deadline);
+        download.OnStored([&resultFolder](const QList<NbpTable> &stored) { WriteStoredTablesFile(resultFolder, stored); });
         try {
             download.Run(arguments.period);
         } catch (const std::exception &e) {
             // The error first: a run cut short between the two files never
             // leaves what reads as a success.
-            WriteErrorFile(resultFolder, QString::fromUtf8(e.what()));
+            QString error = QString::fromUtf8(e.what());
+            if (!givenUp.isEmpty())
+                error += QLatin1Char('\n') + givenUp;
+            WriteErrorFile(resultFolder, error);
+            // Listed after each answer already; once more in case that last
+            // listing is what failed.
             try {
                 if (!download.Stored().isEmpty())
                     WriteStoredTablesFile(resultFolder, download.Stored());
@@ -61,7 +93,13 @@ int main(int argc, char **argv)
             }
             return 1;
         }
+        // The listing whole before the unfinished run's error goes: a run cut
+        // short between the two never reads as a success.
         WriteStoredTablesFile(resultFolder, download.Stored());
+        if (!RemoveErrorFile(resultFolder)) {
+            std::fprintf(stderr, "nbp-downloader: %s stays\n", kErrorFileName);
+            return 1;
+        }
         return 0;
     } catch (const std::exception &e) {
         try {

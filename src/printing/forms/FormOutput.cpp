@@ -3,6 +3,7 @@
 #include "lib/base/AppLog.h"
 #include "lib/base/ReplaceableGlobal.h"
 #include "src/printing/forms/FormPdf.h"
+#include "src/printing/PdfFilePrinter.h"
 
 namespace wx::printing {
 
@@ -12,7 +13,7 @@ class HeadlessFormOutput : public IFormOutput {
 public:
     void print(const BandedForm &form, const FormPrintSettings &settings) override
     {
-        if (!isPdfPath(settings.printerName))
+        if (!core::IsPdfFilePrinter(settings.printerName))
             LogMsg(QStringLiteral("No form printing installed: ") + settings.title);
         else
             writeFormPdf(form, settings.printerName, settings.title);

@@ -3,10 +3,8 @@
 #include "src/printing/forms/BandedForm.h"
 #include "src/printing/forms/FormLayout.h"
 #include "src/printing/forms/FormPainting.h"
+#include "src/printing/PdfFilePrinter.h"
 #include "src/printing/PrintErrors.h"
-
-#include "lib/base/AtomicFileWrite.h"
-#include "lib/base/Exceptions.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -25,11 +23,6 @@ bool paintPdf(QPdfWriter &writer, const BandedForm &form, const QString &title)
 
 } // namespace
 
-bool isPdfPath(const QString &printerName)
-{
-    return printerName.endsWith(u".pdf", Qt::CaseInsensitive);
-}
-
 void writeFormPdf(const BandedForm &form, const QString &path, const QString &title)
 {
     if (!form.hasData())
@@ -37,13 +30,7 @@ void writeFormPdf(const BandedForm &form, const QString &path, const QString &ti
     const QByteArray pdf = formPdfBytes(form, title);
     if (pdf.isEmpty())
         throw core::RawPrintError(QStringLiteral("nie udało się przygotować pliku PDF %1").arg(path));
-    // A report prints customers' names: the file is its owner's only, written
-    // whole or not at all.
-    try {
-        writeFileAtomically(path, pdf, FileReaders::OwnerOnly);
-    } catch (const InOutError &e) {
-        throw core::RawPrintError(exceptionMessage(e));
-    }
+    core::WritePdfFile(path, pdf);
 }
 
 QByteArray formPdfBytes(const BandedForm &form, const QString &title)

@@ -1,7 +1,6 @@
 #pragma once
 // A report form written as a PDF file: the output for a printer name that is a
-// path ending ".pdf" ("save as PDF", tests). The file is its owner's only, as
-// every file naming customers is.
+// path ending ".pdf" (PdfFilePrinter.h).
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +9,6 @@ namespace wx::printing {
 
 class BandedForm;
 
-bool isPdfPath(const QString &printerName);
 // Throws core::RawPrintError, saying why in Polish, when the file cannot be
 // written; a form without data writes nothing.
 void writeFormPdf(const BandedForm &form, const QString &path, const QString &title);

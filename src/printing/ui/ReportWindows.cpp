@@ -1,5 +1,6 @@
 #include "src/printing/ui/ReportWindows.h"
 
+#include "src/printing/PdfFilePrinter.h"
 #include "src/printing/QueuePrintJob.h"
 #include "src/printing/TDefaultReport.h"
 #include "src/printing/ui/PainterReportCanvas.h"
@@ -34,7 +35,8 @@ private:
 
 // The pages a graphic report draws: a PDF in memory until it goes to the
 // report's queue as one job of the program's own, which is followed as the
-// raw ones are (QPrinter hands its job to the scheduler unbounded and unseen).
+// raw ones are (QPrinter hands its job to the scheduler unbounded and unseen),
+// or into the file of a ".pdf" printer name.
 struct PdfPages {
     PdfPages() { buffer.open(QIODevice::WriteOnly); }
     QBuffer buffer;
@@ -54,8 +56,11 @@ public:
     }
     void finishPrint() override
     {
-        core::PrintOnQueue({m_queue, m_title, m_pages->buffer.data(), core::DocumentFormat::Pdf, 1,
-                            QPageSize(QPageSize::A4).key()});
+        if (core::IsPdfFilePrinter(m_queue))
+            core::WritePdfFile(m_queue, m_pages->buffer.data());
+        else
+            core::PrintOnQueue(
+                {m_queue, m_title, m_pages->buffer.data(), core::DocumentFormat::Pdf, 1, QPageSize(QPageSize::A4).key()});
     }
 
 private:

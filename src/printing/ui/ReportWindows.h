@@ -1,7 +1,7 @@
 #pragma once
 // The report's window services on screen: the "Drukowanie" window, the
-// "Cofanie papieru" prompt, an A4 page of a CUPS queue through QPrinter and the
-// "Podgląd wydruku" window, one at a time.
+// "Cofanie papieru" prompt, an A4 page of a CUPS queue (sent as a PDF job) or
+// of a ".pdf" file, and the "Podgląd wydruku" window, one at a time.
 
 #include "src/printing/ReportWindowServices.h"
 

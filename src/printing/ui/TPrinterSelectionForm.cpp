@@ -1,6 +1,7 @@
 #include "src/printing/ui/TPrinterSelectionForm.h"
 
 #include "src/printing/IPrinterList.h"
+#include "src/printing/PdfFilePrinter.h"
 #include "src/printing/PrinterChoice.h"
 #include "src/core/settings/TAppParams.h"
 
@@ -58,9 +59,12 @@ QString TPrinterSelectionForm::SelectedPrinter() const
     return m_cbxPrinters->currentIndex() >= 0 ? m_cbxPrinters->currentText() : QString();
 }
 
-bool SelectPrinter(TAppParams &params, const QString &printerName)
+bool SelectPrinter(TAppParams &params, const QString &printerName, bool graphic)
 {
-    TPrinterSelectionForm form(printerName, printerList().Printers());
+    QStringList offered = printerList().Printers();
+    if (graphic && IsPdfFilePrinter(printerName))
+        offered.prepend(printerName);
+    TPrinterSelectionForm form(printerName, offered);
     if (form.exec() != QDialog::Accepted || form.SelectedPrinter().isEmpty())
         return false;
     params.Param(param::kReportPrinter).SetAsString(form.SelectedPrinter());

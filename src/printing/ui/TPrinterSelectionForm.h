@@ -38,9 +38,10 @@ private:
 };
 
 // The printer dialog over the installed printers (printerList()) with the given
-// name as the configured one. On OK the chosen printer becomes setting 19
+// name as the configured one; for a `graphic` report a configured ".pdf" name
+// comes first in the list, chosen. On OK the chosen printer becomes setting 19
 // (ReportPrinter), which is saved at once. Returns whether a printer was chosen.
-bool SelectPrinter(TAppParams &params, const QString &printerName);
+bool SelectPrinter(TAppParams &params, const QString &printerName, bool graphic);
 // Makes the print routines' printer choice (ChoosePrinter) this dialog.
 void InstallPrinterSelectionWindow();
 

@@ -31,7 +31,8 @@ void printTransactionVoucher(qint64 linkId, const TransactionPrinting &printing,
         ShowErrorMsg(QStringLiteral("Nie znaleziono operacji o podanym Id ") + QString::number(linkId));
         return;
     }
-    const QString printer = core::RequirePrinter(printing.params.Param(core::param::kDocumentPrinter).GetAsString());
+    const QString printer =
+        core::RequireGraphicPrinter(printing.params.Param(core::param::kDocumentPrinter).GetAsString());
     Voucher voucher(printing);
     static_cast<IVoucherModel &>(voucher).SetModel(*model);
     IVoucherReport &report = voucher;

@@ -1,9 +1,10 @@
 #pragma once
 // Printing the two transaction vouchers by the transaction's link number on the
-// document printer (setting 74), or their preview with the DEV switch. The KP/KW
-// document (TKPKWReport) and the currency supply/withdrawal voucher
-// (TDowodWplataWyplataB5Report) print one way only: as the graphic form of
-// their reports (TReportKPKW, TCurrencyMovementReport).
+// document printer (setting 74; a ".pdf" name writes that PDF file), or their
+// preview with the DEV switch. The KP/KW document (TKPKWReport) and the
+// currency supply/withdrawal voucher (TDowodWplataWyplataB5Report) print one
+// way only: as the graphic form of their reports (TReportKPKW,
+// TCurrencyMovementReport).
 
 #include <QtGlobal>
 

@@ -41,6 +41,7 @@ const RtfCase kCases[] = {
     {"nothing printable", R"({\rtf1{\fonttbl{\f0 Arial;}}\par})", ""},
     {"unbalanced closing braces", R"({\rtf1 a}}} b)", "<p>a b</p>"},
     {"not RTF at all", "Linia 1\r\nLinia <2>", "<p>Linia 1</p><p>Linia &lt;2&gt;</p>"},
+    {"a byte-order mark in front", "\xef\xbb\xbf{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}Tekst\\par}", "<p>Tekst</p>"},
     {"empty", "", ""},
 };
 

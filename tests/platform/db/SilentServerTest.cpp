@@ -67,7 +67,7 @@ protected:
         proxy.emplace(qEnvironmentVariable("WX_FB_PORT").toInt());
         ASSERT_TRUE(proxy->listening());
         office.emplace(database->attach());
-        previous = SetServerWaitHandler([this](ServerCallKind call, const std::function<bool()> &finished) {
+        previous = SetServerWaitHandler([this](const QString &, ServerCallKind call, const std::function<bool()> &finished) {
             if (test::waitOutWhilePassing(*proxy, finished))
                 return;
             waits << call;
@@ -227,7 +227,7 @@ TEST_F(GivenUpCallTest, AConnectionThatBreaksUnderACallIsToldInPolish)
         proxy.emplace(qEnvironmentVariable("WX_FB_PORT").toInt());
         // The request reaches the server, then the connection breaks; the wait
         // sees the call end by itself.
-        SetServerWaitHandler([this](ServerCallKind kind, const std::function<bool()> &finished) {
+        SetServerWaitHandler([this](const QString &, ServerCallKind kind, const std::function<bool()> &finished) {
             waits << kind;
             proxy->cut();
             QElapsedTimer waited;
@@ -353,7 +353,7 @@ TEST(SilentServerTest, WhileCallsRunAsideACursorGivesEveryRowOnceInOrder)
     const QList<int> plainFirst = read(3);
     ASSERT_GT(plain.size(), 300);
 
-    const ServerWaitHandler previous = SetServerWaitHandler([](ServerCallKind, const std::function<bool()> &) {});
+    const ServerWaitHandler previous = SetServerWaitHandler([](const QString &, ServerCallKind, const std::function<bool()> &) {});
     const QList<int> aside = read(-1);
     const QList<int> asideFirst = read(3);
     SetServerWaitHandler(previous);

@@ -3,11 +3,16 @@
 
 #include "printing/forms/FormFixture.h"
 
+#include "src/core/helpers/SavedDocumentPrint.h"
 #include "src/printing/PrintErrors.h"
 #include "src/printing/forms/FormOutput.h"
+#include "support/FileSizeLimit.h"
+#include "support/ScriptedMessages.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -104,6 +109,32 @@ TEST_F(FormPdfTest, AFileThatCannotBeWrittenIsAFailureThatSaysWhy)
         EXPECT_FALSE(message.contains(QStringLiteral("No such file"))) << qPrintable(message);
     }
     EXPECT_FALSE(QFile::exists(missingFolder));
+}
+
+// A PDF the disk takes only in part (here a file-size limit of a child
+// process, on a real file system) is not printed: after a save the cashier
+// reads that the document was saved and why it did not print, and the report
+// written before under the name stays as it was.
+TEST_F(FormPdfTest, APdfTheDiskCannotTakeWholeIsToldAsSavedButNotPrinted)
+{
+    label(form.addBand(BandKind::Detail, 5), QStringLiteral("Rejestr transakcji"));
+    form.Print({path, QStringLiteral("Rejestr"), 1});
+    const QByteArray older = wx::test::readFile(path);
+    ASSERT_TRUE(older.startsWith("%PDF"));
+    const core::NotPrintedNotice notice{QStringLiteral("Dokument został zapisany, ale nie został wydrukowany:"),
+                                        QStringLiteral("Wydrukuj go ponownie poleceniem \"KP/KW\" w oknie \"Stan kasy\".")};
+
+    const QByteArray told = wx::test::runInChild([&] {
+        ScriptedMessages messages;
+        wx::test::limitFileSizes(quint64(older.size()) / 2);
+        core::PrintSavedDocument(notice, [&] { form.Print({path, QStringLiteral("Rejestr"), 1}); });
+        return messages.count() == 1 ? messages.last().text.toUtf8() : QByteArray("<no single message>");
+    });
+
+    EXPECT_EQ(QString::fromUtf8(told),
+              core::NotPrintedText(notice, QStringLiteral("Nie można zapisać pliku %1: plik jest za duży").arg(path)));
+    EXPECT_EQ(wx::test::readFile(path), older);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
 }
 
 TEST_F(FormPdfTest, FormWithoutDataWritesNothing)

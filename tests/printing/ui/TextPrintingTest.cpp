@@ -38,6 +38,7 @@ public:
     void SetFeedLines(int count) override { m_feedLines = count; }
     void SetReverseFeed(int amount) override { m_reverseFeed = amount; }
     void SetTextMode(bool textMode) override { m_textMode = textMode; }
+    bool TextMode() const override { return m_textMode; }
     void SetParams(const QVariant &params) override { steps << QStringLiteral("SetParams ") + params.toStringList().join(','); }
     void BuildReport() override { steps << QStringLiteral("BuildReport"); }
     bool HasReportForm() const override { return withForm; }
@@ -193,7 +194,7 @@ TEST_F(TextPrintingTest, AMissingReportPrinterGoesThroughTheInstalledChoice)
 {
     set(param::kReportPrinter, "Stara drukarka");
     QStringList asked;
-    SetPrinterChooser([&](TAppParams &, const QString &name) {
+    SetPrinterChooser([&](TAppParams &, const QString &name, bool) {
         asked << name;
         return false;
     });

@@ -9,6 +9,7 @@
 #include "lib/base/AmountInWords.h"
 #include "lib/base/Exceptions.h"
 #include "printing/ScopedPrinterList.h"
+#include "support/TestFiles.h"
 #include "src/trading/receipts/TTransakcjaModel.h"
 #include "src/trading/vouchers/TDowodNReport.h"
 #include "src/trading/vouchers/VoucherGenerators.h"
@@ -166,6 +167,25 @@ TEST_F(TransactionVouchersTest, AnUnknownLinkOrAMissingPrinterIsReportedAndNothi
     ASSERT_EQ(scripted.count(), 2);
     EXPECT_EQ(scripted.last().text, QStringLiteral("Brak drukarki o nazwie Zniknęła"));
     EXPECT_TRUE(output.forms.isEmpty());
+}
+
+// A document printer named as a ".pdf" file, which no printer list holds:
+// each voucher is written there, readable by its owner only.
+TEST_F(TransactionVouchersTest, APdfDocumentPrinterIsTheFileEachVoucherIsWrittenTo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("paragon.pdf"));
+    params.Param(core::param::kDocumentPrinter).SetAsString(path);
+    printing::IFormOutput *const recording = printing::setFormOutput(nullptr); // the output that writes files
+    for (const int layout : {kA4Layout, kNarrowLayout}) {
+        SCOPED_TRACE(layout);
+        hub.GetReceiptManager(layout)->PrintTransaction(false, kSaleLink);
+        EXPECT_TRUE(readFile(path).startsWith("%PDF"));
+        EXPECT_EQ(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        QFile::remove(path);
+    }
+    printing::setFormOutput(recording);
+    EXPECT_EQ(scripted.count(), 0);
 }
 
 TEST_F(TransactionVouchersTest, TheGraphicLayoutsFollowTheTextOnesInTheRegistry)

@@ -1,6 +1,7 @@
 #include "src/printing/forms/ui/PrinterFormOutput.h"
 
 #include "lib/base/AppLog.h"
+#include "src/printing/PdfFilePrinter.h"
 #include "src/printing/PrintErrors.h"
 #include "src/printing/QueuePrintJob.h"
 #include "src/printing/RequirePrinter.h"
@@ -42,7 +43,7 @@ QAction *previewPrintAction(QPrintPreviewDialog &dialog)
 
 void setUpPrinter(QPrinter &printer, const BandedForm &form, const FormPrintSettings &settings)
 {
-    if (isPdfPath(settings.printerName))
+    if (core::IsPdfFilePrinter(settings.printerName))
         printer.setOutputFileName(settings.printerName);
     else if (!settings.printerName.isEmpty() && !QPrinterInfo::printerInfo(settings.printerName).isNull())
         printer.setPrinterName(settings.printerName);
@@ -55,7 +56,7 @@ void setUpPrinter(QPrinter &printer, const BandedForm &form, const FormPrintSett
 
 void PrinterFormOutput::print(const BandedForm &form, const FormPrintSettings &settings)
 {
-    if (isPdfPath(settings.printerName)) {
+    if (core::IsPdfFilePrinter(settings.printerName)) {
         writeFormPdf(form, settings.printerName, settings.title);
         return;
     }

@@ -1,7 +1,10 @@
 #include "src/trading/rates/boards/BoardIniFile.h"
 
+#include "lib/base/CodePage1250.h"
 #include "lib/base/DamagedFileNotice.h"
 #include "lib/base/IniFile.h"
+#include "lib/base/InputFile.h"
+#include "lib/base/TextFileReading.h"
 
 namespace wx::trading {
 
@@ -12,6 +15,22 @@ const QString kLines = QStringLiteral("Wiersze");
 const QString kFormat = QStringLiteral("Format");
 const QString kEmpty = QStringLiteral("Pusty");
 const QString kPort = QStringLiteral("Port");
+
+// The lines of the file that are neither blank nor comments.
+QList<UnreadLine> settingLines(const QString &path)
+{
+    QList<UnreadLine> lines;
+    const InputFile file = readInputFile(path);
+    if (!file.isRead())
+        return lines;
+    const QStringList text = splitTextLines(fromCp1250(file.bytes));
+    for (int i = 0; i < text.size(); ++i) {
+        const QString line = text[i].trimmed();
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char(';')) && !line.startsWith(QLatin1Char('#')))
+            lines.append(UnreadLine{i + 1, text[i]});
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -33,11 +52,18 @@ std::optional<BoardIniSettings> BoardIniFile::Read(QString *problem) const
             *problem = ini.readProblem();
         return std::nullopt;
     }
-    if (ini.unreadLines().isEmpty())
-        forgetFileNotices(m_path);
-    else
+    // Without its section (its header damaged but still bracketed, "[[Hades]",
+    // or lost) none of the file's settings is used.
+    const QList<UnreadLine> unused = ini.sectionExists(m_section) ? QList<UnreadLine>() : settingLines(m_path);
+    if (!unused.isEmpty())
+        tellDamagedFileOnce(m_path, describeUnreadLines(unused),
+                            QStringLiteral("Brak sekcji [%1]: ustawienia tablicy z tego pliku nie są używane.")
+                                .arg(m_section));
+    else if (!ini.unreadLines().isEmpty())
         tellDamagedFileOnce(m_path, describeUnreadLines(ini.unreadLines()),
                             QStringLiteral("Ustawienia tablicy z tych wierszy nie są używane."));
+    else
+        forgetFileNotices(m_path);
     BoardIniSettings settings;
     settings.script = ini.readString(m_section, kScript);
     settings.format = ini.readString(m_section, kFormat);

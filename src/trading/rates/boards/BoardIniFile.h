@@ -40,6 +40,9 @@ public:
     // file that cannot be read or a line count that is not a whole number of 0
     // or more is damaged: nothing, and `problem` (Polish) says what. Lines that
     // cannot be read are told once (the rest is used); any line ends are read.
+    // A file with settings but without the section (its header damaged but
+    // still bracketed, "[[Hades]", or lost) is told once as well; its
+    // settings are the defaults.
     std::optional<BoardIniSettings> Read(QString *problem) const;
     // Writes the five keys; false with `problem` when the file cannot be written.
     bool Write(const BoardIniSettings &settings, QString *problem) const;

@@ -73,4 +73,13 @@ TNBPDownloadResult ReadNbpDownloadResult(const QString &folder)
     return result;
 }
 
+TNbpTables ReadStoredNbpTables(const QString &folder)
+{
+    TNbpTables tables;
+    QByteArray bytes;
+    if (readFile(QDir(folder).filePath(QLatin1String(kNbpResultJsonName)), bytes) && !readTables(bytes, tables))
+        return {};
+    return tables;
+}
+
 } // namespace wx::trading

@@ -4,7 +4,8 @@
 // "last_download.json" (an array of the stored tables with their "no",
 // "effectiveDate" and "table"); with neither the run failed with
 // "Brak pliku " and the JSON file's path. Beside an error the array lists the
-// tables stored before or besides what failed.
+// tables stored before or besides what failed; the downloader lists them after
+// each answer, so a run stopped from outside leaves them too.
 
 #include <QList>
 #include <QString>
@@ -44,5 +45,7 @@ inline constexpr auto kNbpResultJsonName = "last_download.json";
 inline constexpr auto kNbpErrorFileName = "error.txt";
 
 TNBPDownloadResult ReadNbpDownloadResult(const QString &folder);
+// The tables "last_download.json" lists; none when it is missing or damaged.
+TNbpTables ReadStoredNbpTables(const QString &folder);
 
 } // namespace wx::trading

@@ -26,6 +26,15 @@ TNBPDownloadResult failure(const QString &text)
     return result;
 }
 
+// A downloader stopped before its end: a failure, with the tables it had
+// listed as stored by then.
+TNBPDownloadResult stopped(const QString &text, const QString &resultFolder)
+{
+    TNBPDownloadResult result = failure(text);
+    result.Tables = ReadStoredNbpTables(resultFolder);
+    return result;
+}
+
 void logOutput(QProcess &process)
 {
     const QString output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()).trimmed();
@@ -117,11 +126,13 @@ TNBPDownloadResult NbpDownloader::run(const QStringList &arguments)
                        + QStringLiteral(": ") + process.errorString());
     case core::ProcessEnd::Cancelled:
         logOutput(process);
-        return failure(QStringLiteral("Pobieranie przerwane przez użytkownika. Tabele zapisane przed przerwaniem pozostają w bazie."));
+        return stopped(QStringLiteral("Pobieranie przerwane przez użytkownika. Tabele zapisane przed przerwaniem pozostają w bazie."),
+                       m_setup.resultFolder);
     case core::ProcessEnd::TimedOut:
         logOutput(process);
-        return failure(QStringLiteral("Program pobierający tabele nie zakończył pracy w czasie %1 s i został zatrzymany.")
-                           .arg(m_setup.runDeadlineMs / 1000));
+        return stopped(QStringLiteral("Program pobierający tabele nie zakończył pracy w czasie %1 s i został zatrzymany.")
+                           .arg(m_setup.runDeadlineMs / 1000),
+                       m_setup.resultFolder);
     case core::ProcessEnd::Finished:
         break;
     }

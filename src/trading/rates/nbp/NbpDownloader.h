@@ -10,7 +10,8 @@
 // Each table and the whole run have a time limit, which the downloader gets in
 // its environment and keeps itself. The program waits in the waiting window
 // (RunAndWait): "Anuluj" stops the downloader, and one that runs on past the
-// run's limit (and a grace) is stopped too; either is a failed download. The
+// run's limit (and a grace) is stopped too; either is a failed download that
+// still counts the tables the downloader had listed as stored by then. The
 // wait takes no other input, so nothing can start a second download inside
 // the first; a call made during a run is refused.
 

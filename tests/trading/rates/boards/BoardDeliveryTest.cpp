@@ -5,6 +5,7 @@
 #include "BoardSamples.h"
 #include "printing/PseudoTerminal.h"
 #include "src/core/helpers/WaitForProcess.h"
+#include "src/trading/rates/boards/BoardIniFile.h"
 #include "src/trading/rates/boards/BoardScript.h"
 #include "src/trading/rates/boards/ElandBoard.h"
 #include "src/trading/rates/boards/HadesBoard.h"
@@ -281,6 +282,43 @@ TEST_F(BoardDelivery, HadesSettingsReadWhateverTheLineEndsAndADamagedLineIsToldO
                                                          "Ustawienia tablicy z tych wierszy nie są używane.")
                                               .arg(ini, QString::fromUtf8(f.unread)));
     }
+}
+
+// A section header damaged but still in brackets reads as another section:
+// none of the board's settings is used, so F8 sends nothing. That is told once,
+// naming the file and its lines, as any other damage.
+TEST_F(BoardDelivery, ABoardFileWhoseSectionHeaderIsDamagedIsToldOnceAndSendsNothing)
+{
+    const QString shown = QStringLiteral("Plik %1 jest uszkodzony, nie odczytano: wiersz 1 („%2”), wiersz 2 "
+                                         "(„Skrypt=/opt/hades/wyslij.sh”), wiersz 4 („Wiersze=7”).\r\nBrak sekcji "
+                                         "[Hades]: ustawienia tablicy z tego pliku nie są używane.");
+    for (const char *header : {"[[Hades]", "[Hadxs]"}) {
+        SCOPED_TRACE(header);
+        const QString ini = path(QStringLiteral("hades.ini"));
+        writeIni(QStringLiteral("hades.ini"),
+                 QByteArray(header) + "\r\nSkrypt=/opt/hades/wyslij.sh\r\n; liczba wierszy tablicy\r\nWiersze=7\r\n");
+        const int before = m_messages.count();
+        for (int send = 0; send < 2; ++send)
+            WriteHadesRates(SampleBoardRows(), ini);
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("kursy.txt"))));
+        ASSERT_EQ(m_messages.count(), before + 1);
+        EXPECT_EQ(m_messages.last().text, shown.arg(ini, QString::fromLatin1(header)));
+        EXPECT_TRUE(logged(QStringLiteral("nie odczytano: wiersz 1 („%1”)").arg(QString::fromLatin1(header))));
+    }
+    // The same of the Nautica board's file, and nothing of a file that holds no settings.
+    writeIni(QStringLiteral("nautica.ini"), "[Nautica ]]\r\nPort=/dev/ttyS0\r\n");
+    QString problem;
+    const std::optional<BoardIniSettings> nautica =
+        BoardIniFile(path(QStringLiteral("nautica.ini")), BoardIniFile::kNauticaSection).Read(&problem);
+    ASSERT_TRUE(nautica.has_value());
+    EXPECT_EQ(nautica->port, BoardIniSettings::kNoPort);
+    EXPECT_TRUE(m_messages.last().text.endsWith(QStringLiteral("Brak sekcji [Nautica]: ustawienia tablicy z tego pliku "
+                                                               "nie są używane.")))
+        << qPrintable(m_messages.last().text);
+    const int before = m_messages.count();
+    writeIni(QStringLiteral("pusty.ini"), "; bez ustawien\r\n\r\n");
+    EXPECT_TRUE(BoardIniFile(path(QStringLiteral("pusty.ini")), BoardIniFile::kHadesSection).Read(&problem).has_value());
+    EXPECT_EQ(m_messages.count(), before);
 }
 
 TEST_F(BoardDelivery, TheTextBoardFileIsCreatedAnewAndAFolderThatCannotBeWrittenIsToldOf)

@@ -1,9 +1,11 @@
 // The NBP downloader program against the bank's API stand-in on 127.0.0.1: the
 // rows it stores, its result files, the 93-day parts, a second download of the
 // same days, a period without tables, the answers it must refuse without
-// storing half of them, the deadline kept while another desk holds a row, a
-// local database held by a program that stopped working, and network errors in
-// the cashier's words.
+// storing half of them, table C stored only over its day's average rates, the
+// tables not asked for after a failure that ends the run, a run stopped from
+// outside, the deadline kept while another desk holds a row, a local database
+// held by a program that stopped working, and network errors in the cashier's
+// words.
 #include "platform/db/Attachment.h"
 #include "platform/db/OpenWait.h"
 #include "platform/db/SharedEmbeddedEngine.h"
@@ -44,6 +46,29 @@ QByteArray recorded(const char *name)
     return file.readAll();
 }
 
+// A table of the bank's answer as JSON, with the dollar's average rate.
+QByteArray tableJson(const char *kind, const char *number, const char *date, const char *usd = "3.9909")
+{
+    return QStringLiteral(R"({"table":"%1","no":"%2","effectiveDate":"%3","rates":[{"code":"USD","mid":%4}]})")
+        .arg(QLatin1String(kind), QLatin1String(number), QLatin1String(date), QLatin1String(usd))
+        .toUtf8();
+}
+
+QByteArray answerOf(const QList<QByteArray> &tables)
+{
+    return '[' + tables.join(',') + ']';
+}
+
+// A table C of the day as the bank sends it; the dollar and the euro unless
+// `rates` names others.
+QByteArray tableCJson(const char *date, const char *number = "003/C/NBP/2024",
+                      const char *rates = R"({"code":"USD","bid":3.9512,"ask":4.0310},{"code":"EUR","bid":4.3151,"ask":4.4023})")
+{
+    return QStringLiteral(R"({"table":"C","no":"%1","effectiveDate":"%2","rates":[%3]})")
+        .arg(QLatin1String(number), QLatin1String(date), QLatin1String(rates))
+        .toUtf8();
+}
+
 struct FixingRow {
     QString currency;
     QString date;
@@ -72,6 +97,14 @@ protected:
     int run(const QStringList &period = {}, const QString &timeoutMs = {}, const QString &deadlineMs = {})
     {
         QProcess process;
+        start(process, period, timeoutMs, deadlineMs);
+        if (!process.waitForFinished(kPatienceMs))
+            return -1;
+        return process.exitCode();
+    }
+    void start(QProcess &process, const QStringList &period, const QString &timeoutMs = {},
+               const QString &deadlineMs = {})
+    {
         QProcessEnvironment environment = engineEnvironment;
         environment.insert(QStringLiteral("WX_NBP_DB_PASSWORD"), QString());
         environment.insert(QStringLiteral("WX_NBP_RESULT_FOLDER"), results.path());
@@ -83,9 +116,6 @@ protected:
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(WX_NBP_DOWNLOADER),
                       QStringList{QString(), database.path(), QStringLiteral("SYSDBA")} + period);
-        if (!process.waitForFinished(kPatienceMs))
-            return -1;
-        return process.exitCode();
     }
     QString resultFile(const char *name) const { return QDir(results.path()).filePath(QLatin1String(name)); }
     QString errorText() const
@@ -139,10 +169,9 @@ protected:
 TEST_F(NbpDownloaderTest, APeriodStoresTheAverageRatesAndTheBuyAndSellRatesOfDaysThatHaveThem)
 {
     answerPeriod(QStringLiteral("2024-01-03"), QStringLiteral("2024-01-08"));
-    ASSERT_EQ(run({"-f", "2024-01-03", "-t", "2024-01-08"}), 0) << qPrintable(errorText());
-
-    EXPECT_FALSE(QFile::exists(resultFile("error.txt")));
-    // Table C of 8 January came before its table A: it waits for a later download.
+    // Table C of 8 January came before its table A: it is not stored, and named.
+    ASSERT_EQ(run({"-f", "2024-01-03", "-t", "2024-01-08"}), 1);
+    EXPECT_EQ(errorText(), QStringLiteral("Nie zapisano tabeli C 005/C/NBP/2024 z dnia 2024-01-08: brak tabeli A z tego dnia."));
     EXPECT_EQ(listedTables(), (QStringList{"A 003/A/NBP/2024 2024-01-04", "A 004/A/NBP/2024 2024-01-05",
                                            "B 001/B/NBP/2024 2024-01-03", "C 003/C/NBP/2024 2024-01-04"}));
     const QList<FixingRow> stored = rows();
@@ -176,14 +205,15 @@ TEST_F(NbpDownloaderTest, APeriodStoresTheAverageRatesAndTheBuyAndSellRatesOfDay
 
 TEST_F(NbpDownloaderTest, DownloadingTheSameDaysAgainUpdatesTheirRows)
 {
-    answerPeriod(QStringLiteral("2024-01-03"), QStringLiteral("2024-01-08"));
-    ASSERT_EQ(run({"-f", "2024-01-03", "-t", "2024-01-08"}), 0) << qPrintable(errorText());
+    answerPeriod(QStringLiteral("2024-01-03"), QStringLiteral("2024-01-05"));
+    server->answer(QStringLiteral("exchangerates/tables/C/2024-01-03/2024-01-05/"), answerOf({tableCJson("2024-01-04")}));
+    ASSERT_EQ(run({"-f", "2024-01-03", "-t", "2024-01-05"}), 0) << qPrintable(errorText());
     const qsizetype before = rows().size();
 
     QByteArray corrected = recorded("table_a.json");
     corrected.replace("3.9909", "3.9999");
-    server->answer(QStringLiteral("exchangerates/tables/A/2024-01-03/2024-01-08/"), corrected);
-    ASSERT_EQ(run({"-f", "2024-01-03", "-t", "2024-01-08"}), 0) << qPrintable(errorText());
+    server->answer(QStringLiteral("exchangerates/tables/A/2024-01-03/2024-01-05/"), corrected);
+    ASSERT_EQ(run({"-f", "2024-01-03", "-t", "2024-01-05"}), 0) << qPrintable(errorText());
 
     const QList<FixingRow> after = rows();
     EXPECT_EQ(after.size(), before);
@@ -340,19 +370,6 @@ TEST_F(NbpDownloaderTest, AnAnswerWithImpossibleDatesIsAFailureThatStoresNothing
     });
 }
 
-// A table of the bank's answer as JSON, with the dollar's average rate.
-QByteArray tableJson(const char *kind, const char *number, const char *date, const char *usd = "3.9909")
-{
-    return QStringLiteral(R"({"table":"%1","no":"%2","effectiveDate":"%3","rates":[{"code":"USD","mid":%4}]})")
-        .arg(QLatin1String(kind), QLatin1String(number), QLatin1String(date), QLatin1String(usd))
-        .toUtf8();
-}
-
-QByteArray answerOf(const QList<QByteArray> &tables)
-{
-    return '[' + tables.join(',') + ']';
-}
-
 TEST_F(NbpDownloaderTest, AnAnswerHoldingWhatWasNotAskedForIsRefusedWholeAndStoresNothing)
 {
     const QStringList day = {"-f", "2024-01-02", "-t", "2024-01-02"};
@@ -407,7 +424,8 @@ TEST_F(NbpDownloaderTest, ARefusedAnswerLeavesTheOthersStoredAndListedBesideTheE
     EXPECT_EQ(run({"-f", "2024-01-04", "-t", "2024-01-08"}), 1);
     const QString refusedB = QStringLiteral("Nie zapisano tabel B z okresu od 2024-01-04 do 2024-01-08. Odpowiedź serwera "
                                             "NBP zawiera tabelę 001/B/NBP/2024 z dnia 2024-01-03, o który nie pytano.");
-    EXPECT_EQ(errorText(), refusedB);
+    EXPECT_EQ(errorText(), refusedB + QStringLiteral("\nNie zapisano tabeli C 005/C/NBP/2024 z dnia 2024-01-08: "
+                                                     "brak tabeli A z tego dnia."));
     // Table C was still asked for and stored after B was refused.
     EXPECT_EQ(listedTables(), (QStringList{"A 003/A/NBP/2024 2024-01-04", "A 004/A/NBP/2024 2024-01-05",
                                            "C 003/C/NBP/2024 2024-01-04"}));
@@ -423,9 +441,188 @@ TEST_F(NbpDownloaderTest, ARefusedAnswerLeavesTheOthersStoredAndListedBesideTheE
     server->answer(QStringLiteral("exchangerates/tables/C/2024-01-04/2024-01-08/"), recorded("table_c.json"),
                    test::FakeNbpServer::Pace::Slow);
     EXPECT_EQ(run({"-f", "2024-01-04", "-t", "2024-01-08"}, QStringLiteral("1500")), 1);
-    EXPECT_TRUE(errorText().startsWith(refusedB + QStringLiteral("\nSerwer NBP nie odpowiedział w czasie 1.5 s")))
+    EXPECT_TRUE(errorText().startsWith(refusedB + QStringLiteral("\nNie pobrano tabel C z okresu od 2024-01-04 do "
+                                                                 "2024-01-08. Serwer NBP nie odpowiedział w czasie 1.5 s")))
         << qPrintable(errorText());
+    // Table C was the last asked for: nothing was left unasked.
+    EXPECT_FALSE(errorText().contains(QStringLiteral("Nie pytano"))) << qPrintable(errorText());
     EXPECT_EQ(listedTables(), (QStringList{"A 003/A/NBP/2024 2024-01-04", "A 004/A/NBP/2024 2024-01-05"}));
+}
+
+// ---- table C and the average rates of its day ------------------------------
+
+struct CTableCase {
+    const char *name;
+    QStringList asked; // the current tables when empty
+    QList<std::pair<QString, QByteArray>> answers; // request path below "exchangerates/tables/", body
+    QString told;      // error.txt; empty: a success
+    QStringList listed;
+    QStringList withBuySell; // "currency date" of the rows holding table C's rates
+};
+
+void PrintTo(const CTableCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class NbpCTableTest : public NbpDownloaderTest, public ::testing::WithParamInterface<CTableCase> {};
+
+// A table counts as stored only when its rates were written; a C table whose
+// currencies have no average rate of its day is named with why, in the period's
+// run and in the current tables' run alike.
+TEST_P(NbpCTableTest, IsStoredOnlyOverTheAverageRatesOfItsDayAndNamedWhenNot)
+{
+    const CTableCase &c = GetParam();
+    for (const auto &[path, body] : c.answers)
+        server->answer(QStringLiteral("exchangerates/tables/") + path, body);
+
+    EXPECT_EQ(run(c.asked), c.told.isEmpty() ? 0 : 1);
+    EXPECT_EQ(errorText(), c.told);
+    EXPECT_EQ(listedTables(), c.listed);
+    QStringList withBuySell;
+    for (const FixingRow &row : rows()) {
+        EXPECT_TRUE(row.average.isValid()) << qPrintable(row.currency + QLatin1Char(' ') + row.date);
+        if (row.buy.isValid() || row.sell.isValid())
+            withBuySell << row.currency + QLatin1Char(' ') + row.date.left(10);
+    }
+    EXPECT_EQ(withBuySell, c.withBuySell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NbpCTableTest,
+    ::testing::Values(
+        // Table A refused: table C of a day with table B only, and of a day with neither.
+        CTableCase{"APeriodWhoseTableAWasRefused",
+                   {"-f", "2024-01-03", "-t", "2024-01-04"},
+                   {{"A/2024-01-03/2024-01-04/", recorded("malformed.json")},
+                    {"B/2024-01-03/2024-01-04/", QByteArray(recorded("table_b.json")).replace("2024-01-03", "2024-01-04")},
+                    {"C/2024-01-03/2024-01-04/",
+                     answerOf({tableCJson("2024-01-03", "002/C/NBP/2024"), tableCJson("2024-01-04", "003/C/NBP/2024")})}},
+                   "Nie zapisano tabel A z okresu od 2024-01-03 do 2024-01-04. Niepoprawna odpowiedź serwera NBP: "
+                   "niepoprawny kurs \"mid\" waluty EUR\n"
+                   "Nie zapisano tabeli C 002/C/NBP/2024 z dnia 2024-01-03: brak tabeli A z tego dnia.\n"
+                   "Nie zapisano tabeli C 003/C/NBP/2024 z dnia 2024-01-04: brak tabeli A z tego dnia.",
+                   {"B 001/B/NBP/2024 2024-01-04"},
+                   {}},
+        CTableCase{"ADayWithTableCOnly",
+                   {"-f", "2024-01-08", "-t", "2024-01-08"},
+                   {{"C/2024-01-08/2024-01-08/", answerOf({tableCJson("2024-01-08", "005/C/NBP/2024")})}},
+                   "Nie zapisano tabeli C 005/C/NBP/2024 z dnia 2024-01-08: brak tabeli A z tego dnia.",
+                   {"<no file>"},
+                   {}},
+        // The morning: the current table C is today's, the current table A yesterday's.
+        CTableCase{"TheCurrentTableCOfALaterDayThanTableA",
+                   {},
+                   {{"A/", recorded("current_a.json")}, {"C/", answerOf({tableCJson("2024-01-08", "005/C/NBP/2024")})}},
+                   "Nie zapisano tabeli C 005/C/NBP/2024 z dnia 2024-01-08: brak tabeli A z tego dnia.",
+                   {"A 004/A/NBP/2024 2024-01-05"},
+                   {}},
+        CTableCase{"TheCurrentTablesOfOneDay",
+                   {},
+                   {{"A/", recorded("current_a.json")}, {"C/", answerOf({tableCJson("2024-01-05", "004/C/NBP/2024")})}},
+                   "",
+                   {"A 004/A/NBP/2024 2024-01-05", "C 004/C/NBP/2024 2024-01-05"},
+                   {"EUR 2024-01-05", "USD 2024-01-05"}},
+        // Table A of the day lacks a currency of table C: nothing of table C is written.
+        CTableCase{"ACurrencyWithoutItsAverageRate",
+                   {},
+                   {{"A/", recorded("current_a.json")},
+                    {"C/", answerOf({tableCJson("2024-01-05", "004/C/NBP/2024",
+                                                R"({"code":"USD","bid":3.9,"ask":4.0},{"code":"GBP","bid":5.0,"ask":5.1})")})}},
+                   "Nie zapisano tabeli C 004/C/NBP/2024 z dnia 2024-01-05: brak kursu średniego waluty GBP z tego dnia.",
+                   {"A 004/A/NBP/2024 2024-01-05"},
+                   {}},
+        CTableCase{"TwoCurrenciesWithoutTheirAverageRates",
+                   {},
+                   {{"A/", recorded("current_a.json")},
+                    {"C/", answerOf({tableCJson("2024-01-05", "004/C/NBP/2024",
+                                                R"({"code":"GBP","bid":5.0,"ask":5.1},{"code":"USD","bid":3.9,"ask":4.0},)"
+                                                R"({"code":"CHF","bid":4.5,"ask":4.6})")})}},
+                   "Nie zapisano tabeli C 004/C/NBP/2024 z dnia 2024-01-05: brak kursów średnich walut GBP, CHF z tego "
+                   "dnia.",
+                   {"A 004/A/NBP/2024 2024-01-05"},
+                   {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ---- a failure that ends the run --------------------------------------------
+
+TEST_F(NbpDownloaderTest, AFailureThatEndsTheRunNamesTheTablesNotAskedFor)
+{
+    const struct {
+        const char *name;
+        QStringList asked;
+        QString answered; // a prompt table A of the current tables, when set
+        QString slow;     // the request that gets no answer in time
+        QString told;     // after the failure's own line
+        QStringList requested;
+    } cases[] = {
+        {"the current table B", {}, "A/", "B/",
+         "Nie pobrano aktualnej tabeli B. Serwer NBP nie odpowiedział w czasie 1.5 s (<B>).\n"
+         "Nie pytano o aktualną tabelę C.",
+         {"A/", "B/"}},
+        {"the current table A", {}, "", "A/",
+         "Nie pobrano aktualnej tabeli A. Serwer NBP nie odpowiedział w czasie 1.5 s (<A>).\n"
+         "Nie pytano o aktualne tabele B i C.",
+         {"A/"}},
+        {"the one day's table A", {"-f", "2024-01-04", "-t", "2024-01-04"}, "", "A/2024-01-04/2024-01-04/",
+         "Nie pobrano tabel A z dnia 2024-01-04. Serwer NBP nie odpowiedział w czasie 1.5 s (<A>).\n"
+         "Nie pytano o tabele B i C z dnia 2024-01-04.",
+         {"A/2024-01-04/2024-01-04/"}},
+        {"the first part of table A", {"-f", "2024-01-01", "-t", "2024-05-01"}, "", "A/2024-01-01/2024-04-02/",
+         "Nie pobrano tabel A z okresu od 2024-01-01 do 2024-04-02. Serwer NBP nie odpowiedział w czasie 1.5 s (<A>).\n"
+         "Nie pytano o tabele A z okresu od 2024-04-03 do 2024-05-01 ani o tabele B i C z okresu od 2024-01-01 do "
+         "2024-05-01.",
+         {"A/2024-01-01/2024-04-02/"}},
+        {"the last part of table B", {"-f", "2024-01-01", "-t", "2024-05-01"}, "", "B/2024-04-03/2024-05-01/",
+         "Nie pobrano tabel B z okresu od 2024-04-03 do 2024-05-01. Serwer NBP nie odpowiedział w czasie 1.5 s (<B>).\n"
+         "Nie pytano o tabele C z okresu od 2024-01-01 do 2024-05-01.",
+         {"A/2024-01-01/2024-04-02/", "A/2024-04-03/2024-05-01/", "B/2024-01-01/2024-04-02/",
+          "B/2024-04-03/2024-05-01/"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server = std::make_unique<test::FakeNbpServer>();
+        if (!c.answered.isEmpty())
+            server->answer(QStringLiteral("exchangerates/tables/") + c.answered, recorded("current_a.json"));
+        server->answer(QStringLiteral("exchangerates/tables/") + c.slow, recorded("table_a.json"),
+                       test::FakeNbpServer::Pace::Slow);
+
+        EXPECT_EQ(run(c.asked, QStringLiteral("1500")), 1);
+        QString told = c.told;
+        const QString address = server->address() + QStringLiteral("exchangerates/tables/") + c.slow
+                                + QStringLiteral("?format=json");
+        told.replace(QStringLiteral("<A>"), address).replace(QStringLiteral("<B>"), address);
+        EXPECT_EQ(errorText(), told);
+        QStringList requested;
+        for (const QString &path : c.requested)
+            requested << QStringLiteral("exchangerates/tables/") + path;
+        EXPECT_EQ(server->requests(), requested);
+        EXPECT_EQ(listedTables(), c.answered.isEmpty() ? QStringList{"<no file>"}
+                                                       : QStringList{"A 004/A/NBP/2024 2024-01-05"});
+    }
+}
+
+// A downloader stopped from outside (the program's "Anuluj") while it waits for
+// an answer: its error says it did not finish, its list holds what it stored.
+TEST_F(NbpDownloaderTest, ADownloaderStoppedFromOutsideLeavesTheTablesItStoredAndNoSuccess)
+{
+    server->answer(QStringLiteral("exchangerates/tables/A/2024-01-04/2024-01-05/"), recorded("table_a.json"));
+    server->answer(QStringLiteral("exchangerates/tables/B/2024-01-04/2024-01-05/"), recorded("table_b.json"),
+                   test::FakeNbpServer::Pace::Slow);
+    QProcess process;
+    start(process, {"-f", "2024-01-04", "-t", "2024-01-05"}, QStringLiteral("60000"));
+    QDeadlineTimer patience(kPatienceMs);
+    while (!QFile::exists(resultFile("last_download.json")) && process.state() != QProcess::NotRunning
+           && !patience.hasExpired())
+        process.waitForFinished(50);
+    ASSERT_EQ(process.state(), QProcess::Running) << qPrintable(errorText());
+    EXPECT_EQ(errorText(), QStringLiteral("Program pobierający tabele NBP przerwał pracę przed końcem pobierania."));
+    process.kill();
+    ASSERT_TRUE(process.waitForFinished(kPatienceMs));
+
+    EXPECT_EQ(errorText(), QStringLiteral("Program pobierający tabele NBP przerwał pracę przed końcem pobierania."));
+    EXPECT_EQ(listedTables(), (QStringList{"A 003/A/NBP/2024 2024-01-04", "A 004/A/NBP/2024 2024-01-05"}));
+    EXPECT_EQ(rows().size(), 6);
 }
 
 // Beside the program, the downloader opens the local database in the engine's
@@ -612,8 +809,10 @@ TEST_F(NbpDownloaderOnServerTest, AServerThatRefusesTheConnectionIsToldInPolish)
                   {params.database.left(colon), params.database.mid(colon + 1), params.user});
     ASSERT_TRUE(process.waitForFinished(kPatienceMs));
     EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_TRUE(errorText().startsWith(QStringLiteral("Serwer 127.0.0.1 odmówił połączenia (http://127.0.0.1:")))
+    EXPECT_TRUE(errorText().startsWith(
+        QStringLiteral("Nie pobrano aktualnej tabeli A. Serwer 127.0.0.1 odmówił połączenia (http://127.0.0.1:")))
         << qPrintable(errorText());
+    EXPECT_TRUE(errorText().endsWith(QStringLiteral(").\nNie pytano o aktualne tabele B i C."))) << qPrintable(errorText());
     // Qt's own words go to the log through the downloader's output, not to the window.
     EXPECT_FALSE(errorText().contains(QStringLiteral("refused"), Qt::CaseInsensitive));
     EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("refused"), Qt::CaseInsensitive));

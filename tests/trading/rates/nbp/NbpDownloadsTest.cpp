@@ -1,10 +1,12 @@
 // The program's side of the NBP tables: the downloader's call contract and
-// result files, the periods of the download buttons, the stored tables offered
-// to other parts (those another desk stored included), the table checker, and
-// the value-threshold rule that downloads the current table when the cashier
-// says yes.
+// result files, a run stopped after storing tables, the periods of the download
+// buttons, what the cashier is told of the real downloader's runs, the stored
+// tables offered to other parts (those another desk stored included), the table
+// checker, and the value-threshold rule that downloads the current table when
+// the cashier says yes.
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/connection/TDatabaseInfo.h"
+#include "src/core/helpers/WaitForProcess.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/trading/retail/CheckTransactionThreshold.h"
 #include "src/trading/rates/nbp/NbpDownloadButtons.h"
@@ -17,12 +19,14 @@
 #include "support/DatabaseTest.h"
 #include "trading/rates/nbp/RecordingNbpDownloads.h"
 #include "support/FakeNbpServer.h"
+#include "support/OfficeDriver.h"
 #include "support/PinnedRegionalSettings.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -88,6 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"NoFile", nullptr, nullptr, false, {}, "Brak pliku <folder>/last_download.json"},
         ResultCase{"ADamagedSuccessFile", nullptr, "[{", false, {}, "Niepoprawny plik <folder>/last_download.json"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ReadStoredNbpTablesTest, ReadsTheListingWithoutRegardToTheErrorBesideIt)
+{
+    QTemporaryDir folder;
+    EXPECT_TRUE(ReadStoredNbpTables(folder.path()).Items().isEmpty());
+    writeFile(folder.filePath(QStringLiteral("error.txt")), "Pobieranie przerwane");
+    writeFile(folder.filePath(QStringLiteral("last_download.json")),
+              R"([{"no":"2/A","effectiveDate":"2024-01-05","table":"A"},{"no":"1/A","effectiveDate":"2024-01-04","table":"A"}])");
+    const TNbpTables tables = ReadStoredNbpTables(folder.path());
+    ASSERT_EQ(tables.Items().size(), 2);
+    EXPECT_EQ(tables.Items().at(0).Number, QStringLiteral("2/A"));
+    EXPECT_EQ(tables.Dates(), (QStringList{"2024-01-04", "2024-01-05"}));
+    writeFile(folder.filePath(QStringLiteral("last_download.json")), "[{");
+    EXPECT_TRUE(ReadStoredNbpTables(folder.path()).Items().isEmpty());
+}
 
 // ---- the call contract, with a stand-in program --------------------------
 
@@ -163,7 +182,7 @@ TEST_F(NbpDownloaderContractTest, AProgramThatCannotStartOrLeavesNoFileIsAFailur
     EXPECT_TRUE(silent.LastNbpDownloadResult().ErrorMessage.startsWith(QStringLiteral("Brak pliku ")));
 }
 
-TEST_F(NbpDownloaderContractTest, ADownloaderThatOutlivesItsDeadlineIsStoppedAndItsFilesAreNotRead)
+TEST_F(NbpDownloaderContractTest, ADownloaderThatOutlivesItsDeadlineIsStoppedAndItsFilesAreNotReadAsASuccess)
 {
     // Leaves a success file, then never ends; its process id tells whether it was stopped.
     writeFile(program, "#!/bin/sh\n"
@@ -183,6 +202,60 @@ TEST_F(NbpDownloaderContractTest, ADownloaderThatOutlivesItsDeadlineIsStoppedAnd
     const pid_t pid = recorded("pid").trimmed().toInt();
     ASSERT_GT(pid, 0);
     EXPECT_EQ(::kill(pid, 0), -1) << "the downloader still runs";
+}
+
+// Stopped by "Anuluj" or past its deadline after it listed two stored tables:
+// the failure counts them, as any failed run that stored tables does.
+TEST_F(NbpDownloaderContractTest, ARunStoppedAfterStoringTablesSaysHowManyWereStored)
+{
+    writeFile(program, "#!/bin/sh\n"
+                       "echo 'Program pobierający tabele NBP przerwał pracę przed końcem pobierania.'"
+                       " > \"$WX_NBP_RESULT_FOLDER/error.txt\"\n"
+                       "echo '[{\"no\":\"003/A/NBP/2024\",\"effectiveDate\":\"2024-01-04\",\"table\":\"A\"},"
+                       "{\"no\":\"004/A/NBP/2024\",\"effectiveDate\":\"2024-01-05\",\"table\":\"A\"}]'"
+                       " > \"$WX_NBP_RESULT_FOLDER/last_download.json\"\n"
+                       "echo $$ > \"$WX_NBP_RESULT_FOLDER/../pid\"\n"
+                       "exec sleep 600\n");
+    const QString pidFile = tools.filePath(QStringLiteral("pid"));
+    const struct {
+        const char *name;
+        bool cancel; // else the deadline passes
+        const char *told;
+    } cases[] = {
+        {"Anuluj", true, "Pobieranie przerwane przez użytkownika. Tabele zapisane przed przerwaniem pozostają w bazie."},
+        {"the deadline", false, "Program pobierający tabele nie zakończył pracy w czasie 1 s i został zatrzymany."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pidFile);
+        NbpDownloader::Setup setup = NbpDownloader::For(database, program, tools.filePath(QStringLiteral("results")),
+                                                        QStringLiteral("http://127.0.0.1:1/api/"));
+        setup.runDeadlineMs = 1000;
+        setup.exitGraceMs = c.cancel ? 600000 : 1000;
+        NbpDownloader fetcher(setup);
+        // "Anuluj" once the program has listed its tables.
+        const core::ProcessWaiter previous =
+            c.cancel ? core::SetProcessWaiter([&](QProcess &process, const QString &, const QDeadlineTimer &) {
+                while (!QFile::exists(pidFile) && process.state() != QProcess::NotRunning)
+                    process.waitForFinished(20);
+                return core::ProcessEnd::Cancelled;
+            })
+                     : core::SetProcessWaiter({});
+        fetcher.DownloadCurrentNbpTable();
+        core::SetProcessWaiter(previous);
+
+        const TNBPDownloadResult &result = fetcher.LastNbpDownloadResult();
+        EXPECT_FALSE(result.Success);
+        EXPECT_EQ(result.Tables.Dates(), (QStringList{"2024-01-04", "2024-01-05"}));
+        ScriptedMessages scripted;
+        EXPECT_FALSE(ReportNbpDownloadResult(fetcher));
+        ASSERT_EQ(scripted.count(), 1);
+        EXPECT_EQ(scripted.last().text,
+                  QStringLiteral("Zapisano tabel NBP: 2. Pozostałych nie pobrano:\n") + QString::fromUtf8(c.told));
+        const pid_t pid = recorded("pid").trimmed().toInt();
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(::kill(pid, 0), -1) << "the downloader still runs";
+    }
 }
 
 TEST_F(NbpDownloaderContractTest, ADownloadAskedForDuringTheWaitDoesNotStartASecondRun)
@@ -389,6 +462,85 @@ TEST_F(NbpTablesOfAnotherDeskTest, EveryReaderSeesTheTablesAnotherDeskCommittedW
                                         {{QStringLiteral("EUR"), 4.35, {}, {}}}}});
     checker.Check();
     EXPECT_EQ(checker.GetDate(), day("2024-01-08"));
+}
+
+// ---- the real downloader, told as the windows tell it ---------------------
+
+class NbpDownloadToldTest : public test::ServerDatabaseTest {
+protected:
+    NbpDownloader downloader()
+    {
+        const db::ConnectionParams params = database->params();
+        core::TDatabaseInfo info;
+        const qsizetype colon = params.database.indexOf(QLatin1Char(':'));
+        info.SetHost(params.database.left(colon));
+        info.SetPath(params.database.mid(colon + 1));
+        info.SetUserName(params.user);
+        info.SetPassword(params.password);
+        return NbpDownloader(NbpDownloader::For(info, QStringLiteral(WX_NBP_DOWNLOADER), results.path(), server.address()));
+    }
+    QByteArray recordedAnswer(const char *name)
+    {
+        return readFile(QStringLiteral(WX_SOURCE_DIR "/tests/trading/rates/nbp/") + QLatin1String(name));
+    }
+    // The message the windows show for the last run.
+    QString told(const NbpDownloader &fetcher)
+    {
+        ScriptedMessages scripted;
+        ReportNbpDownloadResult(fetcher);
+        return scripted.count() == 1 ? scripted.last().text : QStringLiteral("<%1 messages>").arg(scripted.count());
+    }
+    int storedRows()
+    {
+        db::Attachment attachment = database->attach();
+        return test::queryValue(attachment, QStringLiteral("select count(*) from CURRENCYFIXING")).toInt();
+    }
+
+    test::FakeNbpServer server;
+    QTemporaryDir results;
+};
+
+// Table A refused: table C of a day with table B only is not counted as stored.
+TEST_F(NbpDownloadToldTest, ThePeriodWhoseTableAWasRefusedCountsOnlyTheTablesWritten)
+{
+    server.answer(QStringLiteral("exchangerates/tables/A/2024-01-03/2024-01-04/"), recordedAnswer("malformed.json"));
+    server.answer(QStringLiteral("exchangerates/tables/B/2024-01-03/2024-01-04/"),
+                  recordedAnswer("table_b.json").replace("2024-01-03", "2024-01-04"));
+    server.answer(QStringLiteral("exchangerates/tables/C/2024-01-03/2024-01-04/"),
+                  R"([{"table":"C","no":"002/C/NBP/2024","effectiveDate":"2024-01-03","rates":[{"code":"USD","bid":3.95,"ask":4.03}]},)"
+                  R"({"table":"C","no":"003/C/NBP/2024","effectiveDate":"2024-01-04","rates":[{"code":"USD","bid":3.95,"ask":4.03}]}])");
+    NbpDownloader fetcher = downloader();
+    fetcher.DownloadNbpTables(day("2024-01-03"), day("2024-01-04"));
+
+    EXPECT_EQ(told(fetcher), QStringLiteral("Zapisano tabel NBP: 1. Pozostałych nie pobrano:\n"
+                                            "Nie zapisano tabel A z okresu od 2024-01-03 do 2024-01-04. Niepoprawna "
+                                            "odpowiedź serwera NBP: niepoprawny kurs \"mid\" waluty EUR\n"
+                                            "Nie zapisano tabeli C 002/C/NBP/2024 z dnia 2024-01-03: brak tabeli A z tego dnia.\n"
+                                            "Nie zapisano tabeli C 003/C/NBP/2024 z dnia 2024-01-04: brak tabeli A z tego dnia."));
+    EXPECT_EQ(storedRows(), 2); // table B's two currencies
+}
+
+// "Anuluj" while table B is awaited: table A's two tables are stored and counted.
+TEST_F(NbpDownloadToldTest, AnulujAfterSomeTablesWereStoredSaysHowManyWere)
+{
+    server.answer(QStringLiteral("exchangerates/tables/A/2024-01-04/2024-01-05/"), recordedAnswer("table_a.json"));
+    server.answer(QStringLiteral("exchangerates/tables/B/2024-01-04/2024-01-05/"), recordedAnswer("table_b.json"),
+                  test::FakeNbpServer::Pace::Slow);
+    const QString listing = QDir(results.path()).filePath(QStringLiteral("last_download.json"));
+    const core::ProcessWaiter previous =
+        core::SetProcessWaiter([&](QProcess &process, const QString &, const QDeadlineTimer &deadline) {
+            while (!QFile::exists(listing) && process.state() != QProcess::NotRunning && !deadline.hasExpired())
+                process.waitForFinished(20);
+            return core::ProcessEnd::Cancelled;
+        });
+    NbpDownloader fetcher = downloader();
+    fetcher.DownloadNbpTables(day("2024-01-04"), day("2024-01-05"));
+    core::SetProcessWaiter(previous);
+
+    EXPECT_EQ(told(fetcher), QStringLiteral("Zapisano tabel NBP: 2. Pozostałych nie pobrano:\nPobieranie przerwane przez "
+                                            "użytkownika. Tabele zapisane przed przerwaniem pozostają w bazie."));
+    EXPECT_EQ(fetcher.LastNbpDownloadResult().Tables.Dates(), (QStringList{"2024-01-04", "2024-01-05"}));
+    EXPECT_EQ(storedRows(), 6);
 }
 
 // ---- the value-threshold rule downloads through the downloader -----------

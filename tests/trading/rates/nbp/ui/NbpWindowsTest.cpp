@@ -229,45 +229,64 @@ TEST_F(NbpWindowsTest, TheTablesWindowShowsTheTablesStoredBeforeItTellsTheAnswer
     EXPECT_TRUE(form.Panel()->Button(NbpDownloadButton::TodaysTable)->isEnabled());
 }
 
-TEST_F(NbpWindowsTest, AnulujInTheWaitingWindowStopsTheDownloader)
+TEST_F(NbpWindowsTest, AnulujInTheWaitingWindowStopsTheDownloaderAndCountsWhatItStored)
 {
-    // A downloader that never ends; its process id tells whether it was stopped.
-    QTemporaryDir tools;
-    const QString program = tools.filePath(QStringLiteral("fetcher.sh"));
-    test::writeFile(program, "#!/bin/sh\necho $$ > \"$WX_NBP_RESULT_FOLDER/../pid\"\nexec sleep 600\n");
-    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    NbpDownloader downloader(NbpDownloader::For(core::TDatabaseInfo(), program, tools.filePath(QStringLiteral("results")),
-                                                QStringLiteral("http://127.0.0.1:1/api/")));
-    const core::ProcessWaiter previous = core::SetProcessWaiter({});
-    core::InstallProcessWaitWindow();
-    TNbpTablesForm form(service, &downloader);
-    form.show();
+    // A downloader that never ends, after it listed the tables of the case; its
+    // process id tells whether it was stopped.
+    const struct {
+        const char *name;
+        const char *listing; // what it lists as stored, when anything
+        const char *heading;
+    } cases[] = {
+        {"before any table was stored", nullptr, "Nie pobrano tabel NBP \n"},
+        {"after a table was stored", R"([{"no":"044/A/NBP/2024","effectiveDate":"2024-03-04","table":"A"}])",
+         "Zapisano tabel NBP: 1. Pozostałych nie pobrano:\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages messages;
+        QTemporaryDir tools;
+        const QString program = tools.filePath(QStringLiteral("fetcher.sh"));
+        QByteArray script = "#!/bin/sh\n";
+        if (c.listing)
+            script += QByteArray("echo '") + c.listing + "' > \"$WX_NBP_RESULT_FOLDER/last_download.json\"\n";
+        script += "echo $$ > \"$WX_NBP_RESULT_FOLDER/../pid\"\nexec sleep 600\n";
+        test::writeFile(program, script);
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        NbpDownloader downloader(NbpDownloader::For(core::TDatabaseInfo(), program,
+                                                    tools.filePath(QStringLiteral("results")),
+                                                    QStringLiteral("http://127.0.0.1:1/api/")));
+        const core::ProcessWaiter previous = core::SetProcessWaiter({});
+        core::InstallProcessWaitWindow();
+        TNbpTablesForm form(service, &downloader);
+        form.show();
 
-    bool buttonsOffDuring = false;
-    withModalWindow(
-        [&](QWidget *window) {
-            auto *wait = qobject_cast<core::ProcessWaitForm *>(window);
-            ASSERT_NE(wait, nullptr);
-            buttonsOffDuring = !form.Panel()->Button(NbpDownloadButton::TodaysTable)->isEnabled();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(tools.filePath(QStringLiteral("pid"))); },
-                                        test::kHangLimitMs));
-            wait->btnCancel()->click();
-        },
-        [&] {
-            form.Panel()->Button(NbpDownloadButton::TodaysTable)->click();
-            return 0;
-        });
-    core::SetProcessWaiter(previous);
+        bool buttonsOffDuring = false;
+        withModalWindow(
+            [&](QWidget *window) {
+                auto *wait = qobject_cast<core::ProcessWaitForm *>(window);
+                ASSERT_NE(wait, nullptr);
+                buttonsOffDuring = !form.Panel()->Button(NbpDownloadButton::TodaysTable)->isEnabled();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(tools.filePath(QStringLiteral("pid"))); },
+                                            test::kHangLimitMs));
+                wait->btnCancel()->click();
+            },
+            [&] {
+                form.Panel()->Button(NbpDownloadButton::TodaysTable)->click();
+                return 0;
+            });
+        core::SetProcessWaiter(previous);
 
-    EXPECT_TRUE(buttonsOffDuring);
-    ASSERT_EQ(scripted.count(), 1);
-    EXPECT_TRUE(scripted.last().text.startsWith(
-        QStringLiteral("Nie pobrano tabel NBP \nPobieranie przerwane przez użytkownika.")))
-        << qPrintable(scripted.last().text);
-    const pid_t pid = test::readFile(tools.filePath(QStringLiteral("pid"))).trimmed().toInt();
-    ASSERT_GT(pid, 0);
-    EXPECT_NE(::kill(pid, 0), 0) << "the downloader still runs";
-    EXPECT_TRUE(form.Panel()->Button(NbpDownloadButton::TodaysTable)->isEnabled());
+        EXPECT_TRUE(buttonsOffDuring);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, QString::fromUtf8(c.heading)
+                                            + QStringLiteral("Pobieranie przerwane przez użytkownika. Tabele zapisane "
+                                                             "przed przerwaniem pozostają w bazie."));
+        const pid_t pid = test::readFile(tools.filePath(QStringLiteral("pid"))).trimmed().toInt();
+        ASSERT_GT(pid, 0);
+        EXPECT_NE(::kill(pid, 0), 0) << "the downloader still runs";
+        EXPECT_TRUE(form.Panel()->Button(NbpDownloadButton::TodaysTable)->isEnabled());
+    }
 }
 
 } // namespace
