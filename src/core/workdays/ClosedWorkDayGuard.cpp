@@ -17,8 +17,7 @@ const QString kLockedDayStateSql = kDayStateSql + QStringLiteral(" with lock");
 const QString kLaterOpenDaySql =
     QStringLiteral("select max(DATA) from DNI where DATA > :DATA and STAN = :STAN");
 const QString kHoldDeskSql = QStringLiteral("select NRKASY from BLOKADY_KAS where NRKASY = :NRKASY with lock");
-// A row another save of the desk stored meanwhile is held as it is; one it is
-// still storing is a lock conflict.
+// A row another save of the desk stored meanwhile is held as it is.
 const QString kAddDeskSql =
     QStringLiteral("update or insert into BLOKADY_KAS (NRKASY) values (:NRKASY) matching (NRKASY)");
 const QString kHoldEveryDeskSql = QStringLiteral("select NRKASY from BLOKADY_KAS with lock");
@@ -45,28 +44,40 @@ std::optional<ClosedWorkDay> ClosedWorkDayGuard::Check(db::Transaction &transact
 {
     if (date != m_workDate || !m_workDate.isValid())
         return std::nullopt;
+    const SqlParams day{{QStringLiteral("DATA"), m_workDate}};
+    // The day's state read with its row held, once a desk without a row of
+    // its own has been met.
+    std::optional<QVariant> lockedState;
+    if (desks.isEmpty())
+        lockedState = FirstValueIn(m_database, transaction, kLockedDayStateSql, day);
     // Always in the same order, so that two saves of the same desks meet on
     // the first row.
-    bool everyDeskHeld = !desks.isEmpty();
-    for (const int desk : std::set<int>(desks.cbegin(), desks.cend()))
-        everyDeskHeld = holdDesk(transaction, desk) && everyDeskHeld;
-    // Read once the rows are held. A row created here is one the closing of
-    // the day may not have seen: the day's row, which the closing changes
-    // first, is held instead.
-    const QVariant state = FirstValueIn(m_database, transaction, everyDeskHeld ? kDayStateSql : kLockedDayStateSql,
-                                        {{QStringLiteral("DATA"), m_workDate}});
+    for (const int desk : std::set<int>(desks.cbegin(), desks.cend())) {
+        if (holdDesk(transaction, desk))
+            continue;
+        // A row created here is one the closing of the day may not have seen:
+        // the day's row, which the closing changes first, is held instead.
+        // Held before the row is created, so that two first saves of a desk
+        // meet on it and not on the new row's key.
+        if (!lockedState)
+            lockedState = FirstValueIn(m_database, transaction, kLockedDayStateSql, day);
+        addDesk(transaction, desk);
+    }
+    // Read once the rows are held.
+    const QVariant state = lockedState ? *lockedState : FirstValueIn(m_database, transaction, kDayStateSql, day);
     return closedDay(transaction, state);
 }
 
 bool ClosedWorkDayGuard::holdDesk(db::Transaction &transaction, int desk) const
 {
-    const SqlParams params{{QStringLiteral("NRKASY"), desk}};
-    if (!FirstValueIn(m_database, transaction, kHoldDeskSql, params).isNull())
-        return true;
+    return !FirstValueIn(m_database, transaction, kHoldDeskSql, {{QStringLiteral("NRKASY"), desk}}).isNull();
+}
+
+void ClosedWorkDayGuard::addDesk(db::Transaction &transaction, int desk) const
+{
     db::Statement add = m_database.NewQuery(transaction, kAddDeskSql);
     add.set(QStringLiteral("NRKASY"), desk);
     add.execute(transaction);
-    return false;
 }
 
 std::optional<ClosedWorkDay> ClosedWorkDayGuard::read(db::Transaction &transaction) const

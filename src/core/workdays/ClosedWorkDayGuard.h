@@ -62,9 +62,10 @@ public:
                                        const QList<int> &desks) const;
 
 private:
-    // Holds the desk's row; false when the desk had no row yet, which is then
-    // created in the transaction.
+    // Holds the desk's row; false when the desk has no row yet.
     bool holdDesk(db::Transaction &transaction, int desk) const;
+    // Creates the desk's row in the transaction.
+    void addDesk(db::Transaction &transaction, int desk) const;
     std::optional<ClosedWorkDay> read(db::Transaction &transaction) const;
     // The working day of the given state (DNI.STAN) closed with a later day open.
     std::optional<ClosedWorkDay> closedDay(db::Transaction &transaction, const QVariant &state) const;
