@@ -201,14 +201,13 @@ TEST_P(DayClosingDuringASaveTest, ADeskClosingTheDayDuringASaveWaitsUntilTheSave
     EXPECT_EQ(ClosedWorkDayGuard(desk1, kDay2).Look(), (ClosedWorkDay{kDay2, kDay3}));
 }
 
-// A desk's save left open (its network gone silent, its program hanging)
-// holds only its own desk's row: the other desks' saves, a desk's first save
-// among them, go on; a save that touches that desk's books and the opening of
-// the next day wait for it.
-TEST_F(DayClosingDeskTest, ASaveLeftOpenAtOneDeskHoldsOnlyTheSavesThatTouchThatDesk)
+// A desk's save left open (its network gone silent, its program hanging),
+// its first save too, holds only its own desk's row: the other desks' saves,
+// a desk's first save among them, go on; a save that touches that desk's books
+// and the opening of the next day wait for it.
+TEST_P(DayClosingDuringASaveTest, ASaveLeftOpenAtOneDeskHoldsOnlyTheSavesThatTouchThatDesk)
 {
     AttachedDatabase desk3{database.attach()};
-    saveAt(desk1, 1);
     saveAt(desk2, 2);
     WriteScope silent(desk1);
     ASSERT_FALSE(ClosedWorkDayGuard(desk1, kDay2).Check(silent.Transaction(), kDay2, {1}));
@@ -248,55 +247,6 @@ TEST_F(DayClosingDeskTest, ASaveLeftOpenAtOneDeskHoldsOnlyTheSavesThatTouchThatD
     opening.Commit();
     WriteScope late(desk3);
     EXPECT_EQ(ClosedWorkDayGuard(desk3, kDay2).Check(late.Transaction(), kDay2, {3}), (ClosedWorkDay{kDay2, kDay3}));
-}
-
-// A desk's very first save left open holds the day's row in place of its own:
-// desks that saved before go on; another save of that desk, another desk's
-// first save and the opening of the next day meet a lock conflict (never a
-// key error), and run again once it has ended.
-TEST_F(DayClosingDeskTest, AFirstSaveLeftOpenHoldsTheOtherFirstSavesAndTheClosing)
-{
-    AttachedDatabase desk3{database.attach()};
-    saveAt(desk2, 2);
-    WriteScope silent(desk1);
-    ASSERT_FALSE(ClosedWorkDayGuard(desk1, kDay2).Check(silent.Transaction(), kDay2, {1}));
-
-    struct Save {
-        const char *name;
-        AttachedDatabase &at;
-        QList<int> desks;
-        bool waits;
-    };
-    const std::vector<Save> saves = {
-        {"desk 2's save", desk2, {2}, false},
-        {"a transfer from desk 2 to desk 1", desk2, {2, 1}, true},
-        {"desk 3's count of desk 1's cash", desk3, {1}, true},
-        {"desk 3's first save", desk3, {3}, true},
-    };
-    for (const Save &save : saves) {
-        SCOPED_TRACE(save.name);
-        WriteScope scope(save.at);
-        if (save.waits) {
-            EXPECT_TRUE(meetsALockConflict(
-                [&] { (void)ClosedWorkDayGuard(save.at, kDay2).Check(scope.Transaction(), kDay2, save.desks); }));
-        } else {
-            EXPECT_FALSE(ClosedWorkDayGuard(save.at, kDay2).Check(scope.Transaction(), kDay2, save.desks));
-            scope.Commit();
-        }
-    }
-    {
-        WriteScope opening(desk2);
-        EXPECT_TRUE(meetsALockConflict([&] { openNextDay(opening); })) << "the day closed under desk 1's first save";
-    }
-
-    silent.Commit();
-    saveAt(desk3, 1);
-    saveAt(desk3, 3);
-    WriteScope opening(desk2);
-    openNextDay(opening);
-    opening.Commit();
-    WriteScope late(desk1);
-    EXPECT_EQ(ClosedWorkDayGuard(desk1, kDay2).Check(late.Transaction(), kDay2, {1}), (ClosedWorkDay{kDay2, kDay3}));
 }
 
 } // namespace

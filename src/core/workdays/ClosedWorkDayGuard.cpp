@@ -45,26 +45,18 @@ std::optional<ClosedWorkDay> ClosedWorkDayGuard::Check(db::Transaction &transact
     if (date != m_workDate || !m_workDate.isValid())
         return std::nullopt;
     const SqlParams day{{QStringLiteral("DATA"), m_workDate}};
-    // The day's state read with its row held, once a desk without a row of
-    // its own has been met.
-    std::optional<QVariant> lockedState;
-    if (desks.isEmpty())
-        lockedState = FirstValueIn(m_database, transaction, kLockedDayStateSql, day);
     // Always in the same order, so that two saves of the same desks meet on
     // the first row.
+    bool everyDeskHeld = !desks.isEmpty();
     for (const int desk : std::set<int>(desks.cbegin(), desks.cend())) {
         if (holdDesk(transaction, desk))
             continue;
-        // A row created here is one the closing of the day may not have seen:
-        // the day's row, which the closing changes first, is held instead.
-        // Held before the row is created, so that two first saves of a desk
-        // meet on it and not on the new row's key.
-        if (!lockedState)
-            lockedState = FirstValueIn(m_database, transaction, kLockedDayStateSql, day);
-        addDesk(transaction, desk);
+        addDesk(desk);
+        everyDeskHeld = holdDesk(transaction, desk) && everyDeskHeld;
     }
-    // Read once the rows are held.
-    const QVariant state = lockedState ? *lockedState : FirstValueIn(m_database, transaction, kDayStateSql, day);
+    // Read once the rows are held; without them, the day's row is held instead.
+    const QVariant state =
+        FirstValueIn(m_database, transaction, everyDeskHeld ? kDayStateSql : kLockedDayStateSql, day);
     return closedDay(transaction, state);
 }
 
@@ -73,11 +65,20 @@ bool ClosedWorkDayGuard::holdDesk(db::Transaction &transaction, int desk) const
     return !FirstValueIn(m_database, transaction, kHoldDeskSql, {{QStringLiteral("NRKASY"), desk}}).isNull();
 }
 
-void ClosedWorkDayGuard::addDesk(db::Transaction &transaction, int desk) const
+void ClosedWorkDayGuard::addDesk(int desk) const
 {
-    db::Statement add = m_database.NewQuery(transaction, kAddDeskSql);
+    // A row made while the day is being closed is one the closing may not
+    // see. The day's row, which the closing changes first, is held while the
+    // row is made: the closing either sees the new row or has ended before it
+    // is made. In a short transaction of its own, so that the day's row is not
+    // held through the whole save; two desks making their rows meet on it, not
+    // on the new row's key.
+    db::Transaction own = m_database.NewTransaction(false);
+    (void)FirstValueIn(m_database, own, kLockedDayStateSql, {{QStringLiteral("DATA"), m_workDate}});
+    db::Statement add = m_database.NewQuery(own, kAddDeskSql);
     add.set(QStringLiteral("NRKASY"), desk);
-    add.execute(transaction);
+    add.execute(own);
+    own.commit();
 }
 
 std::optional<ClosedWorkDay> ClosedWorkDayGuard::read(db::Transaction &transaction) const

@@ -13,9 +13,9 @@
 // either closes the day before (and the save sees it closed) or meets the lock
 // and closes it after the save has ended, while the saves of different desks
 // never hold one another up: a desk whose transaction stays open (its network
-// gone silent) stops only the saves that touch its own rows. A desk without a
-// row yet creates it and holds the day's DNI row instead, which the closing
-// changes first. The change-day watch looks without a lock.
+// gone silent) stops only the saves that touch its own rows. A desk's first
+// save makes its row first, holding for that moment the day's DNI row, which
+// the closing changes first. The change-day watch looks without a lock.
 
 #include <QDate>
 #include <QList>
@@ -64,8 +64,8 @@ public:
 private:
     // Holds the desk's row; false when the desk has no row yet.
     bool holdDesk(db::Transaction &transaction, int desk) const;
-    // Creates the desk's row in the transaction.
-    void addDesk(db::Transaction &transaction, int desk) const;
+    // Makes the desk's row, in a transaction of its own.
+    void addDesk(int desk) const;
     std::optional<ClosedWorkDay> read(db::Transaction &transaction) const;
     // The working day of the given state (DNI.STAN) closed with a later day open.
     std::optional<ClosedWorkDay> closedDay(db::Transaction &transaction, const QVariant &state) const;
