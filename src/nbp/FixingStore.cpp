@@ -90,6 +90,10 @@ StoredAnswer FixingStore::Store(const QList<NbpTable> &tables)
             return answer;
         } catch (const db::DbError &e) {
             rollbackQuietly(transaction);
+            // A call the downloader gave up at its deadline fails like any
+            // other; the run's deadline is what the office is told.
+            if (m_deadline.hasExpired())
+                deadlineExceeded(tables);
             if (!heldByAnotherDesk(e))
                 throw;
         }

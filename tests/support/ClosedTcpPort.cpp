@@ -1,25 +1,16 @@
 #include "support/ClosedTcpPort.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include "support/LoopbackSocket.h"
+
 #include <unistd.h>
 
 namespace wx::test {
 
 ClosedTcpPort::ClosedTcpPort()
 {
-    m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_socket < 0)
-        return;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof address;
-    if (::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
-        && ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        m_port = ntohs(address.sin_port);
+    const LoopbackSocket bound = bindLoopbackSocket();
+    m_socket = bound.socket;
+    m_port = bound.port;
 }
 
 ClosedTcpPort::~ClosedTcpPort()
