@@ -103,6 +103,17 @@ create table DNI_KASY (
 );
 create descending index IX_DNI_KASY_NRKASY_DATA on DNI_KASY (NRKASY, DATA);
 
+/* One row per desk number that has saved on its working day. A save on the
+   working day holds the rows of the desks whose books it changes until it
+   ends, and the closing of a day holds every row: desks' saves never wait for
+   one another, while a day is never closed under a save still booking into
+   it. A desk's first save makes its row in a short transaction that holds
+   the day's DNI row, which the closing changes first. */
+create table BLOKADY_KAS (
+  NRKASY  integer not null,
+  constraint PK_BLOKADY_KAS primary key (NRKASY)
+);
+
 /* ---- currencies, rates, central bank fixings --------------------------- */
 
 create table WALUTY (

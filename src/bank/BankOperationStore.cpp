@@ -76,8 +76,8 @@ OperationResult BankOperationStore::saveOnce(TOperacjaBankowa &operation)
     TBankAccountUpdate accounts(m_database);
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
-    if (const auto closed =
-            core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate()).Check(transaction, operation.date))
+    if (const auto closed = core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate())
+                                .Check(transaction, operation.date, {m_params.Login().DeskNo()}))
         return {false, core::ClosedWorkDayRefusal(*closed)};
     if (operation.kind == kExchange) {
         operations.InsertExchange(transaction, operation, m_params);

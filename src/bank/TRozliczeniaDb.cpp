@@ -249,8 +249,8 @@ std::optional<SettlementFailure> TRozliczeniaDb::lockOutflow(db::Transaction &tr
 std::optional<SettlementFailure> TRozliczeniaDb::refuseOnClosedWorkDay(db::Transaction &transaction,
                                                                       const RozliczenieSettlement &part)
 {
-    const auto closed =
-        core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate()).Check(transaction, part.settlementDate);
+    const auto closed = core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate())
+                            .Check(transaction, part.settlementDate, {m_params.Login().DeskNo()});
     if (!closed)
         return std::nullopt;
     return SettlementFailure{core::ClosedWorkDayRefusal(*closed), SettlementFailure::Field::Date};

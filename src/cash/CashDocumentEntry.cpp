@@ -142,7 +142,7 @@ CashDocumentSaved CashDocumentEntry::saveOnce(const CashDocumentInput &input, da
     TStanKasyDb desk(m_database);
     core::WriteScope scope(m_database, {&kasa, &desk});
     const core::ClosedWorkDayGuard workDay(m_database, m_params.Login().WorkDate());
-    if (const auto closed = workDay.Check(scope.Transaction(), document.Data)) {
+    if (const auto closed = workDay.Check(scope.Transaction(), document.Data, {document.NrKasy})) {
         m_workDayClosedText = core::ClosedWorkDayRefusal(*closed);
         return CashDocumentSaved::WorkDayClosed;
     }

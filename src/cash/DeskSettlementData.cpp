@@ -111,7 +111,7 @@ std::optional<QString> DeskSettlementData::SaveRow(int desk, const QDate &date, 
     if (columns.isEmpty())
         return std::nullopt;
     core::WriteScope scope(m_database);
-    if (const auto closed = core::ClosedWorkDayGuard(m_database, m_workDate).Check(scope.Transaction(), date))
+    if (const auto closed = core::ClosedWorkDayGuard(m_database, m_workDate).Check(scope.Transaction(), date, {desk}))
         return core::ClosedWorkDayRefusal(*closed);
     db::Statement update = m_database.NewQuery(
         scope.Transaction(), QStringLiteral("update STANY_KASY set ") + columns.join(QStringLiteral(", "))

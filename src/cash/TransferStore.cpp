@@ -83,8 +83,9 @@ TransferStored TransferStore::storeOnce(const TransferInput &input)
 {
     core::WriteScope scope(m_database);
     db::Transaction &tx = scope.Transaction();
-    // A transfer is always dated on the working day.
-    if (const auto closed = core::ClosedWorkDayGuard(m_database, input.date).Check(tx, input.date)) {
+    // A transfer is always dated on the working day; it changes the books of both desks.
+    if (const auto closed = core::ClosedWorkDayGuard(m_database, input.date)
+                                .Check(tx, input.date, {input.sourceDesk, *input.destinationDesk})) {
         m_workDayClosedText = core::ClosedWorkDayRefusal(*closed);
         return TransferStored::WorkDayClosed;
     }

@@ -1,7 +1,7 @@
 // The guard of the saves on the session's working day: which states of the
 // books refuse them, what the cashier is told, what the change-day watch
-// shows, and how a desk closing the day at the same moment meets a save on a
-// connection of its own.
+// shows, how a desk closing the day at the same moment meets a save on a
+// connection of its own, and that saves of different desks pass one another.
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/WriteScope.h"
@@ -80,7 +80,7 @@ TEST_F(ClosedWorkDayGuardTest, OnlyTheWorkingDayClosedWithALaterDayOpenRefusesIt
         const ClosedWorkDayGuard guard(desk1, c.workDate);
         EXPECT_EQ(guard.Look(), c.closed);
         WriteScope save(desk1);
-        EXPECT_EQ(guard.Check(save.Transaction(), c.documentDate).has_value(), c.saveRefused);
+        EXPECT_EQ(guard.Check(save.Transaction(), c.documentDate, {1}).has_value(), c.saveRefused);
     }
 }
 
@@ -129,47 +129,124 @@ protected:
         days.CloseDay(kDay2, 2, QDateTime(kDay3, QTime(8, 0)));
         days.InsertDay(kDay3, 2, 2, QDateTime(kDay3, QTime(8, 0)));
     }
+    // A save's check on the working day, committed.
+    void saveAt(AttachedDatabase &desk, int deskNo)
+    {
+        WriteScope save(desk);
+        ASSERT_FALSE(ClosedWorkDayGuard(desk, kDay2).Check(save.Transaction(), kDay2, {deskNo}));
+        save.Commit();
+    }
+    template <typename Call>
+    static ::testing::AssertionResult meetsALockConflict(Call call)
+    {
+        try {
+            call();
+        } catch (const std::exception &e) {
+            if (IsLockConflict(e))
+                return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << "not a lock conflict: " << e.what();
+        }
+        return ::testing::AssertionFailure() << "went through";
+    }
 
     AttachedDatabase desk2{database.attach()};
     TDniDb days{desk2};
 };
 
-TEST_F(DayClosingDeskTest, ASaveMeetingTheCloseInProgressRunsAgainAndThenSeesTheDayClosed)
+// Desk 1 saves for the first time (its row is created then) or as a desk that
+// saved before.
+class DayClosingDuringASaveTest : public DayClosingDeskTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        DayClosingDeskTest::SetUp();
+        if (GetParam())
+            saveAt(desk1, 1);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Desk1, DayClosingDuringASaveTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "SavedBefore" : "FirstSave";
+                         });
+
+TEST_P(DayClosingDuringASaveTest, ASaveMeetingTheCloseInProgressRunsAgainAndThenSeesTheDayClosed)
 {
     WriteScope opening(desk2);
     openNextDay(opening);
     {
         WriteScope save(desk1);
-        try {
-            (void)ClosedWorkDayGuard(desk1, kDay2).Check(save.Transaction(), kDay2);
-            ADD_FAILURE() << "the save read the day as open while desk 2 was closing it";
-        } catch (const std::exception &e) {
-            EXPECT_TRUE(IsLockConflict(e)) << e.what();
-        }
+        EXPECT_TRUE(meetsALockConflict(
+            [&] { (void)ClosedWorkDayGuard(desk1, kDay2).Check(save.Transaction(), kDay2, {1}); }))
+            << "the save read the day as open while desk 2 was closing it";
     }
     opening.Commit();
     WriteScope again(desk1);
-    EXPECT_EQ(ClosedWorkDayGuard(desk1, kDay2).Check(again.Transaction(), kDay2), (ClosedWorkDay{kDay2, kDay3}));
+    EXPECT_EQ(ClosedWorkDayGuard(desk1, kDay2).Check(again.Transaction(), kDay2, {1}), (ClosedWorkDay{kDay2, kDay3}));
 }
 
-TEST_F(DayClosingDeskTest, ADeskClosingTheDayDuringASaveWaitsUntilTheSaveHasEnded)
+TEST_P(DayClosingDuringASaveTest, ADeskClosingTheDayDuringASaveWaitsUntilTheSaveHasEnded)
 {
     WriteScope save(desk1);
-    ASSERT_FALSE(ClosedWorkDayGuard(desk1, kDay2).Check(save.Transaction(), kDay2));
+    ASSERT_FALSE(ClosedWorkDayGuard(desk1, kDay2).Check(save.Transaction(), kDay2, {1}));
     {
         WriteScope opening(desk2);
-        try {
-            openNextDay(opening);
-            ADD_FAILURE() << "desk 2 closed the day under a save still booking into it";
-        } catch (const std::exception &e) {
-            EXPECT_TRUE(IsLockConflict(e)) << e.what();
-        }
+        EXPECT_TRUE(meetsALockConflict([&] { openNextDay(opening); }))
+            << "desk 2 closed the day under a save still booking into it";
     }
     save.Commit();
     WriteScope opening(desk2);
     openNextDay(opening);
     opening.Commit();
     EXPECT_EQ(ClosedWorkDayGuard(desk1, kDay2).Look(), (ClosedWorkDay{kDay2, kDay3}));
+}
+
+// A desk's save left open (its network gone silent, its program hanging),
+// its first save too, holds only its own desk's row: the other desks' saves,
+// a desk's first save among them, go on; a save that touches that desk's books
+// and the opening of the next day wait for it.
+TEST_P(DayClosingDuringASaveTest, ASaveLeftOpenAtOneDeskHoldsOnlyTheSavesThatTouchThatDesk)
+{
+    AttachedDatabase desk3{database.attach()};
+    saveAt(desk2, 2);
+    WriteScope silent(desk1);
+    ASSERT_FALSE(ClosedWorkDayGuard(desk1, kDay2).Check(silent.Transaction(), kDay2, {1}));
+
+    struct Save {
+        const char *name;
+        AttachedDatabase &at;
+        QList<int> desks;
+        bool waitsForDesk1;
+    };
+    const std::vector<Save> saves = {
+        {"desk 2's save", desk2, {2}, false},
+        {"desk 3's first save", desk3, {3}, false},
+        {"a transfer from desk 2 to desk 3", desk2, {2, 3}, false},
+        {"a transfer from desk 2 to desk 1", desk2, {2, 1}, true},
+        {"desk 3's count of desk 1's cash", desk3, {1}, true},
+    };
+    for (const Save &save : saves) {
+        SCOPED_TRACE(save.name);
+        WriteScope scope(save.at);
+        if (save.waitsForDesk1) {
+            EXPECT_TRUE(meetsALockConflict(
+                [&] { (void)ClosedWorkDayGuard(save.at, kDay2).Check(scope.Transaction(), kDay2, save.desks); }));
+        } else {
+            EXPECT_FALSE(ClosedWorkDayGuard(save.at, kDay2).Check(scope.Transaction(), kDay2, save.desks));
+            scope.Commit();
+        }
+    }
+    {
+        WriteScope opening(desk2);
+        EXPECT_TRUE(meetsALockConflict([&] { openNextDay(opening); })) << "the day closed under desk 1's save";
+    }
+
+    silent.Rollback();
+    WriteScope opening(desk2);
+    openNextDay(opening);
+    opening.Commit();
+    WriteScope late(desk3);
+    EXPECT_EQ(ClosedWorkDayGuard(desk3, kDay2).Check(late.Transaction(), kDay2, {3}), (ClosedWorkDay{kDay2, kDay3}));
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 #include "src/core/connection/AttachedDatabase.h"
 #include "src/core/connection/ConnectChecks.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/WriteScope.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/TStartup.h"
 
 #include "ScriptedWorkDayDialogs.h"
+#include "lib/base/Exceptions.h"
 #include "lib/base/MessagePresenter.h"
 #include "support/DatabaseTest.h"
 #include "support/OfficeDriver.h"
@@ -21,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 using namespace wx;
@@ -259,5 +263,66 @@ TEST_F(MultiDeskStartTest, ADeskDayAnotherDeskIsOpeningIsLeftToIt)
 INSTANTIATE_TEST_SUITE_P(Races, MultiDeskSameDayTest,
                          ::testing::Values(SameDayCase{"StoredAlready", false}, SameDayCase{"StillBeingStored", true}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+
+// ---- a desk still saving into the last day -------------------------------------------
+
+// Desk 1, which has saved before, is saving into the last day while desk 2
+// opens the next one: the save holds desk 1's row, so the last day is not
+// closed under it. A save that ends is waited for; one that stays open (its
+// connection gone silent) keeps the day from opening, and the cashier is told
+// why in place of the engine's text.
+class DeskSavingIntoTheDayTest : public MultiDeskStartTest {
+protected:
+    void SetUp() override
+    {
+        MultiDeskStartTest::SetUp();
+        if (IsSkipped())
+            return;
+        exec("insert into OKRESY (ROK, NRKASY, OTWARTY) values (2024, 1, 1)");
+        exec("insert into DNI (DATA, NRKASY, STAN, CM) values ('2024-05-03', 1, 1, 2)");
+        desk1.emplace(database->attach());
+        for (int save = 1; save <= 2; ++save) {
+            saving.emplace(*desk1);
+            ASSERT_FALSE(ClosedWorkDayGuard(*desk1, kLastDay).Check(saving->Transaction(), kLastDay, {1}));
+            if (save == 1)
+                saving->Commit();
+        }
+        dialogs.choose(kToday);
+    }
+    QVariant days() { return value("select list(DATA || '/' || STAN) from (select * from DNI order by DATA)"); }
+
+    std::optional<AttachedDatabase> desk1;
+    std::optional<WriteScope> saving;
+    ScriptedWorkDayDialogs dialogs;
+};
+
+TEST_F(DeskSavingIntoTheDayTest, TheNextDayOpensOnceTheSaveHasEnded)
+{
+    committer = std::thread([this] {
+        QThread::msleep(300);
+        saving->Commit();
+    });
+    Desk second(database->attach(), 2, dialogs);
+
+    second.startup->CheckOpenDay(true);
+
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(second.params.Login().WorkDate(), kToday);
+    EXPECT_EQ(days(), "2024-05-03/2,2024-05-06/1");
+}
+
+TEST_F(DeskSavingIntoTheDayTest, ASaveLeftOpenKeepsTheDayFromOpeningAndTheCashierIsToldWhy)
+{
+    Desk second(database->attach(), 2, dialogs);
+
+    EXPECT_THROW(second.startup->CheckOpenDay(true), SilentAbort);
+
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "Błąd otwarcia dnia roboczego.\r\nNowego dnia nie otwarto: dane zmienia w tej "
+                                    "chwili inne stanowisko. Spróbuj ponownie.");
+    EXPECT_EQ(days(), "2024-05-03/1");
+    EXPECT_NE(second.params.Login().WorkDate(), kToday);
+}
 
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(EngineTest, EveryNamedTableViewAndProcedureExistsInAnEmptyDatabase)
                             "WALUTY", "WALUTY_NOMINALY", "KURSY", "CURRENCYFIXING", "FIXINGSOURCE", "GIIF_FIZYCZNA",
                             "GIIF_PRAWNA", "GIIF_REJESTR", "FISCAL_LOG", "SRODKI", "STANY", "STANY_KASY", "KASA",
                             "KONTO", "KONTO_OPERACJE", "POWIAZANE", "POWIAZANE_POZYCJE", "REMAN", "ROZLICZENIA",
-                            "V_SETTLED", "V_ROZLICZENIE3"};
+                            "V_SETTLED", "V_ROZLICZENIE3", "BLOKADY_KAS"};
     for (const char *t : tables)
         EXPECT_EQ(count(QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QLatin1StringView(t))), 1) << t;
 

@@ -183,8 +183,8 @@ SupplySaved saveInTransaction(core::IDatabase &database, const core::TAppParams 
             SupplySaved saved;
             core::WriteScope scope(database);
             try {
-                if (const auto closed =
-                        core::ClosedWorkDayGuard(database, params.Login().WorkDate()).Check(scope.Transaction(), date))
+                if (const auto closed = core::ClosedWorkDayGuard(database, params.Login().WorkDate())
+                                            .Check(scope.Transaction(), date, {params.Login().DeskNo()}))
                     throw Refusal{{core::ClosedWorkDayRefusal(*closed), SupplyFailure::Field::Amount}};
                 saved.linkId = work(scope.Transaction());
                 scope.Commit();

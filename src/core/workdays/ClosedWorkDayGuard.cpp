@@ -6,6 +6,8 @@
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/workdays/WorkDayState.h"
 
+#include <set>
+
 namespace wx::core {
 
 namespace {
@@ -14,6 +16,11 @@ const QString kDayStateSql = QStringLiteral("select STAN from DNI where DATA = :
 const QString kLockedDayStateSql = kDayStateSql + QStringLiteral(" with lock");
 const QString kLaterOpenDaySql =
     QStringLiteral("select max(DATA) from DNI where DATA > :DATA and STAN = :STAN");
+const QString kHoldDeskSql = QStringLiteral("select NRKASY from BLOKADY_KAS where NRKASY = :NRKASY with lock");
+// A row another save of the desk stored meanwhile is held as it is.
+const QString kAddDeskSql =
+    QStringLiteral("update or insert into BLOKADY_KAS (NRKASY) values (:NRKASY) matching (NRKASY)");
+const QString kHoldEveryDeskSql = QStringLiteral("select NRKASY from BLOKADY_KAS with lock");
 
 } // namespace
 
@@ -27,24 +34,63 @@ QString ClosedWorkDayRefusal(const ClosedWorkDay &day)
 std::optional<ClosedWorkDay> ClosedWorkDayGuard::Look() const
 {
     db::Transaction transaction = m_database.NewTransaction(true);
-    std::optional<ClosedWorkDay> closed = read(transaction, false);
+    std::optional<ClosedWorkDay> closed = read(transaction);
     transaction.commit();
     return closed;
 }
 
-std::optional<ClosedWorkDay> ClosedWorkDayGuard::Check(db::Transaction &transaction, const QDate &date) const
+std::optional<ClosedWorkDay> ClosedWorkDayGuard::Check(db::Transaction &transaction, const QDate &date,
+                                                       const QList<int> &desks) const
 {
-    if (date != m_workDate)
+    if (date != m_workDate || !m_workDate.isValid())
         return std::nullopt;
-    return read(transaction, true);
+    const SqlParams day{{QStringLiteral("DATA"), m_workDate}};
+    // Always in the same order, so that two saves of the same desks meet on
+    // the first row.
+    bool everyDeskHeld = !desks.isEmpty();
+    for (const int desk : std::set<int>(desks.cbegin(), desks.cend())) {
+        if (holdDesk(transaction, desk))
+            continue;
+        addDesk(desk);
+        everyDeskHeld = holdDesk(transaction, desk) && everyDeskHeld;
+    }
+    // Read once the rows are held; without them, the day's row is held instead.
+    const QVariant state =
+        FirstValueIn(m_database, transaction, everyDeskHeld ? kDayStateSql : kLockedDayStateSql, day);
+    return closedDay(transaction, state);
 }
 
-std::optional<ClosedWorkDay> ClosedWorkDayGuard::read(db::Transaction &transaction, bool lock) const
+bool ClosedWorkDayGuard::holdDesk(db::Transaction &transaction, int desk) const
+{
+    return !FirstValueIn(m_database, transaction, kHoldDeskSql, {{QStringLiteral("NRKASY"), desk}}).isNull();
+}
+
+void ClosedWorkDayGuard::addDesk(int desk) const
+{
+    // A row made while the day is being closed is one the closing may not
+    // see. The day's row, which the closing changes first, is held while the
+    // row is made: the closing either sees the new row or has ended before it
+    // is made. In a short transaction of its own, so that the day's row is not
+    // held through the whole save; two desks making their rows meet on it, not
+    // on the new row's key.
+    db::Transaction own = m_database.NewTransaction(false);
+    (void)FirstValueIn(m_database, own, kLockedDayStateSql, {{QStringLiteral("DATA"), m_workDate}});
+    db::Statement add = m_database.NewQuery(own, kAddDeskSql);
+    add.set(QStringLiteral("NRKASY"), desk);
+    add.execute(own);
+    own.commit();
+}
+
+std::optional<ClosedWorkDay> ClosedWorkDayGuard::read(db::Transaction &transaction) const
 {
     if (!m_workDate.isValid())
         return std::nullopt;
-    const QVariant state = FirstValueIn(m_database, transaction, lock ? kLockedDayStateSql : kDayStateSql,
-                                        {{QStringLiteral("DATA"), m_workDate}});
+    return closedDay(transaction, FirstValueIn(m_database, transaction, kDayStateSql,
+                                               {{QStringLiteral("DATA"), m_workDate}}));
+}
+
+std::optional<ClosedWorkDay> ClosedWorkDayGuard::closedDay(db::Transaction &transaction, const QVariant &state) const
+{
     if (state.isNull() || state.toInt() != daystate::kClosed)
         return std::nullopt;
     // A closed day with no later one open is a day continued after its
@@ -55,6 +101,16 @@ std::optional<ClosedWorkDay> ClosedWorkDayGuard::read(db::Transaction &transacti
     if (open.isNull())
         return std::nullopt;
     return ClosedWorkDay{m_workDate, open.toDate()};
+}
+
+void HoldEveryDesk(IDatabase &database, db::Transaction &transaction)
+{
+    // Each row is locked as it is fetched: every one is fetched.
+    db::Statement statement = database.NewQuery(transaction, kHoldEveryDeskSql);
+    db::ResultSet rows = statement.open(transaction);
+    while (rows.next()) {
+    }
+    rows.close();
 }
 
 } // namespace wx::core

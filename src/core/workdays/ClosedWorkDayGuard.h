@@ -7,14 +7,20 @@
 // this guard first; a document the cashier dates on an earlier day is not its
 // concern.
 //
-// The guard reads the day inside the save's own write transaction and locks
-// the day's DNI row there: a desk opening the next day at the same moment
+// The guard runs inside the save's own write transaction and holds there the
+// row of each desk whose books the save changes (BLOKADY_KAS); closing a day
+// holds every desk's row. A desk opening the next day at the same moment
 // either closes the day before (and the save sees it closed) or meets the lock
-// and closes it after the save has ended. The change-day watch looks without
-// a lock.
+// and closes it after the save has ended, while the saves of different desks
+// never hold one another up: a desk whose transaction stays open (its network
+// gone silent) stops only the saves that touch its own rows. A desk's first
+// save makes its row first, holding for that moment the day's DNI row, which
+// the closing changes first. The change-day watch looks without a lock.
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -47,16 +53,30 @@ public:
     std::optional<ClosedWorkDay> Look() const;
     // Inside a save's write transaction, before it writes anything: the
     // working day closed with a later day open, when `date` is the working
-    // day; nothing for a document of another day. Holds the day's row until
-    // the transaction ends; a desk closing the day just then makes this a lock
+    // day; nothing for a document of another day. `desks` are the desks whose
+    // books the save changes (the session's desk, both desks of a transfer);
+    // their rows stay held until the transaction ends. A desk closing the day
+    // just then, or another save of one of these desks, makes this a lock
     // conflict, which the save runs again.
-    std::optional<ClosedWorkDay> Check(db::Transaction &transaction, const QDate &date) const;
+    std::optional<ClosedWorkDay> Check(db::Transaction &transaction, const QDate &date,
+                                       const QList<int> &desks) const;
 
 private:
-    std::optional<ClosedWorkDay> read(db::Transaction &transaction, bool lock) const;
+    // Holds the desk's row; false when the desk has no row yet.
+    bool holdDesk(db::Transaction &transaction, int desk) const;
+    // Makes the desk's row, in a transaction of its own.
+    void addDesk(int desk) const;
+    std::optional<ClosedWorkDay> read(db::Transaction &transaction) const;
+    // The working day of the given state (DNI.STAN) closed with a later day open.
+    std::optional<ClosedWorkDay> closedDay(db::Transaction &transaction, const QVariant &state) const;
 
     IDatabase &m_database;
     QDate m_workDate;
 };
+
+// For the closing of a day, in its transaction after the day's DNI row has
+// been changed: holds every desk's row until the transaction ends. A save
+// still booking into the day makes this a lock conflict.
+void HoldEveryDesk(IDatabase &database, db::Transaction &transaction);
 
 } // namespace wx::core

@@ -1,5 +1,7 @@
 #include "src/core/workdays/TDniDb.h"
 
+#include "src/core/workdays/ClosedWorkDayGuard.h"
+
 namespace wx::core {
 
 void TDniDb::CloseDay(const QDate &date, int cashierId, const QDateTime &closedAt)
@@ -10,6 +12,8 @@ void TDniDb::CloseDay(const QDate &date, int cashierId, const QDateTime &closedA
             {{QStringLiteral("DATAZ"), closedAt},
              {QStringLiteral("NRKASJERAZ"), cashierId},
              {QStringLiteral("DATA"), date}});
+    // Waits for the saves still booking into the day; the later ones see it closed.
+    HoldEveryDesk(Database(), lease.get());
     lease.finish();
 }
 

@@ -26,7 +26,9 @@ public:
 
     using TSqlDataHelper::TSqlDataHelper;
 
-    // Marks the day closed by the cashier at the given time.
+    // Marks the day closed by the cashier at the given time. Holds every
+    // desk's saves until the transaction ends (ClosedWorkDayGuard.h): a desk
+    // still saving into the day makes this a lock conflict.
     void CloseDay(const QDate &date, int cashierId, const QDateTime &closedAt);
     // The number of working days; 0 for none.
     int DayCount();

@@ -5,6 +5,8 @@
 #include "lib/base/Exceptions.h"
 #include "lib/base/OvMsgBox.h"
 #include "src/core/sql/ConcurrentWrite.h"
+#include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/workdays/IWorkDayDialogs.h"
 #include "src/core/workdays/UncarriedDeskOpening.h"
 #include "src/core/settings/TAppParams.h"
@@ -258,10 +260,16 @@ void TStartup::createChosenDay(const QDate &date)
     try {
         if (StoreUnlessStoredMeanwhile([&] { CreateDay(date); }, openedElsewhere))
             return;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // The dialog found no such day: only another desk can have opened it since.
-        if (!openedElsewhere())
-            throw;
+        if (!openedElsewhere()) {
+            // A desk still saving into the last day for longer than the tries
+            // last (its connection gone silent): the day is not closed under it.
+            if (!IsLockConflict(e))
+                throw;
+            LogException(nullptr, e, QStringLiteral("Otwarcie dnia"));
+            throw std::runtime_error(NotDoneAnotherDeskHolds(QStringLiteral("Nowego dnia nie otwarto")).toStdString());
+        }
     }
     LogMsg(QStringLiteral("Dzień %1 został otwarty w międzyczasie na innym stanowisku").arg(formatShortDate(date)));
     setWorkDay(date, last->state);

@@ -225,7 +225,7 @@ TdmTrans::SaveResult TdmTrans::SaveBody()
     core::WriteScope trWrite(m_database, {&m_saveDb});
     try {
         if (const auto closed = core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate())
-                                    .Check(trWrite.Transaction(), m_date))
+                                    .Check(trWrite.Transaction(), m_date, {desk}))
             throw SaveRefused(core::ClosedWorkDayRefusal(*closed));
         if (m_linkId == -1)
             m_linkId = m_saveDb.GenId(QStringLiteral("GEN_TRANS_LINK"), 1);

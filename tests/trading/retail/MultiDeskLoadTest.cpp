@@ -1,8 +1,9 @@
 // Four desks save transactions on shared currencies at the same time, each in
 // a process of its own talking to the Firebird server, pressing F8 once for
-// each. Afterwards every press was stored or told to try again, every saved
-// transaction is stored exactly once with its lines and bookings, nothing is
-// half stored, and the books equal the engine's own recalculation.
+// each at random moments. Afterwards every press was stored or told to try
+// again, fewer than 1 in 200 were told to try again, every saved transaction
+// is stored exactly once with its lines and bookings, nothing is half stored,
+// and the books equal the engine's own recalculation.
 
 #include "support/OfficeDriver.h"
 #include "support/DatabaseTest.h"
@@ -27,7 +28,7 @@ namespace {
 const QDate kLoadDay(2024, 6, 3);
 constexpr int kDesks = 4;
 // Enough presses to tell whether fewer than 1 in 200 are told to try again.
-constexpr int kRounds = 50;
+constexpr int kRounds = 150;
 
 QStringList rowsAsText(const db::Attachment &attachment, const QString &sql)
 {
@@ -122,6 +123,8 @@ TEST_F(MultiDeskLoadTest, EverySavedTransactionIsStoredOnceAndTheBooksAddUp)
     // Each press stored or told to try again.
     EXPECT_EQ(saved + conflicts, kDesks * kRounds);
     EXPECT_GT(saved, 0);
+    // The desks share the day's stock and funds, never a row every save holds.
+    EXPECT_LT(conflicts * 200, saved + conflicts) << conflicts << " of " << saved + conflicts << " told to retry";
     std::printf("multi-desk load: %d saves in %.1f s (%.1f per second), %d of %d presses told to retry (%.2f%%, "
                 "goal below 0.5%%), slowest answer %.2f s\n",
                 saved, seconds, saved / seconds, conflicts, saved + conflicts,
