@@ -72,12 +72,17 @@
  * The opening (BO). When a desk's day is opened from its previous desk day (a
  * closed day, or always with UTWORZ_DZIEN_KASY's ZAWSZE = 1) the day is marked
  * carried (DNI_KASY.BO_PRZENIESIONY) and each opening is what the previous day
- * hands on: its count where counted, else its books. A carried opening follows
- * that day: whenever what it hands on changes, the change is carried into the
- * next carried day and on, stopping at a day that was not carried, an opening
- * the cashier typed (STANY_KASY.BO_WPISANY) or an opening already right, as
- * the office's days carry their closing. An opening that was not carried (0)
- * or was typed stays as it is; the recalculations keep the same rule.
+ * hands on: its count where counted, else its books. The day a carried opening
+ * comes from is always the desk's previous desk day (N_KASA_DZIEN_ZRODLOWY):
+ * the day opening, the carry forward and every recalculation take it from
+ * there, so a day the desk booked on without a desk day hands nothing on. A
+ * carried opening follows that day: whenever what it hands on changes, the
+ * change is carried into the next carried day and on, stopping at a day that
+ * was not carried, an opening the cashier typed (STANY_KASY.BO_WPISANY) or an
+ * opening already right, as the office's days carry their closing. An opening
+ * that was not carried (0) or was typed stays as it is, and so does a carried
+ * one whose desk has no earlier desk day to take it from (never silently 0);
+ * the recalculations keep the same rule.
  *
  * Products and quotients of money (closing values, the share of the cost,
  * average rates) are computed from whole ten-thousandths as doubles and
@@ -534,20 +539,40 @@ begin
   end
 end^
 
+/* The day a desk day's carried openings come from: the desk's previous desk
+   day (DNI_KASY), null when the desk has none. The one definition the day
+   opening, the carry forward and the recalculations share. */
+create function N_KASA_DZIEN_ZRODLOWY (
+  NRKASY integer,
+  DZIEN date)
+returns date
+as
+declare variable PD date;
+begin
+  PD = null;
+  select first 1 DATA from DNI_KASY
+    where NRKASY = :NRKASY and DATA < :DZIEN
+    order by DATA desc
+    into PD;
+  return PD;
+end^
+
 /* The opening of a desk row: on a desk day whose openings were carried
    (DNI_KASY.BO_PRZENIESIONY) and a row whose opening the cashier did not type,
-   what the desk's previous day hands on; otherwise the row's own BO. Null for
-   a row that does not exist. */
-create procedure N_KASA_OTWARCIE (
+   what the day it was carried from hands on; otherwise the row's own BO, and
+   so too when the desk has no earlier desk day (a carried opening whose day
+   cannot be found stays as it is). Null for a row that does not exist. */
+create function N_KASA_OTWARCIE (
   NRKASY integer,
   DZIEN date,
   WALUTA char(3))
-returns (
-  BO D_MONEY)
+returns D_MONEY
 as
+declare variable BO D_MONEY;
 declare variable PRZ smallint = 0;
 declare variable WPIS smallint = 1;
 declare variable PD date;
+declare variable S D_MONEY;
 begin
   BO = null;
   select BO, BO_WPISANY from STANY_KASY
@@ -556,12 +581,14 @@ begin
   select BO_PRZENIESIONY from DNI_KASY where DATA = :DZIEN and NRKASY = :NRKASY into PRZ;
   if (BO is not null and PRZ = 1 and WPIS = 0) then
   begin
-    select first 1 DATA from DNI_KASY
-      where NRKASY = :NRKASY and DATA < :DZIEN
-      order by DATA desc
-      into PD;
-    execute procedure N_KASA_NA_KONIEC(NRKASY, PD, WALUTA) returning_values BO;
+    PD = N_KASA_DZIEN_ZRODLOWY(NRKASY, DZIEN);
+    if (PD is not null) then
+    begin
+      execute procedure N_KASA_NA_KONIEC(NRKASY, PD, WALUTA) returning_values S;
+      BO = S;
+    end
   end
+  return BO;
 end^
 
 /* Rebuilds one desk row from the stored rows: the turnovers from the active
@@ -609,7 +636,7 @@ begin
     from TRANSFERY
     where DATA = :DZIEN and WALUTA = :WALUTA
     into TRP, TRW;
-  execute procedure N_KASA_OTWARCIE(NRKASY, DZIEN, WALUTA) returning_values BO;
+  BO = N_KASA_OTWARCIE(NRKASY, DZIEN, WALUTA);
   update STANY_KASY set BO = :BO, ZAK = :ZAK, SPR = :SPR, KP = :KP, KW = :KW, TRP = :TRP, TRW = :TRW
     where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :WALUTA;
 end^
@@ -639,7 +666,9 @@ end^
 /* Carries what a desk row hands on (N_KASA_NA_KONIEC) into the desk's
    following days whose openings were carried, day after day, as the office's
    days carry their closing: it stops at a day that was not carried, a row
-   whose opening the cashier typed, or an opening that is already right. A
+   whose opening the cashier typed, or an opening that is already right. Only
+   the day a carried day comes from (N_KASA_DZIEN_ZRODLOWY) hands anything on:
+   a row of a day that is not a desk day of the desk carries nothing. A
    carried day without a row of the currency gets one when there is something
    to carry. The carry's own updates of the later rows start no carries of
    their own. */
@@ -673,7 +702,7 @@ begin
         where NRKASY = :NRKASY and DATA > :D
         order by DATA
         into ND, PRZ;
-      if (ND is null or PRZ <> 1) then
+      if (ND is null or PRZ <> 1 or N_KASA_DZIEN_ZRODLOWY(NRKASY, ND) is distinct from D) then
         leave;
       BO = null;
       WPIS = 0;
@@ -835,8 +864,10 @@ end^
    left as it is unless AKTUALIZACJA = 1, which takes the openings again from
    the desk's previous day. A day whose openings are taken from the previous
    day (that day closed, or ZAWSZE = 1) is marked carried, and its openings
-   then follow that day (N_KASA_DALEJ); an opening taken again is no longer
-   one the cashier typed. */
+   then follow that day (N_KASA_DALEJ); every opening taken again is what that
+   day hands on and no longer one the cashier typed. Without a previous desk
+   day the openings stay as they are. A day made between two desk days becomes
+   the day the next one is carried from, so the next one follows it. */
 create procedure UTWORZ_DZIEN_KASY (
   DZIEN date,
   NRKASY integer,
@@ -849,14 +880,17 @@ declare variable W char(3);
 declare variable STAN smallint;
 declare variable PD date;
 declare variable PS smallint;
+declare variable ND date;
 declare variable B D_MONEY;
 declare variable NOWY smallint;
+declare variable NOWY_DZIEN smallint = 0;
 begin
   LOK = N_LOKALNA();
   if (not exists(select 1 from DNI_KASY where DATA = :DZIEN and NRKASY = :NRKASY)) then
   begin
     insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN, OTWARCIE)
       values (:DZIEN, :NRKASY, :IDKASJERA, 0, current_timestamp);
+    NOWY_DZIEN = 1;
     for select WALUTA from STANY where DATA = :DZIEN into W do
       execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, W, LOK) returning_values NOWY;
     execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, LOK, LOK) returning_values NOWY;
@@ -865,18 +899,18 @@ begin
   select STAN from DNI_KASY where DATA = :DZIEN and NRKASY = :NRKASY into STAN;
   if (STAN = 0 or AKTUALIZACJA = 1) then
   begin
-    select first 1 DATA, STAN from DNI_KASY
-      where NRKASY = :NRKASY and DATA < :DZIEN
-      order by DATA desc
-      into PD, PS;
+    PD = N_KASA_DZIEN_ZRODLOWY(NRKASY, DZIEN);
+    PS = null;
+    select STAN from DNI_KASY where DATA = :PD and NRKASY = :NRKASY into PS;
     if (PD is not null and (PS = 2 or ZAWSZE = 1)) then
     begin
       update DNI_KASY set BO_PRZENIESIONY = 1 where DATA = :DZIEN and NRKASY = :NRKASY;
-      for select WALUTA, coalesce(STAN_FAKT, BZ) from STANY_KASY
-          where NRKASY = :NRKASY and DATA = :PD
-          into W, B do
-      begin
+      for select WALUTA from STANY_KASY where NRKASY = :NRKASY and DATA = :PD into W do
         execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, W, LOK) returning_values NOWY;
+      -- a currency the previous day has no row of hands on 0
+      for select WALUTA from STANY_KASY where NRKASY = :NRKASY and DATA = :DZIEN into W do
+      begin
+        execute procedure N_KASA_NA_KONIEC(NRKASY, PD, W) returning_values B;
         update STANY_KASY set BO = :B, BO_WPISANY = 0
           where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :W;
       end
@@ -884,6 +918,21 @@ begin
     -- without a cashier given the day keeps the one it has
     update DNI_KASY set STAN = 1, OTWARCIE = current_timestamp, IDKASJERA = coalesce(:IDKASJERA, IDKASJERA)
       where DATA = :DZIEN and NRKASY = :NRKASY;
+  end
+
+  if (NOWY_DZIEN = 1) then
+  begin
+    ND = null;
+    select first 1 DATA from DNI_KASY
+      where NRKASY = :NRKASY and DATA > :DZIEN
+      order by DATA
+      into ND;
+    if (ND is not null) then
+      for select WALUTA from STANY_KASY where NRKASY = :NRKASY and DATA = :ND
+          union
+          select WALUTA from STANY_KASY where NRKASY = :NRKASY and DATA = :DZIEN
+          into W do
+        execute procedure N_KASA_DALEJ(NRKASY, DZIEN, W);
   end
 end^
 

@@ -1,7 +1,9 @@
 #pragma once
 // The cashier settlement's recomputations of a desk's day (STANY_KASY) from the
-// stored transactions, cash documents and transfers, and the (re)opening of a
-// desk's day. Each operation runs and commits its own write transaction.
+// stored transactions, cash documents and transfers (a carried opening from the
+// day it was carried from, as the engine's recalculations take it), and the
+// (re)opening of a desk's day. Each operation runs and commits its own write
+// transaction.
 
 #include <QDate>
 #include <QString>

@@ -21,9 +21,11 @@ const QString kSentSql =
     QStringLiteral("select sum(kwota) as test from transfery where nrkasy1 = :nrkasy and data = :data and waluta = :waluta");
 const QString kDocumentsSql = QStringLiteral(
     "select rodzaj, sum(kwota) as test from kasa where nrkasy = :nrkasy and data = :data and status = 1 group by rodzaj");
+// A carried opening is put right too, by the engine's one rule of the day it
+// comes from (N_KASA_OTWARCIE); a typed or uncarried opening stays as it is.
 const QString kUpdateSql = QStringLiteral(
-    "UPDATE STANY_KASY SET ZAK = :ZAK, SPR = :SPR, KP = :KP, KW = :KW, TRP = :TRP, TRW = :TRW WHERE NRKASY = "
-    ":NRKASY AND DATA = :DATA AND WALUTA = :WALUTA");
+    "UPDATE STANY_KASY SET ZAK = :ZAK, SPR = :SPR, KP = :KP, KW = :KW, TRP = :TRP, TRW = :TRW, "
+    "BO = N_KASA_OTWARCIE(NRKASY, DATA, WALUTA) WHERE NRKASY = :NRKASY AND DATA = :DATA AND WALUTA = :WALUTA");
 const QString kCurrenciesSql =
     QStringLiteral("select WALUTA from stany_kasy where nrkasy = :nrkasy and data = :data");
 const QString kWorkDaysSql = QStringLiteral("select DATA from DNI where DATA >= :D order by DATA");

@@ -112,11 +112,17 @@ void SystemToolsDb::RenumberDesk(const QString &terminalName, int oldDesk, int n
             const core::SqlParams moved{{QStringLiteral("NOWA"), newDesk},
                                   {QStringLiteral("STARA"), oldDesk},
                                   {QStringLiteral("DATA"), carryDay}};
-            for (const char *table : {"DNI_KASY", "STANY_KASY"})
-                ExecSQL(transaction,
-                        QStringLiteral("update %1 set NRKASY = :NOWA where NRKASY = :STARA and DATA = :DATA")
-                            .arg(QLatin1String(table)),
-                        moved);
+            // The day keeps the openings it has: they were carried from the old
+            // number's previous day, which is not a day of the new number, so
+            // the moved day is no longer one that follows a previous day. The
+            // new number's next day is carried from it as usual.
+            ExecSQL(transaction,
+                    QStringLiteral("update DNI_KASY set NRKASY = :NOWA, BO_PRZENIESIONY = 0 "
+                                   "where NRKASY = :STARA and DATA = :DATA"),
+                    moved);
+            ExecSQL(transaction,
+                    QStringLiteral("update STANY_KASY set NRKASY = :NOWA where NRKASY = :STARA and DATA = :DATA"),
+                    moved);
         }
     } catch (...) {
         Rollback();

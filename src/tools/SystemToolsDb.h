@@ -43,7 +43,7 @@ public:
     bool DeskHasRowsOn(int deskNo, const QDate &date);
     // Gives the workstation row named `terminalName` the new desk number; with
     // `carryDay` valid, the old desk's day and state rows of that date move to the
-    // new number. One transaction.
+    // new number, keeping their openings. One transaction.
     void RenumberDesk(const QString &terminalName, int oldDesk, int newDesk, const QDate &carryDay);
     // The workstation holding the desk number, other than `computerName`; empty for none.
     QString OtherHolderOfDesk(int deskNo, const QString &computerName);

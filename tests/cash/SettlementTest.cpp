@@ -38,9 +38,10 @@ TEST_F(SettlementTest, RecalculatingCountsTheDesksValidTransactionsDocumentsAndT
     office.saveTransaction(kCashDay2, 2, {{kPurchase, QStringLiteral("USD"), money("50"), money("200")}});
     office.transfer(kCashDay2, 1, 2, QStringLiteral("USD"), money("30"));
     office.transfer(kCashDay2, 2, 1, QStringLiteral("PLN"), money("20"));
-    // The turnovers spoilt, as a failed booking or a hand edit would leave them.
+    // The turnovers spoilt, as a failed booking or a hand edit would leave
+    // them; the openings typed and the counts made by the cashier.
     exec(QStringLiteral("update STANY_KASY set ZAK = 1, SPR = 2, KP = 3, KW = 4, TRP = 5, TRW = 6, BO = 10, "
-                        "STAN_FAKT = 11 where NRKASY = 1 and DATA = '2024-03-05'"));
+                        "BO_WPISANY = 1, STAN_FAKT = 11 where NRKASY = 1 and DATA = '2024-03-05'"));
 
     tools->RecalculateDesk(1, kCashDay2);
     EXPECT_EQ(deskMoney("ZAK", 1, kCashDay2, "USD"), money("100"));

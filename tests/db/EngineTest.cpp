@@ -327,6 +327,27 @@ TEST_F(EngineTest, DeskDayOpensFromThePreviousDeskDay)
     EXPECT_EQ(value(QStringLiteral("select IDKASJERA from DNI_KASY where NRKASY = 1 and DATA = :D"), {{"D", kDay2}}).toInt(), 8);
 }
 
+// A carried opening is what the desk's previous desk day hands on; where the
+// desk has no earlier desk day there is nothing to take it from, and the
+// recalculations, a booking and F4 leave it as it is instead of making it 0.
+TEST_F(EngineTest, ACarriedOpeningWithoutAnEarlierDeskDayStaysAsItIs)
+{
+    openDays({kDay1});
+    exec(QStringLiteral("update DNI_KASY set BO_PRZENIESIONY = 1 where NRKASY = 1 and DATA = '2024-03-04'"));
+    exec(QStringLiteral("update STANY_KASY set BO = 500 where NRKASY = 1 and WALUTA = 'PLN' and DATA = '2024-03-04'"));
+    auto opening = [&] {
+        return value(QStringLiteral("select BO from STANY_KASY where NRKASY = 1 and DATA = :D and WALUTA = 'PLN'"),
+                     {{"D", kDay1}})
+            .value<Money>();
+    };
+    office.saveCashDocument(kDay1, 1, 1, M("100"), kDay1);
+    EXPECT_EQ(opening(), M("500"));
+    runCommitted(attachment, QStringLiteral("execute procedure N_AKTUALIZUJ_OKRES(:D, null, 'PLN')"), {{"D", kDay1}});
+    EXPECT_EQ(opening(), M("500"));
+    runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 1, 7, 1, 1)"), {{"D", kDay1}});
+    EXPECT_EQ(opening(), M("500"));
+}
+
 TEST_F(EngineTest, StocktakingOpensTheYearAndHoldsAgainstLaterChanges)
 {
     const QDate dec(2023, 12, 29);

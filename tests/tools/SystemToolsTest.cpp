@@ -129,6 +129,21 @@ TEST_F(OpenDeskDayTest, TheWorkingDayWithoutOperationsMovesToTheNewNumber)
     EXPECT_EQ(rows("DNI_KASY", 1, QStringLiteral("2024-03-08")), 1);
 }
 
+// The working day's opening was carried from the old number's previous day,
+// which the new number does not have: the moved day keeps the opening it had,
+// however the engine recomputes it, also where the new number has an earlier
+// day of its own.
+TEST_F(OpenDeskDayTest, AMovedCarriedDayKeepsItsOpening)
+{
+    exec(QStringLiteral("update DNI_KASY set BO_PRZENIESIONY = 1 where NRKASY = 1 and DATA = '%1'").arg(kDay));
+    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, STAN) values ('2024-03-08', 5, 1)"));
+    exec(QStringLiteral("insert into STANY_KASY (NRKASY, DATA, WALUTA, BO) values (5, '2024-03-08', 'PLN', 900)"));
+    EXPECT_TRUE(tools().SetTerminalNumber(5));
+    EXPECT_EQ(value(QStringLiteral("select BO_PRZENIESIONY from DNI_KASY where NRKASY = 5 and DATA = '%1'").arg(kDay)).toInt(), 0);
+    exec(QStringLiteral("execute procedure N_AKTUALIZUJ_OKRES('2024-03-01', null, 'PLN')"));
+    EXPECT_EQ(value(QStringLiteral("select cast(BO as integer) from STANY_KASY where NRKASY = 5 and DATA = '%1'").arg(kDay)).toInt(), 500);
+}
+
 TEST_F(OpenDeskDayTest, AnOperationOnTheOpenWorkingDayOrRowsOfTheNewNumberKeepTheOldNumber)
 {
     const struct {

@@ -10,8 +10,11 @@ namespace wx::core {
 
 namespace {
 
-const QString kDayRowSql =
-    QStringLiteral("select BZ from STANY_KASY where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA");
+// The row's closing state, and whether the day is a desk day of the desk: only
+// a desk day hands its closing on to the next one.
+const QString kDayRowSql = QStringLiteral(
+    "select s.BZ, (select count(*) from DNI_KASY d where d.NRKASY = s.NRKASY and d.DATA = s.DATA) from STANY_KASY s "
+    "where s.NRKASY = :NRKASY and s.DATA = :DATA and s.WALUTA = :WALUTA");
 // The desk's later days in order, with whether their openings were carried
 // and the currency's row (null when the day has none).
 const QString kLaterDaysSql = QStringLiteral(
@@ -36,6 +39,9 @@ std::optional<Money> DeskAvailableFrom(IDatabase &database, db::Transaction &tra
         if (!row.next())
             return std::nullopt;
         least = moneyOf(row.value(0));
+        // A day the desk booked on without a desk day carries nothing on.
+        if (row.value(1).toInt() == 0)
+            return least;
     }
     db::Statement query = database.NewQuery(transaction, kLaterDaysSql);
     query.set(QStringLiteral("NRKASY"), desk).set(QStringLiteral("DATA"), date).set(QStringLiteral("WALUTA"), currency);

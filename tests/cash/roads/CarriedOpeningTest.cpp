@@ -4,13 +4,19 @@
 // counted, else its books), every later carried day follows, as the office's
 // days do. An opening the cashier typed stays as typed, and one left at 0
 // because it was not carried stays 0. The desk's and the office's
-// recomputations keep the rule.
+// recomputations keep the rule. The day an opening comes from is the desk's
+// previous desk day on every road: a day the desk booked on without a desk
+// day hands nothing on, and a renumbered desk keeps the opening it had.
 #include "cash/roads/DeskRoadsTest.h"
 
 #include "src/cash/ICashierReconsilationTools.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+#include <vector>
 
 using namespace wx;
 using namespace wx::test;
@@ -44,7 +50,6 @@ protected:
         runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 1, 3, :Z, 0)"),
                      {{"D", day}, {"Z", setting70 ? 1 : 0}});
     }
-    void stanPoczatkowy(const QDate &day) { cash::CreateCashierReconsilationTools(service)->CreateDeskDay(1, 3, day); }
 
     void openDay3(Opening opening)
     {
@@ -172,6 +177,214 @@ TEST_F(CarriedOpeningTest, TheRecomputationsKeepTheRule)
     EXPECT_EQ(deskMoney("BO", 1, kDay3, "USD"), money("100"));
     EXPECT_EQ(deskMoney("BO", 1, kDay4, "USD"), money("7"));
     EXPECT_EQ(deskMoney("BO", 1, kDay4), money("4170"));
+
+    // The desk's own recomputations take a carried opening again by the same
+    // rule and leave a typed one.
+    const std::vector<std::pair<const char *, std::function<void()>>> recomputations = {
+        {"Przelicz", [&] { cash::CreateCashierReconsilationTools(service)->RecalculateDesk(1, kDay3); }},
+        {"Aktualizacja",
+         [&] {
+             cash::CreateCashierReconsilationTools(service)->RecalculatePln(1, kDay3);
+             cash::CreateCashierReconsilationTools(service)->RecalculateCurrency(1, QStringLiteral("USD"), kDay3);
+         }},
+    };
+    for (const auto &[name, recompute] : recomputations) {
+        SCOPED_TRACE(name);
+        exec(QStringLiteral("update STANY_KASY set BO = 1 where NRKASY = 1 and DATA = '2024-03-06' and WALUTA in "
+                            "('PLN', 'USD')"));
+        recompute();
+        EXPECT_EQ(deskMoney("BO", 1, kDay3), money("4170"));
+        EXPECT_EQ(deskMoney("BO", 1, kDay3, "USD"), money("100"));
+        EXPECT_EQ(deskMoney("BO", 1, kDay4), money("4170"));
+        cash::CreateCashierReconsilationTools(service)->RecalculateDesk(1, kDay4);
+        EXPECT_EQ(deskMoney("BO", 1, kDay4, "USD"), money("7"));
+        EXPECT_TRUE(deskRowsAsRecomputed());
+    }
 }
+
+// ---- a day the desk booked on without a desk day -----------------------------
+
+// A road taken once desk 1's fourth day was carried from its second: a booking
+// on or a fix of the third day, which the desk worked with cashier settlement
+// off, so that it has rows but no desk day; or one of the recomputations.
+struct UnopenedDayRoad {
+    const char *name;
+    std::function<void(DeskRoadsTest &, qint64 purchase)> road;
+    // desk 1's fourth-day openings afterwards
+    const char *pln;
+    const char *usd;
+};
+
+void PrintTo(const UnopenedDayRoad &road, std::ostream *os)
+{
+    *os << road.name;
+}
+
+class UnopenedDayTest : public DeskRoadsTest, public ::testing::WithParamInterface<UnopenedDayRoad> {};
+
+TEST_P(UnopenedDayTest, HandsNothingOnToTheNextDeskDay)
+{
+    // The third day, worked without cashier settlement: a purchase of 100 USD
+    // for 400 zł leaves desk 1 rows of that day and no desk day.
+    office.openDay(kDay3);
+    params.Login().SetWorkDate(kDay3);
+    settlement(false);
+    const qint64 purchase = retail(trading::LineKind::Purchase, "USD", 4.0, "100");
+    settlement(true);
+    ASSERT_EQ(deskMoney("ZAK", 1, kDay3), money("400"));
+    // The fourth day is carried (setting 70) from the desk's previous desk day, the second.
+    office.openDay(kDay4);
+    runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 1, 3, 1, 0)"), {{"D", kDay4}});
+    params.Login().SetWorkDate(kDay4);
+    ASSERT_EQ(deskMoney("BO", 1, kDay4), money("4170"));
+    ASSERT_EQ(deskMoney("BO", 1, kDay4, "USD"), money("100"));
+
+    GetParam().road(*this, purchase);
+
+    EXPECT_EQ(deskMoney("BO", 1, kDay4), money(GetParam().pln));
+    EXPECT_EQ(deskMoney("BO", 1, kDay4, "USD"), money(GetParam().usd));
+    EXPECT_EQ(deskMoney("BO", 1, kDay4, "EUR"), money("100"));
+    EXPECT_TRUE(deskRowsAsRecomputed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, UnopenedDayTest,
+    ::testing::Values(
+        UnopenedDayRoad{"PurchaseCancelledInTheHistory", [](DeskRoadsTest &t, qint64 p) { t.cancelRetail(p); }, "4170",
+                        "100"},
+        UnopenedDayRoad{"PurchaseCancelledAndDeleted",
+                        [](DeskRoadsTest &t, qint64 p) {
+                            t.cancelRetail(p);
+                            t.deleteRetail(p);
+                        },
+                        "4170", "100"},
+        UnopenedDayRoad{"KpDatedOnThatDay", [](DeskRoadsTest &t, qint64) { t.cashDocument(data::kKpKind, "300", kDay3); },
+                        "4170", "100"},
+        UnopenedDayRoad{"KpDatedOnThatDayWithdrawn",
+                        [](DeskRoadsTest &t, qint64) { t.kasa.Delete(t.cashDocument(data::kKpKind, "300", kDay3)); },
+                        "4170", "100"},
+        UnopenedDayRoad{"ThatDayCounted", [](DeskRoadsTest &t, qint64) { t.count(kDay3, "PLN", money("-350")); }, "4170",
+                        "100"},
+        UnopenedDayRoad{"ThatDaysOpeningTyped",
+                        [](DeskRoadsTest &t, qint64) { t.typeOpening(kDay3, "PLN", money("1000")); }, "4170", "100"},
+        UnopenedDayRoad{"PrzeliczOfThatDayAndOfTheCarriedDay",
+                        [](DeskRoadsTest &t, qint64) {
+                            t.przelicz(1, kDay3);
+                            t.przelicz(1, kDay4);
+                        },
+                        "4170", "100"},
+        UnopenedDayRoad{"OfficeRecomputation",
+                        [](DeskRoadsTest &t, qint64 p) {
+                            t.cancelRetail(p);
+                            t.officeRecomputation(kCashDay1);
+                        },
+                        "4170", "100"},
+        // F4 on the third day makes it a desk day (carried from the second): the
+        // fourth day is carried from it from then on.
+        UnopenedDayRoad{"StanPoczatkowyMakesItTheDayTheNextIsCarriedFrom",
+                        [](DeskRoadsTest &t, qint64) {
+                            t.stanPoczatkowy(kDay3);
+                        },
+                        "3770", "200"}),
+    [](const ::testing::TestParamInfo<UnopenedDayRoad> &info) { return std::string(info.param.name); });
+
+// "Do dyspozycji" of a KW dated on that day is the day's own cash: the next
+// desk day does not follow it, so it neither limits the KW nor moves with it.
+TEST_F(DeskRoadsTest, AKwOnADayWithoutADeskDayHasThatDaysCashToGive)
+{
+    office.openDay(kDay3);
+    params.Login().SetWorkDate(kDay3);
+    settlement(false);
+    retail(trading::LineKind::Purchase, "USD", 4.0, "100");
+    settlement(true);
+    office.openDay(kDay4);
+    runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 1, 3, 1, 0)"), {{"D", kDay4}});
+    params.Login().SetWorkDate(kDay4);
+    cashDocument(data::kKpKind, "1000", kDay3);
+    cashDocument(data::kKwKind, "4000");
+    ASSERT_EQ(deskMoney("BZ", 1, kDay3), money("600"));
+    ASSERT_EQ(deskMoney("BZ", 1, kDay4), money("170"));
+
+    cash::CashDocumentEntry entry(service, params, workDays());
+    EXPECT_EQ(entry.AvailableShown(kDay3), money("600"));
+    EXPECT_EQ(entry.AvailableShown(kDay4), money("170"));
+    cashDocument(data::kKwKind, "500", kDay3);
+    EXPECT_EQ(deskMoney("BZ", 1, kDay3), money("100"));
+    EXPECT_EQ(deskMoney("BO", 1, kDay4), money("4170"));
+    EXPECT_EQ(deskMoney("BZ", 1, kDay4), money("170"));
+    EXPECT_TRUE(deskRowsAsRecomputed());
+}
+
+// ---- a renumbered desk -------------------------------------------------------
+
+// A road taken once desk 1 was renumbered to 3 on its third day, whose opening
+// had been carried from its second.
+struct RenumberedRoad {
+    const char *name;
+    std::function<void(DeskRoadsTest &, qint64 purchase)> road;
+    // F4: the openings are taken again from the new number's previous desk day
+    bool takesAgain = false;
+};
+
+void PrintTo(const RenumberedRoad &road, std::ostream *os)
+{
+    *os << road.name;
+}
+
+// With the flag, the number 3 has an earlier desk day of its own, left by a
+// workstation that once had it: 777 zł on the first day.
+class RenumberedDeskTest : public DeskRoadsTest, public ::testing::WithParamInterface<std::tuple<RenumberedRoad, bool>> {
+};
+
+TEST_P(RenumberedDeskTest, KeepsTheOpeningItHadAndCarriesOnFromIt)
+{
+    const auto &[road, earlierDay] = GetParam();
+    addWorkstations();
+    if (earlierDay) {
+        runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 3, 3, 0, 0)"), {{"D", kCashDay1}});
+        office.saveCashDocument(kCashDay1, 3, data::kKpKind, money("777"), kCashDay2);
+    }
+    // Desk 1 holds 3770 zł and 200 USD at the end of the second day.
+    const qint64 purchase = retail(trading::LineKind::Purchase, "USD", 4.0, "100");
+    office.openDay(kDay3);
+    runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 1, 3, 1, 0)"), {{"D", kDay3}});
+    params.Login().SetWorkDate(kDay3);
+    ASSERT_TRUE(renumber(3));
+    ASSERT_EQ(params.Login().DeskNo(), 3);
+    ASSERT_EQ(deskMoney("BO", 3, kDay3), money("3770"));
+    ASSERT_EQ(deskMoney("BO", 3, kDay3, "USD"), money("200"));
+
+    road.road(*this, purchase);
+
+    const bool fromEarlierDay = road.takesAgain && earlierDay;
+    EXPECT_EQ(deskMoney("BO", 3, kDay3), money(fromEarlierDay ? "777" : "3770"));
+    EXPECT_EQ(deskMoney("BO", 3, kDay3, "USD"), money(fromEarlierDay ? "0" : "200"));
+    EXPECT_TRUE(deskRowsAsRecomputed());
+
+    // The next day is carried from the renumbered day.
+    office.openDay(kDay4);
+    runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 3, 3, 1, 0)"), {{"D", kDay4}});
+    const QVariant counted = deskColumn("STAN_FAKT", 3, kDay3);
+    EXPECT_EQ(deskMoney("BO", 3, kDay4), counted.isNull() ? deskMoney("BZ", 3, kDay3) : counted.value<Money>());
+    EXPECT_EQ(deskMoney("BO", 3, kDay4, "USD"), deskMoney("BZ", 3, kDay3, "USD"));
+    EXPECT_TRUE(deskRowsAsRecomputed());
+}
+
+const RenumberedRoad kRenumberedRoads[] = {
+    {"KpTypedAndWithdrawn", [](DeskRoadsTest &t, qint64) { t.kasa.Delete(t.cashDocument(data::kKpKind, "100")); }},
+    {"Przelicz", [](DeskRoadsTest &t, qint64) { t.przelicz(3, kDay3); }},
+    {"OfficeRecomputation", [](DeskRoadsTest &t, qint64) { t.officeRecomputation(kCashDay1); }},
+    {"Counted", [](DeskRoadsTest &t, qint64) { t.count(kDay3, "PLN", money("3760"), 3); }},
+    {"TheOldNumbersPreviousDayFixed", [](DeskRoadsTest &t, qint64 p) { t.cancelRetail(p); }},
+    {"StanPoczatkowy",
+     [](DeskRoadsTest &t, qint64) { t.stanPoczatkowy(kDay3, 3); },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, RenumberedDeskTest, ::testing::Combine(::testing::ValuesIn(kRenumberedRoads), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<RenumberedRoad, bool>> &info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) ? "_NumberWithAnEarlierDay" : "_NewNumber");
+                         });
 
 } // namespace

@@ -4,9 +4,11 @@
 // program's own class: retail transactions and their history (TdmTrans,
 // TdmTransView), supplies and outflows with their history (SupplyStore,
 // SupplyHistory), KP/KW documents and their fixes (CashDocumentEntry, TKasaDb),
-// settlements of outflows (TRozliczeniaDb), transfers (TransferStore), and the
+// settlements of outflows (TRozliczeniaDb), transfers (TransferStore), the
 // cashier's count and typed opening (DeskSettlementData, as the grid and F5
-// "Pomocnik rozliczania" save them).
+// "Pomocnik rozliczania" save them), the desk's and the office's
+// recomputations and the desk's renumbering (TSystemTools); and the comparison
+// of every stored desk row with the engine's recomputation of all days.
 //
 // Desk 1 holds on the second day 5000 zł brought in and 100 USD and 100 EUR
 // bought, desk 2 50 USD, so no road under test is refused for want of cash.
@@ -18,8 +20,11 @@
 #include "src/bank/supplies/SupplyStore.h"
 #include "src/cash/CashDocumentEntry.h"
 #include "src/cash/DeskSettlementData.h"
+#include "src/cash/ICashierReconsilationTools.h"
 #include "src/cash/TransferStore.h"
 #include "src/data/TKasaDb.h"
+#include "src/tools/TDayRecalc2Db.h"
+#include "src/tools/TSystemTools.h"
 #include "src/trading/customers/CustomerChoice.h"
 #include "src/trading/history/TdmTransView.h"
 #include "src/trading/retail/TdmTrans.h"
@@ -27,6 +32,9 @@
 #include "support/TemporaryAppLog.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
 
 namespace wx::test {
 
@@ -156,6 +164,94 @@ public:
         const auto refused = cash::DeskSettlementData(service, params.Login().WorkDate())
                                   .SaveRow(desk, day, QString::fromLatin1(currency), edit);
         EXPECT_FALSE(refused.has_value()) << qPrintable(refused.value_or(QString()));
+    }
+
+    // ---- the recomputations and the workstations ------------------------------
+
+    // F4 "Stan początkowy" in "Rozliczenia kasjera", the day's cashier 3.
+    void stanPoczatkowy(const QDate &day, int desk = 1)
+    {
+        cash::CreateCashierReconsilationTools(service)->CreateDeskDay(desk, 3, day);
+    }
+    // "Przelicz" ("Aktualizacja dla kasy") in "Rozliczenia kasjera".
+    void przelicz(int desk, const QDate &day) { cash::CreateCashierReconsilationTools(service)->RecalculateDesk(desk, day); }
+    // "Aktualizacja danych od dnia" of "Narzędzia systemowe", every stock.
+    void officeRecomputation(const QDate &from)
+    {
+        EXPECT_TRUE(tools::TDayRecalc2Db(service).RecalcPeriod(from));
+    }
+    // Desks 1 and 2 run on two workstations; this program on KASA-1.
+    void addWorkstations()
+    {
+        for (int desk : {1, 2})
+            exec(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA-%1', %1, 1)").arg(desk));
+    }
+    // "Numer kasy" of "Ustawienia lokalne" saved on KASA-1; false when refused.
+    bool renumber(int desk)
+    {
+        tools::TSystemTools::Setup setup;
+        setup.connection = database.params();
+        setup.computerName = QStringLiteral("KASA-1");
+        return tools::TSystemTools(service, params, setup, {}).SetTerminalNumber(desk);
+    }
+
+    // ---- the desks' books against the engine's recomputation ----------------
+
+    using DeskRows = std::map<std::tuple<int, QDate, QString>, QString>;
+
+    // Every STANY_KASY row: its figures as text, by desk, day and currency.
+    DeskRows readDeskRows(db::Transaction &transaction)
+    {
+        DeskRows rows;
+        db::Statement query = attachment.prepare(
+            transaction, QStringLiteral("select NRKASY, DATA, WALUTA, BO, ZAK, SPR, KP, KW, TRP, TRW, STAN_FAKT, BZ "
+                                        "from STANY_KASY"));
+        db::ResultSet result = query.open(transaction);
+        const char *const columns[] = {"BO", "ZAK", "SPR", "KP", "KW", "TRP", "TRW", "STAN_FAKT", "BZ"};
+        while (result.next()) {
+            QStringList figures;
+            for (int i = 0; i < 9; ++i) {
+                const QVariant value = result.value(3 + i);
+                figures << QStringLiteral("%1 %2").arg(QLatin1String(columns[i]),
+                                                       value.isNull() ? QStringLiteral("null")
+                                                                      : value.value<Money>().toString(2));
+            }
+            rows[{result.value(0).toInt(), result.value(1).toDate(), result.value(2).toString().trimmed()}] =
+                figures.join(QLatin1Char(' '));
+        }
+        return rows;
+    }
+    // Every stored desk row against the same rows once the engine has
+    // recomputed every day from the first (N_AKTUALIZUJ_OKRES, rolled back
+    // afterwards): the stored books are what the engine's rules make of the
+    // stored operations. The message names each row that differs.
+    ::testing::AssertionResult deskRowsAsRecomputed()
+    {
+        db::Transaction transaction = attachment.startTransaction();
+        const DeskRows stored = readDeskRows(transaction);
+        db::ProcedureCall recompute = attachment.procedure(QStringLiteral("N_AKTUALIZUJ_OKRES"));
+        recompute.set("DATA1", QDate(2000, 1, 1)).set("DATA2", QDate(2100, 1, 1)).set("LOKALNA", QStringLiteral("PLN"));
+        recompute.execute(transaction);
+        const DeskRows recomputed = readDeskRows(transaction);
+        transaction.rollback();
+        QStringList differences;
+        for (const auto &[key, figures] : recomputed) {
+            const auto &[desk, day, currency] = key;
+            const QString where = QStringLiteral("desk %1 %2 %3").arg(desk).arg(day.toString(Qt::ISODate), currency);
+            const auto it = stored.find(key);
+            if (it == stored.end())
+                differences << where + QStringLiteral(": not stored, recomputed ") + figures;
+            else if (it->second != figures)
+                differences << where + QStringLiteral(": stored ") + it->second + QStringLiteral(", recomputed ") + figures;
+        }
+        for (const auto &[key, figures] : stored)
+            if (!recomputed.count(key))
+                differences << QStringLiteral("desk %1 %2 %3: not recomputed")
+                                   .arg(std::get<0>(key))
+                                   .arg(std::get<1>(key).toString(Qt::ISODate), std::get<2>(key));
+        if (differences.isEmpty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << differences.join(QLatin1Char('\n')).toStdString();
     }
 
     // ---- the history ---------------------------------------------------------
