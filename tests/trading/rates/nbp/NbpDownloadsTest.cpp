@@ -214,7 +214,9 @@ TEST_F(NbpDownloaderContractTest, ARunStoppedAfterStoringTablesSaysHowManyWereSt
                        "echo '[{\"no\":\"003/A/NBP/2024\",\"effectiveDate\":\"2024-01-04\",\"table\":\"A\"},"
                        "{\"no\":\"004/A/NBP/2024\",\"effectiveDate\":\"2024-01-05\",\"table\":\"A\"}]'"
                        " > \"$WX_NBP_RESULT_FOLDER/last_download.json\"\n"
-                       "echo $$ > \"$WX_NBP_RESULT_FOLDER/../pid\"\n"
+                       // written aside and renamed: "Anuluj" comes once the id is there whole
+                       "echo $$ > \"$WX_NBP_RESULT_FOLDER/../pid.new\"\n"
+                       "mv \"$WX_NBP_RESULT_FOLDER/../pid.new\" \"$WX_NBP_RESULT_FOLDER/../pid\"\n"
                        "exec sleep 600\n");
     const QString pidFile = tools.filePath(QStringLiteral("pid"));
     const struct {

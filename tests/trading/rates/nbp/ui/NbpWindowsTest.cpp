@@ -250,7 +250,9 @@ TEST_F(NbpWindowsTest, AnulujInTheWaitingWindowStopsTheDownloaderAndCountsWhatIt
         QByteArray script = "#!/bin/sh\n";
         if (c.listing)
             script += QByteArray("echo '") + c.listing + "' > \"$WX_NBP_RESULT_FOLDER/last_download.json\"\n";
-        script += "echo $$ > \"$WX_NBP_RESULT_FOLDER/../pid\"\nexec sleep 600\n";
+        // The id is written aside and renamed, so the test never reads half of it.
+        script += "echo $$ > \"$WX_NBP_RESULT_FOLDER/../pid.new\"\n"
+                  "mv \"$WX_NBP_RESULT_FOLDER/../pid.new\" \"$WX_NBP_RESULT_FOLDER/../pid\"\nexec sleep 600\n";
         test::writeFile(program, script);
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         NbpDownloader downloader(NbpDownloader::For(core::TDatabaseInfo(), program,
