@@ -99,9 +99,13 @@ create table DNI_KASY (
   CP          smallint,
   /* 1: the openings were carried from the desk's previous day and follow it */
   BO_PRZENIESIONY  smallint default 0 not null,
+  /* a day moved here from another desk number with the openings that number
+     had carried into it: that number's earlier days hand nothing on past it */
+  NRKASY_POPRZEDNI integer,
   constraint PK_DNI_KASY primary key (DATA, NRKASY)
 );
 create descending index IX_DNI_KASY_NRKASY_DATA on DNI_KASY (NRKASY, DATA);
+create index IX_DNI_KASY_POPRZEDNI on DNI_KASY (NRKASY_POPRZEDNI, DATA);
 
 /* One row per desk number that has saved on its working day. A save on the
    working day holds the rows of the desks whose books it changes until it

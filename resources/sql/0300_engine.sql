@@ -75,7 +75,9 @@
  * hands on: its count where counted, else its books. The day a carried opening
  * comes from is always the desk's previous desk day (N_KASA_DZIEN_ZRODLOWY):
  * the day opening, the carry forward and every recalculation take it from
- * there, so a day the desk booked on without a desk day hands nothing on. A
+ * there, so a day the desk booked on without a desk day hands nothing on, and
+ * neither do a desk number's days whose closing went with a day moved to
+ * another number when the desk was renumbered. A
  * carried opening follows that day: whenever what it hands on changes, the
  * change is carried into the next carried day and on, stopping at a day that
  * was not carried, an opening the cashier typed (STANY_KASY.BO_WPISANY) or an
@@ -541,7 +543,11 @@ end^
 
 /* The day a desk day's carried openings come from: the desk's previous desk
    day (DNI_KASY), null when the desk has none. The one definition the day
-   opening, the carry forward and the recalculations share. */
+   opening, the carry forward and the recalculations share. A desk number's
+   days that handed their closing to a day moved to another number
+   (DNI_KASY.NRKASY_POPRZEDNI) hand nothing on to the number's later days:
+   that money left with the moved day, and carrying it again would count it
+   twice. */
 create function N_KASA_DZIEN_ZRODLOWY (
   NRKASY integer,
   DZIEN date)
@@ -554,6 +560,9 @@ begin
     where NRKASY = :NRKASY and DATA < :DZIEN
     order by DATA desc
     into PD;
+  if (PD is not null and exists(select 1 from DNI_KASY
+                                where NRKASY_POPRZEDNI = :NRKASY and DATA > :PD and DATA <= :DZIEN)) then
+    PD = null;
   return PD;
 end^
 

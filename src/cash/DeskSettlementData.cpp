@@ -16,6 +16,11 @@ const QString kTerminalsSql = QStringLiteral("SELECT NAZWA, NRKASY FROM TERMINAL
 const QString kCashiersSql = QStringLiteral("select IDKASJERA, NAZWA from KASJERZY order by NAZWA");
 const QString kDaysSql = QStringLiteral(
     "select DATA, IDKASJERA, STAN from DNI_KASY where NRKASY = :NRKASY order by DATA desc");
+const QString kSourceDaySql =
+    QStringLiteral("select N_KASA_DZIEN_ZRODLOWY(:NRKASY, :DATA) from RDB$DATABASE");
+const QString kMovedDaySql = QStringLiteral(
+    "select first 1 NRKASY, DATA from DNI_KASY where NRKASY_POPRZEDNI = :NRKASY and DATA <= :DATA "
+    "order by DATA desc");
 const QString kStockSql = QStringLiteral(
     "select s.NRKASY, s.DATA, s.WALUTA, s.BO, s.ZAK, s.SPR, s.KP, s.KW, s.TRP, s.TRW, s.BZ, s.STAN_FAKT, s.ROZNICA "
     "from STANY_KASY s left join WALUTY w on w.WALUTA = s.WALUTA "
@@ -63,6 +68,21 @@ QList<DeskDay> DeskSettlementData::Days(int desk) const
     for (int i = 0; i < rows.rowCount(); ++i)
         days.append({rows.value(i, 0).toDate(), rows.value(i, 1).toInt(), rows.value(i, 2).toInt()});
     return days;
+}
+
+OpeningSource DeskSettlementData::OpeningSourceOf(int desk, const QDate &date) const
+{
+    const core::SqlParams params{{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}};
+    OpeningSource source;
+    source.day = SelectRowSet(m_database, kSourceDaySql, params).value(0, 0).toDate();
+    if (source.day.isValid())
+        return source;
+    const db::RowSet moved = SelectRowSet(m_database, kMovedDaySql, params);
+    if (moved.rowCount() > 0) {
+        source.movedToDesk = moved.value(0, 0).toInt();
+        source.movedOn = moved.value(0, 1).toDate();
+    }
+    return source;
 }
 
 QDate DeskSettlementData::InitialDate(const QList<DeskDay> &days, const QDate &workDate)

@@ -52,6 +52,16 @@ struct SettlementSummary {
     QList<SummaryRow> rows;
 };
 
+// The day F4 "Stan początkowy" takes a desk day's openings from: the desk's
+// previous desk day, as the engine's carry has it. None when the desk has no
+// earlier day, or when its earlier days' closing went with a day moved to
+// another number (the desk was renumbered): then that number and day.
+struct OpeningSource {
+    QDate day;
+    int movedToDesk = 0;
+    QDate movedOn;
+};
+
 class DeskSettlementData {
 public:
     // `workDate`: the session's working day, on which an edit is refused once
@@ -65,6 +75,7 @@ public:
 
     // The desk's days, latest first.
     QList<DeskDay> Days(int desk) const;
+    OpeningSource OpeningSourceOf(int desk, const QDate &date) const;
     // The window's first date: the working date when the desk has a day then,
     // else the desk's latest day, else the working date.
     static QDate InitialDate(const QList<DeskDay> &days, const QDate &workDate);

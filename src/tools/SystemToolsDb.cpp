@@ -1,5 +1,7 @@
 #include "src/tools/SystemToolsDb.h"
 
+#include "src/core/sql/TransactionRoutines.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/TTerminaleDb.h"
 
 namespace wx::tools {
@@ -18,6 +20,17 @@ const QString kDeskUsedSql = QStringLiteral(
     " or exists(select 1 from DNI x where x.NRKASY = t.NRKASY)"
     " or exists(select 1 from OKRESY x where x.NRKASY = t.NRKASY)"
     " or exists(select 1 from KURSY x where x.NRKASY = t.NRKASY and x.NRKASY <> 0)");
+
+// Counts the transactions, cash documents and transfers of a desk on a day.
+const QString kDayOperationsSql = QStringLiteral(
+    "select count(*) from RDB$DATABASE where"
+    " exists(select 1 from TRANSAKCJE x where x.DATA = :DATA and (x.NRKASY = :NRKASY or x.NRKASY2 = :NRKASY))"
+    " or exists(select 1 from KASA x where x.DATA = :DATA and x.NRKASY = :NRKASY)"
+    " or exists(select 1 from TRANSFERY x where x.DATA = :DATA and (x.NRKASY1 = :NRKASY or x.NRKASY2 = :NRKASY))");
+const QString kDeskRowsSql = QStringLiteral(
+    "select count(*) from RDB$DATABASE where"
+    " exists(select 1 from DNI_KASY x where x.DATA = :DATA and x.NRKASY = :NRKASY)"
+    " or exists(select 1 from STANY_KASY x where x.DATA = :DATA and x.NRKASY = :NRKASY)");
 
 const QString kOrphanSettlementSql =
     QStringLiteral("not exists(select 1 from TRANSAKCJE t where t.TRID = r.TRID)");
@@ -78,34 +91,40 @@ SystemToolsDb::DeskDay SystemToolsDb::DeskDayOn(int deskNo, const QDate &date)
         SelectValue(QStringLiteral("select STAN from DNI_KASY where NRKASY = :NRKASY and DATA = :DATA"), params);
     day.exists = state.isValid() && !state.isNull();
     day.open = day.exists && state.toInt() == 1;
-    day.hasOperations =
-        SelectValue(QStringLiteral(
-                        "select count(*) from RDB$DATABASE where"
-                        " exists(select 1 from TRANSAKCJE x where x.DATA = :DATA and (x.NRKASY = :NRKASY or x.NRKASY2 = :NRKASY))"
-                        " or exists(select 1 from KASA x where x.DATA = :DATA and x.NRKASY = :NRKASY)"
-                        " or exists(select 1 from TRANSFERY x where x.DATA = :DATA"
-                        " and (x.NRKASY1 = :NRKASY or x.NRKASY2 = :NRKASY))"),
-                    params)
-            .toInt()
-        > 0;
+    day.hasOperations = SelectValue(kDayOperationsSql, params).toInt() > 0;
     return day;
 }
 
 bool SystemToolsDb::DeskHasRowsOn(int deskNo, const QDate &date)
 {
-    return SelectValue(QStringLiteral("select count(*) from RDB$DATABASE where"
-                                      " exists(select 1 from DNI_KASY x where x.DATA = :DATA and x.NRKASY = :NRKASY)"
-                                      " or exists(select 1 from STANY_KASY x where x.DATA = :DATA and x.NRKASY = :NRKASY)"),
-                       {{QStringLiteral("NRKASY"), deskNo}, {QStringLiteral("DATA"), date}})
-               .toInt()
-           > 0;
+    return SelectValue(kDeskRowsSql, {{QStringLiteral("NRKASY"), deskNo}, {QStringLiteral("DATA"), date}}).toInt() > 0;
 }
 
-void SystemToolsDb::RenumberDesk(const QString &terminalName, int oldDesk, int newDesk, const QDate &carryDay)
+SystemToolsDb::RenumberOutcome SystemToolsDb::RenumberDesk(const QString &terminalName, int oldDesk, int newDesk,
+                                                           const QDate &carryDay)
 {
     StartTransaction();
     try {
         db::Transaction &transaction = OwnTransaction();
+        if (carryDay.isValid()) {
+            // Another desk's transfer to either desk may have been stored since
+            // the caller looked: the rows are held as a save holds them, then
+            // looked at again, so nothing of another desk moves with the day.
+            (void)core::ClosedWorkDayGuard(Database(), carryDay).Check(transaction, carryDay, {oldDesk, newDesk});
+            const auto countOn = [&](const QString &sql, int desk) {
+                return core::FirstValueIn(Database(), transaction, sql,
+                                          {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), carryDay}})
+                    .toInt();
+            };
+            if (countOn(kDayOperationsSql, oldDesk) > 0) {
+                Rollback();
+                return RenumberOutcome::OperationsStored;
+            }
+            if (countOn(kDeskRowsSql, newDesk) > 0) {
+                Rollback();
+                return RenumberOutcome::NewNumberHasDay;
+            }
+        }
         ExecSQL(transaction, QStringLiteral("update TERMINALE set NRKASY = :NRKASY where NAZWA = :NAZWA"),
                 {{QStringLiteral("NRKASY"), newDesk}, {QStringLiteral("NAZWA"), terminalName}});
         if (carryDay.isValid()) {
@@ -115,7 +134,13 @@ void SystemToolsDb::RenumberDesk(const QString &terminalName, int oldDesk, int n
             // The day keeps the openings it has: they were carried from the old
             // number's previous day, which is not a day of the new number, so
             // the moved day is no longer one that follows a previous day. The
-            // new number's next day is carried from it as usual.
+            // new number's next day is carried from it as usual. The day notes
+            // the number whose closing went with it, so that number's earlier
+            // days never hand the same money on again to a later day of theirs.
+            ExecSQL(transaction,
+                    QStringLiteral("update DNI_KASY set NRKASY_POPRZEDNI = :STARA "
+                                   "where NRKASY = :STARA and DATA = :DATA and BO_PRZENIESIONY = 1"),
+                    {{QStringLiteral("STARA"), oldDesk}, {QStringLiteral("DATA"), carryDay}});
             ExecSQL(transaction,
                     QStringLiteral("update DNI_KASY set NRKASY = :NOWA, BO_PRZENIESIONY = 0 "
                                    "where NRKASY = :STARA and DATA = :DATA"),
@@ -129,6 +154,7 @@ void SystemToolsDb::RenumberDesk(const QString &terminalName, int oldDesk, int n
         throw;
     }
     Commit();
+    return RenumberOutcome::Renumbered;
 }
 
 QString SystemToolsDb::OtherHolderOfDesk(int deskNo, const QString &computerName)

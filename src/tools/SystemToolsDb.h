@@ -43,8 +43,13 @@ public:
     bool DeskHasRowsOn(int deskNo, const QDate &date);
     // Gives the workstation row named `terminalName` the new desk number; with
     // `carryDay` valid, the old desk's day and state rows of that date move to the
-    // new number, keeping their openings. One transaction.
-    void RenumberDesk(const QString &terminalName, int oldDesk, int newDesk, const QDate &carryDay);
+    // new number, keeping their openings. One transaction, which with
+    // `carryDay` holds both desks' rows as a save does and looks again: an
+    // operation of the old desk or a row of the new one stored since the
+    // caller looked leaves everything as it was. Another desk's save still
+    // holding those rows is a lock conflict.
+    enum class RenumberOutcome { Renumbered, OperationsStored, NewNumberHasDay };
+    RenumberOutcome RenumberDesk(const QString &terminalName, int oldDesk, int newDesk, const QDate &carryDay);
     // The workstation holding the desk number, other than `computerName`; empty for none.
     QString OtherHolderOfDesk(int deskNo, const QString &computerName);
 

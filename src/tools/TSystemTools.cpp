@@ -7,6 +7,7 @@
 #include "src/core/helpers/OperationChecks.h"
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/LockRetry.h"
 #include "src/core/workdays/TTerminaleDb.h"
 #include "src/tools/BackupFileName.h"
 #include "src/tools/DatabaseLocation.h"
@@ -332,25 +333,40 @@ bool TSystemTools::SetTerminalNumber(int deskNo)
     // while no operation of the desk is stored that day; once one is, the number
     // waits for the next working day. Earlier days stay under the old number.
     const QDate workDate = m_params.Login().WorkDate();
+    const auto refuseOperations = [&] {
+        ShowErrorMsg(QStringLiteral("Kasa %1 ma już operacje w otwartym dniu %2 - numer kasy można zmienić w "
+                                    "następnym dniu roboczym, przed pierwszą operacją.")
+                         .arg(terminal->NRKASY)
+                         .arg(formatShortDate(workDate)));
+        return false;
+    };
+    const auto refuseNewNumbersDay = [&] {
+        ShowErrorMsg(QStringLiteral("Kasa %1 ma już zapisany dzień %2.").arg(deskNo).arg(formatShortDate(workDate)));
+        return false;
+    };
     QDate carryDay;
     if (workDate.isValid()) {
         const SystemToolsDb::DeskDay day = db().DeskDayOn(terminal->NRKASY, workDate);
-        if (day.open && day.hasOperations) {
-            ShowErrorMsg(QStringLiteral("Kasa %1 ma już operacje w otwartym dniu %2 - numer kasy można zmienić w "
-                                        "następnym dniu roboczym, przed pierwszą operacją.")
-                             .arg(terminal->NRKASY)
-                             .arg(formatShortDate(workDate)));
-            return false;
-        }
+        if (day.open && day.hasOperations)
+            return refuseOperations();
         if (day.exists && !day.hasOperations) {
-            if (db().DeskHasRowsOn(deskNo, workDate)) {
-                ShowErrorMsg(QStringLiteral("Kasa %1 ma już zapisany dzień %2.").arg(deskNo).arg(formatShortDate(workDate)));
-                return false;
-            }
+            if (db().DeskHasRowsOn(deskNo, workDate))
+                return refuseNewNumbersDay();
             carryDay = workDate;
         }
     }
-    db().RenumberDesk(terminal->NAZWA, terminal->NRKASY, deskNo, carryDay);
+    SystemToolsDb::RenumberOutcome outcome = SystemToolsDb::RenumberOutcome::Renumbered;
+    if (!core::StoreWithLockRetry(
+            [&] { outcome = db().RenumberDesk(terminal->NAZWA, terminal->NRKASY, deskNo, carryDay); },
+            QStringLiteral("TSystemTools.SetTerminalNumber"))) {
+        ShowErrorMsg(QStringLiteral("Numeru kasy nie zmieniono: dane kasy zmienia w tej chwili inne stanowisko. "
+                                    "Spróbuj ponownie."));
+        return false;
+    }
+    if (outcome == SystemToolsDb::RenumberOutcome::OperationsStored)
+        return refuseOperations();
+    if (outcome == SystemToolsDb::RenumberOutcome::NewNumberHasDay)
+        return refuseNewNumbersDay();
     m_params.Login().SetDeskNo(deskNo);
     m_params.Login().SetStationName(terminal->NAZWA);
     return true;

@@ -76,6 +76,17 @@ public:
     int jobCount() const { return lastJobId(queue); }
     // The same for the paused queue.
     int pausedJobCount() const { return lastJobId(pausedQueue); }
+    // The jobs the queue has been given since jobCount() gave `count`. Counted
+    // one by one: job numbers are the scheduler's, so another queue's job
+    // taken meanwhile makes a gap between two numbers of this one.
+    int jobsSince(int count) const
+    {
+        cups_job_t *jobs = nullptr;
+        const int listed = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+        const int since = int(std::count_if(jobs, jobs + std::max(listed, 0), [&](const cups_job_t &job) { return job.id > count; }));
+        cupsFreeJobs(listed, jobs);
+        return since;
+    }
 
     const QString queue;
     const QString output;

@@ -72,7 +72,7 @@ protected:
     {
         const int before = cups.jobCount();
         report.Print();
-        return cups.jobCount() - before;
+        return cups.jobsSince(before);
     }
 
     CupsTestQueue cups;

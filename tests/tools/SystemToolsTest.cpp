@@ -2,6 +2,7 @@
 
 #include "lib/base/Exceptions.h"
 #include "lib/base/MessageTypes.h"
+#include "src/core/sql/LockRetry.h"
 #include "src/core/workdays/TTerminaleDb.h"
 #include "src/tools/SystemToolsDb.h"
 #include "src/tools/TerminalStateText.h"
@@ -127,6 +128,11 @@ TEST_F(OpenDeskDayTest, TheWorkingDayWithoutOperationsMovesToTheNewNumber)
     EXPECT_EQ(value(QStringLiteral("select cast(BO as integer) from STANY_KASY where NRKASY = 5 and DATA = '%1'").arg(kDay)).toInt(), 500);
     EXPECT_EQ(rows("DNI_KASY", 1, kDay) + rows("STANY_KASY", 1, kDay), 0);
     EXPECT_EQ(rows("DNI_KASY", 1, QStringLiteral("2024-03-08")), 1);
+    // Nothing was carried into the moved day: the old number's earlier day
+    // still hands its closing on to a later day of that number.
+    EXPECT_TRUE(value(QStringLiteral("select NRKASY_POPRZEDNI from DNI_KASY where NRKASY = 5 and DATA = '%1'").arg(kDay)).isNull());
+    EXPECT_EQ(value(QStringLiteral("select N_KASA_DZIEN_ZRODLOWY(1, '2024-03-12') from RDB$DATABASE")).toDate(),
+              QDate(2024, 3, 8));
 }
 
 // The working day's opening was carried from the old number's previous day,
@@ -142,6 +148,13 @@ TEST_F(OpenDeskDayTest, AMovedCarriedDayKeepsItsOpening)
     EXPECT_EQ(value(QStringLiteral("select BO_PRZENIESIONY from DNI_KASY where NRKASY = 5 and DATA = '%1'").arg(kDay)).toInt(), 0);
     exec(QStringLiteral("execute procedure N_AKTUALIZUJ_OKRES('2024-03-01', null, 'PLN')"));
     EXPECT_EQ(value(QStringLiteral("select cast(BO as integer) from STANY_KASY where NRKASY = 5 and DATA = '%1'").arg(kDay)).toInt(), 500);
+    // The money carried into the moved day went with it: the old number's
+    // earlier days carry nothing to a later day of that number, while the new
+    // number's next day comes from the moved one.
+    EXPECT_EQ(value(QStringLiteral("select NRKASY_POPRZEDNI from DNI_KASY where NRKASY = 5 and DATA = '%1'").arg(kDay)).toInt(), 1);
+    EXPECT_TRUE(value(QStringLiteral("select N_KASA_DZIEN_ZRODLOWY(1, '2024-03-12') from RDB$DATABASE")).isNull());
+    EXPECT_EQ(value(QStringLiteral("select N_KASA_DZIEN_ZRODLOWY(5, '2024-03-12') from RDB$DATABASE")).toDate(),
+              QDate(2024, 3, 11));
 }
 
 TEST_F(OpenDeskDayTest, AnOperationOnTheOpenWorkingDayOrRowsOfTheNewNumberKeepTheOldNumber)
@@ -174,6 +187,61 @@ TEST_F(OpenDeskDayTest, AnOperationOnTheOpenWorkingDayOrRowsOfTheNewNumberKeepTh
         for (const char *undo : {"delete from KASA", "delete from TRANSFERY", "delete from DNI_KASY where NRKASY = 5"})
             exec(QString::fromLatin1(undo));
     }
+}
+
+// What another desk stored after the window looked (its transfer to this
+// desk, the new number's day): the renumbering looks again with both desks'
+// rows held, and leaves everything as it was.
+TEST_F(OpenDeskDayTest, WhatAnotherDeskStoredSinceTheLookKeepsTheOldNumber)
+{
+    using Outcome = SystemToolsDb::RenumberOutcome;
+    const struct {
+        const char *name;
+        const char *sql;
+        Outcome outcome;
+    } cases[] = {
+        {"a transfer to the desk", "insert into TRANSFERY (IDTRANSFERU, DATA, NRKASY1, NRKASY2, WALUTA, KWOTA) "
+                                   "values (1, '2024-03-11', 3, 1, 'PLN', 50)",
+         Outcome::OperationsStored},
+        {"the new number's day", "insert into DNI_KASY (DATA, NRKASY, STAN) values ('2024-03-11', 5, 1)",
+         Outcome::NewNumberHasDay},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QString::fromUtf8(c.sql));
+        EXPECT_EQ(SystemToolsDb(service).RenumberDesk(QString::fromLatin1(kComputer), 1, 5, QDate(2024, 3, 11)),
+                  c.outcome);
+        EXPECT_EQ(storedDesk(), 1);
+        EXPECT_EQ(rows("DNI_KASY", 1, kDay), 1);
+        EXPECT_EQ(rows("STANY_KASY", 1, kDay), 1);
+        for (const char *undo : {"delete from TRANSFERY", "delete from DNI_KASY where NRKASY = 5"})
+            exec(QString::fromLatin1(undo));
+    }
+}
+
+// A save of another desk still holding this desk's rows is waited for as any
+// save waits; the cashier is told when it still holds them, and nothing moved.
+TEST_F(OpenDeskDayTest, ADeskStillSavingIntoThisDeskIsWaitedForThenTold)
+{
+    exec(QStringLiteral("insert into BLOKADY_KAS (NRKASY) values (1)"));
+    int waits = 0;
+    const auto previous = core::SetDeadlockWaitHandler([&] { ++waits; });
+    db::Attachment otherDesk = database.attach();
+    db::Transaction saving = otherDesk.startTransaction();
+    otherDesk.prepare(saving, QStringLiteral("update BLOKADY_KAS set NRKASY = NRKASY where NRKASY = 1")).execute(saving);
+    EXPECT_FALSE(tools().SetTerminalNumber(5));
+    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Numeru kasy nie zmieniono: dane kasy zmienia w tej chwili inne "
+                                                   "stanowisko. Spróbuj ponownie."));
+    EXPECT_EQ(storedDesk(), 1);
+    EXPECT_EQ(params.Login().DeskNo(), 1);
+    EXPECT_EQ(rows("DNI_KASY", 1, kDay), 1);
+    saving.rollback();
+    core::SetDeadlockWaitHandler(previous);
+
+    EXPECT_TRUE(tools().SetTerminalNumber(5));
+    EXPECT_EQ(rows("DNI_KASY", 5, kDay), 1);
 }
 
 class BankSettlementsTest : public test::SystemToolsFixture {

@@ -358,7 +358,8 @@ void TRozliczeniaKasjeraForm::acBOExecute()
         return;
     const QList<DeskDay> days = m_data.Days(m_desk);
     const bool dayExists = std::any_of(days.begin(), days.end(), [&](const DeskDay &day) { return day.date == Date(); });
-    const bool earlierDay = std::any_of(days.begin(), days.end(), [&](const DeskDay &day) { return day.date < Date(); });
+    const OpeningSource source = m_data.OpeningSourceOf(m_desk, Date());
+    const bool earlierDay = source.day.isValid();
     // Only taking the states from an earlier day overwrites the day's opening states.
     if (dayExists && earlierDay
         && MsgDlg(QStringLiteral("Stany początkowe kasy zostaną pobrane ponownie z poprzedniego dnia kasy, a zamknięty "
@@ -379,7 +380,15 @@ void TRozliczeniaKasjeraForm::acBOExecute()
         return;
     }
     RefreshData(false);
-    if (!earlierDay)
+    if (!earlierDay && source.movedToDesk != 0)
+        ShowInfoMsg(QStringLiteral("Stany wcześniejszych dni kasy nr %1 zostały przeniesione na kasę nr %2 przy zmianie "
+                                   "numeru kasy w dniu %3: %4")
+                        .arg(m_desk)
+                        .arg(source.movedToDesk)
+                        .arg(formatShortDate(source.movedOn),
+                             dayExists ? QStringLiteral("stany początkowe pozostają bez zmian.")
+                                       : QStringLiteral("dzień kasy został otwarty, kasa zaczyna od stanu 0.")));
+    else if (!earlierDay)
         ShowInfoMsg(dayExists ? QStringLiteral("Kasa nr %1 nie ma wcześniejszego dnia, z którego można pobrać stany "
                                                "początkowe: stany początkowe pozostają bez zmian.")
                                     .arg(m_desk)

@@ -15,11 +15,13 @@ namespace {
 const QString kDayRowSql = QStringLiteral(
     "select s.BZ, (select count(*) from DNI_KASY d where d.NRKASY = s.NRKASY and d.DATA = s.DATA) from STANY_KASY s "
     "where s.NRKASY = :NRKASY and s.DATA = :DATA and s.WALUTA = :WALUTA");
-// The desk's later days in order, with whether their openings were carried
-// and the currency's row (null when the day has none).
+// The desk's later days in order, with whether their openings were carried,
+// the currency's row (null when the day has none) and the day the engine
+// carries them from.
 const QString kLaterDaysSql = QStringLiteral(
-    "select d.DATA, d.BO_PRZENIESIONY, s.BO_WPISANY, s.BZ from DNI_KASY d left join STANY_KASY s on (s.NRKASY = "
-    "d.NRKASY and s.DATA = d.DATA and s.WALUTA = :WALUTA) where d.NRKASY = :NRKASY and d.DATA > :DATA order by d.DATA");
+    "select d.DATA, d.BO_PRZENIESIONY, s.BO_WPISANY, s.BZ, N_KASA_DZIEN_ZRODLOWY(d.NRKASY, d.DATA) from DNI_KASY d "
+    "left join STANY_KASY s on (s.NRKASY = d.NRKASY and s.DATA = d.DATA and s.WALUTA = :WALUTA) "
+    "where d.NRKASY = :NRKASY and d.DATA > :DATA order by d.DATA");
 
 Money moneyOf(const QVariant &value)
 {
@@ -46,10 +48,13 @@ std::optional<Money> DeskAvailableFrom(IDatabase &database, db::Transaction &tra
     db::Statement query = database.NewQuery(transaction, kLaterDaysSql);
     query.set(QStringLiteral("NRKASY"), desk).set(QStringLiteral("DATA"), date).set(QStringLiteral("WALUTA"), currency);
     db::ResultSet days = query.open(transaction);
+    QDate previous = date;
     while (days.next()) {
-        // The carry stops at a day not carried and at an opening the cashier typed.
-        if (days.value(1).toInt() != 1 || days.value(2).toInt() == 1)
+        // The carry stops at a day not carried, at an opening the cashier
+        // typed and at a day not carried from the one before it.
+        if (days.value(1).toInt() != 1 || days.value(2).toInt() == 1 || days.value(4).toDate() != previous)
             break;
+        previous = days.value(0).toDate();
         // A carried day without the currency's row gets one holding what is carried.
         if (!days.value(3).isNull())
             least = std::min(least, moneyOf(days.value(3)));

@@ -16,8 +16,10 @@ const QString kDayOpenedSql = QStringLiteral(
     "select count(*) from DNI_KASY where NRKASY = :NRKASY and DATA = :DATA");
 const QString kOpeningsSql = QStringLiteral(
     "select count(*) from STANY_KASY where NRKASY = :NRKASY and DATA = :DATA and BO <> 0");
-const QString kPreviousDaySql = QStringLiteral(
-    "select first 1 DATA from DNI_KASY where NRKASY = :NRKASY and DATA < :DATA order by DATA desc");
+// The day the engine would carry the openings from (none once the desk's
+// earlier days handed their closing to a renumbered desk).
+const QString kPreviousDaySql =
+    QStringLiteral("select N_KASA_DZIEN_ZRODLOWY(:NRKASY, :DATA) from RDB$DATABASE");
 const QString kHeldSql = QStringLiteral(
     "select s.WALUTA, coalesce(s.STAN_FAKT, s.BZ) from STANY_KASY s left join WALUTY w on w.WALUTA = s.WALUTA "
     "where s.NRKASY = :NRKASY and s.DATA = :DATA and coalesce(s.STAN_FAKT, s.BZ) > 0 order by w.TABELA, s.WALUTA");

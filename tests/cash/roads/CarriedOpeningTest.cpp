@@ -10,6 +10,7 @@
 #include "cash/roads/DeskRoadsTest.h"
 
 #include "src/cash/ICashierReconsilationTools.h"
+#include "src/core/workdays/UncarriedDeskOpening.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -385,6 +386,84 @@ INSTANTIATE_TEST_SUITE_P(Roads, RenumberedDeskTest, ::testing::Combine(::testing
                          [](const ::testing::TestParamInfo<std::tuple<RenumberedRoad, bool>> &info) {
                              return std::string(std::get<0>(info.param).name)
                                     + (std::get<1>(info.param) ? "_NumberWithAnEarlierDay" : "_NewNumber");
+                         });
+
+// ---- the number a renumbered desk left --------------------------------------
+
+// A road taken by the workstation KASA-2 once it has the number 1, which KASA-1
+// left on the third day with the 3770 zł and 200 USD carried into it. That
+// money moved with the day: number 1's earlier days hand nothing on to a later
+// day of number 1, however it is opened, fixed or recomputed.
+struct OldNumberRoad {
+    const char *name;
+    std::function<void(DeskRoadsTest &, qint64 purchase)> road;
+};
+
+void PrintTo(const OldNumberRoad &road, std::ostream *os)
+{
+    *os << road.name;
+}
+
+class OldNumberTest : public DeskRoadsTest, public ::testing::WithParamInterface<std::tuple<OldNumberRoad, bool>> {
+};
+
+TEST_P(OldNumberTest, StartsFromNothingWhileTheMoneyStaysWithTheRenumberedDesk)
+{
+    const auto &[road, sameDay] = GetParam();
+    addWorkstations();
+    const qint64 purchase = retail(trading::LineKind::Purchase, "USD", 4.0, "100");
+    office.openDay(kDay3);
+    runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 1, 3, 1, 0)"), {{"D", kDay3}});
+    params.Login().SetWorkDate(kDay3);
+    ASSERT_TRUE(renumber(3));
+    ASSERT_TRUE(renumber(1, "KASA-2"));
+    const QDate day = sameDay ? kDay3 : kDay4;
+    if (!sameDay) {
+        office.openDay(kDay4);
+        runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 3, 3, 1, 0)"), {{"D", kDay4}});
+        params.Login().SetWorkDate(kDay4);
+    }
+
+    road.road(*this, purchase);
+
+    EXPECT_EQ(deskMoney("BO", 1, day), Money());
+    EXPECT_EQ(deskMoney("BO", 1, day, "USD"), Money());
+    EXPECT_EQ(deskMoney("BO", 3, kDay3), money("3770"));
+    EXPECT_EQ(deskMoney("BO", 3, kDay3, "USD"), money("200"));
+    EXPECT_FALSE(core::UncarriedDeskOpeningNotice(service, 1, day).has_value());
+    EXPECT_TRUE(deskRowsAsRecomputed());
+}
+
+void openNumberOne(DeskRoadsTest &t, bool setting70)
+{
+    t.startWorkDay(1, setting70);
+}
+
+const OldNumberRoad kOldNumberRoads[] = {
+    {"OpenedWithSetting70", [](DeskRoadsTest &t, qint64) { openNumberOne(t, true); }},
+    {"OpenedWithoutCarry", [](DeskRoadsTest &t, qint64) { openNumberOne(t, false); }},
+    {"StanPoczatkowy", [](DeskRoadsTest &t, qint64) { t.stanPoczatkowy(t.workDate(), 1); }},
+    {"TheOldDaysFixedAfterwards",
+     [](DeskRoadsTest &t, qint64 p) {
+         openNumberOne(t, true);
+         t.cancelRetail(p);
+     }},
+    {"Przelicz",
+     [](DeskRoadsTest &t, qint64) {
+         openNumberOne(t, true);
+         t.przelicz(1, t.workDate());
+     }},
+    {"OfficeRecomputation",
+     [](DeskRoadsTest &t, qint64) {
+         openNumberOne(t, true);
+         t.officeRecomputation(kCashDay1);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, OldNumberTest, ::testing::Combine(::testing::ValuesIn(kOldNumberRoads), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<OldNumberRoad, bool>> &info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) ? "_OnTheDayItWasLeft" : "_OnALaterDay");
                          });
 
 } // namespace

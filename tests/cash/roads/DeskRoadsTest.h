@@ -145,6 +145,15 @@ public:
         return data;
     }
 
+    // The desk's day of the working date as the start of work opens it: ZAWSZE
+    // is setting 70.
+    void startWorkDay(int desk, bool setting70)
+    {
+        runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, :K, 3, :Z, 0)"),
+                     {{"D", workDate()}, {"K", desk}, {"Z", setting70 ? 1 : 0}});
+    }
+    QDate workDate() { return params.Login().WorkDate(); }
+
     // ---- the cashier in the settlement window -------------------------------
 
     // The count of a row of desk 1 saved as the grid (or F5) saves it.
@@ -186,12 +195,13 @@ public:
         for (int desk : {1, 2})
             exec(QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA-%1', %1, 1)").arg(desk));
     }
-    // "Numer kasy" of "Ustawienia lokalne" saved on KASA-1; false when refused.
-    bool renumber(int desk)
+    // "Numer kasy" of "Ustawienia lokalne" saved on a workstation (this
+    // program's, KASA-1, when not given); false when refused.
+    bool renumber(int desk, const char *computer = "KASA-1")
     {
         tools::TSystemTools::Setup setup;
         setup.connection = database.params();
-        setup.computerName = QStringLiteral("KASA-1");
+        setup.computerName = QString::fromLatin1(computer);
         return tools::TSystemTools(service, params, setup, {}).SetTerminalNumber(desk);
     }
 

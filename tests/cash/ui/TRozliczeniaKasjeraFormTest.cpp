@@ -19,6 +19,7 @@
 #include "support/HangLimit.h"
 #include "support/ModalScript.h"
 #include "support/ModalWindows.h"
+#include "support/PinnedRegionalSettings.h"
 #include "support/QtPrinters.h"
 
 #include <QAction>
@@ -246,6 +247,32 @@ TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesOfADeskWithoutAnEarlie
     EXPECT_EQ(messages.last().text, QStringLiteral("Kasa nr 3 nie ma wcześniejszego dnia, z którego można pobrać "
                                                    "stany początkowe: stany początkowe pozostają bez zmian."));
     EXPECT_EQ(deskMoney("BO", 3, kCashDay2), money("12"));
+}
+
+// Number 1 was given to another workstation after its desk had been
+// renumbered to 3 with the day carried into it: the earlier days' closing went
+// with that day and F4 says so instead of taking it again.
+TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesOfANumberARenumberedDeskLeftSaysWhereTheyWent)
+{
+    const PinnedRegionalSettings polish;
+    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN, NRKASY_POPRZEDNI) "
+                        "values ('2024-03-05', 3, 1, 1, 1)"));
+    exec(QStringLiteral("insert into STANY_KASY (NRKASY, DATA, WALUTA, BO) values (3, '2024-03-05', 'PLN', 500)"));
+    exec(QStringLiteral("execute procedure UTWORZ_DZIEN_KASY('2024-03-04', 1, 1, 0, 0)"));
+    office.saveCashDocument(kCashDay1, 1, data::kKpKind, money("500"), kCashDay2);
+    ASSERT_EQ(deskMoney("BO", 1, kCashDay2), Money());
+    TRozliczeniaKasjeraForm form(context());
+    showActive(form);
+    form.lcxKasy()->setCurrentIndex(form.lcxKasy()->findText(QStringLiteral("1")));
+    form.findChild<QPushButton *>(QStringLiteral("btnPokaz"))->click();
+    pressKey(&form, Qt::Key_F4);
+    ASSERT_EQ(messages.count(), 1); // nothing to take again: no question
+    EXPECT_EQ(messages.last().type, MsgDlgType::Information);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Stany wcześniejszych dni kasy nr 1 zostały przeniesione na kasę nr 3 przy zmianie numeru "
+                             "kasy w dniu 2024-03-05: stany początkowe pozostają bez zmian."));
+    EXPECT_EQ(deskMoney("BO", 1, kCashDay2), Money());
+    EXPECT_EQ(deskMoney("BO", 3, kCashDay2), money("500"));
 }
 
 TEST_F(TRozliczeniaKasjeraFormTest, CountingPlnByDenominationsStoresTheCountedState)
