@@ -155,6 +155,14 @@ TEST_F(OpenDeskDayTest, AMovedCarriedDayKeepsItsOpening)
     EXPECT_TRUE(value(QStringLiteral("select N_KASA_DZIEN_ZRODLOWY(1, '2024-03-12') from RDB$DATABASE")).isNull());
     EXPECT_EQ(value(QStringLiteral("select N_KASA_DZIEN_ZRODLOWY(5, '2024-03-12') from RDB$DATABASE")).toDate(),
               QDate(2024, 3, 11));
+
+    // The moved day removed with its working day: the money is the old
+    // number's again.
+    exec(QStringLiteral("insert into DNI (DATA, NRKASY, STAN) values ('%1', 1, 1)").arg(kDay));
+    tools().RemoveLastDay();
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(value(QStringLiteral("select N_KASA_DZIEN_ZRODLOWY(1, '2024-03-12') from RDB$DATABASE")).toDate(),
+              QDate(2024, 3, 8));
 }
 
 TEST_F(OpenDeskDayTest, AnOperationOnTheOpenWorkingDayOrRowsOfTheNewNumberKeepTheOldNumber)
