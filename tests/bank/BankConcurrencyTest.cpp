@@ -7,6 +7,7 @@
 // settled beyond its quantity, and the accounts, stocks, funds and desk rows
 // equal their rebuild and the engine's recomputation.
 #include "bank/BankTest.h"
+#include "support/SeenAfterPress.h"
 #include "support/ServerDesks.h"
 
 #include "src/bank/BankOperationStore.h"
@@ -29,22 +30,6 @@ const QDate kDay(2024, 6, 3);
 constexpr int kDesks = 4;
 constexpr int kRounds = 15;
 const Money kOutflow = Money::fromUnits(100);
-
-Seen seenOf(const bank::OperationResult &result)
-{
-    if (result.saved)
-        return Seen::Stored;
-    return result.message == core::kSaveMetAnotherDesk ? Seen::ToldToRetry : Seen::Refused;
-}
-
-Seen seenOf(cash::CashDocumentSaved saved)
-{
-    switch (saved) {
-    case cash::CashDocumentSaved::Saved: return Seen::Stored;
-    case cash::CashDocumentSaved::LockConflict: return Seen::ToldToRetry;
-    default: return Seen::Refused;
-    }
-}
 
 void addAccount(const db::Attachment &setup, int id, const char *currency, int opening, double price)
 {

@@ -8,6 +8,7 @@
 // has its rows and bank side once, the accounts hold exactly what was moved,
 // and the stocks, funds and desk rows equal the engine's recomputation.
 #include "bank/BankTest.h"
+#include "support/SeenAfterPress.h"
 #include "support/ServerDesks.h"
 
 #include "src/bank/supplies/SupplyHistory.h"
@@ -25,16 +26,6 @@ namespace {
 const QDate kDay(2024, 6, 3);
 constexpr int kDesks = 4;
 constexpr int kRounds = 15;
-
-Seen seenOf(const bank::SupplySaved &saved)
-{
-    switch (saved.outcome) {
-    case bank::SupplySaved::Outcome::Saved: return Seen::Stored;
-    case bank::SupplySaved::Outcome::LockConflict: return Seen::ToldToRetry;
-    case bank::SupplySaved::Outcome::Refused: return Seen::Refused;
-    }
-    return Seen::Refused;
-}
 
 class SupplyConcurrencyTest : public ServerDesksTest {};
 

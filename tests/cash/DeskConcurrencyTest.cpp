@@ -13,6 +13,7 @@
 #include "src/cash/TransferStore.h"
 #include "src/core/sql/LockRetry.h"
 #include "core/AnotherDeskOpensDay.h"
+#include "support/SeenAfterPress.h"
 #include "support/ServerDesks.h"
 
 #include <gtest/gtest.h>
@@ -26,26 +27,6 @@ namespace {
 
 const QDate kDay(2024, 6, 3);
 constexpr int kRounds = 12;
-
-Seen seenOf(cash::CashDocumentSaved saved)
-{
-    switch (saved) {
-    case cash::CashDocumentSaved::Saved: return Seen::Stored;
-    case cash::CashDocumentSaved::LockConflict: return Seen::ToldToRetry;
-    default: return Seen::Refused;
-    }
-}
-
-Seen seenOf(cash::TransferStored stored)
-{
-    switch (stored) {
-    case cash::TransferStored::Stored: return Seen::Stored;
-    case cash::TransferStored::LockConflict: return Seen::ToldToRetry;
-    case cash::TransferStored::TooLarge:
-    case cash::TransferStored::WorkDayClosed: return Seen::Refused;
-    }
-    return Seen::Refused;
-}
 
 class DeskConcurrencyTest : public ServerDesksTest {
 protected:

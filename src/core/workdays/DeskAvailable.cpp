@@ -10,11 +10,8 @@ namespace wx::core {
 
 namespace {
 
-// The row's closing state, and whether the day is a desk day of the desk: only
-// a desk day hands its closing on to the next one.
-const QString kDayRowSql = QStringLiteral(
-    "select s.BZ, (select count(*) from DNI_KASY d where d.NRKASY = s.NRKASY and d.DATA = s.DATA) from STANY_KASY s "
-    "where s.NRKASY = :NRKASY and s.DATA = :DATA and s.WALUTA = :WALUTA");
+const QString kDayRowSql =
+    QStringLiteral("select BZ from STANY_KASY where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA");
 // The desk's later days in order, with whether their openings were carried,
 // the currency's row (null when the day has none) and the day the engine
 // carries them from.
@@ -41,9 +38,6 @@ std::optional<Money> DeskAvailableFrom(IDatabase &database, db::Transaction &tra
         if (!row.next())
             return std::nullopt;
         least = moneyOf(row.value(0));
-        // A day the desk booked on without a desk day carries nothing on.
-        if (row.value(1).toInt() == 0)
-            return least;
     }
     db::Statement query = database.NewQuery(transaction, kLaterDaysSql);
     query.set(QStringLiteral("NRKASY"), desk).set(QStringLiteral("DATA"), date).set(QStringLiteral("WALUTA"), currency);
@@ -51,7 +45,8 @@ std::optional<Money> DeskAvailableFrom(IDatabase &database, db::Transaction &tra
     QDate previous = date;
     while (days.next()) {
         // The carry stops at a day not carried, at an opening the cashier
-        // typed and at a day not carried from the one before it.
+        // typed and at a day not carried from the one before it (so a day the
+        // desk booked on without a desk day hands nothing on).
         if (days.value(1).toInt() != 1 || days.value(2).toInt() == 1 || days.value(4).toDate() != previous)
             break;
         previous = days.value(0).toDate();

@@ -8,6 +8,7 @@
 // desk 1, the next day opens and closes the day the others worked on.
 #include "core/AnotherDeskOpensDay.h"
 #include "support/FreezableTcpProxy.h"
+#include "support/SeenAfterPress.h"
 #include "support/ServerDesks.h"
 
 #include "src/bank/BankOperationStore.h"
@@ -43,58 +44,6 @@ const QDate kDay(2024, 6, 3);
 const QDate kNextDay(2024, 6, 4);
 constexpr int kDesks = 4;
 constexpr int kUsdAccount = 1;
-
-Seen seenOf(trading::TdmTrans::SaveResult result)
-{
-    switch (result) {
-    case trading::TdmTrans::SaveResult::Saved: return Seen::Stored;
-    case trading::TdmTrans::SaveResult::LockConflict: return Seen::ToldToRetry;
-    default: return Seen::Refused;
-    }
-}
-
-Seen seenOf(cash::CashDocumentSaved saved)
-{
-    switch (saved) {
-    case cash::CashDocumentSaved::Saved: return Seen::Stored;
-    case cash::CashDocumentSaved::LockConflict: return Seen::ToldToRetry;
-    default: return Seen::Refused;
-    }
-}
-
-Seen seenOf(cash::TransferStored stored)
-{
-    switch (stored) {
-    case cash::TransferStored::Stored: return Seen::Stored;
-    case cash::TransferStored::LockConflict: return Seen::ToldToRetry;
-    default: return Seen::Refused;
-    }
-}
-
-Seen seenOf(const bank::OperationResult &result)
-{
-    if (result.saved)
-        return Seen::Stored;
-    return result.message == core::kSaveMetAnotherDesk ? Seen::ToldToRetry : Seen::Refused;
-}
-
-Seen seenOf(const bank::SupplySaved &saved)
-{
-    switch (saved.outcome) {
-    case bank::SupplySaved::Outcome::Saved: return Seen::Stored;
-    case bank::SupplySaved::Outcome::LockConflict: return Seen::ToldToRetry;
-    default: return Seen::Refused;
-    }
-}
-
-Seen seenOf(const bank::SettlementSaved &saved)
-{
-    switch (saved.outcome) {
-    case bank::SettlementSaved::Outcome::Saved: return Seen::Stored;
-    case bank::SettlementSaved::Outcome::AnotherDesk: return Seen::ToldToRetry;
-    default: return Seen::Refused;
-    }
-}
 
 TWyplataDewiz outflowOf(int quantity)
 {

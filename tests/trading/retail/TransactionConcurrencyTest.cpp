@@ -6,6 +6,7 @@
 // stocks and desk rows equal the engine's full recomputation.
 #include "src/trading/customers/CustomerChoice.h"
 #include "src/trading/retail/TdmTrans.h"
+#include "support/SeenAfterPress.h"
 #include "support/ServerDesks.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +20,6 @@ const QDate kDay(2024, 6, 3);
 constexpr int kDesks = 2;
 constexpr int kProgramsPerDesk = 2;
 constexpr int kRounds = 12;
-
-Seen seenOf(trading::TdmTrans::SaveResult result)
-{
-    switch (result) {
-    case trading::TdmTrans::SaveResult::Saved: return Seen::Stored;
-    case trading::TdmTrans::SaveResult::LockConflict: return Seen::ToldToRetry;
-    case trading::TdmTrans::SaveResult::Refused: return Seen::Refused;
-    }
-    return Seen::Refused;
-}
 
 class TransactionConcurrencyTest : public ServerDesksTest {};
 

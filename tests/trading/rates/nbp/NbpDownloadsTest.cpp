@@ -45,6 +45,18 @@ QDate day(const char *iso)
     return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate);
 }
 
+// The connection settings naming the test server's database ("host:path").
+core::TDatabaseInfo serverInfo(const db::ConnectionParams &params)
+{
+    core::TDatabaseInfo info;
+    const qsizetype colon = params.database.indexOf(QLatin1Char(':'));
+    info.SetHost(params.database.left(colon));
+    info.SetPath(params.database.mid(colon + 1));
+    info.SetUserName(params.user);
+    info.SetPassword(params.password);
+    return info;
+}
+
 // ---- the result files ----------------------------------------------------
 
 struct ResultCase {
@@ -472,14 +484,7 @@ class NbpDownloadToldTest : public test::ServerDatabaseTest {
 protected:
     NbpDownloader downloader()
     {
-        const db::ConnectionParams params = database->params();
-        core::TDatabaseInfo info;
-        const qsizetype colon = params.database.indexOf(QLatin1Char(':'));
-        info.SetHost(params.database.left(colon));
-        info.SetPath(params.database.mid(colon + 1));
-        info.SetUserName(params.user);
-        info.SetPassword(params.password);
-        return NbpDownloader(NbpDownloader::For(info, QStringLiteral(WX_NBP_DOWNLOADER), results.path(), server.address()));
+        return NbpDownloader(NbpDownloader::For(serverInfo(database->params()), QStringLiteral(WX_NBP_DOWNLOADER), results.path(), server.address()));
     }
     QByteArray recordedAnswer(const char *name)
     {
@@ -554,15 +559,8 @@ TEST_F(NbpThresholdDownloadTest, AnsweringYesDownloadsTheCurrentTableAndAppliesI
     test::FakeNbpServer server;
     server.answer(QStringLiteral("exchangerates/tables/A/"),
                   readFile(QStringLiteral(WX_SOURCE_DIR "/tests/trading/rates/nbp/current_a.json")));
-    const db::ConnectionParams params = database->params();
-    core::TDatabaseInfo info;
-    const qsizetype colon = params.database.indexOf(QLatin1Char(':'));
-    info.SetHost(params.database.left(colon));
-    info.SetPath(params.database.mid(colon + 1));
-    info.SetUserName(params.user);
-    info.SetPassword(params.password);
     QTemporaryDir results;
-    NbpDownloader downloader(NbpDownloader::For(info, QStringLiteral(WX_NBP_DOWNLOADER), results.path(), server.address()));
+    NbpDownloader downloader(NbpDownloader::For(serverInfo(database->params()), QStringLiteral(WX_NBP_DOWNLOADER), results.path(), server.address()));
 
     core::AttachedDatabase service(database->attach());
     QTemporaryDir appDir;
