@@ -16,7 +16,9 @@
 // later day the desk carried on from it (DeskHoldingGuard), below 0. "Do
 // dyspozycji" shows the least the desk holds from the chosen day on. The
 // refusal names the desk, its cash and the later day when that is what
-// stops it. A desk whose day has no PLN row is held to the office's funds only.
+// stops it. A day the desk has no PLN row of is a day it held nothing: the KW
+// makes the row (from what is stored, as a booking does) and is held to it,
+// and "Do dyspozycji" shows 0,00.
 
 #include "lib/base/Money.h"
 #include "src/core/workdays/DeskShortage.h"
@@ -83,8 +85,8 @@ public:
     // The office's PLN funds at the end of the day.
     Money Available(const QDate &date) const;
     // What a KW dated `date` may take: with cashier settlement on the least
-    // this desk holds in PLN from that day on (DeskAvailableFrom), else (and
-    // for a desk without the day's PLN row) the office's funds of the day.
+    // this desk holds in PLN from that day on (DeskAvailableFrom; 0 for a desk
+    // without the day's PLN row), else the office's funds of the day.
     Money AvailableForKw(const QDate &date) const;
     // "Do dyspozycji" while `chosen` is the document's date: with cashier
     // settlement on AvailableForKw of that day, else the office's funds on the
