@@ -9,6 +9,7 @@
 #include "src/core/sql/NumberClash.h"
 #include "src/core/workdays/DeskAvailable.h"
 #include "src/core/workdays/DeskHoldingGuard.h"
+#include "src/core/workdays/DeskRowProcedure.h"
 #include "src/core/workdays/DeskShortage.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/WorkDayOnly.h"
@@ -167,6 +168,11 @@ CashDocumentSaved CashDocumentEntry::saveOnce(const CashDocumentInput &input, da
         AccountBooking()->Link(m_database, scope.Transaction(), *operation, document.Id);
     if (settlement)
         desk.Update(document);
+    else
+        // A desk row the day has (made by a booking) still counts the
+        // document, as the engine's recalculation of the row does.
+        core::RunDeskRowProcedure(m_database, scope.Transaction(), QStringLiteral("N_KASA_PRZELICZ_WIERSZ"),
+                                  document.NrKasy, document.Data, core::TAppParams::GetLocalCurrency());
     if (document.Data < m_params.Login().WorkDate())
         kasa.RecalculateFrom(document.Data);
     if (document.Rodzaj == data::kKwKind) {

@@ -18,7 +18,8 @@
 // refusal names the desk, its cash and the later day when that is what
 // stops it. A day the desk has no PLN row of is a day it held nothing: the KW
 // makes the row (from what is stored, as a booking does) and is held to it,
-// and "Do dyspozycji" shows 0,00.
+// and "Do dyspozycji" shows 0,00. With the setting off a KP or KW still keeps
+// a desk row its day has equal to what the engine recomputes, but makes none.
 
 #include "lib/base/Money.h"
 #include "src/core/workdays/DeskShortage.h"
@@ -94,9 +95,9 @@ public:
     Money AvailableShown(const QDate &chosen) const;
 
     // Stores the checked document: nothing on a working day closed meanwhile,
-    // else the cash book's row and booking, the desk's PLN row with cashier
-    // settlement on, the recomputation from a day before the working date,
-    // then the KW funds check. A document or operation number another desk
+    // else the cash book's row and booking, the desk's PLN row (moved with
+    // cashier settlement on, rebuilt when it exists with the setting off), the
+    // recomputation from a day before the working date, then the KW funds check. A document or operation number another desk
     // took meanwhile makes the whole save run again, numbered anew.
     // A lock conflict (or a clash that outlasts the renumbering) waits once
     // (ShowDeadlockWait) and stores nothing; other errors are logged and raised.
