@@ -21,6 +21,7 @@
 #include "support/ModalScript.h"
 #include "support/ModalWindows.h"
 #include "support/PinnedRegionalSettings.h"
+#include "support/QtPrinters.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -15,6 +15,7 @@
 #include "src/core/settings/TIniOptions.h"
 #include "src/core/workdays/WorkDayState.h"
 #include "support/ModalWindows.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryApplicationSupport.h"
 
