@@ -14,6 +14,7 @@
 #include "src/core/settings/TAppParams.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/DeskHoldingGuard.h"
+#include "src/core/workdays/WorkDayOnly.h"
 #include "src/core/sql/SaveLabel.h"
 #include "src/data/TOperacjaKasowa.h"
 
@@ -45,6 +46,13 @@ bool officeCashNegativeFrom(core::IDatabase &database, db::Transaction &transact
 }
 
 } // namespace
+
+bool MovesDeskCash(const TOperacjaBankowa &operation)
+{
+    if (operation.kind == kExchange)
+        return MoneyOf(operation.cashAmount) > Money();
+    return operation.kind == kDeposit && operation.paymentSource == 1;
+}
 
 OperationResult BankOperationStore::Save(TOperacjaBankowa &operation)
 {
@@ -79,6 +87,8 @@ OperationResult BankOperationStore::saveOnce(TOperacjaBankowa &operation)
     if (const auto closed = core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate())
                                 .Check(transaction, operation.date, {m_params.Login().DeskNo()}))
         return {false, core::ClosedWorkDayRefusal(*closed)};
+    if (MovesDeskCash(operation) && !core::IsWorkDay(m_database, transaction, operation.date))
+        return {false, core::kNotAWorkDay};
     if (operation.kind == kExchange) {
         operations.InsertExchange(transaction, operation, m_params);
     } else {
@@ -93,9 +103,11 @@ OperationResult BankOperationStore::saveOnce(TOperacjaBankowa &operation)
             links.AddItem(transaction, group, kOperationTable, operation.operationId);
             const QString text = operation.description + kSettledSuffix;
             if (byCash) {
-                // Paid from this desk's till, from the operation's day on.
+                // Paid from this desk's till, from the operation's day on; a
+                // day the desk has no PLN row of gets one first.
                 core::DeskHoldingGuard till(m_database, m_params);
-                till.Remember(transaction, {{m_params.Login().DeskNo(), operation.date, {}}});
+                till.Remember(transaction,
+                              {{m_params.Login().DeskNo(), operation.date, {core::TAppParams::GetLocalCurrency()}}});
                 const std::int64_t document = WriteCashDocument(m_database, transaction, m_params, data::kKwKind,
                                                                 operation.date, plnValue(operation), text);
                 links.AddItem(transaction, group, kCashTable, document);

@@ -7,8 +7,9 @@
 // zero, the office's cash below zero on any day from the operation's day, and
 // with cashier settlement on this desk's cash below zero on the operation's
 // day or a later day carried on from it (DeskHoldingGuard). An
-// operation dated on the working day that another desk has closed meanwhile is
-// refused before anything is written. A delete removes the operation alone
+// operation dated on the working day that another desk has closed meanwhile,
+// and one paid from or into the desk's cash dated on a day the office did not
+// work, are refused before anything is written. A delete removes the operation alone
 // and recalculates its account: the cash documents and operations written
 // with it, and its links, stay.
 
@@ -35,6 +36,10 @@ inline const QString kNegativeCashPart = QStringLiteral("Wpłata gotówki nie mo
 inline const QString kBelongsToSupply = QStringLiteral(
     "Ta operacja należy do zasilenia lub odprowadzenia dewiz nr %1: anuluj i usuń ją w historii zasileń i odprowadzeń.");
 inline const QString kOperationLockConflict = core::kSaveMetAnotherDesk;
+
+// Paid from or into this desk's cash: a deposit paid "Gotówka z wexloru" or an
+// exchange with a cash part. Dated only on a working day.
+bool MovesDeskCash(const TOperacjaBankowa &operation);
 
 struct OperationResult {
     bool saved = false;

@@ -333,7 +333,7 @@ SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data, co
         query.set(QStringLiteral("ID"), qint64(data.settlementId));
         db::ResultSet rows = query.open(transaction);
         while (rows.next())
-            tills.append({rows.value(0).toInt(), rows.value(1).toDate(), {}});
+            tills.append({rows.value(0).toInt(), rows.value(1).toDate(), {core::TAppParams::GetLocalCurrency()}});
     }
     till.Remember(transaction, tills);
     db::Statement update = m_database.NewQuery(transaction, kUpdateSql);

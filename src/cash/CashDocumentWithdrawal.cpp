@@ -4,6 +4,7 @@
 #include "platform/db/Statement.h"
 #include "src/cash/CashDocumentEntry.h"
 #include "src/core/connection/IDatabase.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/core/sql/NumberClash.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/workdays/DeskHoldingGuard.h"
@@ -44,7 +45,9 @@ CashDocumentWithdrawn CashDocumentWithdrawal::withdrawOnce(qint64 id)
         db::ResultSet document = query.open(transaction);
         if (!document.next())
             return CashDocumentWithdrawn::Withdrawn;
-        till.Remember(transaction, {{document.value(0).toInt(), document.value(1).toDate(), {}}});
+        // A desk that has no PLN row of the day gets one first, as a booking makes it.
+        till.Remember(transaction, {{document.value(0).toInt(), document.value(1).toDate(),
+                                     {core::TAppParams::GetLocalCurrency()}}});
     }
     kasa.DeleteInTransaction(transaction, id);
     if (!till.Holds(transaction)) {

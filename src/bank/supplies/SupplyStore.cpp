@@ -15,6 +15,7 @@
 #include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/DeskAvailable.h"
 #include "src/core/workdays/DeskHoldingGuard.h"
+#include "src/core/workdays/WorkDayOnly.h"
 #include "src/core/sql/SaveLabel.h"
 #include "src/data/TOperacjaKasowa.h"
 #include "src/data/TStanyDb.h"
@@ -244,8 +245,11 @@ SupplyBalances SupplyStore::Balances(const TWplataDewiz &input)
         MoneyOf(core::FirstValueIn(m_database, transaction, kFundsSql, {{QStringLiteral("DATA"), input.date}}));
     const int desk = m_params.Login().DeskNo();
     const QString local = core::TAppParams::GetLocalCurrency();
+    // A desk without the day's PLN row held nothing that day.
     const std::optional<Money> deskCash =
-        deskSettlement() ? core::DeskAvailableFrom(m_database, transaction, desk, input.date, local) : std::nullopt;
+        deskSettlement()
+            ? std::optional(core::DeskAvailableFrom(m_database, transaction, desk, input.date, local).value_or(Money()))
+            : std::nullopt;
     transaction.commit();
     if (deskCash)
         balances.deskCash = core::WithUncarriedNotice(m_database, {desk, local, *deskCash, {}}, input.date);
@@ -262,6 +266,8 @@ SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
     SupplySaved saved = saveInTransaction(m_database, m_params, input.date, context,
                                           [&](db::Transaction &transaction) -> qint64 {
         shortOfDesk = false;
+        if (!core::IsWorkDay(m_database, transaction, input.date))
+            throw Refusal{{core::kNotAWorkDay, SupplyFailure::Field::Amount}};
         data::TStanyDb stock(m_database, m_params);
         core::TransactionBinding binding(transaction, {&stock});
         const data::TBalanceAndAvgRate quote = stock.GetBalanceAndAvgRate(input.currency, input.date);
@@ -310,6 +316,9 @@ SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)
                                        Money::fromUnits(1'000'000'000)};
         if (const auto failure = CheckSupply(input, unchecked))
             throw Refusal{*failure};
+        // Into the desk's stock, or paid from its cash: on a working day only.
+        if ((input.currencySource != 2 || input.payment == 1) && !core::IsWorkDay(m_database, transaction, input.date))
+            throw Refusal{{core::kNotAWorkDay, SupplyFailure::Field::Amount}};
         const QString currency = input.currency.left(3);
         const QString local = core::TAppParams::GetLocalCurrency();
         const Money value = input.manualValue ? input.value : SupplyValue(input.amount, input.averageRate);
@@ -354,7 +363,8 @@ SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)
             }
         }
         if (input.payment == 1) {
-            till.Remember(transaction, {{m_params.Login().DeskNo(), input.date, {}}});
+            // A day the desk has no PLN row of gets one first, as a booking makes it.
+            till.Remember(transaction, {{m_params.Login().DeskNo(), input.date, {local}}});
             const std::int64_t document = WriteCashDocument(m_database, transaction, m_params, data::kKwKind,
                                                             input.date, value, paymentText, trid);
             link(kCashTable, document);

@@ -116,7 +116,7 @@ QList<DeskHoldingGuard::DeskDay> DeskDaysOfLink(IDatabase &database, db::Transac
     query.set(QStringLiteral("L"), linkId);
     db::ResultSet rows = query.open(transaction);
     while (rows.next())
-        desks.append({rows.value(0).toInt(), rows.value(1).toDate(), {}});
+        desks.append({rows.value(0).toInt(), rows.value(1).toDate(), {TAppParams::GetLocalCurrency()}});
     return desks;
 }
 

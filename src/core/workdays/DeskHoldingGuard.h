@@ -81,7 +81,8 @@ private:
 
 // The desks and days whose rows the active lines of a link number moved, with
 // the lines' currencies and the local one, and those of the valid cash
-// documents paid with the lines: what cancelling the link changes.
+// documents paid with the lines, with the local one: what cancelling the link
+// changes.
 QList<DeskHoldingGuard::DeskDay> DeskDaysOfLink(IDatabase &database, db::Transaction &transaction, qint64 linkId);
 
 } // namespace wx::core

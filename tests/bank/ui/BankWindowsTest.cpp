@@ -19,11 +19,14 @@
 #include "src/bank/ui/TRozliczenieTransForm.h"
 #include "src/core/sql/NumberClash.h"
 #include "support/ModalScript.h"
+#include "support/ModalWindows.h"
 #include "support/PinnedRegionalSettings.h"
+#include "support/QtPrinters.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -180,6 +183,72 @@ TEST_F(BankWindowsTest, WithCashierSettlementADepositPaidInCashShowsAndHoldsToTh
     form.btnZapisz()->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), Money());
+}
+
+// "Data operacji" moved with the Down arrow onto a Sunday: a deposit paid
+// "Gotówka z wexloru" shows the desk's own cash of that day (none, with
+// cashier settlement on), and "Zapisz" says the office did not work then and
+// stores nothing. On a working day the desk has no row of, the desk's 0,00 is
+// shown, never the office's cash.
+TEST_F(BankWindowsTest, ADepositPaidInCashIsDatedOnlyOnAWorkingDayAndShowsTheDesksOwnCash)
+{
+    const PinnedRegionalSettings polish;
+    const QString mask = QStringLiteral("###,###,##0.00");
+    office.saveCashDocument(kCashDay2, 1, data::kKpKind, money("3000"), kCashDay2);
+    office.saveCashDocument(kCashDay2, 2, data::kKpKind, money("5000"), kCashDay2);
+    const int accountId = SaveAccount(service, "USD");
+    const bank::AccountView usd{accountId, QStringLiteral("USD"), Money(), 0};
+    const auto store = [this, accountId](TOperacjaBankowa &operation) {
+        operation.accountId = accountId;
+        return bank::BankOperationStore(service, params).Save(operation);
+    };
+    const auto operations = [this] {
+        return queryValue(attachment, QStringLiteral("select count(*) from KONTO_OPERACJE")).toInt();
+    };
+    const auto sundayFunds = [this] {
+        return queryValue(attachment, QStringLiteral("select count(*) from SRODKI where DATA = '2024-03-03'")).toInt();
+    };
+    const QDate sunday(2024, 3, 3);
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "with settlement" : "without settlement");
+        settlement(on);
+        bank::TOperacjaBankowaForm form(ctx, usd, store);
+        form.ChooseKind(bank::kDeposit);
+        form.edKwota()->setText(QStringLiteral("100"));
+        form.edCena1()->setText(QStringLiteral("4"));
+        form.edText()->setText(QStringLiteral("Wpłata na konto"));
+        form.paymentSources()->button(1)->click();
+        EXPECT_EQ(form.lbFunds()->text(), formatNumber(mask, on ? money("3000") : money("8000")));
+        // The day part of the date, two days back.
+        form.edData()->setFocus(Qt::OtherFocusReason);
+        form.edData()->setCurrentSection(QDateTimeEdit::DaySection);
+        pressKey(form.edData(), Qt::Key_Down);
+        pressKey(form.edData(), Qt::Key_Down);
+        ASSERT_EQ(form.edData()->date(), sunday);
+        EXPECT_EQ(form.lbFunds()->text(), formatNumber(mask, on ? Money() : money("8000")));
+        ASSERT_TRUE(form.btnZapisz()->isEnabled()) << "a press says why";
+        const int told = messages.count();
+        form.btnZapisz()->click();
+        ASSERT_EQ(messages.count(), told + 1);
+        EXPECT_EQ(messages.last().text, QStringLiteral("W wybranym dniu wexlor nie pracował !"));
+        EXPECT_EQ(form.result(), 0) << "the dialog stays open";
+        EXPECT_EQ(form.focusWidget(), form.edData());
+        EXPECT_EQ(operations(), 0);
+        EXPECT_EQ(sundayFunds(), 0);
+    }
+
+    // Desk 3 has no row of the working day: it holds nothing there.
+    settlement(true);
+    params.Login().SetDeskNo(3);
+    bank::TOperacjaBankowaForm desk3(ctx, usd, store);
+    desk3.ChooseKind(bank::kDeposit);
+    desk3.edKwota()->setText(QStringLiteral("100"));
+    desk3.edCena1()->setText(QStringLiteral("4"));
+    desk3.edText()->setText(QStringLiteral("Wpłata na konto"));
+    desk3.paymentSources()->button(1)->click();
+    EXPECT_EQ(desk3.lbFunds()->text(), formatNumber(mask, Money()));
+    EXPECT_FALSE(desk3.btnZapisz()->isEnabled());
+    EXPECT_EQ(operations(), 0);
 }
 
 TEST_F(BankWindowsTest, OperationDialogStaysOpenWithWhatWasTypedWhileAnotherDeskHoldsTheAccount)
