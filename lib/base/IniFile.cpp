@@ -18,6 +18,8 @@ IniFile::IniFile(QString path) : m_path(std::move(path))
     else if (file.outcome != InputFile::Missing)
         m_readProblem = file.problem;
     m_refused = file.outcome == InputFile::TooLarge;
+    if (m_refused)
+        m_refusedReason = file.reason;
 }
 
 void IniFile::parse(const QString &text)
@@ -214,10 +216,15 @@ QString IniFile::toText() const
 
 bool IniFile::save() const
 {
+    return trySave().isEmpty();
+}
+
+QString IniFile::trySave() const
+{
     if (m_refused)
-        return false;
+        return m_refusedReason;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    return tryWriteFileAtomically(m_path, toCp1250(toText())).isEmpty();
+    return tryWriteFileAtomically(m_path, toCp1250(toText()));
 }
 
 } // namespace wx

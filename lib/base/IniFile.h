@@ -62,6 +62,9 @@ public:
     // the file cannot be written whole or was refused (the reason is logged); the
     // old file then stays as it was.
     bool save() const;
+    // The same for a caller that tells why: the reason in Polish the file was
+    // not written ("brak miejsca na dysku"), empty when it was.
+    QString trySave() const;
 
     // The text the file would hold (without the code page conversion).
     QString toText() const;
@@ -89,6 +92,7 @@ private:
     QString m_readProblem;
     QList<UnreadLine> m_unread;
     bool m_refused = false;
+    QString m_refusedReason; // why a refused file is never written over
     std::vector<Line> m_preamble; // lines before the first section
     std::vector<Section> m_sections;
     // Position in m_sections by case-folded name, so that a file of many sections

@@ -2,6 +2,7 @@
 
 #include "lib/base/AppLog.h"
 #include "src/bank/BankCashDocument.h"
+#include "src/bank/BankSaveAmounts.h"
 #include "src/bank/BankValues.h"
 #include "src/bank/TBankAccountUpdate.h"
 #include "src/bank/TOperacjeBankoweDb.h"
@@ -59,7 +60,8 @@ OperationResult BankOperationStore::Save(TOperacjaBankowa &operation)
     const Money cash = MoneyOf(operation.cashAmount);
     if (operation.kind == kExchange && (cash.isNegative() || cash > MoneyOf(operation.exchangeValue)))
         return {false, kNegativeCashPart};
-    const core::SaveLabel saving(QStringLiteral("operacja bankowa"), QStringLiteral("Operacje bankowe"));
+    const core::SaveLabel saving(QStringLiteral("operacja bankowa"), QStringLiteral("Operacje bankowe"),
+                                 OperationAmountText(m_database, operation));
     try {
         // Another desk numbering an operation or a cash document, or holding
         // the shared rows for a moment: the whole save again, numbered anew.
@@ -135,7 +137,8 @@ OperationResult BankOperationStore::saveOnce(TOperacjaBankowa &operation)
 
 OperationResult BankOperationStore::Delete(std::int64_t operationId)
 {
-    const core::SaveLabel saving(QStringLiteral("usunięcie operacji bankowej"), QStringLiteral("Operacje bankowe"));
+    const core::SaveLabel saving(QStringLiteral("usunięcie operacji bankowej"), QStringLiteral("Operacje bankowe"),
+                                 StoredOperationAmountText(m_database, operationId));
     TBankAccountUpdate accounts(m_database);
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();

@@ -4,6 +4,7 @@
 #include "src/bank/BankValues.h"
 #include "lib/base/NumberFormat.h"
 #include "src/bank/BankCashDocument.h"
+#include "src/bank/BankSaveAmounts.h"
 #include "src/bank/TBankAccountUpdate.h"
 #include "src/bank/TOperacjeBankoweDb.h"
 #include "src/bank/TPowiazaniaDb.h"
@@ -257,9 +258,10 @@ std::optional<SettlementFailure> TRozliczeniaDb::refuseOnClosedWorkDay(db::Trans
 }
 
 template <typename Save>
-SettlementSaved TRozliczeniaDb::save(const QString &context, Save once)
+SettlementSaved TRozliczeniaDb::save(const QString &context, const RozliczenieSettlement &part, Save once)
 {
-    const core::SaveLabel saving(QStringLiteral("rozliczenie odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"));
+    const core::SaveLabel saving(QStringLiteral("rozliczenie odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 SettlementAmountText(part));
     try {
         // Another desk numbering a bank operation or a cash document, or
         // holding the shared rows for a moment: the whole save again, numbered anew.
@@ -274,7 +276,7 @@ SettlementSaved TRozliczeniaDb::save(const QString &context, Save once)
 
 SettlementSaved TRozliczeniaDb::Insert(TRozliczenieTransData &data)
 {
-    return save(QStringLiteral("TRozliczeniaDb.Insert"), [&] { return insertOnce(data); });
+    return save(QStringLiteral("TRozliczeniaDb.Insert"), data.settlement, [&] { return insertOnce(data); });
 }
 
 SettlementSaved TRozliczeniaDb::insertOnce(TRozliczenieTransData &data)
@@ -308,7 +310,8 @@ SettlementSaved TRozliczeniaDb::insertOnce(TRozliczenieTransData &data)
 SettlementSaved TRozliczeniaDb::Update(const TRozliczenieTransData &data)
 {
     core::DeskHoldingGuard till(m_database, m_params);
-    SettlementSaved saved = save(QStringLiteral("TRozliczeniaDb.Update"), [&] { return updateOnce(data, till); });
+    SettlementSaved saved =
+        save(QStringLiteral("TRozliczeniaDb.Update"), data.settlement, [&] { return updateOnce(data, till); });
     // Told once the correction is rolled back: which desk and how much it holds.
     if (saved.outcome == SettlementSaved::Outcome::Refused && saved.failure->field == SettlementFailure::Field::Cash)
         if (const std::optional<QString> refusal = till.Refusal())
@@ -425,7 +428,8 @@ SettlementRemains TRozliczeniaDb::LeftByDeletedSettlements(std::int64_t transact
 SettlementDeleted TRozliczeniaDb::Delete(std::int64_t settlementId)
 {
     SettlementDeleted result;
-    const core::SaveLabel saving(QStringLiteral("usunięcie rozliczenia"), QStringLiteral("Historia zasileń i odprowadzeń"));
+    const core::SaveLabel saving(QStringLiteral("usunięcie rozliczenia"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 StoredSettlementAmountText(m_database, settlementId));
     core::WriteScope scope(m_database);
     try {
         db::Transaction &transaction = scope.Transaction();

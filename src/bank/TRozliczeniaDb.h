@@ -94,7 +94,7 @@ private:
     SettlementSaved insertOnce(TRozliczenieTransData &data);
     SettlementSaved updateOnce(const TRozliczenieTransData &data, core::DeskHoldingGuard &till);
     template <typename Save>
-    SettlementSaved save(const QString &context, Save once);
+    SettlementSaved save(const QString &context, const RozliczenieSettlement &part, Save once);
     // Refuses a settlement dated on the working day once another desk has
     // closed that day by opening a later one.
     std::optional<SettlementFailure> refuseOnClosedWorkDay(db::Transaction &transaction,

@@ -3,8 +3,10 @@
 #include "platform/db/Statement.h"
 #include "src/cash/CashSql.h"
 #include "src/core/connection/IDatabase.h"
+#include "src/core/sql/SaveLabel.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/data/SaveAmountText.h"
 
 #include <QHash>
 
@@ -42,6 +44,26 @@ const QString kDeskStatesSql = QStringLiteral(
 Money moneyOf(const QVariant &value)
 {
     return value.isNull() ? Money() : value.value<Money>();
+}
+
+// What a row's save stores, as the note of a save in doubt names it.
+QString rowEditKind(const DeskRowEdit &edit)
+{
+    if (edit.opening && edit.countEdited)
+        return QStringLiteral("stan początkowy i stan policzony");
+    if (edit.opening)
+        return QStringLiteral("stan początkowy");
+    return edit.counted ? QStringLiteral("stan policzony") : QStringLiteral("usunięcie stanu policzonego");
+}
+
+QString rowEditAmount(const DeskRowEdit &edit, const QString &currency)
+{
+    QStringList amounts;
+    if (edit.opening)
+        amounts << data::SaveAmountText(*edit.opening, currency);
+    if (edit.countEdited)
+        amounts << (edit.counted ? data::SaveAmountText(*edit.counted, currency) : currency.trimmed());
+    return amounts.join(QStringLiteral(" i "));
 }
 
 } // namespace
@@ -130,6 +152,7 @@ std::optional<QString> DeskSettlementData::SaveRow(int desk, const QDate &date, 
     }
     if (columns.isEmpty())
         return std::nullopt;
+    const core::SaveLabel saving(rowEditKind(edit), QStringLiteral("Rozliczenia kasjera"), rowEditAmount(edit, currency));
     core::WriteScope scope(m_database);
     if (const auto closed = core::ClosedWorkDayGuard(m_database, m_workDate).Check(scope.Transaction(), date, {desk}))
         return core::ClosedWorkDayRefusal(*closed);

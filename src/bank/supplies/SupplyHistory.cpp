@@ -11,6 +11,7 @@
 #include "src/core/sql/WriteScope.h"
 #include "src/core/sql/SaveLabel.h"
 #include "src/core/workdays/DeskHoldingGuard.h"
+#include "src/data/SaveAmountText.h"
 
 #include <cmath>
 #include <set>
@@ -150,7 +151,8 @@ db::RowSet SupplyHistory::Settlements(qint64 trid)
 
 HistoryOutcome SupplyHistory::Cancel(qint64 linkId)
 {
-    const core::SaveLabel saving(QStringLiteral("anulowanie zasilenia lub odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"));
+    const core::SaveLabel saving(QStringLiteral("anulowanie zasilenia lub odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 data::StoredLinkText(m_database, linkId));
     core::DeskHoldingGuard guard(m_database, m_params);
     return told(inWriteTransaction(m_database, QStringLiteral("Anuluj()"), [&](db::Transaction &transaction) {
         if (core::FirstValueIn(m_database, transaction, kSettlementsOfLinkSql, {{QStringLiteral("L"), linkId}}).toLongLong()
@@ -174,7 +176,8 @@ HistoryOutcome SupplyHistory::Cancel(qint64 linkId)
 
 HistoryOutcome SupplyHistory::Delete(qint64 linkId)
 {
-    const core::SaveLabel saving(QStringLiteral("usunięcie zasilenia lub odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"));
+    const core::SaveLabel saving(QStringLiteral("usunięcie zasilenia lub odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 data::StoredLinkText(m_database, linkId));
     return inWriteTransaction(m_database, QStringLiteral("Usun()"), [&](db::Transaction &transaction) {
         if (core::FirstValueIn(m_database, transaction,
                                QStringLiteral("select count(*) from TRANSAKCJE where LINKID = :L and STATUS = 1"),
@@ -200,7 +203,8 @@ HistoryOutcome SupplyHistory::Delete(qint64 linkId)
 
 HistoryOutcome SupplyHistory::CorrectPrice(qint64 trid, double newPrice)
 {
-    const core::SaveLabel saving(QStringLiteral("korekta ceny"), QStringLiteral("Historia zasileń i odprowadzeń"));
+    const core::SaveLabel saving(QStringLiteral("korekta ceny"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 data::StoredLineText(m_database, trid));
     core::DeskHoldingGuard guard(m_database, m_params);
     return told(inWriteTransaction(m_database, QStringLiteral("UpdatePriceAndRelated"), [&](db::Transaction &transaction) {
         const std::optional<LineRow> line = readLine(m_database, transaction, trid);
@@ -237,7 +241,8 @@ HistoryOutcome SupplyHistory::CorrectPrice(qint64 trid, double newPrice)
 
 HistoryOutcome SupplyHistory::CorrectCurrency(qint64 trid, const QString &newCurrency)
 {
-    const core::SaveLabel saving(QStringLiteral("korekta waluty"), QStringLiteral("Historia zasileń i odprowadzeń"));
+    const core::SaveLabel saving(QStringLiteral("korekta waluty"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 data::StoredLineText(m_database, trid));
     core::DeskHoldingGuard guard(m_database, m_params);
     return told(inWriteTransaction(m_database, QStringLiteral("CorrectCurrency"), [&](db::Transaction &transaction) {
         const std::optional<LineRow> line = readLine(m_database, transaction, trid);

@@ -17,6 +17,7 @@
 #include "src/core/workdays/DeskHoldingGuard.h"
 #include "src/core/workdays/WorkDayOnly.h"
 #include "src/core/sql/SaveLabel.h"
+#include "src/data/SaveAmountText.h"
 #include "src/data/TOperacjaKasowa.h"
 #include "src/data/TStanyDb.h"
 
@@ -258,7 +259,8 @@ SupplyBalances SupplyStore::Balances(const TWplataDewiz &input)
 
 SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
 {
-    const core::SaveLabel saving(QStringLiteral("odprowadzenie dewiz"), QStringLiteral("Historia zasileń i odprowadzeń"));
+    const core::SaveLabel saving(QStringLiteral("odprowadzenie dewiz"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 data::SaveAmountText(input.amount, input.currency));
     // The desk's till, from the outflow's day on.
     core::DeskHoldingGuard till(m_database, m_params);
     bool shortOfDesk = false;
@@ -305,7 +307,10 @@ SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
 
 SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)
 {
-    const core::SaveLabel saving(QStringLiteral("zasilenie dewiz"), QStringLiteral("Historia zasileń i odprowadzeń"));
+    const core::SaveLabel saving(QStringLiteral("zasilenie dewiz"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 data::SaveAmountText({5, input.currency.left(3), input.amount,
+                                                       input.manualValue ? input.value
+                                                                         : SupplyValue(input.amount, input.averageRate)}));
     const QString context = QStringLiteral("TWplataDewizAdapter.SaveInTransaction");
     // A payment from the till takes the desk's cash, from the supply's day on.
     core::DeskHoldingGuard till(m_database, m_params);

@@ -9,6 +9,7 @@
 #include "src/core/hub/IReceiptManager.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/SaveLabel.h"
+#include "src/data/SaveAmountText.h"
 #include "src/giif/TGiifFizyczna.h"
 #include "src/giif/TGiifPrawna.h"
 #include "src/trading/retail/GiifPersonStore.h"
@@ -67,7 +68,8 @@ bool TransHistoryActions::Cancel(const TransHistoryRow &row)
     if (!askYes(QStringLiteral("Czy chcesz anulować wskazaną transakcję ?")))
         return false;
     m_view.SetLinkId(row.linkId);
-    const core::SaveLabel saving(QStringLiteral("anulowanie transakcji"), QStringLiteral("Historia kupna/sprzedaży"));
+    const core::SaveLabel saving(QStringLiteral("anulowanie transakcji"), QStringLiteral("Historia kupna/sprzedaży"),
+                                 data::StoredLinkText(m_database, row.linkId));
     if (!runLockedOut([this](bool &retry) { m_view.Cancel(retry); },
                       core::NotDoneAnotherDeskHolds(QStringLiteral("Transakcji nie anulowano"))))
         return false;
@@ -86,7 +88,8 @@ bool TransHistoryActions::Delete(const TransHistoryRow &row)
     if (!askYes(QStringLiteral("Czy chcesz usunąć wskazaną operację ?")))
         return false;
     m_view.SetLinkId(row.linkId);
-    const core::SaveLabel saving(QStringLiteral("usunięcie transakcji"), QStringLiteral("Historia kupna/sprzedaży"));
+    const core::SaveLabel saving(QStringLiteral("usunięcie transakcji"), QStringLiteral("Historia kupna/sprzedaży"),
+                                 data::StoredLinkText(m_database, row.linkId));
     return runLockedOut([this](bool &retry) { m_view.Delete(retry); },
                         core::NotDoneAnotherDeskHolds(QStringLiteral("Operacji nie usunięto")));
 }

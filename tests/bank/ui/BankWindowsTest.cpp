@@ -8,6 +8,7 @@
 #include "lib/base/MessageTypes.h"
 #include "lib/base/NumberFormat.h"
 #include "src/bank/BankOperationStore.h"
+#include "src/bank/BankValues.h"
 #include "src/bank/KpKwAccountBooking.h"
 #include "src/bank/SettlementChecks.h"
 #include "src/bank/ui/TKontaBankoweForm.h"
@@ -108,6 +109,28 @@ TEST_F(BankWindowsTest, OperationsListAddsThroughTheDialogAndDeletesAfterTheQues
     EXPECT_EQ(messages.last().text, QStringLiteral("Czy usunąć wskazaną operację ?"));
     EXPECT_EQ(list.grid()->rowCount(), 0);
     EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(accountId)->balance, money("100"));
+}
+
+// A desk still on its working day of 31 December after midnight: the list
+// opens on a period that holds the working day's operations, though the
+// computer's clock is in the new year.
+TEST_F(BankWindowsTest, OperationsListAfterMidnightOnNewYearsEveShowsTheWorkingDaysOperations)
+{
+    const QDate newYearsEve(2024, 12, 31);
+    openDay(newYearsEve);
+    params.Login().SetWorkDate(newYearsEve);
+    const int accountId = SaveAccount(service, "USD", "100", 4.0);
+    TOperacjaBankowa deposit = bank::NewOperation(accountId, 0, money("50"), 4.1, newYearsEve, QStringLiteral("Wpłata"));
+    ASSERT_TRUE(bank::BankOperationStore(service, params).Save(deposit).saved);
+
+    cash::CashWindowContext afterMidnight = context();
+    afterMidnight.today = [] { return QDate(2025, 1, 1); };
+    bank::TOperacjeBankoweListaForm list(afterMidnight);
+    list.SetAccount(accountId, QStringLiteral("USD"));
+    EXPECT_EQ(list.edD1()->date(), QDate(2024, 12, 1));
+    EXPECT_EQ(list.edD2()->date(), QDate(2025, 1, 1));
+    ASSERT_EQ(list.grid()->rowCount(), 1);
+    EXPECT_EQ(list.grid()->item(0, 3)->text(), QStringLiteral("Wpłata"));
 }
 
 TEST_F(BankWindowsTest, OperationDialogEnablesSaveOnlyWhenComplete)
