@@ -83,5 +83,9 @@ private:
 // the lines' currencies and the local one, and those of the valid cash
 // documents paid with the lines: what cancelling the link changes.
 QList<DeskHoldingGuard::DeskDay> DeskDaysOfLink(IDatabase &database, db::Transaction &transaction, qint64 linkId);
+// The desks and days of every line of a link number and of the cash
+// documents paid with them, whatever their state: what removing a cancelled
+// link deletes rows of.
+QList<DeskHoldingGuard::DeskDay> DeskDaysOfAnyLine(IDatabase &database, db::Transaction &transaction, qint64 linkId);
 
 } // namespace wx::core
