@@ -202,9 +202,10 @@ OperationResult BankOperationStore::deleteOnce(std::int64_t operationId)
     core::DeskHoldingGuard till(m_database, m_params);
     if (withDocuments) {
         QList<core::DeskHoldingGuard::DeskDay> tills;
+        // A day the desk has no PLN row of gets one first, as a booking makes it.
         for (const WrittenCashDocument &document : written.documents)
             if (document.booked)
-                tills.append({document.desk, document.date, {}});
+                tills.append({document.desk, document.date, {core::TAppParams::GetLocalCurrency()}});
         till.Remember(transaction, tills);
         data::TKasaDb cash(m_database);
         for (const WrittenCashDocument &document : written.documents)
