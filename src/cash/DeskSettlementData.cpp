@@ -1,8 +1,10 @@
 #include "src/cash/DeskSettlementData.h"
 
+#include "lib/base/AppLog.h"
 #include "platform/db/Statement.h"
 #include "src/cash/CashSql.h"
 #include "src/core/connection/IDatabase.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/sql/SaveLabel.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
@@ -153,17 +155,28 @@ std::optional<QString> DeskSettlementData::SaveRow(int desk, const QDate &date, 
     if (columns.isEmpty())
         return std::nullopt;
     const core::SaveLabel saving(rowEditKind(edit), QStringLiteral("Rozliczenia kasjera"), rowEditAmount(edit, currency));
-    core::WriteScope scope(m_database);
-    if (const auto closed = core::ClosedWorkDayGuard(m_database, m_workDate).Check(scope.Transaction(), date, {desk}))
-        return core::ClosedWorkDayRefusal(*closed);
-    db::Statement update = m_database.NewQuery(
-        scope.Transaction(), QStringLiteral("update STANY_KASY set ") + columns.join(QStringLiteral(", "))
-                                 + QStringLiteral(" where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA"));
-    for (const auto &[name, value] : params)
-        update.set(name, value);
-    update.execute(scope.Transaction());
-    scope.Commit();
-    return std::nullopt;
+    const auto saveOnce = [&]() -> std::optional<QString> {
+        core::WriteScope scope(m_database);
+        if (const auto closed =
+                core::ClosedWorkDayGuard(m_database, m_workDate).Check(scope.Transaction(), date, {desk}))
+            return core::ClosedWorkDayRefusal(*closed);
+        db::Statement update = m_database.NewQuery(
+            scope.Transaction(), QStringLiteral("update STANY_KASY set ") + columns.join(QStringLiteral(", "))
+                                     + QStringLiteral(" where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA"));
+        for (const auto &[name, value] : params)
+            update.set(name, value);
+        update.execute(scope.Transaction());
+        scope.Commit();
+        return std::nullopt;
+    };
+    try {
+        return core::SaveRetryingAnotherDesksWork(saveOnce);
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("TRozliczeniaKasjeraForm.SaveRow"));
+        if (core::IsAnotherDesksWork(e))
+            return kDeskRowNotStored;
+        throw;
+    }
 }
 
 db::RowSet DeskSettlementData::Transfers(int desk, const QDate &date) const

@@ -187,9 +187,9 @@ TEST_F(SettlementStoreTest, ASettlementWhoseDocumentOrOperationIsGoneIsCorrected
     const qint64 document =
         queryValue(attachment, QStringLiteral("select ID from KASA where OPIS starting with 'Wymiana'")).toLongLong();
     const qint64 deposit = queryValue(attachment, QStringLiteral("select IDOPERACJI from KONTO_OPERACJE")).toLongLong();
-    // The deposit deleted in the operations list, the KP removed by older means.
-    ASSERT_TRUE(bank::BankOperationStore(service, params).Delete(deposit).saved);
+    // The KP removed by older means, then the deposit deleted in the operations list.
     data::TKasaDb(service).Delete(document);
+    ASSERT_TRUE(bank::BankOperationStore(service, params).Delete(deposit).saved);
 
     TRozliczenieTransData loaded;
     ASSERT_TRUE(settlements.LoadSettlement(data.settlementId, loaded));

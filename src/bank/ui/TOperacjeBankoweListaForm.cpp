@@ -240,12 +240,15 @@ void TOperacjeBankoweListaForm::acDeleteExecute()
     const int row = m_grid->currentRow();
     if (row < 0 || row >= m_list.rowCount())
         return;
-    if (MsgDlg(QStringLiteral("Czy usunąć wskazaną operację ?"), MsgDlgType::Confirmation,
-               MsgDlgBtn::Yes | MsgDlgBtn::No, 0)
-        != kMrYes)
-        return;
     const qint64 id = m_list.value(row, QStringLiteral("IDOPERACJI")).toLongLong();
-    const OperationResult result = BankOperationStore(m_context.database, m_context.params).Delete(id);
+    BankOperationStore store(m_context.database, m_context.params);
+    // What goes with the operation is named before the cashier answers.
+    QString question = QStringLiteral("Czy usunąć wskazaną operację ?");
+    if (const QStringList with = store.DeletedWith(id); !with.isEmpty())
+        question += QStringLiteral("\nRazem z nią zostaną usunięte:\n") + with.join(QLatin1Char('\n'));
+    if (MsgDlg(question, MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No, 0) != kMrYes)
+        return;
+    const OperationResult result = store.Delete(id);
     if (!result.saved)
         ShowErrorMsg(result.message);
     ShowList();

@@ -49,9 +49,6 @@ const QString kWidestAmount = QStringLiteral(" -9,999,999.99 ");
 const QString kNotRecalculated = QStringLiteral(
     "Obrotów kasy nie przeliczono: wiersze kasy zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
 
-const QString kRowNotStored =
-    QStringLiteral("Wiersz kasy zmienia w tej chwili inne stanowisko: zmiana nie została zapisana.");
-
 const QString kOpeningNotTaken = QStringLiteral(
     "Stanu początkowego nie pobrano: wiersze kasy zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
 
@@ -433,15 +430,11 @@ void TRozliczeniaKasjeraForm::acLicznikNominalowExecute()
     DeskRowEdit edit;
     edit.countEdited = true;
     edit.counted = count.Total();
-    std::optional<QString> refusal;
-    const bool stored =
-        core::StoreWithLockRetry([&] { refusal = m_data.SaveRow(m_desk, Date(), currency, edit); },
-                                 QStringLiteral("TRozliczeniaKasjeraForm.LicznikNominalow"));
-    if (!stored || refusal) {
+    if (const std::optional<QString> refusal = m_data.SaveRow(m_desk, Date(), currency, edit)) {
         // The count stays in the grid as a change not yet stored, so that
         // leaving the row, F8 or the closing question stores it later.
         m_stock->setData(m_stock->index(*row, DeskStockModel::kCountedColumn), count.Total().toString(2));
-        ShowErrorMsg(refusal.value_or(kRowNotStored));
+        ShowErrorMsg(*refusal);
         return;
     }
     afterChange();
@@ -523,16 +516,11 @@ bool TRozliczeniaKasjeraForm::postPendingEdit()
         if (!counted.isNull())
             edit.counted = counted.value<Money>();
     }
-    std::optional<QString> refusal;
-    const bool stored = core::StoreWithLockRetry(
-        [&] {
-            refusal = m_data.SaveRow(rows.value(*row, QStringLiteral("NRKASY")).toInt(),
-                                     rows.value(*row, QStringLiteral("DATA")).toDate(),
-                                     rows.value(*row, QStringLiteral("WALUTA")).toString().trimmed(), edit);
-        },
-        QStringLiteral("TRozliczeniaKasjeraForm.SaveRow"));
-    if (!stored || refusal) {
-        ShowErrorMsg(refusal.value_or(kRowNotStored));
+    if (const std::optional<QString> refusal =
+            m_data.SaveRow(rows.value(*row, QStringLiteral("NRKASY")).toInt(),
+                           rows.value(*row, QStringLiteral("DATA")).toDate(),
+                           rows.value(*row, QStringLiteral("WALUTA")).toString().trimmed(), edit)) {
+        ShowErrorMsg(*refusal);
         return false;
     }
     m_stock->ClearEdit();

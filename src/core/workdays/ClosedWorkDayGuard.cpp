@@ -42,9 +42,12 @@ std::optional<ClosedWorkDay> ClosedWorkDayGuard::Look() const
 std::optional<ClosedWorkDay> ClosedWorkDayGuard::Check(db::Transaction &transaction, const QDate &date,
                                                        const QList<int> &desks) const
 {
-    if (date != m_workDate || !m_workDate.isValid())
-        return std::nullopt;
-    const SqlParams day{{QStringLiteral("DATA"), m_workDate}};
+    return Check(transaction, QList<QDate>{date}, desks);
+}
+
+std::optional<ClosedWorkDay> ClosedWorkDayGuard::Check(db::Transaction &transaction, const QList<QDate> &dates,
+                                                       const QList<int> &desks) const
+{
     // Always in the same order, so that two saves of the same desks meet on
     // the first row.
     bool everyDeskHeld = !desks.isEmpty();
@@ -54,6 +57,9 @@ std::optional<ClosedWorkDay> ClosedWorkDayGuard::Check(db::Transaction &transact
         addDesk(desk);
         everyDeskHeld = holdDesk(transaction, desk) && everyDeskHeld;
     }
+    if (!m_workDate.isValid() || !dates.contains(m_workDate))
+        return std::nullopt;
+    const SqlParams day{{QStringLiteral("DATA"), m_workDate}};
     // Read once the rows are held; without them, the day's row is held instead.
     const QVariant state =
         FirstValueIn(m_database, transaction, everyDeskHeld ? kDayStateSql : kLockedDayStateSql, day);

@@ -18,6 +18,9 @@ const QString kLinesOfLinkSql =
 const QString kDocumentsOfLinkSql = QStringLiteral(
     "select distinct k.NRKASY, k.DATA from KASA k join TRANSAKCJE t on (t.TRID = k.TRID) where t.LINKID = :L and "
     "t.STATUS = 1 and k.STATUS = 1");
+const QString kAnyLineOfLinkSql =
+    QStringLiteral("select distinct NRKASY2, DATA from TRANSAKCJE where LINKID = :L union select distinct k.NRKASY, "
+                   "k.DATA from KASA k join TRANSAKCJE t on (t.TRID = k.TRID) where t.LINKID = :L");
 
 // A row the change took below 0 and below what it held.
 struct Short {
@@ -117,6 +120,17 @@ QList<DeskHoldingGuard::DeskDay> DeskDaysOfLink(IDatabase &database, db::Transac
     db::ResultSet rows = query.open(transaction);
     while (rows.next())
         desks.append({rows.value(0).toInt(), rows.value(1).toDate(), {TAppParams::GetLocalCurrency()}});
+    return desks;
+}
+
+QList<DeskHoldingGuard::DeskDay> DeskDaysOfAnyLine(IDatabase &database, db::Transaction &transaction, qint64 linkId)
+{
+    QList<DeskHoldingGuard::DeskDay> desks;
+    db::Statement query = database.NewQuery(transaction, kAnyLineOfLinkSql);
+    query.set(QStringLiteral("L"), linkId);
+    db::ResultSet rows = query.open(transaction);
+    while (rows.next())
+        desks.append({rows.value(0).toInt(), rows.value(1).toDate(), {}});
     return desks;
 }
 

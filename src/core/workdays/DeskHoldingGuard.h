@@ -84,5 +84,9 @@ private:
 // documents paid with the lines, with the local one: what cancelling the link
 // changes.
 QList<DeskHoldingGuard::DeskDay> DeskDaysOfLink(IDatabase &database, db::Transaction &transaction, qint64 linkId);
+// The desks and days of every line of a link number and of the cash
+// documents paid with them, whatever their state: what removing a cancelled
+// link deletes rows of.
+QList<DeskHoldingGuard::DeskDay> DeskDaysOfAnyLine(IDatabase &database, db::Transaction &transaction, qint64 linkId);
 
 } // namespace wx::core

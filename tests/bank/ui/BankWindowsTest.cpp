@@ -133,6 +133,54 @@ TEST_F(BankWindowsTest, OperationsListAfterMidnightOnNewYearsEveShowsTheWorkingD
     EXPECT_EQ(list.grid()->item(0, 3)->text(), QStringLiteral("Wpłata"));
 }
 
+// 100 EUR exchanged from the account into 430 zł paid out at desk 1: the
+// question before the delete names the KP that goes with the exchange. Once
+// the desk has paid that money out, the delete is refused with what the desk
+// holds and the exchange stays listed; with the money back in the desk the
+// exchange goes with its KP.
+TEST_F(BankWindowsTest, DeletingAnExchangeNamesItsKpAndIsRefusedWhileTheDeskLacksItsMoney)
+{
+    const PinnedRegionalSettings polish;
+    settlement(true);
+    office.saveCashDocument(kCashDay2, 1, data::kKpKind, money("100"), kCashDay2);
+    const int eur = SaveAccount(service, "EUR", "500", 4.2);
+    TOperacjaBankowa exchange =
+        bank::NewOperation(eur, bank::kExchange, money("100"), 0, kCashDay2, QStringLiteral("Wymiana"));
+    exchange.exchangeRate = 4.3;
+    exchange.exchangeValue = QVariant::fromValue(money("430"));
+    exchange.cashAmount = QVariant::fromValue(money("430"));
+    exchange.localAccountId = -1;
+    ASSERT_TRUE(bank::BankOperationStore(service, params).Save(exchange).saved);
+    const qint64 kw = office.saveCashDocument(kCashDay2, 1, data::kKwKind, money("500"), kCashDay2);
+
+    bank::TOperacjeBankoweListaForm list(ctx);
+    list.SetAccount(eur, QStringLiteral("EUR"));
+    ASSERT_EQ(list.grid()->rowCount(), 1);
+    list.grid()->setCurrentCell(0, 0);
+    messages.answer(kMrYes);
+    const int before = messages.count();
+    list.acDeleteExecute();
+    ASSERT_EQ(messages.count(), before + 2);
+    EXPECT_EQ(messages.requests()[std::size_t(before)].text,
+              QStringLiteral("Czy usunąć wskazaną operację ?\nRazem z nią zostaną usunięte:\nKP nr 2 kasy nr 1 z dnia "
+                             "2024-03-05, 430,00 zł"));
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie. Do dyspozycji w kasie nr 1: 30,00 PLN."));
+    EXPECT_EQ(list.grid()->rowCount(), 1);
+    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(eur)->balance, money("400"));
+    EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), money("30"));
+
+    office.deleteCashDocument(kw);
+    list.grid()->setCurrentCell(0, 0);
+    messages.answer(kMrYes);
+    list.acDeleteExecute();
+    EXPECT_EQ(list.grid()->rowCount(), 0);
+    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(eur)->balance, money("500"));
+    EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), money("100"));
+    EXPECT_EQ(documentCount(), 1);
+}
+
 TEST_F(BankWindowsTest, OperationDialogEnablesSaveOnlyWhenComplete)
 {
     const bank::AccountView usd{1, QStringLiteral("USD"), money("500"), 4.2};
@@ -392,7 +440,7 @@ TEST_F(KpKwOnAccountTest, KpDrawsFromTheAccountAndKwPaysOntoIt)
     EXPECT_EQ(accountBalance(), money("40"));
     EXPECT_EQ(funds(kCashDay2), money("60"));
     // Each document is tied to its operation: not withdrawn alone while the
-    // operation stands; deleting the operation leaves the document.
+    // operation stands; deleting the operation takes the document with it.
     const cash::CashStateData cashState(service);
     const db::RowSet book = cashState.Kasa(kCashDay2);
     const int kw = book.value(0, QStringLiteral("RODZAJ")).toInt() == data::kKwKind ? 0 : 1;
@@ -401,9 +449,8 @@ TEST_F(KpKwOnAccountTest, KpDrawsFromTheAccountAndKwPaysOntoIt)
               cash::kBelongsToOperation.arg(operation).arg(QStringLiteral("Konto PLN")));
     ASSERT_TRUE(bank::BankOperationStore(service, params).Delete(operation).saved);
     EXPECT_EQ(accountBalance(), money("0"));
-    EXPECT_EQ(funds(kCashDay2), money("60"));
-    EXPECT_EQ(documentCount(), 2);
-    EXPECT_EQ(cashState.DeleteRefusal(book.row(kw)), std::nullopt);
+    EXPECT_EQ(funds(kCashDay2), money("100"));
+    EXPECT_EQ(documentCount(), 1);
 }
 
 TEST_F(BankWindowsTest, StocktakingTakesTheChosenYearFromTheOlderDatabase)

@@ -300,8 +300,9 @@ TEST_F(TRozliczeniaKasjeraFormTest, CountingPlnByDenominationsStoresTheCountedSt
 }
 
 // Another desk holds the desk's PLN row while the count is stored: the window
-// waits, tries again, says nothing was stored and keeps the count in the grid
-// as a change of its own, which F8 stores once the row is free.
+// tries again at once as a save does, says nothing was stored and keeps the
+// count in the grid as a change of its own, which F8 stores once the row is
+// free.
 TEST_F(TRozliczeniaKasjeraFormTest, ACountByDenominationsMetByAnotherWorkstationsLockIsKeptAndTheCashierTold)
 {
     TRozliczeniaKasjeraForm form(context());
@@ -326,7 +327,7 @@ TEST_F(TRozliczeniaKasjeraFormTest, ACountByDenominationsMetByAnotherWorkstation
         form.acLicznikNominalow()->trigger();
         return 0;
     });
-    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(waits, 0) << "tried again at once, as a save is";
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().type, MsgDlgType::Error);
     EXPECT_EQ(messages.last().text,
@@ -490,7 +491,7 @@ TEST_F(TRozliczeniaKasjeraFormTest, ACountMetByAnotherWorkstationsLockIsKeptAndT
     const auto previous = core::SetDeadlockWaitHandler([&] { ++waits; });
     pressKey(&form, Qt::Key_F8);
     core::SetDeadlockWaitHandler(previous);
-    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(waits, 0) << "tried again at once, as a save is";
     ASSERT_GT(messages.count(), 0);
     EXPECT_EQ(messages.last().text,
               QStringLiteral("Wiersz kasy zmienia w tej chwili inne stanowisko: zmiana nie została zapisana."));
