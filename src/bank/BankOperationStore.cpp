@@ -13,6 +13,7 @@
 #include "src/core/sql/WriteScope.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/core/workdays/DeskHandOver.h"
 #include "src/core/workdays/DeskHoldingGuard.h"
 #include "src/core/sql/SaveLabel.h"
 #include "src/data/TOperacjaKasowa.h"
@@ -79,6 +80,13 @@ OperationResult BankOperationStore::saveOnce(TOperacjaBankowa &operation)
     if (const auto closed = core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate())
                                 .Check(transaction, operation.date, {m_params.Login().DeskNo()}))
         return {false, core::ClosedWorkDayRefusal(*closed)};
+    // Cash paid from or into the desk on a day its number was another drawer's.
+    const bool deskCash = (operation.kind == kDeposit && operation.paymentSource == 1)
+                          || (operation.kind == kExchange && MoneyOf(operation.cashAmount) > Money());
+    if (const auto handOver = deskCash ? core::DeskHandedOver(m_database, transaction, m_params,
+                                                              m_params.Login().DeskNo(), operation.date)
+                                       : std::nullopt)
+        return {false, core::DeskHandOverRefusal(*handOver, core::kOperationNotSaved)};
     if (operation.kind == kExchange) {
         operations.InsertExchange(transaction, operation, m_params);
     } else {

@@ -7,8 +7,9 @@
 // zero, the office's cash below zero on any day from the operation's day, and
 // with cashier settlement on this desk's cash below zero on the operation's
 // day or a later day carried on from it (DeskHoldingGuard). An
-// operation dated on the working day that another desk has closed meanwhile is
-// refused before anything is written. A delete removes the operation alone
+// operation dated on the working day that another desk has closed meanwhile,
+// or one paid from or into the desk's cash on a day its number was another
+// drawer's (DeskHandedOver), is refused before anything is written. A delete removes the operation alone
 // and recalculates its account: the cash documents and operations written
 // with it, and its links, stay.
 

@@ -6,8 +6,9 @@
 // recalculation counts every active kind 5 and 6 line), the bank operation
 // and the PLN payment. The balances are checked again inside the transaction,
 // so two desks cannot both spend the same stock or account. A save on the
-// working day that another desk has closed meanwhile (by opening a later day)
-// is refused before anything is written.
+// working day that another desk has closed meanwhile (by opening a later day),
+// or one that moves the desk's stock or cash on a day its number was another
+// drawer's (DeskHandedOver), is refused before anything is written.
 //
 // With cashier settlement on, an outflow leaves this desk's till and a supply
 // paid "Gotówką z kasy" is paid from it: besides the office's stock or funds,
