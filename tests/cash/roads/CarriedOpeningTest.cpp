@@ -449,10 +449,11 @@ TEST_P(OldNumberTest, GoesOnFromItsOwnDrawerWhileTheOldMoneyStaysWithTheRenumber
     // A day not carried is told where its drawer's money stayed.
     const std::optional<QString> notice = core::UncarriedDeskOpeningNotice(service, 1, day);
     EXPECT_EQ(notice.has_value(), !road.carried);
-    if (notice)
+    if (notice) {
         EXPECT_TRUE(notice->startsWith(QStringLiteral("Stan początkowy kasy nr 1 nie został przeniesiony z dnia "
                                                       "2024-03-05, w którym była to kasa nr 2 (800,00 PLN, 50,00 USD)")))
             << notice->toStdString();
+    }
     EXPECT_TRUE(deskRowsAsRecomputed());
 }
 
