@@ -15,6 +15,7 @@
 #include "src/core/sql/WriteScope.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/core/workdays/DeskHandOver.h"
 #include "src/core/workdays/DeskHoldingGuard.h"
 #include "src/core/workdays/WorkDayOnly.h"
 #include "src/core/sql/SaveLabel.h"
@@ -95,6 +96,12 @@ OperationResult BankOperationStore::saveOnce(TOperacjaBankowa &operation)
         return {false, core::ClosedWorkDayRefusal(*closed)};
     if (MovesDeskCash(operation) && !core::IsWorkDay(m_database, transaction, operation.date))
         return {false, core::kNotAWorkDay};
+    // Cash paid from or into the desk on a day its number was another drawer's.
+    if (const auto handOver = MovesDeskCash(operation)
+                                  ? core::DeskHandedOver(m_database, transaction, m_params,
+                                                         m_params.Login().DeskNo(), operation.date)
+                                  : std::nullopt)
+        return {false, core::DeskHandOverRefusal(*handOver, core::kOperationNotSaved)};
     if (operation.kind == kExchange) {
         operations.InsertExchange(transaction, operation, m_params);
     } else {

@@ -8,8 +8,9 @@
 // with cashier settlement on this desk's cash below zero on the operation's
 // day or a later day carried on from it (DeskHoldingGuard). An
 // operation dated on the working day that another desk has closed meanwhile,
-// and one paid from or into the desk's cash dated on a day the office did not
-// work, are refused before anything is written.
+// one paid from or into the desk's cash dated on a day the office did not
+// work, and one paid from or into the desk's cash on a day its number was
+// another drawer's (DeskHandedOver), are refused before anything is written.
 //
 // A delete of an operation whose cash document is booked takes the document
 // with it, and with it the rest of their link group (an exchange's deposit

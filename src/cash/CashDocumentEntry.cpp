@@ -8,6 +8,7 @@
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
 #include "src/core/workdays/DeskAvailable.h"
+#include "src/core/workdays/DeskHandOver.h"
 #include "src/core/workdays/DeskHoldingGuard.h"
 #include "src/core/workdays/DeskRowProcedure.h"
 #include "src/core/workdays/DeskShortage.h"
@@ -52,6 +53,9 @@ Money CashDocumentEntry::Available(const QDate &date) const
 
 Money CashDocumentEntry::AvailableForKw(const QDate &date) const
 {
+    // A day of the number that was another drawer's gives this desk nothing.
+    if (core::DeskHandedOver(m_database, m_params, m_params.Login().DeskNo(), date))
+        return Money();
     // A desk without the day's PLN row held nothing that day.
     if (m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean())
         return core::DeskAvailableFrom(m_database, m_params.Login().DeskNo(), date,
@@ -148,6 +152,11 @@ CashDocumentSaved CashDocumentEntry::saveOnce(const CashDocumentInput &input, da
     if (const auto closed = workDay.Check(scope.Transaction(), document.Data, {document.NrKasy})) {
         m_workDayClosedText = core::ClosedWorkDayRefusal(*closed);
         return CashDocumentSaved::WorkDayClosed;
+    }
+    if (const auto handOver =
+            core::DeskHandedOver(m_database, scope.Transaction(), m_params, document.NrKasy, document.Data)) {
+        m_deskHandedOverText = core::DeskHandOverRefusal(*handOver, core::kDocumentNotSaved);
+        return CashDocumentSaved::DeskHandedOver;
     }
     const bool settlement = m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean();
     // The desk's rows from the document's day on, as they were: a KW is paid

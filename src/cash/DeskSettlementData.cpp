@@ -20,11 +20,8 @@ const QString kTerminalsSql = QStringLiteral("SELECT NAZWA, NRKASY FROM TERMINAL
 const QString kCashiersSql = QStringLiteral("select IDKASJERA, NAZWA from KASJERZY order by NAZWA");
 const QString kDaysSql = QStringLiteral(
     "select DATA, IDKASJERA, STAN from DNI_KASY where NRKASY = :NRKASY order by DATA desc");
-const QString kSourceDaySql =
-    QStringLiteral("select N_KASA_DZIEN_ZRODLOWY(:NRKASY, :DATA) from RDB$DATABASE");
-const QString kMovedDaySql = QStringLiteral(
-    "select first 1 NRKASY, DATA from DNI_KASY where NRKASY_POPRZEDNI = :NRKASY and DATA <= :DATA "
-    "order by DATA desc");
+const QString kSourceSql = QStringLiteral(
+    "select ZR_NRKASY, ZR_DATA, ODDANA_NRKASY, ODDANA_NA, ODDANA_DNIA from N_KASA_ZRODLO(:NRKASY, :DATA)");
 const QString kStockSql = QStringLiteral(
     "select s.NRKASY, s.DATA, s.WALUTA, s.BO, s.ZAK, s.SPR, s.KP, s.KW, s.TRP, s.TRW, s.BZ, s.STAN_FAKT, s.ROZNICA "
     "from STANY_KASY s left join WALUTY w on w.WALUTA = s.WALUTA "
@@ -96,15 +93,20 @@ QList<DeskDay> DeskSettlementData::Days(int desk) const
 
 OpeningSource DeskSettlementData::OpeningSourceOf(int desk, const QDate &date) const
 {
-    const core::SqlParams params{{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}};
+    const db::RowSet row =
+        SelectRowSet(m_database, kSourceSql, {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}});
     OpeningSource source;
-    source.day = SelectRowSet(m_database, kSourceDaySql, params).value(0, 0).toDate();
-    if (source.day.isValid())
+    if (row.rowCount() == 0)
         return source;
-    const db::RowSet moved = SelectRowSet(m_database, kMovedDaySql, params);
-    if (moved.rowCount() > 0) {
-        source.movedToDesk = moved.value(0, 0).toInt();
-        source.movedOn = moved.value(0, 1).toDate();
+    source.day = row.value(0, 1).toDate();
+    if (source.day.isValid()) {
+        source.desk = row.value(0, 0).toInt();
+        return source;
+    }
+    if (!row.value(0, 2).isNull()) {
+        source.movedFromDesk = row.value(0, 2).toInt();
+        source.movedToDesk = row.value(0, 3).toInt();
+        source.movedOn = row.value(0, 4).toDate();
     }
     return source;
 }
@@ -142,7 +144,7 @@ std::optional<QString> DeskSettlementData::SaveRow(int desk, const QDate &date, 
                            {QStringLiteral("DATA"), date},
                            {QStringLiteral("WALUTA"), currency}};
     if (edit.opening) {
-        // A typed opening no longer follows the desk's previous day.
+        // A typed opening no longer follows the day it was carried from.
         columns << QStringLiteral("BO = :BO") << QStringLiteral("BO_WPISANY = 1");
         params.append({QStringLiteral("BO"), QVariant::fromValue(*edit.opening)});
     }

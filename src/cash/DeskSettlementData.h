@@ -56,12 +56,15 @@ struct SettlementSummary {
     QList<SummaryRow> rows;
 };
 
-// The day F4 "Stan początkowy" takes a desk day's openings from: the desk's
-// previous desk day, as the engine's carry has it. None when the desk has no
-// earlier day, or when its earlier days' closing went with a day moved to
-// another number (the desk was renumbered): then that number and day.
+// The day F4 "Stan początkowy" takes a desk day's openings from: the
+// drawer's previous desk day, possibly under its old number, as the engine's
+// carry has it (N_KASA_ZRODLO). None when the drawer has no earlier day, or
+// when the number changed hands after its last desk day: then the number
+// whose earlier days went with its drawer, where they went, and when.
 struct OpeningSource {
     QDate day;
+    int desk = 0;
+    int movedFromDesk = 0;
     int movedToDesk = 0;
     QDate movedOn;
 };

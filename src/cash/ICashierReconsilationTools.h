@@ -28,8 +28,10 @@ public:
     virtual void RecalculateFrom(int desk, const QDate &date) = 0;
     virtual void RecalculateCurrency(int desk, const QString &currency, const QDate &date) = 0;
     // UTWORZ_DZIEN_KASY with both flags: creates or re-opens the desk's day and
-    // takes every opening state again from the desk's previous day. A cashier
-    // of 0 (none) leaves the day the cashier it has.
+    // takes every opening state again from the drawer's previous desk day (its
+    // old number's when the desk was renumbered since). A day the desk worked
+    // without cashier settlement has its rows rebuilt as it becomes a desk day.
+    // A cashier of 0 (none) leaves the day the cashier it has.
     virtual void CreateDeskDay(int desk, int cashier, const QDate &date) = 0;
 };
 

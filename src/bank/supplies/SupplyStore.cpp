@@ -14,6 +14,7 @@
 #include "src/core/sql/WriteScope.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/DeskAvailable.h"
+#include "src/core/workdays/DeskHandOver.h"
 #include "src/core/workdays/DeskHoldingGuard.h"
 #include "src/core/workdays/WorkDayOnly.h"
 #include "src/core/sql/SaveLabel.h"
@@ -178,7 +179,7 @@ TTransakcjaKlient newHeader(const core::TAppParams &params, const QDate &date, c
 // desk holds for a moment, runs it again, numbered anew.
 template <typename Work>
 SupplySaved saveInTransaction(core::IDatabase &database, const core::TAppParams &params, const QDate &date,
-                              const QString &context, Work work)
+                              const QString &context, bool deskMoves, Work work)
 {
     try {
         return core::SaveRetryingAnotherDesksWork([&] {
@@ -188,6 +189,12 @@ SupplySaved saveInTransaction(core::IDatabase &database, const core::TAppParams 
                 if (const auto closed = core::ClosedWorkDayGuard(database, params.Login().WorkDate())
                                             .Check(scope.Transaction(), date, {params.Login().DeskNo()}))
                     throw Refusal{{core::ClosedWorkDayRefusal(*closed), SupplyFailure::Field::Amount}};
+                // Into or out of the desk on a day its number was another drawer's.
+                if (const auto handOver = deskMoves ? core::DeskHandedOver(database, scope.Transaction(), params,
+                                                                           params.Login().DeskNo(), date)
+                                                    : std::nullopt)
+                    throw Refusal{{core::DeskHandOverRefusal(*handOver, core::kOperationNotSaved),
+                                   SupplyFailure::Field::Amount}};
                 saved.linkId = work(scope.Transaction());
                 scope.Commit();
             } catch (const Refusal &refusal) {
@@ -265,7 +272,7 @@ SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
     core::DeskHoldingGuard till(m_database, m_params);
     bool shortOfDesk = false;
     const QString context = QStringLiteral("TWyplataDewizAdapter.SaveInTransaction");
-    SupplySaved saved = saveInTransaction(m_database, m_params, input.date, context,
+    SupplySaved saved = saveInTransaction(m_database, m_params, input.date, context, true,
                                           [&](db::Transaction &transaction) -> qint64 {
         shortOfDesk = false;
         if (!core::IsWorkDay(m_database, transaction, input.date))
@@ -315,7 +322,10 @@ SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)
     // A payment from the till takes the desk's cash, from the supply's day on.
     core::DeskHoldingGuard till(m_database, m_params);
     bool shortOfDesk = false;
-    SupplySaved saved = saveInTransaction(m_database, m_params, input.date, context, [&](db::Transaction &transaction) -> qint64 {
+    // Left on the account and paid from an account, it moves nothing of the desk.
+    const bool deskMoves = input.currencySource != 2 || input.payment == 1;
+    SupplySaved saved = saveInTransaction(m_database, m_params, input.date, context, deskMoves,
+                                          [&](db::Transaction &transaction) -> qint64 {
         shortOfDesk = false;
         const SupplyBalances unchecked{Money::fromUnits(1'000'000'000), Money::fromUnits(1'000'000'000),
                                        Money::fromUnits(1'000'000'000)};

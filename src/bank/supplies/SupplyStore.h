@@ -7,8 +7,9 @@
 // and the PLN payment. The balances are checked again inside the transaction,
 // so two desks cannot both spend the same stock or account. A save on the
 // working day that another desk has closed meanwhile (by opening a later day),
-// and one that moves the desk's stock or cash dated on a day the office did
-// not work, are refused before anything is written.
+// one that moves the desk's stock or cash dated on a day the office did not
+// work, and one that moves it on a day the desk's number was another drawer's
+// (DeskHandedOver), are refused before anything is written.
 //
 // With cashier settlement on, an outflow leaves this desk's till and a supply
 // paid "Gotówką z kasy" is paid from it: besides the office's stock or funds,

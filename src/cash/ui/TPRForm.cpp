@@ -277,6 +277,10 @@ void TPRForm::save(bool print)
     case CashDocumentSaved::WorkDayClosed:
         ShowErrorMsg(m_entry.WorkDayClosedText());
         return;
+    case CashDocumentSaved::DeskHandedOver:
+        ShowErrorMsg(m_entry.DeskHandedOverText());
+        m_edOperationDate->setFocus(Qt::OtherFocusReason);
+        return;
     case CashDocumentSaved::Saved:
         break;
     }

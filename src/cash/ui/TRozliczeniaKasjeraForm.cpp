@@ -377,10 +377,11 @@ void TRozliczeniaKasjeraForm::acBOExecute()
         return;
     }
     RefreshData(false);
-    if (!earlierDay && source.movedToDesk != 0)
+    // Where the earlier days of the number went, never to the desk itself.
+    if (!earlierDay && source.movedToDesk != 0 && source.movedToDesk != m_desk)
         ShowInfoMsg(QStringLiteral("Stany wcześniejszych dni kasy nr %1 zostały przeniesione na kasę nr %2 przy zmianie "
                                    "numeru kasy w dniu %3: %4")
-                        .arg(m_desk)
+                        .arg(source.movedFromDesk)
                         .arg(source.movedToDesk)
                         .arg(formatShortDate(source.movedOn),
                              dayExists ? QStringLiteral("stany początkowe pozostają bez zmian.")

@@ -250,13 +250,14 @@ TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesOfADeskWithoutAnEarlie
 }
 
 // Number 1 was given to another workstation after its desk had been
-// renumbered to 3 with the day carried into it: the earlier days' closing went
-// with that day and F4 says so instead of taking it again.
+// renumbered to 3: the earlier days' closing went with that desk's drawer and
+// F4 says so instead of taking it again.
 TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesOfANumberARenumberedDeskLeftSaysWhereTheyWent)
 {
     const PinnedRegionalSettings polish;
-    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN, NRKASY_POPRZEDNI) "
-                        "values ('2024-03-05', 3, 1, 1, 1)"));
+    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN) values ('2024-03-05', 3, 1, 1)"));
+    exec(QStringLiteral("insert into ZMIANY_KAS (ID, DATA, NRKASY_STARY, NRKASY_NOWY, NAZWA) "
+                        "values (1, '2024-03-05', 1, 3, 'Kasa 1')"));
     exec(QStringLiteral("insert into STANY_KASY (NRKASY, DATA, WALUTA, BO) values (3, '2024-03-05', 'PLN', 500)"));
     exec(QStringLiteral("execute procedure UTWORZ_DZIEN_KASY('2024-03-04', 1, 1, 0, 0)"));
     office.saveCashDocument(kCashDay1, 1, data::kKpKind, money("500"), kCashDay2);
@@ -273,6 +274,28 @@ TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesOfANumberARenumberedDe
                              "kasy w dniu 2024-03-05: stany początkowe pozostają bez zmian."));
     EXPECT_EQ(deskMoney("BO", 1, kCashDay2), Money());
     EXPECT_EQ(deskMoney("BO", 3, kCashDay2), money("500"));
+}
+
+// A number typed by mistake and put back the same day (1 > 3 > 1): the desk's
+// days are one line again, F4 takes the openings from its own earlier day and
+// says nothing of a transfer.
+TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesOfANumberPutBackTakesThemFromItsOwnEarlierDay)
+{
+    const PinnedRegionalSettings polish;
+    exec(QStringLiteral("insert into ZMIANY_KAS (ID, DATA, NRKASY_STARY, NRKASY_NOWY, NAZWA) "
+                        "values (1, '2024-03-05', 1, 3, 'Kasa 1')"));
+    exec(QStringLiteral("insert into ZMIANY_KAS (ID, DATA, NRKASY_STARY, NRKASY_NOWY, NAZWA) "
+                        "values (2, '2024-03-05', 3, 1, 'Kasa 1')"));
+    office.saveCashDocument(kCashDay1, 1, data::kKpKind, money("500"), kCashDay2);
+    ASSERT_EQ(deskMoney("BO", 1, kCashDay2), money("500"));
+    exec(QStringLiteral("update STANY_KASY set BO = 77 where NRKASY = 1 and DATA = '2024-03-05' and WALUTA = 'PLN'"));
+    TRozliczeniaKasjeraForm form(context());
+    showActive(form);
+    messages.answer(kMrYes);
+    pressKey(&form, Qt::Key_F4);
+    ASSERT_EQ(messages.count(), 1); // the question alone
+    EXPECT_EQ(messages.last().type, MsgDlgType::Confirmation);
+    EXPECT_EQ(deskMoney("BO", 1, kCashDay2), money("500"));
 }
 
 TEST_F(TRozliczeniaKasjeraFormTest, CountingPlnByDenominationsStoresTheCountedState)
