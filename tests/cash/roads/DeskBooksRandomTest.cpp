@@ -94,17 +94,17 @@ protected:
     {
         atSomeStation();
         const bool purchase = chance(0.55);
-        const RoadOutcome met = pressRetail(purchase ? trading::LineKind::Purchase : trading::LineKind::Sale,
-                                            foreignCurrency(), uniform(370, 460) / 100.0, amount(1, 30));
-        return QStringLiteral("retail") + (met.saved ? QString() : QStringLiteral(": refused"));
+        pressRetail(purchase ? trading::LineKind::Purchase : trading::LineKind::Sale, foreignCurrency(),
+                    uniform(370, 460) / 100.0, amount(1, 30));
+        return lastRoad;
     }
 
     QString cashDocumentStep()
     {
         atSomeStation();
         const std::int16_t kind = chance(0.6) ? data::kKpKind : data::kKwKind;
-        const RoadOutcome met = pressCashDocument(kind, amount(10, 900), someDay());
-        return QStringLiteral("cash document") + (met.saved ? QString() : QStringLiteral(": refused (") + met.reason + QLatin1Char(')'));
+        pressCashDocument(kind, amount(10, 900), someDay());
+        return lastRoad;
     }
 
     QString supplyStep()
@@ -114,10 +114,10 @@ protected:
         if (chance(0.5)) {
             const QDate day = chance(0.85) ? workingDay() : someDay();
             pressSupply(currency, amount(5, 80), uniform(380, 450) / 100.0, day);
-            return QStringLiteral("supply");
+            return lastRoad;
         }
         pressOutflow(currency, amount(5, 60));
-        return QStringLiteral("outflow");
+        return lastRoad;
     }
 
     // F6 "Transfer" as its window offers it: to a desk with a day of its own,
@@ -135,7 +135,7 @@ protected:
         const cash::DeskStock stock = stocks[uniform(0, int(stocks.size()) - 1)];
         const int to = destinations[uniform(0, int(destinations.size()) - 1)].id;
         pressTransfer(to, stock.currency, amount(1, 300), stock.balance);
-        return QStringLiteral("transfer");
+        return lastRoad;
     }
 
     QString bankStep()
@@ -144,14 +144,14 @@ protected:
         const int roll = uniform(0, 9);
         if (roll < 3 || (roll >= 6 && bankBookings.empty())) {
             pressBankDeposit(amount(5, 80), uniform(380, 450) / 100.0, someDay());
-            return QStringLiteral("bank deposit");
+            return lastRoad;
         }
         if (roll < 6) {
             pressBankExchange(amount(5, 80), uniform(400, 450) / 100.0, someDay());
-            return QStringLiteral("bank exchange");
+            return lastRoad;
         }
         pressBankDelete(pickKey(bankBookings));
-        return QStringLiteral("bank operation deleted");
+        return lastRoad;
     }
 
     // A fix of something stored before, in the history or the cash book.
@@ -162,13 +162,13 @@ protected:
         case 0:
             if (!retailLinks.empty()) {
                 pressRetailCancel(pick(retailLinks));
-                return QStringLiteral("retail cancel");
+                return lastRoad;
             }
             break;
         case 1:
             if (!cancelledRetailLinks.empty()) {
                 pressRetailDelete(pick(cancelledRetailLinks));
-                return QStringLiteral("retail delete");
+                return lastRoad;
             }
             break;
         case 2: {
@@ -185,14 +185,14 @@ protected:
                     pressSupplyPrice(link, uniform(380, 450) / 100.0);
                 else
                     pressSupplyCancel(link);
-                return QStringLiteral("supply history");
+                return lastRoad;
             }
             break;
         }
         case 3:
             if (!cancelledBankLinks.empty()) {
                 pressSupplyDelete(pick(cancelledBankLinks));
-                return QStringLiteral("supply history delete");
+                return lastRoad;
             }
             break;
         default:
@@ -203,7 +203,7 @@ protected:
                 case 1: pressDocumentCorrection(id, amount(10, 900)); break;
                 default: pressDocumentSwitchOff(id); break;
                 }
-                return QStringLiteral("cash document fix");
+                return lastRoad;
             }
             break;
         }
@@ -244,10 +244,10 @@ protected:
                     counted = c.isNegative() ? Money() : c;
                 }
                 pressCount(*row, counted);
-                return QStringLiteral("count");
+                return lastRoad;
             }
             pressTypedOpening(*row, amount(0, 3000));
-            return QStringLiteral("typed opening");
+            return lastRoad;
         }
         // A day of a workstation, under the number it had then.
         const QDate day = pick(days);
@@ -258,13 +258,13 @@ protected:
             pressPrzelicz(desk, day);
         else
             pressAktualizacja(desk, foreignCurrency(), day);
-        return QStringLiteral("settlement window");
+        return lastRoad;
     }
 
     QString officeRecomputationStep()
     {
         pressOfficeRecomputation(pick(days));
-        return QStringLiteral("office recomputation");
+        return lastRoad;
     }
 
     // A cancel or withdrawal a desk may press at the moment the next day
@@ -397,7 +397,7 @@ TEST_P(DeskBooksRandomTest, EveryDeskRowIsWhatTheDrawersHoldAfterEveryStep)
         SCOPED_TRACE(::testing::Message() << "step " << step);
         const QString done = oneStep();
         SCOPED_TRACE(::testing::Message() << "step " << step << " was: " << done.toStdString());
-        if (!booksAsTheDrawers()) {
+        if (!booksAsTheDrawers() || HasFailure()) {
             std::cout << "seed " << GetParam() << ": the first failing step is " << step << std::endl;
             break;
         }

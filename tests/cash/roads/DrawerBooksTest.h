@@ -139,6 +139,7 @@ public:
         const Holding holding = isHeld ? holdingOf(after) : Holding{};
         const RoadOutcome met = press();
         lastHolding = holding;
+        lastRoad = what + (met.saved ? QString() : QStringLiteral(": refused (") + met.reason + QLatin1Char(')'));
         if (met.saved) {
             outcome(QStringLiteral("%1 saved").arg(QLatin1String(kind)));
             if (mustRefuse)
@@ -651,6 +652,16 @@ public:
 
     // ---- "Rozliczenia kasjera" --------------------------------------------------------
 
+    // The recomputations rebuild the rows there are: a row cashier settlement
+    // did not keep is taken in again only where it is stored.
+    std::set<DeskKey> storedKeys()
+    {
+        std::set<DeskKey> keys;
+        for (const auto &[key, row] : storedRows())
+            keys.insert(key);
+        return keys;
+    }
+
     RoadOutcome pressCount(const DeskKey &key, std::optional<Money> counted)
     {
         const auto &[desk, day, currency] = key;
@@ -697,7 +708,11 @@ public:
     {
         return road(
             QStringLiteral("\"Przelicz\" of desk %1 on %2").arg(desk).arg(day.toString(Qt::ISODate)), Held::Never, false,
-            [&](DrawerLedger &l) { l.settleDay(desk, day); },
+            [&, stored = storedKeys()](DrawerLedger &l) {
+                for (const DeskKey &key : stored)
+                    if (std::get<0>(key) == desk && std::get<1>(key) == day)
+                        l.settleRow(key);
+            },
             [&] {
                 przelicz(desk, day);
                 return RoadOutcome{true, {}};
@@ -711,9 +726,10 @@ public:
                 .arg(desk)
                 .arg(day.toString(Qt::ISODate), currency),
             Held::Never, false,
-            [&](DrawerLedger &l) {
-                l.settleRow({desk, day, l.local()});
-                l.settleRow({desk, day, currency});
+            [&, stored = storedKeys()](DrawerLedger &l) {
+                for (const QString &c : {l.local(), currency})
+                    if (stored.count({desk, day, c}))
+                        l.settleRow({desk, day, c});
             },
             [&] {
                 const auto tools = cash::CreateCashierReconsilationTools(service);
@@ -727,7 +743,11 @@ public:
     {
         return road(
             QStringLiteral("\"Aktualizacja danych od dnia\" %1").arg(from.toString(Qt::ISODate)), Held::Never, false,
-            [&](DrawerLedger &l) { l.settleAll(); },
+            [&, stored = storedKeys()](DrawerLedger &l) {
+                for (const DeskKey &key : stored)
+                    if (std::get<1>(key) >= from)
+                        l.settleRow(key);
+            },
             [&] {
                 officeRecomputation(from);
                 return RoadOutcome{true, {}};
@@ -767,7 +787,7 @@ public:
             ADD_FAILURE() << qPrintable(what) << ": refused (" << qPrintable(met.reason) << ")";
         if (!met.saved && closedDay) {
             const QDate next = *std::upper_bound(days.begin(), days.end(), day);
-            EXPECT_EQ(met.reason, core::ClosedWorkDayRefusal({day, next}))
+            EXPECT_EQ(met.reason.toStdString(), core::ClosedWorkDayRefusal({day, next}).toStdString())
                 << qPrintable(what) << ": not refused as a save on the closed day";
         }
         params.Login().SetDeskNo(ledger.numberOf(station));
@@ -810,6 +830,10 @@ public:
     {
         const QDate day = workingDay();
         const int changing = ledger.numberOf(station);
+        SCOPED_TRACE(::testing::Message()
+                     << "new day " << next.toString(Qt::ISODate).toStdString() << " opened while a change of "
+                     << station.toStdString() << " was pressed on " << day.toString(Qt::ISODate).toStdString()
+                     << (moment == Opening::ClosingTheDay ? ", the day being closed" : ", its desk day being opened"));
         core::AttachedDatabase opener(database.attach());
         std::optional<db::Transaction> held;
         NoDialogs dialogs;
@@ -843,6 +867,8 @@ public:
         params.Login().SetDayState(1);
         atStation(kStation1);
         openDeskDays(startup, true);
+        // The office's openings of the new day carry the change too.
+        EXPECT_TRUE(officeAsRecomputed(next));
         if (!met.saved && !lastHolding.breaks.isEmpty())
             return met;
         if (!met.saved && !met.reason.isEmpty() && met.reason != core::ClosedWorkDayRefusal({day, next}))
@@ -925,6 +951,43 @@ public:
         return ::testing::AssertionFailure() << differences.join(QLatin1Char('\n')).toStdString();
     }
 
+    // The office's funds (SRODKI) and stock (STANY) of a day against the same
+    // rows once the engine has recomputed every day (rolled back).
+    ::testing::AssertionResult officeAsRecomputed(const QDate &day)
+    {
+        const auto read = [&](db::Transaction &tx) {
+            std::map<QString, QString> rows;
+            for (const char *sql : {"select DATA, 'PLN', BZ, 0 from SRODKI where DATA = :D",
+                                    "select DATA, WALUTA, BZ_CALC, BZW_CALC from STANY where DATA = :D"}) {
+                db::Statement query = attachment.prepare(tx, QString::fromLatin1(sql));
+                query.set("D", day);
+                db::ResultSet result = query.open(tx);
+                while (result.next())
+                    rows[result.value(0).toDate().toString(Qt::ISODate) + QLatin1Char(' ')
+                         + result.value(1).toString().trimmed()] =
+                        result.value(2).value<Money>().toString(2) + QLatin1Char(' ')
+                        + result.value(3).value<Money>().toString(2);
+            }
+            return rows;
+        };
+        db::Transaction transaction = attachment.startTransaction();
+        const std::map<QString, QString> stored = read(transaction);
+        db::ProcedureCall recompute = attachment.procedure(QStringLiteral("N_AKTUALIZUJ_OKRES"));
+        recompute.set("DATA1", QDate(2000, 1, 1)).set("DATA2", QDate(2100, 1, 1)).set("LOKALNA", kPln);
+        recompute.execute(transaction);
+        const std::map<QString, QString> recomputed = read(transaction);
+        transaction.rollback();
+        QStringList differences;
+        for (const auto &[key, figures] : recomputed)
+            if (stored.count(key) == 0 || stored.at(key) != figures)
+                differences << key + QStringLiteral(": stored ")
+                                   + (stored.count(key) ? stored.at(key) : QStringLiteral("nothing"))
+                                   + QStringLiteral(", recomputed ") + figures;
+        if (differences.isEmpty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << differences.join(QLatin1Char('\n')).toStdString();
+    }
+
     // The desks' openings of each day, typed ones aside, add up to no more
     // than the drawers hold going into it.
     ::testing::AssertionResult openingsWithinTheDrawers()
@@ -969,6 +1032,8 @@ public:
     std::map<QString, int> outcomes;
     int waits = 0;
     Holding lastHolding;
+    // The last road pressed and what it met, for the step's trace.
+    QString lastRoad;
     std::function<void()> heldOpening;
     std::function<void()> previousWait;
     int usdAccount = 0;

@@ -268,7 +268,6 @@ public:
     {
         std::erase_if(m_unsettled, [&](const DeskKey &k) { return std::get<0>(k) == desk && std::get<1>(k) == day; });
     }
-    void settleAll() { m_unsettled.clear(); }
 
     // ---- what follows -----------------------------------------------------------
 
