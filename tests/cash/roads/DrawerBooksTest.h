@@ -607,7 +607,7 @@ public:
                     return RoadOutcome{true, {}};
                 if (withdrawn == cash::CashDocumentWithdrawn::NotEnoughDeskCash)
                     return RoadOutcome{false, withdrawal.NotEnoughDeskCashText()};
-                EXPECT_NE(withdrawn, cash::CashDocumentWithdrawn::LockConflict);
+                EXPECT_TRUE(meetingAnOpening || withdrawn != cash::CashDocumentWithdrawn::LockConflict);
                 return RoadOutcome{false, withdrawn == cash::CashDocumentWithdrawn::LockConflict
                                               ? QStringLiteral("inne stanowisko")
                                               : QString()};
@@ -859,7 +859,9 @@ public:
         heldOpening = [&] { held->commit(); };
         params.Login().SetWorkDate(day);
         atStation(station);
+        meetingAnOpening = true;
         const RoadOutcome met = change();
+        meetingAnOpening = false;
         if (heldOpening)
             std::exchange(heldOpening, {})();
         days.push_back(next);
@@ -871,7 +873,14 @@ public:
         EXPECT_TRUE(officeAsRecomputed(next));
         if (!met.saved && !lastHolding.breaks.isEmpty())
             return met;
-        if (!met.saved && !met.reason.isEmpty() && met.reason != core::ClosedWorkDayRefusal({day, next}))
+        // The program tries a save again for a moment and then gives up, telling
+        // the cashier another desk holds the data; here the opening is held
+        // through all of it, so that is what a change meeting the closing of the
+        // day may meet. Nothing of it may be stored, as with any refusal.
+        const bool heldThroughTheTries =
+            moment == Opening::ClosingTheDay && met.reason.contains(QStringLiteral("inne stanowisko"));
+        if (!met.saved && !met.reason.isEmpty() && met.reason != core::ClosedWorkDayRefusal({day, next})
+            && !heldThroughTheTries)
             ADD_FAILURE() << "a change at the moment the next day opened was refused, but not as on the closed day: "
                           << qPrintable(met.reason);
         return met;
@@ -1032,6 +1041,8 @@ public:
     std::map<QString, int> outcomes;
     int waits = 0;
     Holding lastHolding;
+    // A change is being pressed while the next day's opening is held.
+    bool meetingAnOpening = false;
     // The last road pressed and what it met, for the step's trace.
     QString lastRoad;
     std::function<void()> heldOpening;
