@@ -69,11 +69,6 @@ const QString kAnyCashOfSettlementSql = QStringLiteral(
     "s.WIAZANIE_ID and p.TABELA = 'KASA') join KASA k on (k.ID = p.ITEM_ID) where s.TABELA = 'ROZLICZENIA' and "
     "s.ITEM_ID = :ID");
 const QString kSettlementDaySql = QStringLiteral("select DATA from ROZLICZENIA where ID = :ID");
-// The desks and days of a settlement's valid cash documents.
-const QString kCashDesksOfSettlementSql = QStringLiteral(
-    "select distinct k.NRKASY, k.DATA from POWIAZANE_POZYCJE s join POWIAZANE_POZYCJE p on (p.WIAZANIE_ID = "
-    "s.WIAZANIE_ID and p.TABELA = 'KASA') join KASA k on (k.ID = p.ITEM_ID) where s.TABELA = 'ROZLICZENIA' and "
-    "s.ITEM_ID = :ID and k.STATUS = 1");
 const QString kLoadSql = QStringLiteral(
     "select r.id, r.trid, r.data, r.waluta, r.ilosc, r.cena1, r.wartosc, r.inna_wartosc, t.data as datat, t.nrtrans, "
     "t.nrkasy2, t.ilosc as ilosc2, t.cena1 as cena2, t.wartosc as wartosc2 from rozliczenia r left join transakcje t "
@@ -349,10 +344,11 @@ SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data, co
     if (const std::optional<SettlementFailure> failure = lockOutflow(transaction, part, data.settlementId))
         return {SettlementSaved::Outcome::Refused, failure};
     // The tills its KPs paid into, as they are: a smaller KP, or none, takes
-    // the difference out of them again.
+    // the difference out of them again. A KP switched off may be booked again:
+    // its desk's row of the day is made first, as a booking makes it.
     QList<core::DeskHoldingGuard::DeskDay> tills;
     {
-        db::Statement query = m_database.NewQuery(transaction, kCashDesksOfSettlementSql);
+        db::Statement query = m_database.NewQuery(transaction, kAnyCashOfSettlementSql);
         query.set(QStringLiteral("ID"), qint64(data.settlementId));
         db::ResultSet rows = query.open(transaction);
         while (rows.next())
