@@ -138,15 +138,15 @@ SystemToolsDb::RenumberOutcome SystemToolsDb::RenumberDesk(const QString &termin
                                        .toDate();
         if (latestChange.isValid() && workDate.isValid() && latestChange > workDate)
             moveDay = false;
-        if (moveDay) {
-            if (countOn(kDayOperationsSql, oldDesk) > 0) {
-                Rollback();
-                return RenumberOutcome::OperationsStored;
-            }
-            if (countOn(kDeskRowsSql, newDesk) > 0) {
-                Rollback();
-                return RenumberOutcome::NewNumberHasDay;
-            }
+        if (moveDay && countOn(kDayOperationsSql, oldDesk) > 0) {
+            Rollback();
+            return RenumberOutcome::OperationsStored;
+        }
+        // Rows of the new number on the working day are another drawer's day,
+        // which this desk would book into.
+        if (workDate.isValid() && countOn(kDeskRowsSql, newDesk) > 0) {
+            Rollback();
+            return RenumberOutcome::NewNumberHasDay;
         }
         ExecSQL(transaction, QStringLiteral("update TERMINALE set NRKASY = :NRKASY where NAZWA = :NAZWA"),
                 {{QStringLiteral("NRKASY"), newDesk}, {QStringLiteral("NAZWA"), terminalName}});

@@ -358,11 +358,11 @@ bool TSystemTools::SetTerminalNumber(int deskNo)
         const SystemToolsDb::DeskDay day = db().DeskDayOn(terminal->NRKASY, workDate);
         if (day.open && day.hasOperations)
             return refuseOperations();
-        if (day.exists && !day.hasOperations) {
-            if (db().DeskHasRowsOn(deskNo, workDate))
-                return refuseNewNumbersDay();
-            moveDay = true;
-        }
+        // A day the new number already has on the working day is another
+        // drawer's: this desk would book into it.
+        if (db().DeskHasRowsOn(deskNo, workDate))
+            return refuseNewNumbersDay();
+        moveDay = day.exists && !day.hasOperations;
     }
     SystemToolsDb::RenumberOutcome outcome = SystemToolsDb::RenumberOutcome::Renumbered;
     if (!core::StoreWithLockRetry(

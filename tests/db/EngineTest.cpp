@@ -328,6 +328,29 @@ TEST_F(EngineTest, DeskDayOpensFromThePreviousDeskDay)
     EXPECT_EQ(value(QStringLiteral("select IDKASJERA from DNI_KASY where NRKASY = 1 and DATA = :D"), {{"D", kDay2}}).toInt(), 8);
 }
 
+// A day booked on without a desk day may hold rows that disagree with its
+// documents (a KP stored while the row was not kept). Made a desk day, the
+// day takes its rows from what is stored, so what it hands on is the drawer's.
+TEST_F(EngineTest, ADeskDayMadeOnADayWithRowsRebuildsThem)
+{
+    office.openDay(kDay1);
+    office.saveTransaction(kDay1, 1, {{kPurchase, kUsd, M("100"), M("430")}});
+    exec(QStringLiteral("insert into KASA (ID, DATA, NRKASY, NRTRANS, RODZAJ, KWOTA, STATUS, OPIS) "
+                        "values (1, '2024-03-04', 1, 1, 1, 1000, 1, 'Wpłata')"));
+    const auto kp = [&] {
+        return value(QStringLiteral("select KP from STANY_KASY where NRKASY = 1 and DATA = :D and WALUTA = 'PLN'"),
+                     {{"D", kDay1}})
+            .value<Money>();
+    };
+    ASSERT_EQ(kp(), M("0"));
+    runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 1, 7, 1, 1)"), {{"D", kDay1}});
+    EXPECT_EQ(kp(), M("1000"));
+    EXPECT_EQ(value(QStringLiteral("select BZ from STANY_KASY where NRKASY = 1 and DATA = :D and WALUTA = 'PLN'"),
+                    {{"D", kDay1}})
+                  .value<Money>(),
+              M("570"));
+}
+
 // A carried opening is what the desk's previous desk day hands on; where the
 // desk has no earlier desk day there is nothing to take it from, and the
 // recalculations, a booking and F4 leave it as it is instead of making it 0.

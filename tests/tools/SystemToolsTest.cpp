@@ -300,6 +300,24 @@ TEST_F(OpenDeskDayTest, AnOperationOnTheOpenWorkingDayOrRowsOfTheNewNumberKeepTh
     }
 }
 
+// A day the new number has on the working day belongs to the drawer that
+// worked it; a desk without a day of its own there would book into it.
+TEST_F(OpenDeskDayTest, ANewNumbersDayIsRefusedAlsoToADeskWithoutADayOfItsOwn)
+{
+    const PinnedRegionalSettings polish;
+    exec(QStringLiteral("delete from STANY_KASY where NRKASY = 1 and DATA = '%1'").arg(kDay));
+    exec(QStringLiteral("delete from DNI_KASY where NRKASY = 1 and DATA = '%1'").arg(kDay));
+    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, STAN) values ('%1', 5, 1)").arg(kDay));
+    EXPECT_FALSE(tools().SetTerminalNumber(5));
+    EXPECT_EQ(messages.last().text, QStringLiteral("Kasa 5 ma już zapisany dzień 2024-03-11."));
+    EXPECT_EQ(storedDesk(), 1);
+    EXPECT_EQ(changes(), QString());
+    EXPECT_EQ(SystemToolsDb(service).RenumberDesk(QString::fromLatin1(kComputer), 1, 5, QDate(2024, 3, 11), false),
+              SystemToolsDb::RenumberOutcome::NewNumberHasDay);
+    EXPECT_EQ(storedDesk(), 1);
+    EXPECT_EQ(changes(), QString());
+}
+
 // What another desk stored after the window looked (its transfer to this
 // desk, the new number's day): the renumbering looks again with both desks'
 // rows held, and leaves everything as it was.

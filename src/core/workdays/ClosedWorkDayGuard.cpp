@@ -80,7 +80,9 @@ void ClosedWorkDayGuard::addDesk(int desk) const
     // held through the whole save; two desks making their rows meet on it, not
     // on the new row's key.
     db::Transaction own = m_database.NewTransaction(false);
-    (void)FirstValueIn(m_database, own, kLockedDayStateSql, {{QStringLiteral("DATA"), m_workDate}});
+    // Without a working day there is no day to be closed meanwhile.
+    if (m_workDate.isValid())
+        (void)FirstValueIn(m_database, own, kLockedDayStateSql, {{QStringLiteral("DATA"), m_workDate}});
     db::Statement add = m_database.NewQuery(own, kAddDeskSql);
     add.set(QStringLiteral("NRKASY"), desk);
     add.execute(own);

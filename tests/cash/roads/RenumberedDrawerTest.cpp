@@ -312,8 +312,8 @@ TEST_F(RenumberedDrawerTest, RemovingTheLastDayKeepsTheRenumberingForTheNextWork
 // ---- a day worked without cashier settlement ----------------------------------
 
 // The third day worked with setting 68 off: a purchase of 50 USD for 200 zł
-// and a KP of 1000 zł, which left the desk's row as it was. The fourth day
-// was carried from the second. F4 on the third makes it a desk day that holds
+// and a KP of 1000 zł, which keeps the row the purchase made right. The
+// fourth day was carried from the second. F4 on the third makes it a desk day that holds
 // what the drawer holds, and hands it on to the fourth; the desk's and the
 // office's recomputations agree.
 TEST_F(RenumberedDrawerTest, ADayWorkedWithoutSettlementHoldsTheDrawerOnceF4MakesItADeskDay)
@@ -324,7 +324,7 @@ TEST_F(RenumberedDrawerTest, ADayWorkedWithoutSettlementHoldsTheDrawerOnceF4Make
     retail(trading::LineKind::Purchase, "USD", 4.0, "50");
     cashDocument(data::kKpKind, "1000");
     settlement(true);
-    ASSERT_EQ(deskMoney("KP", 1, kDay3), Money());
+    ASSERT_EQ(deskMoney("KP", 1, kDay3), money("1000"));
     office.openDay(kDay4);
     openCarried(1, kDay4);
     params.Login().SetWorkDate(kDay4);
