@@ -1,6 +1,7 @@
 #include "platform/db/ServerCall.h"
 
 #include "platform/db/AttachmentCore.h"
+#include "platform/db/AttachFailure.h"
 #include "platform/db/BrokenConnection.h"
 #include "platform/db/LockConflict.h"
 #include "platform/db/ResultSet.h"
@@ -240,7 +241,7 @@ void onServer(AttachmentCore &attachment, const std::function<void()> &call, Ser
             call();
     } catch (const DbError &error) {
         if (!IsBrokenConnection(error))
-            throw;
+            throw CallFailureInPolish(attachment.params(), error);
         // The first failure tells why; the later ones only follow from it.
         if (attachment.markBroken())
             LogMsg(QStringLiteral("Połączenie z serwerem bazy danych %1 zostało zerwane: %2 (%3)")

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <latch>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -151,6 +152,88 @@ TEST_F(MultiDeskStartTest, TwoNewWorkstationsStartingAtOnceGetTheNextFreeDeskNum
     EXPECT_EQ(workstation.stationName, "KASA-3");
     EXPECT_EQ(value("select list(NAZWA || '=' || NRKASY, ' ') from (select * from TERMINALE order by NRKASY)"),
               "KASA-1=1 KASA-2=2 KASA-3=3");
+}
+
+// Another program of the same computer has just registered it and is still
+// storing its row: the start waits for it and takes that row, desk and all.
+TEST_F(MultiDeskStartTest, AComputerAnotherProgramOfItIsRegisteringIsTakenWithItsDesk)
+{
+    exec("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA-1', 1, 1)");
+    otherDeskWrites({"insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA-2', 2, 1)"});
+    commitLater();
+
+    AttachedDatabase service(database->attach());
+    const ConnectChecks::Workstation workstation = ConnectChecks(service).RegisterWorkstation("kasa-2", -1);
+
+    EXPECT_EQ(workstation.deskNo, 2);
+    EXPECT_EQ(workstation.stationName, "KASA-2");
+    EXPECT_EQ(value("select list(NAZWA || '=' || NRKASY || '/' || STAN, ' ') from (select * from TERMINALE order by "
+                    "NRKASY)"),
+              "KASA-1=1/1 KASA-2=2/1");
+    EXPECT_TRUE(log.texts().contains("Komputer kasa-2 został zarejestrowany w międzyczasie przez inny program tego "
+                                     "komputera"))
+        << qPrintable(log.texts().join('\n'));
+}
+
+// Two programs start at the same moment, each over a connection of its own,
+// round after round: on one computer the database does not know yet, and on
+// two new computers. Every start registers its computer; one computer has one
+// row and one desk, two computers never share a desk.
+TEST_F(MultiDeskStartTest, StartsAtTheSameMomentAllOpenAndNoTwoComputersShareADesk)
+{
+    exec("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('KASA-1', 1, 1)");
+    constexpr int kRounds = 24;
+    struct Start {
+        QString computer;
+        std::optional<AttachedDatabase> service;
+        ConnectChecks::Workstation workstation;
+        QString failure;
+    };
+    int opened = 0;
+    int refused = 0;
+    QStringList failures;
+    for (int round = 1; round <= kRounds; ++round) {
+        const bool oneComputer = round % 2 == 1;
+        Start starts[2];
+        starts[0].computer = QStringLiteral("NOWA-%1").arg(round);
+        starts[1].computer = oneComputer ? starts[0].computer : QStringLiteral("NOWA-%1-B").arg(round);
+        for (Start &start : starts)
+            start.service.emplace(database->attach());
+        std::latch together(2);
+        std::thread programs[2];
+        for (int i = 0; i < 2; ++i) {
+            programs[i] = std::thread([&together, &start = starts[i]] {
+                together.arrive_and_wait();
+                try {
+                    start.workstation = ConnectChecks(*start.service).RegisterWorkstation(start.computer, -1);
+                } catch (const std::exception &e) {
+                    start.failure = exceptionMessage(e);
+                }
+            });
+        }
+        for (std::thread &program : programs)
+            program.join();
+
+        for (const Start &start : starts) {
+            if (start.failure.isEmpty()) {
+                ++opened;
+                EXPECT_EQ(start.workstation.stationName, start.computer);
+                EXPECT_EQ(value(QStringLiteral("select NRKASY from TERMINALE where NAZWA = '%1'").arg(start.computer)),
+                          start.workstation.deskNo);
+            } else {
+                ++refused;
+                failures << start.computer + ": " + start.failure;
+            }
+        }
+        if (oneComputer)
+            EXPECT_EQ(starts[0].workstation.deskNo, starts[1].workstation.deskNo) << "round " << round;
+        else
+            EXPECT_NE(starts[0].workstation.deskNo, starts[1].workstation.deskNo) << "round " << round;
+    }
+    EXPECT_EQ(opened, 2 * kRounds);
+    EXPECT_EQ(refused, 0) << qPrintable(failures.join('\n'));
+    EXPECT_EQ(value("select count(*) from TERMINALE"), 1 + kRounds / 2 + kRounds);
+    EXPECT_EQ(value("select count(distinct NRKASY) from TERMINALE"), 1 + kRounds / 2 + kRounds);
 }
 
 // ---- the accounting year ------------------------------------------------------------

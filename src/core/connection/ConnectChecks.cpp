@@ -1,6 +1,8 @@
 #include "src/core/connection/ConnectChecks.h"
 
+#include "lib/base/AppLog.h"
 #include "src/core/login/HashPassword.h"
+#include "src/core/sql/ConcurrentWrite.h"
 #include "src/core/workdays/TTerminaleDb.h"
 
 #include <QStringList>
@@ -70,20 +72,27 @@ ConnectChecks::Workstation ConnectChecks::RegisterWorkstation(const QString &com
     Workstation workstation;
     terminals.StartTransaction();
     try {
-        if (std::optional<TTerminal> terminal = terminals.GetTerminal(computerName)) {
-            // Updated under the name it is stored with, whatever the letter case of
-            // the computer's name today.
-            terminal->STAN = 1;
-            terminal->DATACZAS = QDateTime::currentDateTime();
-            terminals.Update(*terminal);
-            workstation = {terminal->NRKASY, terminal->NAZWA};
-        } else {
+        for (;;) {
+            if (std::optional<TTerminal> terminal = terminals.GetTerminal(computerName)) {
+                // Updated under the name it is stored with, whatever the letter case of
+                // the computer's name today. Another program of this computer may be
+                // marking it at the same moment: its short transaction is waited for.
+                terminal->STAN = 1;
+                terminal->DATACZAS = QDateTime::currentDateTime();
+                StoreUnlessStoredMeanwhile([&] { terminals.Update(*terminal); }, [] { return false; });
+                workstation = {terminal->NRKASY, terminal->NAZWA};
+                break;
+            }
             TTerminal added;
             added.NAZWA = TTerminaleDb::StoredName(computerName);
             added.STAN = 1;
             added.DATACZAS = QDateTime::currentDateTime();
-            added.NRKASY = terminals.InsertWithNextDeskNo(added);
-            workstation = {added.NRKASY, added.NAZWA};
+            if (const std::optional<int> deskNo = terminals.InsertWithNextDeskNo(added)) {
+                workstation = {*deskNo, added.NAZWA};
+                break;
+            }
+            LogMsg(QStringLiteral("Komputer %1 został zarejestrowany w międzyczasie przez inny program tego komputera")
+                       .arg(added.NAZWA));
         }
         terminals.Commit();
     } catch (...) {

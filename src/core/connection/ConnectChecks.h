@@ -42,8 +42,10 @@ public:
     };
     // With no fixed desk (below 0) the computer is looked up by its name cut to 40
     // characters in any letter case: found, its row is marked running; not found,
-    // it is registered under the next desk number. A fixed desk must have a row:
-    // ConnectionRefused with UnregisteredDeskMessage otherwise.
+    // it is registered under the next desk number. Another program of the same
+    // computer registering it at the same moment is met: its row is taken as
+    // this computer's. A fixed desk must have a row: ConnectionRefused with
+    // UnregisteredDeskMessage otherwise.
     Workstation RegisterWorkstation(const QString &computerName, int fixedDeskNo,
                                     const QString &settingsFile = QStringLiteral("client-settings.ini"));
     // "Brak kasy o numerze " + number, then where the number is set, the desks

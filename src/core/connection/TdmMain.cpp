@@ -104,20 +104,21 @@ bool TdmMain::Open()
     }
     try {
         connectAndCheck();
+        LogValue(QStringLiteral("DBVersion"), m_schemaVersion);
+        LogValue(QStringLiteral("FBVersion"), GetConnection().serverInfo().logText());
+        m_helper = CreateSqlDataHelper(*this);
+        runOneTimeConversions();
+        ConnectChecks(*this).EnsureBearerAndLocalCurrency();
     } catch (const ConnectionRefused &refused) {
+        disconnectQuietly();
         LogMsg(refused.message());
         ErrorBox(refused.message());
         return false;
     } catch (const std::exception &e) {
+        disconnectQuietly();
         reportConnectionFailure(e);
         return false;
     }
-
-    LogValue(QStringLiteral("DBVersion"), m_schemaVersion);
-    LogValue(QStringLiteral("FBVersion"), GetConnection().serverInfo().logText());
-    m_helper = CreateSqlDataHelper(*this);
-    runOneTimeConversions();
-    ConnectChecks(*this).EnsureBearerAndLocalCurrency();
     return true;
 }
 
