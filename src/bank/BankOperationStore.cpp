@@ -190,22 +190,25 @@ OperationResult BankOperationStore::deleteOnce(std::int64_t operationId)
     const WrittenWith written = ReadWrittenWith(m_database, transaction, operationId);
     if (!written.date)
         return {true, {}};
-    // The operation and the cash documents written with it are two halves of
-    // one thing: a booked document goes with the operation, or the operation
-    // stays. A settlement's go with the settlement.
-    const bool withDocuments = written.TakesTheRest();
-    if (written.HasBookedDocument() && written.settlement) {
+    // The operation and what was written with it are two halves of one
+    // thing: a booked document or another operation of its group goes with
+    // the operation, or the operation stays. A settlement's go with the
+    // settlement, with its KP or without one.
+    const bool withTheRest = written.TakesTheRest();
+    if (written.settlement) {
+        const OwningSettlement &settlement = *written.settlement;
+        const QString outflowDay = settlement.outflowDate.toString(Qt::ISODate);
         const auto booked = std::find_if(written.documents.cbegin(), written.documents.cend(),
                                          [](const WrittenCashDocument &document) { return document.booked; });
-        return {false, kOperationOfSettlement.arg(written.settlement->id)
-                           .arg(written.settlement->outflow,
-                                written.settlement->outflowDate.toString(Qt::ISODate), booked->Label())};
+        if (booked == written.documents.cend())
+            return {false, kOperationOfSettlementWithoutDocument.arg(settlement.id).arg(settlement.outflow, outflowDay)};
+        return {false, kOperationOfSettlement.arg(settlement.id).arg(settlement.outflow, outflowDay, booked->Label())};
     }
     // The desks whose books the documents move, or this desk's for an
     // operation without any, held as a save holds them.
     QList<QDate> dates{*written.date};
     QList<int> desks;
-    if (withDocuments)
+    if (withTheRest)
         for (const WrittenCashDocument &document : written.documents) {
             dates.append(document.date);
             desks.append(document.desk);
@@ -222,7 +225,7 @@ OperationResult BankOperationStore::deleteOnce(std::int64_t operationId)
     // Taking a KP back out of its desk is held to what the desk holds, as its
     // withdrawal is.
     core::DeskHoldingGuard till(m_database, m_params);
-    if (withDocuments) {
+    if (withTheRest) {
         QList<core::DeskHoldingGuard::DeskDay> tills;
         // A day the desk has no PLN row of gets one first, as a booking makes it.
         for (const WrittenCashDocument &document : written.documents)
@@ -236,15 +239,19 @@ OperationResult BankOperationStore::deleteOnce(std::int64_t operationId)
             operations.Delete(transaction, operation.id);
             touched.insert(operation.account);
         }
-        TPowiazaniaDb links(m_database);
-        for (const std::int64_t group : written.groups) {
-            links.RemoveItem(transaction, group, kOperationTable, operationId);
+    }
+    // The member rows of what went: a row left behind would tie the next
+    // operation given the same number to this group.
+    TPowiazaniaDb links(m_database);
+    for (const std::int64_t group : written.groups) {
+        links.RemoveItem(transaction, group, kOperationTable, operationId);
+        if (withTheRest) {
             for (const WrittenCashDocument &document : written.documents)
                 links.RemoveItem(transaction, group, kCashTable, document.id);
             for (const WrittenOperation &operation : written.operations)
                 links.RemoveItem(transaction, group, kOperationTable, operation.id);
-            links.DeleteIfEmpty(transaction, group);
         }
+        links.DeleteIfEmpty(transaction, group);
     }
     // A deposit that later withdrawals drew on stays: no account goes below zero.
     for (const int account : touched)

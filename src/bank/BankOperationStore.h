@@ -12,15 +12,17 @@
 // work, and one paid from or into the desk's cash on a day its number was
 // another drawer's (DeskHandedOver), are refused before anything is written.
 //
-// A delete of an operation whose cash document is booked takes the document
-// with it, and with it the rest of their link group (an exchange's deposit
-// onto the PLN account), in the same transaction: the two halves are never
-// apart. Taking a KP out of its desk again is held to what the desk holds, as
-// the KP's withdrawal is; a document of a settlement of an outflow goes only
-// with that settlement, so such an operation is refused. An operation without
-// a booked document goes alone. A delete holds the desks it moves and is
-// refused on the working day another desk has closed, as a save is; the
-// accounts touched are recalculated and none may go below zero.
+// A delete of an operation whose cash document is booked, or which has other
+// operations in its link group (an exchange's deposit onto the PLN account, the
+// withdrawal from the account that paid a deposit), takes the rest of the
+// group with it in the same transaction: the two halves are never apart.
+// Taking a KP out of its desk again is held to what the desk holds, as the KP's
+// withdrawal is. The operations and documents of a settlement of an outflow go
+// only with that settlement, so while it stands such an operation is refused;
+// those a deleted settlement left go one by one. An operation alone in its
+// group goes alone, and its member rows with it. A delete holds the desks it
+// moves and is refused on the working day another desk has closed, as a save
+// is; the accounts touched are recalculated and none may go below zero.
 
 #include "lib/base/SharedTypes.h"
 #include "src/core/sql/NumberClash.h"
@@ -51,6 +53,10 @@ inline const QString kOperationLockConflict = core::kSaveMetAnotherDesk;
 inline const QString kOperationOfSettlement = QStringLiteral(
     "Operacja należy do rozliczenia nr %1 wypłaty dewiz %2 z dnia %3 razem z dokumentem %4 - popraw lub usuń "
     "najpierw to rozliczenie w historii zasileń i odprowadzeń.");
+// The same for a settlement without a booked cash document: "%1" to "%3" as above.
+inline const QString kOperationOfSettlementWithoutDocument = QStringLiteral(
+    "Operacja należy do rozliczenia nr %1 wypłaty dewiz %2 z dnia %3 - popraw lub usuń najpierw to rozliczenie w "
+    "historii zasileń i odprowadzeń.");
 // Another operation deleted with the one chosen: "%1" its number, "%2" its account.
 inline const QString kOperationLabel = QStringLiteral("operacja nr %1 na koncie %2");
 
@@ -72,11 +78,12 @@ public:
 
     // The operation's id is written back on success.
     OperationResult Save(TOperacjaBankowa &operation);
-    // Deletes the operation, with its booked cash documents and the rest of
-    // their group; refused when an account would go below zero, when a desk
-    // does not hold a KP taken back, on a closed working day, for one written
-    // by a currency supply or outflow (it goes with that operation's cancel
-    // and delete) and for one of a settlement with its KP.
+    // Deletes the operation, with the rest of its group when it has a booked
+    // cash document or another operation in it; refused when an account would
+    // go below zero, when a desk does not hold a KP taken back, on a closed
+    // working day, for one written by a currency supply or outflow (it goes
+    // with that operation's cancel and delete) and for one of a settlement
+    // that stands.
     OperationResult Delete(std::int64_t operationId);
     // What the delete takes with the operation: the booked cash documents and
     // the group's other operations, named for the cashier; empty when it goes

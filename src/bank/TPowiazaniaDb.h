@@ -4,9 +4,10 @@
 // together: a settlement's correction rewrites its group's documents and
 // operations, and a cash document of a group is not withdrawn on its own
 // while the operation or settlement it belongs to stands. Deleting an
-// operation without a booked cash document deletes that row alone, its member
-// row stays; one with such a document takes the group's documents and
-// operations and their member rows with it (BankOperationStore); deleting a
+// operation with a booked cash document or another operation in its group
+// takes the group's documents and operations and their member rows with it;
+// one alone in its group goes with its member rows (BankOperationStore),
+// which would otherwise tie the next operation given its number; deleting a
 // settlement takes its member row with it, and the group is tied instead to
 // the outflow the settlement settled (a TRANSAKCJE member), so that settling
 // that outflow again can name what stays booked. The group's other members stay.

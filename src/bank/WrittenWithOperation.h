@@ -3,9 +3,10 @@
 // document's IDOPERACJI) tie them: the PLN cash documents (the KP of an
 // exchange's cash part, the KW that paid a deposit in cash, the KP or KW of
 // the cash window drawn from or paid onto an account), the group's other
-// operations (an exchange's deposit onto the PLN account) and the settlement
-// of an outflow the group belongs to while that settlement stands. The two
-// halves of such a pair go together: deleting the operation takes the rest.
+// operations (an exchange's deposit onto the PLN account, the withdrawal from
+// the account that paid a deposit) and the settlement of an outflow the group
+// belongs to while that settlement stands. The two halves of such a pair go
+// together: deleting the operation takes the rest, whichever half it is.
 // What a settlement paid for an outflow is no such pair: its documents go with
 // the settlement while it stands, and once it is deleted what it left booked
 // is removed piece by piece.
@@ -64,9 +65,10 @@ struct WrittenWith {
     bool forOutflow = false;
 
     bool HasBookedDocument() const;
-    // The operation's booked documents and the group's other operations go
-    // with it.
-    bool TakesTheRest() const { return HasBookedDocument() && !forOutflow; }
+    // The operation's documents and the group's other operations go with it:
+    // it has a booked document or another operation beside it, and was not
+    // written for an outflow.
+    bool TakesTheRest() const { return (HasBookedDocument() || !operations.isEmpty()) && !forOutflow; }
 };
 
 WrittenWith ReadWrittenWith(core::IDatabase &database, db::Transaction &transaction, std::int64_t operationId);

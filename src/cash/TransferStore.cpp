@@ -72,8 +72,10 @@ TransferStored TransferStore::Store(const TransferInput &input)
         return core::SaveRetryingAnotherDesksWork([&] { return storeOnce(input); });
     } catch (const std::exception &e) {
         LogException(nullptr, e, QStringLiteral("TTransferForm: ") + ErrorContext(e, QStringLiteral("Zapisz()")));
-        if (core::IsLockConflict(e))
+        if (core::IsAnotherDesksWork(e)) {
+            core::ShowDeadlockWait();
             return TransferStored::LockConflict;
+        }
         throw;
     }
 }

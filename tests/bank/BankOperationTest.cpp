@@ -113,11 +113,11 @@ TEST_F(BankOperationTest, PaymentFromAnotherAccountAndOverdraftsAreRefused)
     EXPECT_EQ(balance(usd), money("110"));
     EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 2);
 
-    // Deleting the deposit deletes it alone: the payment from the other account stays.
+    // Deleting the deposit takes the payment from the other account with it.
     ASSERT_TRUE(store.Delete(paid.operationId).saved);
-    EXPECT_EQ(balance(pln), Money());
+    EXPECT_EQ(balance(pln), money("400"));
     EXPECT_EQ(balance(usd), money("10"));
-    EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 1);
+    EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 0);
 }
 
 } // namespace

@@ -21,6 +21,7 @@ const QString kHoldDeskSql = QStringLiteral("select NRKASY from BLOKADY_KAS wher
 const QString kAddDeskSql =
     QStringLiteral("update or insert into BLOKADY_KAS (NRKASY) values (:NRKASY) matching (NRKASY)");
 const QString kHoldEveryDeskSql = QStringLiteral("select NRKASY from BLOKADY_KAS with lock");
+const QString kHoldEveryDaySql = QStringLiteral("select DATA from DNI with lock");
 
 } // namespace
 
@@ -48,6 +49,24 @@ std::optional<ClosedWorkDay> ClosedWorkDayGuard::Check(db::Transaction &transact
 std::optional<ClosedWorkDay> ClosedWorkDayGuard::Check(db::Transaction &transaction, const QList<QDate> &dates,
                                                        const QList<int> &desks) const
 {
+    const bool everyDeskHeld = holdDesks(transaction, desks);
+    if (!m_workDate.isValid() || !dates.contains(m_workDate))
+        return std::nullopt;
+    const SqlParams day{{QStringLiteral("DATA"), m_workDate}};
+    // Read once the rows are held; without them, the day's row is held instead.
+    const QVariant state =
+        FirstValueIn(m_database, transaction, everyDeskHeld ? kDayStateSql : kLockedDayStateSql, day);
+    return closedDay(transaction, state);
+}
+
+void ClosedWorkDayGuard::Hold(db::Transaction &transaction, const QList<int> &desks) const
+{
+    // A row that cannot be held is gone again: nothing to wait for.
+    holdDesks(transaction, desks);
+}
+
+bool ClosedWorkDayGuard::holdDesks(db::Transaction &transaction, const QList<int> &desks) const
+{
     // Always in the same order, so that two saves of the same desks meet on
     // the first row.
     bool everyDeskHeld = !desks.isEmpty();
@@ -57,13 +76,7 @@ std::optional<ClosedWorkDay> ClosedWorkDayGuard::Check(db::Transaction &transact
         addDesk(desk);
         everyDeskHeld = holdDesk(transaction, desk) && everyDeskHeld;
     }
-    if (!m_workDate.isValid() || !dates.contains(m_workDate))
-        return std::nullopt;
-    const SqlParams day{{QStringLiteral("DATA"), m_workDate}};
-    // Read once the rows are held; without them, the day's row is held instead.
-    const QVariant state =
-        FirstValueIn(m_database, transaction, everyDeskHeld ? kDayStateSql : kLockedDayStateSql, day);
-    return closedDay(transaction, state);
+    return everyDeskHeld;
 }
 
 bool ClosedWorkDayGuard::holdDesk(db::Transaction &transaction, int desk) const
@@ -111,14 +124,31 @@ std::optional<ClosedWorkDay> ClosedWorkDayGuard::closedDay(db::Transaction &tran
     return ClosedWorkDay{m_workDate, open.toDate()};
 }
 
-void HoldEveryDesk(IDatabase &database, db::Transaction &transaction)
+namespace {
+
+// Each row is locked as it is fetched: every one is fetched.
+void holdEveryRow(IDatabase &database, db::Transaction &transaction, const QString &sql)
 {
-    // Each row is locked as it is fetched: every one is fetched.
-    db::Statement statement = database.NewQuery(transaction, kHoldEveryDeskSql);
+    db::Statement statement = database.NewQuery(transaction, sql);
     db::ResultSet rows = statement.open(transaction);
     while (rows.next()) {
     }
     rows.close();
+}
+
+} // namespace
+
+void HoldEveryDesk(IDatabase &database, db::Transaction &transaction)
+{
+    holdEveryRow(database, transaction, kHoldEveryDeskSql);
+}
+
+void HoldEveryDeskAndDay(IDatabase &database, db::Transaction &transaction)
+{
+    // The days first: a desk making its first row meanwhile has made it, and
+    // it is held with the others.
+    holdEveryRow(database, transaction, kHoldEveryDaySql);
+    holdEveryRow(database, transaction, kHoldEveryDeskSql);
 }
 
 } // namespace wx::core

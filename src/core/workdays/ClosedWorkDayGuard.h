@@ -68,6 +68,9 @@ public:
     // `dates` is the working day.
     std::optional<ClosedWorkDay> Check(db::Transaction &transaction, const QList<QDate> &dates,
                                        const QList<int> &desks) const;
+    // Holds the rows of `desks` as Check does, for a change that no closed
+    // working day refuses (the opening of a desk's day at the start of work).
+    void Hold(db::Transaction &transaction, const QList<int> &desks) const;
     // The same for the desks and days a change moves, each with `desk` and `date`.
     template <typename DeskDays>
     std::optional<ClosedWorkDay> CheckDeskDays(db::Transaction &transaction, const DeskDays &changed) const
@@ -82,6 +85,9 @@ public:
     }
 
 private:
+    // Holds the rows of `desks`, making a row a desk has none of first; false
+    // when one of them could not be held.
+    bool holdDesks(db::Transaction &transaction, const QList<int> &desks) const;
     // Holds the desk's row; false when the desk has no row yet.
     bool holdDesk(db::Transaction &transaction, int desk) const;
     // Makes the desk's row, in a transaction of its own.
@@ -98,5 +104,15 @@ private:
 // been changed: holds every desk's row until the transaction ends. A save
 // still booking into the day makes this a lock conflict.
 void HoldEveryDesk(IDatabase &database, db::Transaction &transaction);
+
+// For a recomputation of every desk's and the office's books from the stored
+// bookings over a period ("Aktualizacja danych od dnia"), in its transaction
+// before it reads anything: holds every desk's row, as the closing of a day
+// does, and every working day's DNI row, which a desk's first save holds
+// while it makes its row, until the transaction ends. A save still booking
+// makes this a lock conflict; a save, a change or the closing of a day started
+// meanwhile meets the recomputation as it meets the closing, so none of them
+// is overwritten by it or misses its carry.
+void HoldEveryDeskAndDay(IDatabase &database, db::Transaction &transaction);
 
 } // namespace wx::core

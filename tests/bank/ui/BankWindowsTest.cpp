@@ -181,6 +181,63 @@ TEST_F(BankWindowsTest, DeletingAnExchangeNamesItsKpAndIsRefusedWhileTheDeskLack
     EXPECT_EQ(documentCount(), 1);
 }
 
+// An operation whose group holds another operation and no cash document: a
+// deposit paid "Środki z konta" from the PLN account, an exchange paid all
+// onto it. The question before the delete names the other operation, and
+// both go; every account is back where it was.
+TEST_F(BankWindowsTest, DeletingAnOperationNamesTheOtherOperationOfItsGroupAndTakesIt)
+{
+    const PinnedRegionalSettings polish;
+    const int usd = SaveAccount(service, "USD");
+    const int eur = SaveAccount(service, "EUR", "500", 4.2);
+    const int pln = SaveAccount(service, "PLN", "500", 1);
+    TOperacjaBankowa deposit =
+        bank::NewOperation(usd, bank::kDeposit, money("100"), 4.0, kCashDay2, QStringLiteral("Wpłata"));
+    deposit.paymentSource = 2;
+    deposit.localAccountId = pln;
+    TOperacjaBankowa exchange =
+        bank::NewOperation(eur, bank::kExchange, money("100"), 0, kCashDay2, QStringLiteral("Wymiana"));
+    exchange.exchangeRate = 4.3;
+    exchange.exchangeValue = QVariant::fromValue(money("430"));
+    exchange.cashAmount = QVariant::fromValue(Money());
+    exchange.localAccountId = pln;
+    struct Case {
+        const char *name;
+        TOperacjaBankowa operation;
+        int account;
+        const char *currency;
+        const char *plnAfterSave;
+    };
+    for (const Case &c : {Case{"deposit paid from the PLN account", deposit, usd, "USD", "100"},
+                          Case{"exchange all onto the PLN account", exchange, eur, "EUR", "930"}}) {
+        SCOPED_TRACE(c.name);
+        TOperacjaBankowa operation = c.operation;
+        ASSERT_TRUE(bank::BankOperationStore(service, params).Save(operation).saved);
+        ASSERT_EQ(bank::TKontaBankoweDb(service).GetAccount(pln)->balance, money(c.plnAfterSave));
+        const qint64 onPln = queryValue(attachment, QStringLiteral("select IDOPERACJI from KONTO_OPERACJE where IDKONTA = :K"),
+                                        {{"K", pln}})
+                                 .toLongLong();
+
+        bank::TOperacjeBankoweListaForm list(ctx);
+        list.SetAccount(c.account, QString::fromLatin1(c.currency));
+        ASSERT_EQ(list.grid()->rowCount(), 1);
+        list.grid()->setCurrentCell(0, 0);
+        messages.answer(kMrYes);
+        const int before = messages.count();
+        list.acDeleteExecute();
+        ASSERT_EQ(messages.count(), before + 1);
+        EXPECT_EQ(messages.last().type, MsgDlgType::Confirmation);
+        EXPECT_EQ(messages.last().text, QStringLiteral("Czy usunąć wskazaną operację ?\nRazem z nią zostaną usunięte:\n"
+                                                       "operacja nr %1 na koncie Konto PLN")
+                                            .arg(onPln));
+        EXPECT_EQ(list.grid()->rowCount(), 0);
+        EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(usd)->balance, Money());
+        EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(eur)->balance, money("500"));
+        EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(pln)->balance, money("500"));
+        EXPECT_EQ(queryValue(attachment, QStringLiteral("select count(*) from KONTO_OPERACJE")).toLongLong(), 0);
+    }
+}
+
 TEST_F(BankWindowsTest, OperationDialogEnablesSaveOnlyWhenComplete)
 {
     const bank::AccountView usd{1, QStringLiteral("USD"), money("500"), 4.2};

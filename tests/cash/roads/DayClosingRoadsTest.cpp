@@ -1,11 +1,16 @@
 // Every road that changes what is booked on a working day (a cancel, a
 // withdrawal, a correction, a removal, a settlement's edit, the cashier's
-// count or typed opening, a bank operation's delete) meets the opening of the
-// next day as a save does. Started while another desk's opening holds every
-// desk's row, it waits for the opening and is then refused as on a closed
-// day, nothing changed; committed before the opening, it is carried into the
-// new day's openings. The figures are the test's own account of each drawer
-// and of the office's stock and funds, not a reading of the engine's.
+// count or typed opening, a bank operation's delete, the settlement window's
+// recomputations and its taking of the openings again) meets the opening of
+// the next day as a save does. Started while another desk's opening holds
+// every desk's row, it waits for the opening and is then refused as on a
+// closed day, nothing changed; committed before the opening, it is carried
+// into the new day's openings. The office's recomputation of every day is no
+// change of a day's bookings: it waits for the opening and then recomputes
+// the new day too. The opening of a desk's day in turn waits for a change of
+// the desk's earlier day still in flight, and carries it. The figures are the
+// test's own account of each drawer and of the office's stock and funds, not
+// a reading of the engine's.
 #include "cash/roads/DeskRoadsTest.h"
 
 #include "bank/BankTest.h"
@@ -14,16 +19,21 @@
 #include "src/bank/BankValues.h"
 #include "src/cash/CashDocumentWithdrawal.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/settings/AppParamCodes.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/core/workdays/IWorkDayDialogs.h"
 #include "src/core/workdays/TDniDb.h"
+#include "src/core/workdays/TStartup.h"
 #include "src/trading/history/TransHistoryActions.h"
 #include "support/QtPrinters.h"
 #include "support/ServerDesks.h"
 
+#include "lib/base/Exceptions.h"
 #include "lib/base/MessageTypes.h"
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <functional>
@@ -78,6 +88,8 @@ struct DayClosingRoad {
     // The figures once prepared, and once changed, against the base.
     std::vector<Change> prepared;
     std::vector<Change> changed;
+    // Refused on the closed day; otherwise it runs once the opening is done.
+    bool refusedOnAClosedDay = true;
 };
 
 void PrintTo(const DayClosingRoad &road, std::ostream *os)
@@ -85,7 +97,7 @@ void PrintTo(const DayClosingRoad &road, std::ostream *os)
     *os << road.name;
 }
 
-class DayClosingRoadsTest : public DeskRoadsTest, public ::testing::WithParamInterface<DayClosingRoad> {
+class DayClosingFixture : public DeskRoadsTest {
 public:
     using CashDataTest::office;
     using CashDataTest::params;
@@ -253,7 +265,23 @@ public:
         return told(cash::DeskSettlementData(service, params.Login().WorkDate())
                         .SaveRow(desk, kCashDay2, QString::fromLatin1(currency), edit));
     }
+    // A row of the second day that disagrees with what is booked on it, as an
+    // older program could leave it: what the recomputations put right.
+    void misbooked(const char *sql) { runCommitted(attachment, QString::fromLatin1(sql)); }
+    // "Przelicz", "Aktualizacja" and F4 "Stan początkowy" of "Rozliczenia kasjera".
+    std::unique_ptr<cash::ICashierReconsilationTools> settlementWindow()
+    {
+        return cash::CreateCashierReconsilationTools(service, params.Login().WorkDate());
+    }
+    // "Aktualizacja danych od dnia" of "Narzędzia systemowe" from the first day, every stock.
+    QString officeRecomputed()
+    {
+        tools::TDayRecalc2Db recalculation(service);
+        return recalculation.RecalcPeriod(kCashDay1) ? kStored : recalculation.LastError();
+    }
 };
+
+class DayClosingRoadsTest : public DayClosingFixture, public ::testing::WithParamInterface<DayClosingRoad> {};
 
 const std::vector<DayClosingRoad> &roads()
 {
@@ -353,6 +381,47 @@ const std::vector<DayClosingRoad> &roads()
              return t.savedOperation(t.bankOperation(SaveAccount(t.service, "USD"), bank::kDeposit, "100", 4.0));
          },
          [](T &t, qint64 id) { return t.deleteOperation(id); }, {}, {}},
+        // Desk 1's PLN row counts 100 zł of KP more than its documents hold.
+        {"DesksRowsRecalculated",
+         [](T &t) {
+             t.misbooked("update STANY_KASY set KP = KP + 100 where NRKASY = 1 and DATA = '2024-03-05' and WALUTA = 'PLN'");
+             return qint64(0);
+         },
+         [](T &t, qint64) { return t.told(t.settlementWindow()->RecalculateDesk(1, kCashDay2)); },
+         {{{1, "PLN"}, "100"}}, {}},
+        // Desk 2's USD row counts 5 USD bought more than its purchases hold.
+        {"Desk2sCurrencyRecalculated",
+         [](T &t) {
+             t.misbooked("update STANY_KASY set ZAK = ZAK + 5 where NRKASY = 2 and DATA = '2024-03-05' and WALUTA = 'USD'");
+             return qint64(0);
+         },
+         [](T &t, qint64) {
+             return t.told(t.settlementWindow()->RecalculateCurrency(2, QStringLiteral("USD"), kCashDay2));
+         },
+         {{{2, "USD"}, "5"}}, {}},
+        {"Desk1sPlnRecalculated",
+         [](T &t) {
+             t.misbooked("update STANY_KASY set KW = KW + 30 where NRKASY = 1 and DATA = '2024-03-05' and WALUTA = 'PLN'");
+             return qint64(0);
+         },
+         [](T &t, qint64) { return t.told(t.settlementWindow()->RecalculatePln(1, kCashDay2)); },
+         {{{1, "PLN"}, "-30"}}, {}},
+        // The opening desk 2's cashier typed goes back to what its first day handed on.
+        {"Desk2sOpeningTakenAgain",
+         [](T &t) {
+             EXPECT_EQ(t.typedOpening(2, "USD", "5"), kStored);
+             return qint64(0);
+         },
+         [](T &t, qint64) { return t.told(t.settlementWindow()->CreateDeskDay(2, 0, kCashDay2)); },
+         {{{2, "USD"}, "5"}}, {}},
+        // The office's funds and desk 1's PLN count 100 zł of KP no document holds.
+        {"OfficeRecomputedFromTheFirstDay",
+         [](T &t) {
+             t.misbooked("update SRODKI set PRZ = PRZ + 100 where DATA = '2024-03-05'");
+             t.misbooked("update STANY_KASY set KP = KP + 100 where NRKASY = 1 and DATA = '2024-03-05' and WALUTA = 'PLN'");
+             return qint64(0);
+         },
+         [](T &t, qint64) { return t.officeRecomputed(); }, {{{1, "PLN"}, "100"}, {{0, "PLN"}, "100"}}, {}, false},
     };
     return all;
 }
@@ -396,6 +465,14 @@ TEST_P(DayClosingRoadsTest, StartedWhileTheNextDayOpensItWaitsAndIsRefusedAsOnAC
     commit.join();
     ASSERT_TRUE(EveryPressAnswered(count, 1));
 
+    if (!road.refusedOnAClosedDay) {
+        // It ran after the opening, and through the new day.
+        EXPECT_EQ(seen, Seen::Stored) << qPrintable(shown);
+        openDeskDaysOfDay3();
+        EXPECT_TRUE(sameFigures(with(baseFigures(), road.changed), openingsOfDay3()));
+        EXPECT_TRUE(deskRowsAsRecomputed());
+        return;
+    }
     EXPECT_EQ(seen, Seen::Refused);
     EXPECT_EQ(shown, core::ClosedWorkDayRefusal({kCashDay2, kDay3}));
     EXPECT_EQ(books(), before) << "nothing of a refused change stays";
@@ -417,6 +494,120 @@ TEST_P(DayClosingRoadsTest, CommittedBeforeTheNextDayOpensItIsCarriedIntoTheNewD
 
 INSTANTIATE_TEST_SUITE_P(Roads, DayClosingRoadsTest, ::testing::ValuesIn(roads()),
                          [](const ::testing::TestParamInfo<DayClosingRoad> &info) { return std::string(info.param.name); });
+
+// Desk 2's program, its session already on the third day, stores the count
+// of its dollars on the second day from "Rozliczenia kasjera": the drawer
+// holds 40 of the 50 USD booked. The count is still in flight: the desk's row
+// held as the count's save holds it, the count written, not yet committed.
+struct CountOfAnEarlierDayInFlight {
+    explicit CountOfAnEarlierDayInFlight(const TestDatabase &database) : desk2(database.attach()), scope(desk2)
+    {
+        EXPECT_FALSE(core::ClosedWorkDayGuard(desk2, kDay3).Check(scope.Transaction(), kCashDay2, {2}));
+        db::Statement count = desk2.NewQuery(
+            scope.Transaction(), QStringLiteral("update STANY_KASY set STAN_FAKT = 40, CHWILA_POLICZENIA = "
+                                                "gen_id(GEN_CHWILA, 1) where NRKASY = 2 and DATA = :D and WALUTA = 'USD'"));
+        count.set(QStringLiteral("D"), kCashDay2);
+        count.execute(scope.Transaction());
+    }
+
+    core::AttachedDatabase desk2;
+    core::WriteScope scope;
+};
+
+// Desk 1's start of work on the morning of the third day, which another desk
+// has opened already, on a connection of its own: the day continued and
+// every desk's day opened, carried from its previous desk day (setting 70).
+struct Desk1StartsWork {
+    explicit Desk1StartsWork(const TestDatabase &database)
+        : service(database.attach()), params(appDir.path()),
+          startup(service, params, dialogs, [] { return QDateTime(kDay3, QTime(8, 5)); })
+    {
+        params.Login().SetDeskNo(1);
+        params.Login().SetCashierId(1);
+        params.Param(core::param::kCashierSettlementEnabled).SetAsBoolean(true);
+        params.Param(core::param::kCarryUnsettledCashierCash).SetAsBoolean(true);
+    }
+    // What desk 1's cashier saw: Stored once the day is open, else what the start said.
+    Seen press(ScriptedMessages &messages)
+    {
+        try {
+            startup.CheckOpenDay(false);
+            return Seen::Stored;
+        } catch (const SilentAbort &) {
+            return messages.last().text.endsWith(QStringLiteral("inne stanowisko. Spróbuj ponownie."))
+                       ? Seen::ToldToRetry
+                       : Seen::Refused;
+        }
+    }
+
+    struct NoQuestions : core::IWorkDayDialogs {
+        bool AskDate(QDate &, const QString &) override { return false; }
+        bool AskNewDayDate(QDate &, bool &, int, const QString &) override { return false; }
+    } dialogs;
+    core::AttachedDatabase service;
+    QTemporaryDir appDir;
+    core::TAppParams params;
+    core::TStartup startup;
+};
+
+class DeskDayOpeningTest : public DayClosingFixture {
+protected:
+    void SetUp() override
+    {
+        DayClosingFixture::SetUp();
+        HeldOpening day3(database);
+        day3.scope.Commit();
+    }
+    qint64 rowsOfDesk2OnDay3()
+    {
+        return queryValue(attachment,
+                          QStringLiteral("select (select count(*) from DNI_KASY where NRKASY = 2 and DATA = :D) + "
+                                         "(select count(*) from STANY_KASY where NRKASY = 2 and DATA = :D) from "
+                                         "RDB$DATABASE"),
+                          {{"D", kDay3}})
+            .toLongLong();
+    }
+};
+
+// The opening of desk 2's day meets desk 2's row held by the count: it tries
+// again at once until the count has committed, and then opens desk 2's day
+// with the 40 USD counted.
+TEST_F(DeskDayOpeningTest, ADeskDayOpenedWhileAChangeOfAnEarlierDayHoldsTheDeskWaitsForItAndCarriesIt)
+{
+    CountOfAnEarlierDayInFlight count(database);
+    Desk1StartsWork desk1(database);
+    std::thread commit([&] {
+        QThread::msleep(150);
+        count.scope.Commit();
+    });
+    PressCount presses;
+    const Seen seen = PressOnce(presses, [&] { return desk1.press(scripted); });
+    commit.join();
+    ASSERT_TRUE(EveryPressAnswered(presses, 1));
+    EXPECT_EQ(seen, Seen::Stored) << qPrintable(scripted.last().text);
+    EXPECT_TRUE(sameFigures(with(baseFigures(), {{{2, "USD"}, "-10"}}), openingsOfDay3()));
+    EXPECT_TRUE(deskRowsAsRecomputed());
+}
+
+// Held through every try (desk 2's connection gone silent in the count):
+// desk 2's day is not opened under it, and the start of work says so in its
+// words; once the count has gone, the next start opens it.
+TEST_F(DeskDayOpeningTest, ADeskDayHeldThroughEveryTryIsNotOpenedAndTheStartOfWorkSaysSo)
+{
+    CountOfAnEarlierDayInFlight count(database);
+    Desk1StartsWork desk1(database);
+    PressCount presses;
+    const Seen seen = PressOnce(presses, [&] { return desk1.press(scripted); });
+    ASSERT_TRUE(EveryPressAnswered(presses, 1));
+    EXPECT_EQ(seen, Seen::ToldToRetry);
+    EXPECT_EQ(scripted.last().text, QStringLiteral("Błąd otwarcia dnia roboczego.\r\nDnia kasy nr 2 nie otwarto: dane "
+                                                   "zmienia w tej chwili inne stanowisko. Spróbuj ponownie."));
+    EXPECT_EQ(rowsOfDesk2OnDay3(), 0) << "nothing of desk 2's day is stored";
+
+    count.scope.Rollback();
+    EXPECT_EQ(desk1.press(scripted), Seen::Stored);
+    EXPECT_TRUE(sameFigures(baseFigures(), openingsOfDay3()));
+}
 
 class CancelHoldingTest : public DeskRoadsTest {};
 

@@ -181,10 +181,15 @@ public:
     // F4 "Stan początkowy" in "Rozliczenia kasjera", the day's cashier 3.
     void stanPoczatkowy(const QDate &day, int desk = 1)
     {
-        cash::CreateCashierReconsilationTools(service)->CreateDeskDay(desk, 3, day);
+        const std::optional<QString> refused = cash::CreateCashierReconsilationTools(service)->CreateDeskDay(desk, 3, day);
+        EXPECT_FALSE(refused.has_value()) << qPrintable(refused.value_or(QString()));
     }
     // "Przelicz" ("Aktualizacja dla kasy") in "Rozliczenia kasjera".
-    void przelicz(int desk, const QDate &day) { cash::CreateCashierReconsilationTools(service)->RecalculateDesk(desk, day); }
+    void przelicz(int desk, const QDate &day)
+    {
+        const std::optional<QString> refused = cash::CreateCashierReconsilationTools(service)->RecalculateDesk(desk, day);
+        EXPECT_FALSE(refused.has_value()) << qPrintable(refused.value_or(QString()));
+    }
     // "Aktualizacja danych od dnia" of "Narzędzia systemowe", every stock.
     void officeRecomputation(const QDate &from)
     {

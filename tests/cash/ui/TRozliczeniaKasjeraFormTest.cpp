@@ -32,8 +32,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QThread>
 #include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace wx;
 using namespace wx::test;
@@ -133,8 +136,9 @@ TEST_F(TRozliczeniaKasjeraFormTest, RecalculatingAskedForPlnPutsTheDaysDocuments
 }
 
 // Another workstation holds the desk's PLN row while the cashier recalculates:
-// the window waits and tries again, then says the figures were not recalculated
-// and keeps what it shows; once the row is free the same press recalculates.
+// the window tries again at once as a save does, then shows the wait once,
+// says the figures were not recalculated and keeps what it shows; once the row
+// is free the same press recalculates.
 TEST_F(TRozliczeniaKasjeraFormTest, ARecalculationMetByAnotherWorkstationsLockSaysNothingWasRecalculated)
 {
     const QString notRecalculated = QStringLiteral(
@@ -157,7 +161,7 @@ TEST_F(TRozliczeniaKasjeraFormTest, ARecalculationMetByAnotherWorkstationsLockSa
         waits = 0;
         const int messagesBefore = messages.count();
         press();
-        EXPECT_EQ(waits, 3);
+        EXPECT_EQ(waits, 1);
         ASSERT_GT(messages.count(), messagesBefore);
         EXPECT_EQ(messages.last().text, notRecalculated);
         EXPECT_EQ(shownKp(), Money());
@@ -171,6 +175,45 @@ TEST_F(TRozliczeniaKasjeraFormTest, ARecalculationMetByAnotherWorkstationsLockSa
     EXPECT_EQ(messages.count(), messagesBefore);
     EXPECT_EQ(deskMoney("KP", 1, kCashDay2), money("1000"));
     EXPECT_EQ(shownKp(), money("1000"));
+}
+
+// Another desk opened the next day while the window showed the working day:
+// "Przelicz", "Aktualizacja" and F4 "Stan początkowy" are refused as a save on
+// the closed day is, nothing stored, the window showing what it showed.
+TEST_F(TRozliczeniaKasjeraFormTest, OnAWorkingDayClosedMeanwhileTheRecalculationsAndF4AreRefusedAsASave)
+{
+    const PinnedRegionalSettings polish;
+    exec(QStringLiteral("update STANY_KASY set KP = 0, BO = 77 where NRKASY = 1 and WALUTA = 'PLN'"));
+    TRozliczeniaKasjeraForm form(context());
+    showActive(form);
+    const int pln = focus(form, "PLN");
+    const auto shown = [&](const char *column) {
+        return form.Stock()->rowSet().value(pln, QString::fromLatin1(column)).value<Money>();
+    };
+    office.openDay(QDate(2024, 3, 6));
+    const QString refusal = QStringLiteral(
+        "Dzień roboczy 2024-03-05 został zamknięty, bo otwarto już dzień 2024-03-06. Operacji nie zapisano.\n"
+        "Zmień dzień roboczy przyciskiem \"Zmień dzień\" w oknie głównym programu.");
+    for (const auto &[name, press] : {std::pair<const char *, std::function<void()>>{"btnRecalc", [&] { form.btnRecalc()->click(); }},
+                                      {"acAktualizacja", [&] {
+                                           messages.answer(kMrYes);
+                                           form.acAktualizacja()->trigger();
+                                       }},
+                                      {"F4", [&] {
+                                           messages.answer(kMrYes);
+                                           pressKey(&form, Qt::Key_F4);
+                                       }}}) {
+        SCOPED_TRACE(name);
+        const int messagesBefore = messages.count();
+        press();
+        ASSERT_GT(messages.count(), messagesBefore);
+        EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+        EXPECT_EQ(messages.last().text, refusal);
+        EXPECT_EQ(deskMoney("KP", 1, kCashDay2), Money());
+        EXPECT_EQ(deskMoney("BO", 1, kCashDay2), money("77"));
+        EXPECT_EQ(shown("KP"), Money());
+        EXPECT_EQ(shown("BO"), money("77"));
+    }
 }
 
 TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesAgainAsksBeforeOverwritingThem)
@@ -191,8 +234,9 @@ TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesAgainAsksBeforeOverwri
 }
 
 // Another workstation holds the desk's PLN row while the cashier takes the
-// opening states again: the window waits and tries again, then says nothing
-// was taken and keeps what it shows; once the row is free the next press takes them.
+// opening states again: the window tries again at once, then shows the wait
+// once, says nothing was taken and keeps what it shows; once the row is free
+// the next press takes them.
 TEST_F(TRozliczeniaKasjeraFormTest, OpeningStatesMetByAnotherWorkstationsLockSayNothingWasTaken)
 {
     exec(QStringLiteral("update STANY_KASY set BO = 77 where NRKASY = 1 and DATA = '2024-03-05'"));
@@ -207,7 +251,7 @@ TEST_F(TRozliczeniaKasjeraFormTest, OpeningStatesMetByAnotherWorkstationsLockSay
         .execute(other);
     messages.answer(kMrYes);
     pressKey(&form, Qt::Key_F4);
-    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(waits, 1);
     ASSERT_EQ(messages.count(), 2); // the question, then the refusal
     EXPECT_EQ(messages.last().type, MsgDlgType::Error);
     EXPECT_EQ(messages.last().text, QStringLiteral("Stanu początkowego nie pobrano: wiersze kasy zmienia w tej chwili "
@@ -642,25 +686,28 @@ TEST_F(TRozliczeniaKasjeraFormTest, F6SendsMoneyToAnotherDeskAndTheTransferIsLis
     EXPECT_EQ(form.Transfers()->rowSet().value(0, QStringLiteral("KWOTA")).value<Money>(), money("-250"));
 }
 
-TEST_F(TRozliczeniaKasjeraFormTest, ThreeLockConflictsThenSuccessStoreOneTransferAfterThreeWaits)
+// Another workstation holds the sending desk's row for a moment: the transfer
+// tries again at once, as a save does, and is stored without the wait.
+TEST_F(TRozliczeniaKasjeraFormTest, ATransferMetByAnotherWorkstationsLockForAMomentIsStoredWithoutTheWait)
 {
     cash::TTransferForm transfer(service, kCashDay2, 1);
     transfer.lcxDestTerm()->setCurrentIndex(transfer.lcxDestTerm()->findData(2));
     transfer.SetCurrency(QStringLiteral("PLN"));
     transfer.edKwota()->setText(QStringLiteral("100"));
-    // Another workstation holds the sending desk's row.
-    db::Transaction other = attachment.startTransaction();
-    attachment
-        .prepare(other, QStringLiteral("update STANY_KASY set KP = KP where NRKASY = 1 and WALUTA = 'PLN'"))
+    db::Attachment otherDesk = database.attach();
+    db::Transaction other = otherDesk.startTransaction();
+    otherDesk.prepare(other, QStringLiteral("update STANY_KASY set KP = KP where NRKASY = 1 and WALUTA = 'PLN'"))
         .execute(other);
     int waits = 0;
-    const auto previous = core::SetDeadlockWaitHandler([&] {
-        if (++waits == 3)
-            other.rollback();
+    const auto previous = core::SetDeadlockWaitHandler([&] { ++waits; });
+    std::thread release([&] {
+        QThread::msleep(150);
+        other.rollback();
     });
     transfer.btnSaveClick();
+    release.join();
     core::SetDeadlockWaitHandler(previous);
-    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(waits, 0);
     EXPECT_EQ(transfer.result(), QDialog::Accepted);
     EXPECT_EQ(queryValue(attachment, QStringLiteral("select count(*) from TRANSFERY")).toLongLong(), 1);
     EXPECT_EQ(deskMoney("TRW", 1, kCashDay2), money("100"));
