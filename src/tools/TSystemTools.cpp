@@ -8,6 +8,7 @@
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/TTerminaleDb.h"
 #include "src/tools/BackupFileName.h"
@@ -365,9 +366,16 @@ bool TSystemTools::SetTerminalNumber(int deskNo)
         moveDay = day.exists && !day.hasOperations;
     }
     SystemToolsDb::RenumberOutcome outcome = SystemToolsDb::RenumberOutcome::Renumbered;
-    if (!core::StoreWithLockRetry(
-            [&] { outcome = db().RenumberDesk(terminal->NAZWA, terminal->NRKASY, deskNo, workDate, moveDay); },
-            QStringLiteral("TSystemTools.SetTerminalNumber"))) {
+    try {
+        // Another desk's save holding either desk's rows for a moment: the
+        // whole renumbering again at once, as a save runs again.
+        outcome = core::SaveRetryingAnotherDesksWork(
+            [&] { return db().RenumberDesk(terminal->NAZWA, terminal->NRKASY, deskNo, workDate, moveDay); });
+    } catch (const std::exception &e) {
+        if (!core::IsAnotherDesksWork(e))
+            throw;
+        LogException(nullptr, e, QStringLiteral("TSystemTools.SetTerminalNumber"));
+        core::ShowDeadlockWait();
         ShowErrorMsg(QStringLiteral("Numeru kasy nie zmieniono: dane kasy zmienia w tej chwili inne stanowisko. "
                                     "Spróbuj ponownie."));
         return false;

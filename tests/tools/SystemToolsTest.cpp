@@ -360,7 +360,7 @@ TEST_F(OpenDeskDayTest, ADeskStillSavingIntoThisDeskIsWaitedForThenTold)
     db::Transaction saving = otherDesk.startTransaction();
     otherDesk.prepare(saving, QStringLiteral("update BLOKADY_KAS set NRKASY = NRKASY where NRKASY = 1")).execute(saving);
     EXPECT_FALSE(tools().SetTerminalNumber(5));
-    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(waits, 1);
     EXPECT_EQ(messages.last().type, MsgDlgType::Error);
     EXPECT_EQ(messages.last().text, QStringLiteral("Numeru kasy nie zmieniono: dane kasy zmienia w tej chwili inne "
                                                    "stanowisko. Spróbuj ponownie."));
