@@ -117,7 +117,7 @@ QString databaseText(const ConnectionParams &params, const DbError &error)
     const QString &database = params.database;
     if (error.hasCode(isc_login))
         return LoginRefusedMessage(database, params.user);
-    if (error.hasCode(isc_bad_db_format))
+    if (error.hasCode(isc_bad_db_format) || error.hasCode(isc_db_corrupt))
         return DatabaseFileDamagedMessage(database);
     if (error.hasCode(isc_read_only_database))
         return DatabaseModeReadOnlyMessage(database);

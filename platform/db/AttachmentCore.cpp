@@ -88,6 +88,13 @@ void AttachmentCore::close()
     }
 }
 
+void AttachmentCore::leave() noexcept
+{
+    m_transactions.clear();
+    m_procedures.clear();
+    (void)m_handle.release(); // deliberately neither detached nor released
+}
+
 void AttachmentCore::track(const std::shared_ptr<TransactionCore> &transaction)
 {
     std::erase_if(m_transactions, [](const std::weak_ptr<TransactionCore> &w) { return w.expired(); });

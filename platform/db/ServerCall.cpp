@@ -11,6 +11,8 @@
 
 #include "lib/base/AppLog.h"
 
+#include <cerrno>
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -240,6 +242,9 @@ void onServer(AttachmentCore &attachment, const std::function<void()> &call, Ser
         else
             call();
     } catch (const DbError &error) {
+        if (error.hasCode(isc_io_write_err) || error.hasCode(isc_db_corrupt)
+            || (error.systemError().kind == SystemError::Kind::Unix && error.systemError().number == ENOSPC))
+            attachment.markFileFailed();
         if (!IsBrokenConnection(error))
             throw CallFailureInPolish(attachment.params(), error);
         // The first failure tells why; the later ones only follow from it.

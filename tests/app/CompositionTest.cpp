@@ -55,6 +55,7 @@
 #include "src/core/helpers/ui/ProcessWaitForm.h"
 #include "src/core/connection/UncertainSave.h"
 #include "src/core/connection/ui/ServerWaitForm.h"
+#include "platform/db/AttachFailure.h"
 #include "platform/db/BrokenConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/LockConflict.h"
@@ -2219,9 +2220,12 @@ TEST_F(CompositionTest, PrinterOptionsAreSavedWithTheReceiptPrinterUnpluggedAndA
 }
 
 // The local database on a full disk, of a computer it knows: the start's
-// first write that needs room the disk has not (the bearer customer's page)
-// ends the start with the program's first line, then that the disk is full;
-// the engine's words go to the log.
+// first write that needs room the disk has not ends the start with the
+// program's first line, then that the disk is full; the engine's words go to
+// the log. An engine that met the full disk while the office filled it may
+// have damaged the file: the start then says the file is damaged. Either way
+// the program ends as it should: the engine is not asked to close a database
+// it could not write, which would end the process.
 TEST_F(CompositionTest, AStartOnAFullDiskSaysSoAfterTheProgramsFirstLine)
 {
     if (!test::SmallDisk::inChild()) {
@@ -2279,13 +2283,14 @@ TEST_F(CompositionTest, AStartOnAFullDiskSaysSoAfterTheProgramsFirstLine)
     EXPECT_EQ(program.ExitCode(), 1);
     ASSERT_EQ(messages.count(), 1) << qPrintable(questions());
     EXPECT_EQ(messages.last().kind, MessageKind::ErrorBox);
-    EXPECT_EQ(messages.last().text,
-              QStringLiteral("Wystąpił błąd. Połączenie z bazą %1 nie zostało nawiązane.\n\nBrak miejsca na dysku, na "
-                             "którym leży plik bazy danych %1: nie można w nim zapisać danych. Zwolnij miejsce na tym "
-                             "dysku.")
-                  .arg(path));
-    EXPECT_FALSE(appLog.texts().filter(QStringLiteral("No space left on device")).isEmpty())
-        << qPrintable(appLog.texts().join('\n'));
+    const QString firstLine = QStringLiteral("Wystąpił błąd. Połączenie z bazą %1 nie zostało nawiązane.\n\n").arg(path);
+    const QString diskFull = firstLine + db::DatabaseDiskFullMessage(path);
+    const QString damaged = firstLine + db::DatabaseFileDamagedMessage(path);
+    EXPECT_TRUE(messages.last().text == diskFull || messages.last().text == damaged)
+        << qPrintable(messages.last().text);
+    const QString engineWords = messages.last().text == diskFull ? QStringLiteral("No space left on device")
+                                                                 : QStringLiteral("database file appears corrupt");
+    EXPECT_FALSE(appLog.texts().filter(engineWords).isEmpty()) << qPrintable(appLog.texts().join('\n'));
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

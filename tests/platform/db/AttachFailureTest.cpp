@@ -37,6 +37,7 @@ constexpr qint64 kOpenError = 335544734;     // Error while trying to open file
 constexpr qint64 kReadError = 335544736;     // Error while trying to read from file
 constexpr qint64 kRandom = 335544382;        // the engine's own text ("File size is less than expected")
 constexpr qint64 kWriteError = 335544737;    // Error while trying to write to file
+constexpr qint64 kDbCorrupt = 335544335;     // database file appears corrupt
 constexpr qint64 kLogin = 335544472;         // Your user name and password are not defined
 constexpr qint64 kBadDbFormat = 335544323;   // file ... is not a valid database
 constexpr qint64 kNoPriv = 335544352;        // no permission for read-write access to database
@@ -309,6 +310,8 @@ TEST(AttachFailureTest, ACallIsToldInPolishOnlyWhenTheDatabasesFileOrModeIsItsCa
         {"a full disk under another file", {kIoError, kWriteError}, full, QStringLiteral("/tmp/firebird/fb_sort_x"),
          QStringLiteral("Nie można zapisać w pliku /tmp/firebird/fb_sort_x: brak miejsca na dysku.")},
         {"a database kept read-only", {kReadOnlyDatabase}, {}, {}, DatabaseModeReadOnlyMessage(params.database)},
+        // A page found wrong, as a disk that filled up under the engine may leave it.
+        {"a damaged page", {kDbCorrupt}, {}, {}, DatabaseFileDamagedMessage(params.database)},
         {"no right to a table", {kNoPriv}, {}, {}, {}},
         {"a lock conflict", {335544345, 335544336}, {}, {}, {}},
     };
