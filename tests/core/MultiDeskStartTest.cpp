@@ -128,10 +128,10 @@ protected:
             other.prepare(otherTransaction, sql).execute(otherTransaction);
         return otherTransaction;
     }
-    void commitLater()
+    void commitLater(unsigned long afterMs = 300)
     {
-        committer = std::thread([this] {
-            QThread::msleep(300);
+        committer = std::thread([this, afterMs] {
+            QThread::msleep(afterMs);
             otherTransaction.commit();
         });
     }
@@ -501,7 +501,9 @@ TEST_P(MultiDeskOnceWriteTest, WhatAnotherStartIsStoringStandsAsItStoresIt)
         exec(sql);
     AttachedDatabase service(database->attach());
     otherDeskWrites(c.otherWrites);
-    commitLater();
+    // Long enough for the step to meet the other program's rows however busy
+    // the computer is, and well within the time the step tries again for.
+    commitLater(2000);
 
     c.step(service);
 
