@@ -15,6 +15,7 @@
 #include "src/bank/KpKwAccountBooking.h"
 #include "src/bank/TRozliczeniaDb.h"
 #include "src/cash/CashDocumentEntry.h"
+#include "support/DatabaseTest.h"
 #include "support/PinnedRegionalSettings.h"
 #include "support/QtPrinters.h"
 
@@ -125,20 +126,7 @@ public:
             "select ID from POWIAZANE order by 1",
             "select WIAZANIE_ID, TABELA, ITEM_ID from POWIAZANE_POZYCJE order by 1, 2, 3",
         };
-        QString text;
-        db::Transaction tx = attachment.startTransaction(db::TransactionOptions::forReading());
-        for (const char *sql : queries) {
-            db::Statement query = attachment.prepare(tx, QString::fromLatin1(sql));
-            db::ResultSet rows = query.open(tx);
-            while (rows.next()) {
-                for (int i = 0; i < rows.fieldCount(); ++i)
-                    text += rows.value(i).toString() + QLatin1Char('|');
-                text += QLatin1Char('\n');
-            }
-            text += QStringLiteral("--\n");
-        }
-        tx.commit();
-        return text;
+        return tablesText(attachment, queries);
     }
 
     int eur = 0;

@@ -10,12 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 
 namespace wx::test {
 
 // Runs one statement in a transaction of its own and commits it; for setting up
 // tables and rows.
 void executeCommitted(const db::Attachment &attachment, const QString &sql);
+
+// Every row the queries read in one transaction, a line a row with its fields
+// ended by '|', and "--" after each query: the stored books to compare before
+// and after an operation.
+QString tablesText(const db::Attachment &attachment, std::span<const char *const> queries);
 
 class DatabaseTest : public ::testing::Test {
 protected:

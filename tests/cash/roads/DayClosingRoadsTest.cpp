@@ -25,6 +25,7 @@
 #include "src/core/workdays/TDniDb.h"
 #include "src/core/workdays/TStartup.h"
 #include "src/trading/history/TransHistoryActions.h"
+#include "support/DatabaseTest.h"
 #include "support/QtPrinters.h"
 #include "support/ServerDesks.h"
 
@@ -164,20 +165,7 @@ public:
             "select IDKONTA, SALDO from KONTO order by 1",
             "select WIAZANIE_ID, TABELA, ITEM_ID from POWIAZANE_POZYCJE order by 1, 2, 3",
         };
-        QString text;
-        db::Transaction tx = attachment.startTransaction(db::TransactionOptions::forReading());
-        for (const char *sql : queries) {
-            db::Statement query = attachment.prepare(tx, QString::fromLatin1(sql));
-            db::ResultSet rows = query.open(tx);
-            while (rows.next()) {
-                for (int i = 0; i < rows.fieldCount(); ++i)
-                    text += rows.value(i).toString() + QLatin1Char('|');
-                text += QLatin1Char('\n');
-            }
-            text += QStringLiteral("--\n");
-        }
-        tx.commit();
-        return text;
+        return tablesText(attachment, queries);
     }
 
     // Every desk's day of the third day opened as the start of work opens it

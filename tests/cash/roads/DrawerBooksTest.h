@@ -31,6 +31,7 @@
 #include "src/core/workdays/IWorkDayDialogs.h"
 #include "src/core/workdays/TDniDb.h"
 #include "src/core/workdays/TStartup.h"
+#include "support/DatabaseTest.h"
 
 #include <gtest/gtest.h>
 
@@ -206,20 +207,7 @@ public:
             "select WIAZANIE_ID, TABELA, ITEM_ID from POWIAZANE_POZYCJE order by 1, 2, 3",
             "select NAZWA, NRKASY from TERMINALE order by 1",
         };
-        QString text;
-        db::Transaction tx = attachment.startTransaction(db::TransactionOptions::forReading());
-        for (const char *sql : queries) {
-            db::Statement query = attachment.prepare(tx, QString::fromLatin1(sql));
-            db::ResultSet rows = query.open(tx);
-            while (rows.next()) {
-                for (int i = 0; i < rows.fieldCount(); ++i)
-                    text += rows.value(i).toString() + QLatin1Char('|');
-                text += QLatin1Char('\n');
-            }
-            text += QStringLiteral("--\n");
-        }
-        tx.commit();
-        return text;
+        return tablesText(attachment, queries);
     }
 
     // ---- bookings ----------------------------------------------------------------
