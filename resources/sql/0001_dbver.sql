@@ -4,6 +4,6 @@ create table DBVER (
   VER integer not null
 );
 
-insert into DBVER (VER) values (66);
+insert into DBVER (VER) values (67);
 
 commit;

@@ -389,6 +389,26 @@ create index IX_STANY_WALUTA_DATA on STANY (WALUTA, DATA);
 create descending index IX_STANY_WALUTA_DATA_DESC on STANY (WALUTA, DATA);
 create descending index IX_STANY_DATA_DESC on STANY (DATA);
 
+/* What a save leaves for its last moment: the movements and recomputations of
+   the day's shared rows (STANY, SRODKI) that the engine's bookings called with
+   ODLOZ = 1 left in the transaction, booked together by N_KSIEGUJ_WSPOLNE
+   just before the save commits (0300_engine.sql). Every desk's money saves
+   update those rows; one left for last is held only from then until the
+   commit. The rows go with the transaction. */
+create global temporary table WSPOLNE_ODLOZONE (
+  CO       smallint not null, /* 1 stock movement, 2 funds movement, 3 stock recomputation, 4 funds recomputation */
+  DATA     date not null,     /* the movement's day; the first day recomputed */
+  DATA2    date,              /* the last day recomputed */
+  WALUTA   D_CODE not null,   /* the stock's currency; the local currency for the funds */
+  RODZAJ   smallint,          /* a stock movement's kind: 1 purchase, 2 sale, 5 supply, 6 outflow */
+  ILOSC    D_MONEY,           /* a stock movement */
+  WARTOSC  D_MONEY,
+  ZAK      D_MONEY,           /* a funds movement */
+  SPR      D_MONEY,
+  PRZ      D_MONEY,
+  ROZ      D_MONEY
+) on commit delete rows;
+
 /* One desk's state per day and currency. For PLN, ZAK and SPR are the PLN
    paid for purchases and taken for sales and KP/KW the cash documents; for a
    currency KP/KW are its supplies and outflows. */

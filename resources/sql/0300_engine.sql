@@ -43,6 +43,17 @@
  * and the movements on every insert and update, so a row can never hold
  * figures that disagree with each other.
  *
+ * STANY and SRODKI are shared: every desk's purchases, sales, supplies,
+ * outflows and cash documents move the same row of a day, and a save holds
+ * the rows it changed until it ends. A save therefore changes them last. The
+ * bookings and recomputations the program calls inside a save take ODLOZ = 1:
+ * they do their other work (the desks' rows, the documents' statuses) at once
+ * and leave the shared part in the transaction (WSPOLNE_ODLOZONE), which
+ * N_KSIEGUJ_WSPOLNE books in one step just before the commit, in the same
+ * order in every save. ODLOZ = 0, the default, books at once; a
+ * recomputation run at once books first what the transaction left, and so
+ * does a commit that comes first (WSPOLNE_PRZY_ZATWIERDZENIU).
+ *
  * STANY_KASY holds each desk's state per day and currency; its closing (BZ)
  * and difference (ROZNICA) are computed columns. The turnovers are the sums of
  * the desk's active transactions (counted by NRKASY2, the desk whose stock
@@ -299,17 +310,25 @@ end^
 
 /* Adds one movement of a transaction kind (1 purchase, 2 sale, 5 supply,
    6 outflow) to a day's stock and carries it into the later days.
-   Negative figures take a movement back. */
+   Negative figures take a movement back. ODLOZ = 1 leaves it for
+   N_KSIEGUJ_WSPOLNE. */
 create procedure N_STANY_RUCH (
   DZIEN date,
   WALUTA char(3),
   RODZAJ smallint,
   ILOSC D_MONEY,
-  WARTOSC D_MONEY)
+  WARTOSC D_MONEY,
+  ODLOZ smallint = 0)
 as
 begin
   if (RODZAJ not in (1, 2, 5, 6)) then
     exit;
+  if (ODLOZ = 1) then
+  begin
+    insert into WSPOLNE_ODLOZONE (CO, DATA, WALUTA, RODZAJ, ILOSC, WARTOSC)
+      values (1, :DZIEN, :WALUTA, :RODZAJ, :ILOSC, :WARTOSC);
+    exit;
+  end
   execute procedure N_STANY_ZAPEWNIJ(DZIEN, WALUTA);
   if (RODZAJ = 1) then
     update STANY set ZAK = ZAK + :ILOSC, ZAKW = ZAKW + :WARTOSC
@@ -399,16 +418,24 @@ end^
 
 /* Adds PLN movements to a day's funds and carries them into the later days:
    ZAK paid for purchases, SPR taken for sales, PRZ KP documents, ROZ KW
-   documents. Negative figures take a movement back. */
+   documents. Negative figures take a movement back. ODLOZ = 1 leaves them
+   for N_KSIEGUJ_WSPOLNE. */
 create procedure N_SRODKI_RUCH (
   DZIEN date,
   LOKALNA char(3),
   ZAK D_MONEY,
   SPR D_MONEY,
   PRZ D_MONEY,
-  ROZ D_MONEY)
+  ROZ D_MONEY,
+  ODLOZ smallint = 0)
 as
 begin
+  if (ODLOZ = 1) then
+  begin
+    insert into WSPOLNE_ODLOZONE (CO, DATA, WALUTA, ZAK, SPR, PRZ, ROZ)
+      values (2, :DZIEN, coalesce(:LOKALNA, N_LOKALNA()), :ZAK, :SPR, :PRZ, :ROZ);
+    exit;
+  end
   execute procedure N_SRODKI_ZAPEWNIJ(DZIEN, LOKALNA);
   update SRODKI set
       ZAK = ZAK + :ZAK,
@@ -1218,22 +1245,24 @@ end^
 /* ---- bookings called by the program ------------------------------------- */
 
 /* Figures come with up to six decimals; they are rounded half away from zero
-   to the four places of money on assignment. */
+   to the four places of money on assignment. ODLOZ = 1 leaves the stock and
+   the funds for N_KSIEGUJ_WSPOLNE, the save's last step. */
 
 create procedure N_ZAKUP_DEWIZ (
   DATA date,
   WALUTA char(3),
   ILOSC numeric(18,6),
   WARTOSC numeric(18,6),
-  TRID bigint = null)
+  TRID bigint = null,
+  ODLOZ smallint = 0)
 as
 declare variable Q D_MONEY;
 declare variable V D_MONEY;
 begin
   Q = coalesce(ILOSC, 0);
   V = coalesce(WARTOSC, 0);
-  execute procedure N_STANY_RUCH(DATA, WALUTA, 1, Q, V);
-  execute procedure N_SRODKI_RUCH(DATA, N_LOKALNA(), V, 0, 0, 0);
+  execute procedure N_STANY_RUCH(DATA, WALUTA, 1, Q, V, ODLOZ);
+  execute procedure N_SRODKI_RUCH(DATA, N_LOKALNA(), V, 0, 0, 0, ODLOZ);
 end^
 
 create procedure N_SPRZEDAZ_DEWIZ (
@@ -1241,15 +1270,16 @@ create procedure N_SPRZEDAZ_DEWIZ (
   DATA date,
   WALUTA char(3),
   ILOSC numeric(18,6),
-  WARTOSC numeric(18,6))
+  WARTOSC numeric(18,6),
+  ODLOZ smallint = 0)
 as
 declare variable Q D_MONEY;
 declare variable V D_MONEY;
 begin
   Q = coalesce(ILOSC, 0);
   V = coalesce(WARTOSC, 0);
-  execute procedure N_STANY_RUCH(DATA, WALUTA, 2, Q, V);
-  execute procedure N_SRODKI_RUCH(DATA, N_LOKALNA(), 0, V, 0, 0);
+  execute procedure N_STANY_RUCH(DATA, WALUTA, 2, Q, V, ODLOZ);
+  execute procedure N_SRODKI_RUCH(DATA, N_LOKALNA(), 0, V, 0, 0, ODLOZ);
 end^
 
 /* A supply of currency into the office (kind 5); its PLN side, if any, is a
@@ -1258,14 +1288,15 @@ create procedure N_WPLATA_DEWIZ (
   DATA date,
   WALUTA char(3),
   ILOSC numeric(18,6),
-  WARTOSC numeric(18,6))
+  WARTOSC numeric(18,6),
+  ODLOZ smallint = 0)
 as
 declare variable Q D_MONEY;
 declare variable V D_MONEY;
 begin
   Q = coalesce(ILOSC, 0);
   V = coalesce(WARTOSC, 0);
-  execute procedure N_STANY_RUCH(DATA, WALUTA, 5, Q, V);
+  execute procedure N_STANY_RUCH(DATA, WALUTA, 5, Q, V, ODLOZ);
 end^
 
 /* An outflow of currency from the office (kind 6). */
@@ -1274,42 +1305,45 @@ create procedure N_WYPLATA_DEWIZ (
   DATA date,
   WALUTA char(3),
   ILOSC numeric(18,6),
-  WARTOSC numeric(18,6))
+  WARTOSC numeric(18,6),
+  ODLOZ smallint = 0)
 as
 declare variable Q D_MONEY;
 declare variable V D_MONEY;
 begin
   Q = coalesce(ILOSC, 0);
   V = coalesce(WARTOSC, 0);
-  execute procedure N_STANY_RUCH(DATA, WALUTA, 6, Q, V);
+  execute procedure N_STANY_RUCH(DATA, WALUTA, 6, Q, V, ODLOZ);
 end^
 
 /* A KP document adds to the PLN funds from its day on; OK <> 1 takes it back. */
 create procedure N_PRZYCHOD (
   OK smallint,
   DATA date,
-  KWOTA numeric(18,6))
+  KWOTA numeric(18,6),
+  ODLOZ smallint = 0)
 as
 declare variable K D_MONEY;
 begin
   K = coalesce(KWOTA, 0);
   if (OK is distinct from 1) then
     K = -K;
-  execute procedure N_SRODKI_RUCH(DATA, N_LOKALNA(), 0, 0, K, 0);
+  execute procedure N_SRODKI_RUCH(DATA, N_LOKALNA(), 0, 0, K, 0, ODLOZ);
 end^
 
 /* A KW document takes from the PLN funds from its day on; OK <> 1 takes it back. */
 create procedure N_ROZCHOD (
   OK smallint,
   DATA date,
-  KWOTA numeric(18,6))
+  KWOTA numeric(18,6),
+  ODLOZ smallint = 0)
 as
 declare variable K D_MONEY;
 begin
   K = coalesce(KWOTA, 0);
   if (OK is distinct from 1) then
     K = -K;
-  execute procedure N_SRODKI_RUCH(DATA, N_LOKALNA(), 0, 0, 0, K);
+  execute procedure N_SRODKI_RUCH(DATA, N_LOKALNA(), 0, 0, 0, K, ODLOZ);
 end^
 
 /* ---- recalculation from the stored rows --------------------------------- */
@@ -1426,11 +1460,80 @@ begin
   execute procedure N_SRODKI_DALEJ(DATA2);
 end^
 
-/* The PLN funds and the desks' PLN rows of a period. */
+/* Books what the transaction's bookings and recomputations left for last
+   (ODLOZ = 1), and empties the list: the stock currency by currency in the
+   order of their codes, then the funds; of each, the movements day by day
+   and then the recomputation of the days asked for (one, from the first to
+   the last of them). Movements of one day and kind are booked as one: the
+   figures are sums, so the rows end as they would after each on its own. A
+   recomputation rebuilds from the stored rows what the movements booked,
+   whichever came first in the save. Every save books in this order, so two
+   saves meet on the first shared row they both change. */
+create procedure N_KSIEGUJ_WSPOLNE
+as
+declare variable W char(3);
+declare variable D date;
+declare variable D2 date;
+declare variable R smallint;
+declare variable Q D_MONEY;
+declare variable V D_MONEY;
+declare variable ZAK D_MONEY;
+declare variable SPR D_MONEY;
+declare variable PRZ D_MONEY;
+declare variable ROZ D_MONEY;
+begin
+  for select WALUTA from WSPOLNE_ODLOZONE
+      where CO in (1, 3)
+      group by WALUTA
+      order by WALUTA
+      into W do
+  begin
+    for select DATA, RODZAJ, sum(ILOSC), sum(WARTOSC) from WSPOLNE_ODLOZONE
+        where CO = 1 and WALUTA = :W
+        group by DATA, RODZAJ
+        order by DATA, RODZAJ
+        into D, R, Q, V do
+      execute procedure N_STANY_RUCH(D, W, R, Q, V);
+    D = null;
+    D2 = null;
+    select min(DATA), max(DATA2) from WSPOLNE_ODLOZONE where CO = 3 and WALUTA = :W into D, D2;
+    if (D is not null) then
+      execute procedure N_STANY_PRZELICZ_OKRES(D, D2, W);
+  end
+
+  for select DATA, max(WALUTA), sum(ZAK), sum(SPR), sum(PRZ), sum(ROZ) from WSPOLNE_ODLOZONE
+      where CO = 2
+      group by DATA
+      order by DATA
+      into D, W, ZAK, SPR, PRZ, ROZ do
+    execute procedure N_SRODKI_RUCH(D, W, ZAK, SPR, PRZ, ROZ);
+  D = null;
+  D2 = null;
+  W = null;
+  select min(DATA), max(DATA2), max(WALUTA) from WSPOLNE_ODLOZONE where CO = 4 into D, D2, W;
+  if (D is not null) then
+    execute procedure N_SRODKI_PRZELICZ_OKRES(D, D2, W);
+
+  delete from WSPOLNE_ODLOZONE;
+end^
+
+/* A transaction never ends with what it left unbooked: a commit that comes
+   before N_KSIEGUJ_WSPOLNE books it then. */
+create trigger WSPOLNE_PRZY_ZATWIERDZENIU
+active on transaction commit position 0
+as
+begin
+  if (exists(select 1 from WSPOLNE_ODLOZONE)) then
+    execute procedure N_KSIEGUJ_WSPOLNE;
+end^
+
+/* The PLN funds and the desks' PLN rows of a period. ODLOZ = 1 rebuilds the
+   desks' rows at once and leaves the funds for N_KSIEGUJ_WSPOLNE. */
 create procedure N_AKTUALIZUJ_KASE_OKRES (
   DATA1 date,
   DATA2 date,
-  LOKALNA char(3) = 'PLN')
+  LOKALNA char(3) = 'PLN',
+  ODLOZ smallint = 0)
 as
 declare variable D1 date;
 declare variable D2 date;
@@ -1439,18 +1542,27 @@ begin
   D1 = coalesce(DATA1, date '1900-01-01');
   D2 = coalesce(DATA2, date '9999-12-31');
   LOK = coalesce(LOKALNA, N_LOKALNA());
-  execute procedure N_SRODKI_PRZELICZ_OKRES(D1, D2, LOK);
+  if (ODLOZ = 1) then
+    insert into WSPOLNE_ODLOZONE (CO, DATA, DATA2, WALUTA) values (4, :D1, :D2, :LOK);
+  else
+  begin
+    execute procedure N_KSIEGUJ_WSPOLNE;
+    execute procedure N_SRODKI_PRZELICZ_OKRES(D1, D2, LOK);
+  end
   execute procedure N_KASY_PRZELICZ_OKRES(D1, D2, LOK, LOK);
 end^
 
 /* One currency's stock and desk rows of a period (the local currency: its
    funds). The funds and the desks' PLN rows are rebuilt too: correcting a
-   line's price or currency also changes the cash document that paid for it. */
+   line's price or currency also changes the cash document that paid for it.
+   ODLOZ = 1 rebuilds the desks' rows at once and leaves the stock and the
+   funds for N_KSIEGUJ_WSPOLNE. */
 create procedure N_AKTUALIZUJ_OKRES_WALUTY (
   DATA1 date,
   DATA2 date,
   WALUTA char(3),
-  LOKALNA char(3) = 'PLN')
+  LOKALNA char(3) = 'PLN',
+  ODLOZ smallint = 0)
 as
 declare variable D1 date;
 declare variable D2 date;
@@ -1461,12 +1573,18 @@ begin
   LOK = coalesce(LOKALNA, N_LOKALNA());
   if (WALUTA = LOK) then
   begin
-    execute procedure N_AKTUALIZUJ_KASE_OKRES(D1, D2, LOK);
+    execute procedure N_AKTUALIZUJ_KASE_OKRES(D1, D2, LOK, ODLOZ);
     exit;
   end
-  execute procedure N_STANY_PRZELICZ_OKRES(D1, D2, WALUTA);
+  if (ODLOZ = 1) then
+    insert into WSPOLNE_ODLOZONE (CO, DATA, DATA2, WALUTA) values (3, :D1, :D2, :WALUTA);
+  else
+  begin
+    execute procedure N_KSIEGUJ_WSPOLNE;
+    execute procedure N_STANY_PRZELICZ_OKRES(D1, D2, WALUTA);
+  end
   execute procedure N_KASY_PRZELICZ_OKRES(D1, D2, WALUTA, LOK);
-  execute procedure N_AKTUALIZUJ_KASE_OKRES(D1, D2, LOK);
+  execute procedure N_AKTUALIZUJ_KASE_OKRES(D1, D2, LOK, ODLOZ);
 end^
 
 /* Every stock, the funds and every desk row of a period. */
@@ -1483,6 +1601,7 @@ begin
   D1 = coalesce(DATA1, date '1900-01-01');
   D2 = coalesce(DATA2, date '9999-12-31');
   LOK = coalesce(LOKALNA, N_LOKALNA());
+  execute procedure N_KSIEGUJ_WSPOLNE;
   for select WALUTA from STANY where DATA between :D1 and :D2 and WALUTA <> :LOK
       union
       select WALUTA from TRANSAKCJE
@@ -1498,10 +1617,12 @@ end^
 /* Cancels every active line of a link number (status 0) and takes back all
    it booked: the stock, the PLN funds, the desk rows and the cash documents
    paid with its lines (those outside a settlement's link group). RESULT is the
-   number of lines cancelled; a second call finds none and changes nothing. */
+   number of lines cancelled; a second call finds none and changes nothing.
+   ODLOZ = 1 leaves the stock and the funds for N_KSIEGUJ_WSPOLNE. */
 create procedure N_ANULUJ_TRANS (
   LINKID bigint,
-  LOKALNA char(3) = 'PLN')
+  LOKALNA char(3) = 'PLN',
+  ODLOZ smallint = 0)
 returns (
   RESULT integer)
 as
@@ -1526,11 +1647,11 @@ begin
       into TRID, D, W, RODZAJ, Q, V, K do
   begin
     update TRANSAKCJE set STATUS = 0 where TRID = :TRID;
-    execute procedure N_STANY_RUCH(D, W, RODZAJ, -Q, -V);
+    execute procedure N_STANY_RUCH(D, W, RODZAJ, -Q, -V, ODLOZ);
     if (RODZAJ = 1) then
-      execute procedure N_SRODKI_RUCH(D, LOK, -V, 0, 0, 0);
+      execute procedure N_SRODKI_RUCH(D, LOK, -V, 0, 0, 0, ODLOZ);
     else if (RODZAJ = 2) then
-      execute procedure N_SRODKI_RUCH(D, LOK, 0, -V, 0, 0);
+      execute procedure N_SRODKI_RUCH(D, LOK, 0, -V, 0, 0, ODLOZ);
 
     for select k.ID, k.DATA, k.RODZAJ, k.NRKASY, k.KWOTA from KASA k
         where k.TRID = :TRID and k.STATUS = 1
@@ -1540,9 +1661,9 @@ begin
     begin
       update KASA set STATUS = 0 where ID = :KID;
       if (KR = 1) then
-        execute procedure N_SRODKI_RUCH(KD, LOK, 0, 0, -KV, 0);
+        execute procedure N_SRODKI_RUCH(KD, LOK, 0, 0, -KV, 0, ODLOZ);
       else
-        execute procedure N_SRODKI_RUCH(KD, LOK, 0, 0, 0, -KV);
+        execute procedure N_SRODKI_RUCH(KD, LOK, 0, 0, 0, -KV, ODLOZ);
       execute procedure N_KASA_PRZELICZ_WIERSZ(KK, KD, LOK, LOK);
     end
 

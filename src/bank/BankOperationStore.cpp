@@ -11,6 +11,7 @@
 #include "src/core/helpers/AmountRounding.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
+#include "src/core/sql/SharedDayRows.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/settings/TAppParams.h"
@@ -124,9 +125,13 @@ OperationResult BankOperationStore::saveOnce(TOperacjaBankowa &operation)
                 const std::int64_t document = WriteCashDocument(m_database, transaction, m_params, data::kKwKind,
                                                                 operation.date, plnValue(operation), text);
                 links.AddItem(transaction, group, kCashTable, document);
+                // The desk's till first; the office's funds, which every desk's
+                // money saves change, are booked only now and read after.
+                const bool tillHolds = till.Holds(transaction);
+                core::BookSharedDayRows(m_database, transaction);
                 if (officeCashNegativeFrom(m_database, transaction, operation.date))
                     return {false, kNotEnoughOfficeCash};
-                if (!till.Holds(transaction)) {
+                if (!tillHolds) {
                     scope.Rollback();
                     return {false, *till.Refusal()};
                 }

@@ -7,6 +7,7 @@
 #include "src/cash/TStanKasyDb.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
+#include "src/core/sql/SharedDayRows.h"
 #include "src/core/workdays/DeskAvailable.h"
 #include "src/core/workdays/DeskHandOver.h"
 #include "src/core/workdays/DeskHoldingGuard.h"
@@ -185,9 +186,13 @@ CashDocumentSaved CashDocumentEntry::saveOnce(const CashDocumentInput &input, da
     if (document.Data < m_params.Login().WorkDate())
         kasa.RecalculateFrom(document.Data);
     if (document.Rodzaj == data::kKwKind) {
+        // The desk's till first; the office's funds, which every desk's money
+        // saves change, are booked only now and read after the booking.
+        const bool tillHolds = till.Holds(scope.Transaction());
+        core::BookSharedDayRows(m_database, scope.Transaction());
         if (lowestFundsFrom(scope.Transaction(), document.Data).isNegative())
             return CashDocumentSaved::NotEnoughFunds;
-        if (!till.Holds(scope.Transaction())) {
+        if (!tillHolds) {
             m_deskShortage = till.Shortage();
             m_deskShortageDay = till.ShortageDay();
             return CashDocumentSaved::NotEnoughDeskCash;

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/SharedDayRows.h"
 #include "src/core/sql/TransactionRoutines.h"
 
 #include <algorithm>
@@ -65,11 +66,12 @@ void TKasaDb::Insert(db::Transaction &transaction, TOperacjaKasowa &operation)
              {QStringLiteral("TRID"), optionalValue(operation.TrId)},
              {QStringLiteral("IDOPERACJI"), optionalValue(operation.IdOperacji)},
              {QStringLiteral("ID"), qint64(operation.Id)}});
-    // The funds take the amount from the document's day on.
+    // The funds take the amount from the document's day on, in a save at its commit.
     ExecProc(transaction, operation.Rodzaj == kKpKind ? QStringLiteral("N_PRZYCHOD") : QStringLiteral("N_ROZCHOD"),
              {{QStringLiteral("OK"), 1},
               {QStringLiteral("DATA"), operation.Data},
-              {QStringLiteral("KWOTA"), QVariant::fromValue(operation.Kwota)}});
+              {QStringLiteral("KWOTA"), QVariant::fromValue(operation.Kwota)},
+              {QStringLiteral("ODLOZ"), core::SharedDayRowsLater(transaction)}});
 }
 
 void TKasaDb::Delete(std::int64_t id)
@@ -93,10 +95,12 @@ void TKasaDb::recalculate(db::Transaction &transaction, const QDate &from)
     // Up to today's calendar date, or to the document's own day should that lie
     // ahead of this workstation's clock, so that the day itself is never left out.
     const QDate to = std::max(QDate::currentDate(), from);
+    // In a save the desks' rows now, the funds at its commit.
     ExecProc(transaction, QStringLiteral("N_AKTUALIZUJ_KASE_OKRES"),
              {{QStringLiteral("DATA1"), from},
               {QStringLiteral("DATA2"), to},
-              {QStringLiteral("LOKALNA"), core::TAppParams::GetLocalCurrency()}});
+              {QStringLiteral("LOKALNA"), core::TAppParams::GetLocalCurrency()},
+              {QStringLiteral("ODLOZ"), core::SharedDayRowsLater(transaction)}});
 }
 
 void TKasaDb::RecalculateFrom(const QDate &date)

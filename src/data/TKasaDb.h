@@ -5,8 +5,8 @@
 // procedures: an insert books its amount from its day on, while a delete, a
 // changed amount or a changed status has the database recompute the funds (and
 // the desks' PLN rows) from the document's day to today from the documents that
-// count. The desk's own KP/KW turnovers are the cash document window's
-// business.
+// count. In a write scope the funds follow at its commit (SharedDayRows.h).
+// The desk's own KP/KW turnovers are the cash document window's business.
 //
 // Statement errors, lock conflicts included, pass to the caller, which logs
 // them and rolls its transaction back; a transaction of the caller's is never

@@ -84,7 +84,7 @@ TEST_F(EngineTest, EveryNamedTableViewAndProcedureExistsInAnEmptyDatabase)
                             "WALUTY", "WALUTY_NOMINALY", "KURSY", "CURRENCYFIXING", "FIXINGSOURCE", "GIIF_FIZYCZNA",
                             "GIIF_PRAWNA", "GIIF_REJESTR", "FISCAL_LOG", "SRODKI", "STANY", "STANY_KASY", "KASA",
                             "KONTO", "KONTO_OPERACJE", "POWIAZANE", "POWIAZANE_POZYCJE", "REMAN", "ROZLICZENIA",
-                            "V_SETTLED", "V_ROZLICZENIE3", "BLOKADY_KAS", "ZMIANY_KAS"};
+                            "V_SETTLED", "V_ROZLICZENIE3", "BLOKADY_KAS", "ZMIANY_KAS", "WSPOLNE_ODLOZONE"};
     for (const char *t : tables)
         EXPECT_EQ(count(QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QLatin1StringView(t))), 1) << t;
 
@@ -93,7 +93,8 @@ TEST_F(EngineTest, EveryNamedTableViewAndProcedureExistsInAnEmptyDatabase)
                                 "N_AKTUALIZUJ_KASE_OKRES", "N_AKTUALIZUJ_OKRES", "N_AKTUALIZUJ_OKRES_WALUTY",
                                 "N_AKTUALIZACJA_SALDA", "N_UTWORZ_DZIEN", "UTWORZ_DZIEN_KASY", "REMOVE_LASTDAY",
                                 "N_RAP_REMANENT", "N_RAP_REMANENT_SRODKI", "N_OPERACJE_BANKOWE", "N_WALUTY_NA_KONTACH",
-                                "N_KASA_ZRODLO", "N_KASA_NASTEPNY", "N_KASA_PRZENIESIONE", "N_KASA_PRZEKAZANA"};
+                                "N_KASA_ZRODLO", "N_KASA_NASTEPNY", "N_KASA_PRZENIESIONE", "N_KASA_PRZEKAZANA",
+                                "N_KSIEGUJ_WSPOLNE"};
     for (const char *p : procedures)
         EXPECT_EQ(count(QStringLiteral("RDB$PROCEDURES"), QStringLiteral("RDB$PROCEDURE_NAME = '%1'").arg(QLatin1StringView(p))), 1) << p;
 
@@ -260,6 +261,122 @@ TEST_F(EngineTest, RecalculationFromStoredRowsMatchesIncrementalBooking)
         EXPECT_TRUE(booksEqual(readBooks(attachment), incremental));
     }
     EXPECT_TRUE(booksMatchModel(incremental, model));
+}
+
+// A save leaves the day's shared rows for last (ODLOZ = 1): the stock and the
+// funds stay as they were until N_KSIEGUJ_WSPOLNE, which books them as the
+// same bookings and recomputations made at once (ODLOZ = 0) do, desk rows
+// included, and empties its list. A recomputation run at once books first
+// what the transaction left.
+TEST_F(EngineTest, SharedRowsLeftForLastEndAsBookedAtOnce)
+{
+    openDays({kDay1, kDay2, kDay3});
+    const qint64 bought = office.saveTransaction(kDay1, 1, {{kPurchase, kUsd, M("700"), M("2870")},
+                                                            {kPurchase, kEur, M("90"), M("387")}});
+    office.saveTransaction(kDay2, 2, {{kSale, kUsd, M("250.5"), M("1052.1")}});
+    const qint64 document = office.saveCashDocument(kDay2, 1, 1, M("99.99"), kDay3);
+    const qint64 cancelled = office.saveTransaction(kDay2, 1, {{kPurchase, kUsd, M("5"), M("21")}});
+    const qint64 usdLine = office.tridsOf(bought).front();
+
+    const auto rows = [&](db::Transaction &tx, const char *sql) {
+        db::Statement query = attachment.prepare(tx, QString::fromLatin1(sql));
+        db::ResultSet result = query.open(tx);
+        QStringList text;
+        while (result.next()) {
+            QStringList fields;
+            for (int i = 0; i < result.fieldCount(); ++i) {
+                const QVariant v = result.value(i);
+                fields << (v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>().toString() : v.toString());
+            }
+            text << fields.join(QLatin1Char('|'));
+        }
+        return text.join(QLatin1Char('\n'));
+    };
+    const auto shared = [&](db::Transaction &tx) {
+        return rows(tx, "select * from STANY order by DATA, WALUTA") + QStringLiteral("\n--\n")
+               + rows(tx, "select * from SRODKI order by DATA");
+    };
+    const auto books = [&](db::Transaction &tx) {
+        return shared(tx) + QStringLiteral("\n--\n") + rows(tx, "select * from STANY_KASY order by NRKASY, DATA, WALUTA");
+    };
+
+    struct Case {
+        const char *name;
+        std::vector<const char *> statements; // :O is ODLOZ
+    };
+    const Case cases[] = {
+        {"purchases, sales, supplies and outflows of two currencies on three days",
+         {"execute procedure N_ZAKUP_DEWIZ('2024-03-05', 'USD', 100, 410, null, :O)",
+          "execute procedure N_SPRZEDAZ_DEWIZ(null, '2024-03-05', 'EUR', 20, 88.4, :O)",
+          "execute procedure N_WPLATA_DEWIZ('2024-03-04', 'EUR', 50, 215.55, :O)",
+          "execute procedure N_WYPLATA_DEWIZ(null, '2024-03-06', 'USD', 30, 123, :O)",
+          "execute procedure N_ZAKUP_DEWIZ('2024-03-05', 'USD', 10.5, 43.3333, null, :O)"}},
+        {"cash documents, one dated back and one taken back",
+         {"execute procedure N_PRZYCHOD(1, '2024-03-04', 500, :O)",
+          "execute procedure N_ROZCHOD(1, '2024-03-06', 200, :O)",
+          "execute procedure N_ROZCHOD(0, '2024-03-05', 50.25, :O)"}},
+        {"a cancel", {"execute procedure N_ANULUJ_TRANS(:L, 'PLN', :O)"}},
+        {"a cash document deleted and the funds recomputed",
+         {"delete from KASA where ID = :K",
+          "execute procedure N_AKTUALIZUJ_KASE_OKRES('2024-03-05', '2100-01-01', 'PLN', :O)"}},
+        {"a line's currency corrected",
+         {"update TRANSAKCJE set WALUTA = 'EUR' where TRID = :T",
+          "execute procedure N_AKTUALIZUJ_OKRES_WALUTY('2024-03-04', null, 'USD', 'PLN', :O)",
+          "execute procedure N_AKTUALIZUJ_OKRES_WALUTY('2024-03-04', null, 'EUR', 'PLN', :O)"}},
+        {"a KP, then a recomputation run at once",
+         {"insert into KASA (DATA, NRKASY, NRTRANS, RODZAJ, KWOTA, OPIS, STATUS, NRKASJERA, DEPOZYT, ID) values "
+          "('2024-03-05', 2, 99, 1, 300, 'test', 1, 2, 0, gen_id(GEN_KASA_ID, 1))",
+          "execute procedure N_PRZYCHOD(1, '2024-03-05', 300, :O)",
+          "execute procedure N_AKTUALIZUJ_OKRES('2024-03-04', '2024-03-06', 'PLN')"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString booked[2];
+        for (const int later : {0, 1}) {
+            db::Transaction tx = attachment.startTransaction();
+            const QString before = shared(tx);
+            for (const char *sql : c.statements) {
+                const QString text = QString::fromLatin1(sql);
+                db::Statement statement = attachment.prepare(tx, text);
+                for (const auto &[name, value] : std::initializer_list<std::pair<const char *, QVariant>>{
+                         {":O", later}, {":L", cancelled}, {":K", document}, {":T", usdLine}})
+                    if (text.contains(QLatin1String(name)))
+                        statement.set(QLatin1String(name + 1), value);
+                statement.execute(tx);
+            }
+            if (later == 1 && !QString::fromLatin1(c.statements.back()).contains(QLatin1String("N_AKTUALIZUJ_OKRES("))) {
+                EXPECT_EQ(shared(tx), before) << "the shared rows changed before N_KSIEGUJ_WSPOLNE";
+            }
+            if (later == 1)
+                attachment.prepare(tx, QStringLiteral("execute procedure N_KSIEGUJ_WSPOLNE")).execute(tx);
+            booked[later] = books(tx);
+            EXPECT_NE(shared(tx), before);
+            EXPECT_EQ(rows(tx, "select count(*) from WSPOLNE_ODLOZONE"), QStringLiteral("0"));
+            tx.rollback();
+        }
+        EXPECT_EQ(booked[1], booked[0]);
+    }
+}
+
+// A commit that comes before N_KSIEGUJ_WSPOLNE still books what the
+// transaction left, and only once.
+TEST_F(EngineTest, ACommitBooksWhatTheTransactionLeft)
+{
+    openDays({kDay1, kDay2});
+    const auto stock = [&](const QDate &day) {
+        return value(QStringLiteral("select BZ_CALC from STANY where DATA = :D and WALUTA = 'USD'"), {{"D", day}})
+            .value<Money>();
+    };
+    const Money fundsBefore = funds(kDay2);
+    const Money stockBefore = stock(kDay2);
+    db::Transaction tx = attachment.startTransaction();
+    attachment.prepare(tx, QStringLiteral("execute procedure N_PRZYCHOD(1, '2024-03-04', 500, 1)")).execute(tx);
+    attachment.prepare(tx, QStringLiteral("execute procedure N_ZAKUP_DEWIZ('2024-03-05', 'USD', 100, 410, null, 1)"))
+        .execute(tx);
+    tx.commit();
+    EXPECT_EQ(funds(kDay2), fundsBefore + M("500") - M("410"));
+    EXPECT_EQ(stock(kDay2), stockBefore + M("100"));
+    EXPECT_EQ(count(QStringLiteral("WSPOLNE_ODLOZONE")), 0);
 }
 
 TEST_F(EngineTest, NewDayBringsItsRowsAndOpeningTwiceAddsNothing)

@@ -8,6 +8,7 @@
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
+#include "src/core/sql/SharedDayRows.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/sql/SaveLabel.h"
@@ -138,14 +139,16 @@ HistoryOutcome told(HistoryOutcome outcome, const core::DeskHoldingGuard &guard)
     return outcome;
 }
 
-// Stocks of the currency, the funds and the desk rows from the day on.
+// Stocks of the currency, the funds and the desk rows from the day on: the
+// desk rows now, the stock and the funds at the commit.
 void recomputeFrom(SqlRunner &sql, db::Transaction &transaction, const QDate &date, const QString &currency)
 {
     sql.Proc(transaction, QStringLiteral("N_AKTUALIZUJ_OKRES_WALUTY"),
              {{QStringLiteral("DATA1"), date},
               {QStringLiteral("DATA2"), QVariant()},
               {QStringLiteral("WALUTA"), currency},
-              {QStringLiteral("LOKALNA"), core::TAppParams::GetLocalCurrency()}});
+              {QStringLiteral("LOKALNA"), core::TAppParams::GetLocalCurrency()},
+              {QStringLiteral("ODLOZ"), core::SharedDayRowsLater(transaction)}});
 }
 
 const HistoryOutcome kNoSuchOperation{false, QStringLiteral("Tej operacji nie ma już w bazie danych.")};
@@ -196,8 +199,10 @@ HistoryOutcome SupplyHistory::Cancel(qint64 linkId)
             return HistoryOutcome{false, kHasSettlements};
         guard.Remember(transaction, desks);
         SqlRunner sql(m_database);
+        // The desk rows now, the stock and the funds at the commit.
         sql.Proc(transaction, QStringLiteral("N_ANULUJ_TRANS"),
-                 {{QStringLiteral("LINKID"), linkId}, {QStringLiteral("LOKALNA"), core::TAppParams::GetLocalCurrency()}});
+                 {{QStringLiteral("LINKID"), linkId}, {QStringLiteral("LOKALNA"), core::TAppParams::GetLocalCurrency()},
+                  {QStringLiteral("ODLOZ"), core::SharedDayRowsLater(transaction)}});
         // The engine leaves the bank side alone: the operation's account movements stop counting here.
         const std::set<int> accounts = accountsOf(m_database, transaction, kAccountsOfLinkSql, {{QStringLiteral("L"), linkId}});
         sql.Exec(transaction,

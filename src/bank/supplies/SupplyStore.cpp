@@ -9,6 +9,7 @@
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/NumberClash.h"
+#include "src/core/sql/SharedDayRows.h"
 #include "src/core/sql/TSqlDataHelper.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
@@ -73,7 +74,8 @@ public:
                  {QStringLiteral("LINKID"), header.linkId}});
     }
 
-    // Writes the line and books it into the office's stock and the desk's row.
+    // Writes the line and books it into the desk's row, and into the office's
+    // stock at the save's commit.
     void InsertLine(db::Transaction &transaction, TransakcjaDewiz &line)
     {
         line.transactionId = database().GetConnection().genId(transaction, QStringLiteral("GEN_TRID"), 1);
@@ -101,19 +103,22 @@ public:
                  {QStringLiteral("LINKID"), line.linkId}});
         const QVariant quantity = QVariant::fromValue(line.quantity);
         const QVariant value = QVariant::fromValue(line.value);
+        const int later = core::SharedDayRowsLater(transaction);
         if (line.kind == 6)
             ExecProc(transaction, QStringLiteral("N_WYPLATA_DEWIZ"),
                      {{QStringLiteral("TRID"), line.transactionId},
                       {QStringLiteral("DATA"), line.date},
                       {QStringLiteral("WALUTA"), line.currency},
                       {QStringLiteral("ILOSC"), quantity},
-                      {QStringLiteral("WARTOSC"), value}});
+                      {QStringLiteral("WARTOSC"), value},
+                      {QStringLiteral("ODLOZ"), later}});
         else
             ExecProc(transaction, QStringLiteral("N_WPLATA_DEWIZ"),
                      {{QStringLiteral("DATA"), line.date},
                       {QStringLiteral("WALUTA"), line.currency},
                       {QStringLiteral("ILOSC"), quantity},
-                      {QStringLiteral("WARTOSC"), value}});
+                      {QStringLiteral("WARTOSC"), value},
+                      {QStringLiteral("ODLOZ"), later}});
         ExecProc(transaction, QStringLiteral("TRANSAKCJA_KASJERA"),
                  {{QStringLiteral("OK"), 1},
                   {QStringLiteral("DATA"), line.date},
@@ -383,11 +388,15 @@ SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)
             const std::int64_t document = WriteCashDocument(m_database, transaction, m_params, data::kKwKind,
                                                             input.date, value, paymentText, trid);
             link(kCashTable, document);
+            // The desk's till first; the office's stock and funds, which every
+            // desk's money saves change, are booked only now and read after.
+            const bool tillHolds = till.Holds(transaction);
+            core::BookSharedDayRows(m_database, transaction);
             const QVariant lowest =
                 core::FirstValueIn(m_database, transaction, kLowestFundsSql, {{QStringLiteral("DATA"), input.date}});
             if (!lowest.isNull() && lowest.value<Money>().isNegative())
                 throw Refusal{{kNoCashInDesk, SupplyFailure::Field::Amount}};
-            if (!till.Holds(transaction)) {
+            if (!tillHolds) {
                 shortOfDesk = true;
                 throw Refusal{{core::kNotEnoughDeskCash, SupplyFailure::Field::Amount}};
             }

@@ -26,7 +26,8 @@ void TransactionBinding::Bind(TSqlDataHelper &helper)
 }
 
 WriteScope::WriteScope(IDatabase &database, std::initializer_list<TSqlDataHelper *> helpers)
-    : m_transaction(database.NewTransaction(false)), m_binding(m_transaction, helpers)
+    : m_database(database), m_transaction(database.NewTransaction(false)), m_binding(m_transaction, helpers),
+      m_sharedRows(m_transaction)
 {
 }
 
@@ -42,6 +43,7 @@ WriteScope::~WriteScope()
 
 void WriteScope::Commit()
 {
+    BookSharedDayRows(m_database, m_transaction);
     m_transaction.commit();
 }
 

@@ -9,11 +9,15 @@
 //     ... reads and writes through the helpers ...
 //     scope.Commit();                // not reached: rolled back at the scope's end
 //
+// The engine's bookings in the scope leave the day's shared rows for its
+// commit, which books them first (SharedDayRows.h).
+//
 // A transaction the caller owns, lent to helpers for one block:
 //
 //     TransactionBinding binding(transaction, {&days, &periods});
 
 #include "platform/db/Transaction.h"
+#include "src/core/sql/SharedDayRows.h"
 
 #include <initializer_list>
 #include <utility>
@@ -54,13 +58,16 @@ public:
     void Bind(TSqlDataHelper &helper) { m_binding.Bind(helper); }
     // For statements and services that take the transaction itself.
     db::Transaction &Transaction() { return m_transaction; }
+    // Books the day's shared rows the scope's bookings left, then commits.
     void Commit();
     // Rolls back now, e.g. before reporting what went wrong; nothing when ended.
     void Rollback();
 
 private:
+    IDatabase &m_database;
     db::Transaction m_transaction;
     TransactionBinding m_binding;
+    SharedDayRowsScope m_sharedRows;
 };
 
 } // namespace wx::core

@@ -3,6 +3,7 @@
 #include "lib/base/AppLog.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/NumberClash.h"
+#include "src/core/sql/WriteScope.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/DeskHoldingGuard.h"
 #include "src/trading/retail/ErrorContext.h"
@@ -51,31 +52,31 @@ void TdmTransView::runOnce(const QString &procedure, const core::SqlParams &para
                            core::DeskHoldingGuard *till)
 {
     m_refusal.reset();
-    StartTransaction();
-    try {
-        const QList<core::DeskHoldingGuard::DeskDay> desks =
-            cancelling ? core::DeskDaysOfLink(Database(), OwnTransaction(), m_linkId)
-                       : core::DeskDaysOfAnyLine(Database(), OwnTransaction(), m_linkId);
-        if (const auto closed = core::ClosedWorkDayGuard(Database(), m_params.Login().WorkDate())
-                                    .CheckDeskDays(OwnTransaction(), desks)) {
-            Rollback();
-            m_refusal = core::ClosedWorkDayRefusal(*closed);
-            return;
-        }
-        if (till)
-            till->Remember(OwnTransaction(), desks);
-        ExecProc(OwnTransaction(), procedure, params);
-        if (till && !till->Holds(OwnTransaction())) {
-            Rollback();
-            m_refusal = till->Refusal();
-            return;
-        }
-        Commit();
-    } catch (const std::exception &) {
-        if (HasOwnTransaction())
-            Rollback();
-        throw;
+    // A write scope: what a cancel takes back from the office's stock and
+    // funds is booked at its commit, after the desks' rows and their check.
+    core::WriteScope scope(Database());
+    db::Transaction &transaction = scope.Transaction();
+    const QList<core::DeskHoldingGuard::DeskDay> desks =
+        cancelling ? core::DeskDaysOfLink(Database(), transaction, m_linkId)
+                   : core::DeskDaysOfAnyLine(Database(), transaction, m_linkId);
+    if (const auto closed =
+            core::ClosedWorkDayGuard(Database(), m_params.Login().WorkDate()).CheckDeskDays(transaction, desks)) {
+        scope.Rollback();
+        m_refusal = core::ClosedWorkDayRefusal(*closed);
+        return;
     }
+    if (till)
+        till->Remember(transaction, desks);
+    core::SqlParams call = params;
+    if (cancelling)
+        call.append({QStringLiteral("ODLOZ"), core::SharedDayRowsLater(transaction)});
+    ExecProc(transaction, procedure, call);
+    if (till && !till->Holds(transaction)) {
+        scope.Rollback();
+        m_refusal = till->Refusal();
+        return;
+    }
+    scope.Commit();
 }
 
 } // namespace wx::trading

@@ -1,6 +1,7 @@
 #include "src/trading/retail/TransSaveDb.h"
 
 #include "lib/base/Exceptions.h"
+#include "src/core/sql/SharedDayRows.h"
 
 namespace wx::trading {
 
@@ -109,12 +110,16 @@ qint64 TransSaveDb::StoreAndBookLine(const TransLineRow &line)
              {"LINKID", line.linkId}});
     const QVariant quantity = QVariant::fromValue(line.quantity);
     const QVariant value = QVariant::fromValue(line.value);
+    // The office's stock and funds: left for the save's commit.
+    const int later = core::SharedDayRowsLater(transaction);
     if (line.kind == LineKind::Purchase)
         ExecProc(transaction, QStringLiteral("N_ZAKUP_DEWIZ"),
-                 {{"DATA", line.date}, {"WALUTA", line.currency}, {"ILOSC", quantity}, {"WARTOSC", value}, {"TRID", trid}});
+                 {{"DATA", line.date}, {"WALUTA", line.currency}, {"ILOSC", quantity}, {"WARTOSC", value}, {"TRID", trid},
+                  {"ODLOZ", later}});
     else
         ExecProc(transaction, QStringLiteral("N_SPRZEDAZ_DEWIZ"),
-                 {{"TRID", trid}, {"DATA", line.date}, {"WALUTA", line.currency}, {"ILOSC", quantity}, {"WARTOSC", value}});
+                 {{"TRID", trid}, {"DATA", line.date}, {"WALUTA", line.currency}, {"ILOSC", quantity}, {"WARTOSC", value},
+                  {"ODLOZ", later}});
     ExecProc(transaction, QStringLiteral("TRANSAKCJA_KASJERA"),
              {{"OK", 1},
               {"DATA", line.date},

@@ -57,8 +57,9 @@ public:
     qint64 InsertCustomer(const QString &name, const QString &vatId);
     void InsertHeader(const TransHeaderRow &header);
     // Stores the line with an id from GEN_TRID and books it: N_ZAKUP_DEWIZ or
-    // N_SPRZEDAZ_DEWIZ into the office's stock and TRANSAKCJA_KASJERA into the
-    // desk's state. Returns the line id.
+    // N_SPRZEDAZ_DEWIZ into the office's stock and funds (left for the
+    // commit, SharedDayRows.h) and TRANSAKCJA_KASJERA into the desk's state.
+    // Returns the line id.
     qint64 StoreAndBookLine(const TransLineRow &line);
 
 private:
