@@ -42,14 +42,18 @@ QString tryWriteFileAtomically(const QString &path, const QByteArray &bytes, Fil
         return readers == FileReaders::Anyone || file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     };
     int systemError = 0;
-    if (file.open(QIODevice::WriteOnly) && narrowed() && (systemError = writeToDisk(int(file.handle()), bytes)) == 0
-        && file.commit())
+    const bool opened = file.open(QIODevice::WriteOnly);
+    if (opened && narrowed() && (systemError = writeToDisk(int(file.handle()), bytes)) == 0 && file.commit())
         return {};
     // Not committed: the temporary file goes with `file`, the target stays as it was.
     const QString systemText = systemError != 0 ? qt_error_string(systemError) : file.errorString();
     // The system's words go to the log, the reason in Polish to whoever tells the user.
     LogMsg(QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, systemText));
-    const QString reason = systemError != 0 ? polishSystemError(systemError) : QString();
+    QString reason = systemError != 0 ? polishSystemError(systemError) : QString();
+    // Refused at the opening: the system says best whether the disk, the file
+    // or the folder is read-only, which Qt's words for an existing file do not.
+    if (reason.isEmpty() && !opened)
+        reason = polishWriteRefusal(path);
     return reason.isEmpty() ? polishFileError(systemText) : reason;
 }
 

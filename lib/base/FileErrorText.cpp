@@ -1,8 +1,11 @@
 #include "lib/base/FileErrorText.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace wx {
 
@@ -95,6 +98,18 @@ QString polishFileError(const QString &systemText)
     if (matchesQtText(text, QSaveFile::tr("Filename refers to a directory")))
         return polishSystemError(EISDIR);
     return QStringLiteral("nieznany błąd systemu plików");
+}
+
+QString polishWriteRefusal(const QString &path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    if (::access(file.constData(), F_OK) == 0 && ::access(file.constData(), W_OK) != 0)
+        return errno == EACCES || errno == EPERM ? QStringLiteral("plik jest tylko do odczytu") : polishSystemError(errno);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return errno == EACCES || errno == EPERM ? QStringLiteral("brak uprawnień do zapisu w folderze")
+                                                 : polishSystemError(errno);
+    return {};
 }
 
 } // namespace wx

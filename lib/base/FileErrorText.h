@@ -19,4 +19,11 @@ QString polishSystemError(int errorNumber);
 // general one.
 QString polishFileError(const QString &systemText);
 
+// Why the file at `path` cannot be written, asked of the system itself: a
+// read-only disk ("dysk jest tylko do odczytu"), a read-only file ("plik jest
+// tylko do odczytu"), a folder without the right to write in it, a missing
+// folder; empty when the system sees no reason. Qt words a read-only disk
+// under an existing file as a read-only file; this tells them apart.
+QString polishWriteRefusal(const QString &path);
+
 } // namespace wx

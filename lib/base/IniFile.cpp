@@ -1,9 +1,7 @@
 #include "lib/base/IniFile.h"
 
 #include "lib/base/AtomicFileWrite.h"
-#include "lib/base/CodePage1250.h"
 #include "lib/base/InputFile.h"
-#include "lib/base/TextFileReading.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,11 +11,15 @@ namespace wx {
 IniFile::IniFile(QString path) : m_path(std::move(path))
 {
     const InputFile file = readInputFile(m_path);
-    if (file.isRead())
-        parse(fromCp1250(file.bytes));
+    if (file.isRead()) {
+        m_encoding = textFileEncoding(file.bytes);
+        parse(decodeTextFile(file.bytes));
+    }
     else if (file.outcome != InputFile::Missing)
         m_readProblem = file.problem;
     m_refused = file.outcome == InputFile::TooLarge;
+    if (m_refused)
+        m_refusedReason = file.reason;
 }
 
 void IniFile::parse(const QString &text)
@@ -214,10 +216,15 @@ QString IniFile::toText() const
 
 bool IniFile::save() const
 {
+    return trySave().isEmpty();
+}
+
+QString IniFile::trySave() const
+{
     if (m_refused)
-        return false;
+        return m_refusedReason;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    return tryWriteFileAtomically(m_path, toCp1250(toText())).isEmpty();
+    return tryWriteFileAtomically(m_path, encodeTextFile(toText(), m_encoding));
 }
 
 } // namespace wx

@@ -1,6 +1,8 @@
 #pragma once
 // A Windows-style ini file: "[Section]" headers and "Key=Value" lines, kept in
-// code page 1250 on disk. Section and key names compare without regard to letter
+// code page 1250 on disk, or in the UTF-8 or UTF-16 of a byte-order mark that an
+// editor saved in front: the mark is no text of the first line, and a save
+// writes the file back in its own encoding, the mark in front. Section and key names compare without regard to letter
 // case; values are raw text (no quoting or escapes), trimmed of surrounding blanks.
 // Lines starting with ";" or "#" are comments and are kept on save. Lines end at
 // CR LF, LF or a lone CR.
@@ -16,6 +18,7 @@
 // written over.
 
 #include "lib/base/DamagedFileNotice.h"
+#include "lib/base/TextFileReading.h"
 
 #include <QHash>
 #include <QString>
@@ -62,6 +65,9 @@ public:
     // the file cannot be written whole or was refused (the reason is logged); the
     // old file then stays as it was.
     bool save() const;
+    // The same for a caller that tells why: the reason in Polish the file was
+    // not written ("brak miejsca na dysku"), empty when it was.
+    QString trySave() const;
 
     // The text the file would hold (without the code page conversion).
     QString toText() const;
@@ -89,6 +95,8 @@ private:
     QString m_readProblem;
     QList<UnreadLine> m_unread;
     bool m_refused = false;
+    QString m_refusedReason; // why a refused file is never written over
+    TextFileEncoding m_encoding = TextFileEncoding::CodePage1250;
     std::vector<Line> m_preamble; // lines before the first section
     std::vector<Section> m_sections;
     // Position in m_sections by case-folded name, so that a file of many sections

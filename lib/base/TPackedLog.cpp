@@ -4,7 +4,9 @@
 #include "lib/base/CodePage1250.h"
 #include "lib/base/Exceptions.h"
 #include "lib/base/FileAppend.h"
+#include "lib/base/FileErrorText.h"
 #include "lib/base/IniFile.h"
+#include "lib/base/OvMsgBox.h"
 #include "lib/base/SevenZipArchive.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,8 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QSet>
+
+#include <utility>
 
 namespace wx {
 
@@ -40,7 +44,7 @@ QString folderOrDefault(const QString &folder, const QString &fallback)
 
 TPackedLog::TPackedLog(const QString &logFolder, const QString &baseName, const QString &archiveFolder,
                        LogEnvironment environment)
-    : m_environment(std::move(environment)), m_baseName(baseName)
+    : m_environment(std::move(environment)), m_baseName(baseName), m_noticeContext(std::make_unique<QObject>())
 {
     m_logFolder = folderOrDefault(logFolder, QCoreApplication::applicationDirPath() + QStringLiteral("/logs"));
     m_archiveFolder = folderOrDefault(archiveFolder, m_logFolder + QStringLiteral("/arch"));
@@ -52,6 +56,8 @@ TPackedLog::TPackedLog(const QString &logFolder, const QString &baseName, const 
     m_logName = dayFilePath(m_fileDate);
     LoadSettings();
 }
+
+TPackedLog::~TPackedLog() = default;
 
 QDateTime TPackedLog::now() const
 {
@@ -81,18 +87,37 @@ bool TPackedLog::passesLevelFilter(int level) const
 
 void TPackedLog::Log(const QString &text, int level)
 {
-    const std::lock_guard guard(m_lock);
-    if (!passesLevelFilter(level))
-        return;
-    const QDateTime when = now();
-    if (when.date() != m_fileDate) {
-        PackCurrentFile(when);
-        m_fileDate = when.date();
-        m_logName = dayFilePath(m_fileDate);
+    LogLines({text}, level);
+}
+
+void TPackedLog::LogLines(const QStringList &texts, int level)
+{
+    QString notice;
+    {
+        const std::lock_guard guard(m_lock);
+        if (!passesLevelFilter(level))
+            return;
+        const QDateTime when = now();
+        if (when.date() != m_fileDate) {
+            PackCurrentFile(when);
+            m_fileDate = when.date();
+            m_logName = dayFilePath(m_fileDate);
+        }
+        QStringList written;
+        QString previous = m_lastText;
+        for (const QString &text : texts) {
+            if (m_skipDuplicated && text == previous)
+                continue;
+            written << text;
+            previous = text;
+        }
+        if (!written.isEmpty())
+            AppendLines(written, level, when);
+        notice = std::exchange(m_notice, QString());
     }
-    if (m_skipDuplicated && text == m_lastText)
-        return;
-    AppendLine(text, level, when);
+    // Told outside the lock: the message may itself write to the log.
+    if (!notice.isEmpty())
+        tellFailure(notice);
 }
 
 void TPackedLog::LogValue(const QString &name, const QVariant &value)
@@ -107,12 +132,14 @@ void TPackedLog::LogException(const QObject *sender, const std::exception &e, co
 
 void TPackedLog::LogException(const QObject *sender, const QString &kind, const QString &message, const QString &info)
 {
-    LogMsg(QStringLiteral("[EXCEPTION]"));
+    // One record, added whole or not at all: a full disk never leaves its
+    // header without the message.
+    QStringList lines{QStringLiteral("[EXCEPTION]")};
     if (sender)
-        LogMsg(QStringLiteral("  component:") + QString::fromLatin1(sender->metaObject()->className()));
-    LogMsg(QStringLiteral("  kind     :") + kind);
-    LogMsg(QStringLiteral("  message  :") + message);
-    LogMsg(QStringLiteral("  info     :") + info);
+        lines << QStringLiteral("  component:") + QString::fromLatin1(sender->metaObject()->className());
+    lines << QStringLiteral("  kind     :") + kind << QStringLiteral("  message  :") + message
+          << QStringLiteral("  info     :") + info;
+    LogLines(lines, kMessageLevel);
 }
 
 QString TPackedLog::headerBlock(const QDateTime &when) const
@@ -142,12 +169,38 @@ QString TPackedLog::lineText(const QString &text, int level, const QDateTime &wh
 
 bool TPackedLog::AppendLine(const QString &text, int level, const QDateTime &when)
 {
+    return AppendLines({text}, level, when);
+}
+
+bool TPackedLog::AppendLines(const QStringList &texts, int level, const QDateTime &when)
+{
     const bool isNewFile = !QFileInfo::exists(m_logName);
-    const QByteArray bytes = toCp1250((isNewFile ? headerBlock(when) : QString()) + lineText(text, level, when));
-    if (!appendToFile(m_logName, bytes).isEmpty())
+    QString block = isNewFile ? headerBlock(when) : QString();
+    for (const QString &text : texts)
+        block += lineText(text, level, when);
+    const QString failure = appendToFile(m_logName, toCp1250(block));
+    if (!failure.isEmpty()) {
+        // Told once in the program's run: the lines after it go the same way.
+        if (!m_failureTold) {
+            m_failureTold = true;
+            m_notice = QStringLiteral("Nie można zapisać dziennika programu w pliku %1: %2.\nProgram pracuje dalej, "
+                                      "ale dopóki przyczyna nie zostanie usunięta, dziennik nie jest prowadzony.")
+                           .arg(QDir::toNativeSeparators(m_logName), polishFileError(failure));
+        }
         return false;
-    m_lastText = text;
+    }
+    m_lastText = texts.last();
     return true;
+}
+
+void TPackedLog::tellFailure(const QString &notice)
+{
+    // Windows belong to the main thread, and the line that failed may have
+    // been written from the middle of anything: the notice waits for the event
+    // loop of the thread that made the log, and goes with the log.
+    QMetaObject::invokeMethod(
+        m_noticeContext.get(), [notice] { MsgDlgSimple(notice, MsgDlgType::Warning, MsgDlgBtn::OK); },
+        Qt::QueuedConnection);
 }
 
 void TPackedLog::PackCurrentFile(const QDateTime &when)

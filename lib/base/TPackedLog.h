@@ -3,7 +3,10 @@
 // named <BaseName>_<YYYYMMDD>.log, opened, appended and closed for every line, with a
 // header block at the top of each new file. Older day files are packed into 7z
 // archives in the archive folder. Writing never throws: a line that cannot be written
-// is lost and the operation that logged goes on.
+// is lost and the operation that logged goes on. The first line lost in the log's
+// life (a full disk) is told through the message seam, in Polish with the reason,
+// once the program is back in its event loop; an exception record is added whole
+// or not at all.
 //
 // Each line: "YY/MM/DD HH:MM:SS ZZZ" (with the regional date and time separators), the
 // level right-aligned in 4 characters, " > ", the text, CR LF; code page 1250.
@@ -15,10 +18,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -48,11 +53,15 @@ public:
     // both are created. Reads "log.settings" and packs day files older than KeepDays.
     TPackedLog(const QString &logFolder, const QString &baseName, const QString &archiveFolder = {},
                LogEnvironment environment = {});
+    ~TPackedLog();
     TPackedLog(const TPackedLog &) = delete;
     TPackedLog &operator=(const TPackedLog &) = delete;
 
-    // Writes one line at the level (0..255); the one entry point of every line.
+    // Writes one line at the level (0..255).
     void Log(const QString &text, int level);
+    // Writes the lines as one block, all of them or none; the one entry point
+    // of every line.
+    void LogLines(const QStringList &texts, int level);
     void LogMsg(const QString &text) { Log(text, kMessageLevel); }
     void LogText(const QString &text) { Log(text, kMessageLevel); }
     // "name=value", or "name=null" for a null value.
@@ -94,13 +103,16 @@ private:
 
     // These run with m_lock held (or inside the constructor).
     bool AppendLine(const QString &text, int level, const QDateTime &when);
+    bool AppendLines(const QStringList &texts, int level, const QDateTime &when);
     void PackCurrentFile(const QDateTime &when);
     void PackFile(const QString &filePath, const QDateTime &when);
     void cleanUp();
     QString freeArchivePath(const QString &dayFileName) const;
+    void tellFailure(const QString &notice);
 
     const LogEnvironment m_environment;
     const QString m_baseName;
+    const std::unique_ptr<QObject> m_noticeContext; // a notice queued to it goes with the log
     QString m_logFolder;
     QString m_archiveFolder;
 
@@ -112,6 +124,8 @@ private:
     int m_logLevel = 1;
     bool m_skipDuplicated = true;
     int m_keepDays = 7;
+    bool m_failureTold = false; // a lost line was told about
+    QString m_notice;           // to tell once the lock is left
 };
 
 } // namespace wx

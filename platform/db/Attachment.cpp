@@ -114,6 +114,17 @@ void Attachment::close()
         m_core->close();
 }
 
+bool Attachment::fileFailed() const
+{
+    return m_core && m_core->fileFailed();
+}
+
+void Attachment::leave()
+{
+    if (m_core)
+        m_core->leave();
+}
+
 const ConnectionParams &Attachment::params() const
 {
     return core().params();

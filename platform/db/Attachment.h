@@ -42,6 +42,13 @@ public:
     bool isOpen() const;
     // Rolls back the transactions still active on it and detaches.
     void close();
+    // A call on it could not write the database's file (a full disk) or found
+    // it damaged: the engine, if it runs in this program, can no longer close
+    // the database without ending the program.
+    bool fileFailed() const;
+    // Lets go of it as a program that ended would, without detaching; the
+    // engine sets the file right at its next open.
+    void leave();
     const ConnectionParams &params() const;
 
     // A transaction that starts when start() is called.

@@ -90,6 +90,23 @@ void AttachmentCore::close()
     }
 }
 
+void AttachmentCore::leave() noexcept
+{
+    m_transactions.clear();
+    m_procedures.clear();
+    {
+        // Nor is anything waiting for a call freed: that too would be a call.
+        std::lock_guard lock(m_releasesMutex);
+        for (WaitingRelease &release : m_releases) {
+            release.cursor.release();
+            release.statement.release();
+        }
+        m_releases.clear();
+        m_releasesWaiting.store(false);
+    }
+    (void)m_handle.release(); // deliberately neither detached nor released
+}
+
 void AttachmentCore::releaseInNextCall(Ref<Firebird::IResultSet> cursor) noexcept
 {
     WaitingRelease release;

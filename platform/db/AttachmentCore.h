@@ -32,6 +32,9 @@ public:
 
     // Rolls back every transaction still active on the attachment, then detaches.
     void close();
+    // Lets go of the attachment without a word to the engine, as a program
+    // that ended leaves it: the engine sets the file right at its next open.
+    void leave() noexcept;
 
     // Breaks the connection under a call that waits on a server that does not
     // answer (from another thread than the call's): the call and every later
@@ -44,6 +47,11 @@ public:
     // the first time.
     bool markBroken() noexcept { return !m_broken.exchange(true); }
     bool isBroken() const noexcept { return m_broken; }
+    // A call could not write the database's file (a full disk) or found it
+    // damaged. An engine that met this on a local database cannot close that
+    // database any more: its detach ends the whole process.
+    void markFileFailed() noexcept { m_fileFailed = true; }
+    bool fileFailed() const noexcept { return m_fileFailed; }
 
     void track(const std::shared_ptr<TransactionCore> &transaction);
 
@@ -67,6 +75,7 @@ private:
     std::vector<std::weak_ptr<TransactionCore>> m_transactions;
     QHash<QString, std::shared_ptr<const ProcedureInfo>> m_procedures;
     std::atomic<bool> m_broken{false};
+    std::atomic<bool> m_fileFailed{false};
 
     struct WaitingRelease {
         Ref<Firebird::IResultSet> cursor;

@@ -29,7 +29,7 @@ struct SystemError {
 class DbError : public std::exception {
 public:
     explicit DbError(QString message, int sqlCode = 0, QString sqlState = {}, QList<qint64> codes = {},
-                     SystemError system = {});
+                     SystemError system = {}, QString ioFile = {});
 
     const char *what() const noexcept override { return m_what.c_str(); }
 
@@ -43,6 +43,9 @@ public:
     bool hasCode(qint64 code) const { return m_codes.contains(code); }
     // The first system error of the status vector; Kind::None when there is none.
     const SystemError &systemError() const { return m_system; }
+    // The file an I/O error of the engine names ("I/O error during "write"
+    // operation for file ..."), as the engine names it; empty for other errors.
+    const QString &ioFile() const { return m_ioFile; }
 
 private:
     QString m_message;
@@ -50,6 +53,7 @@ private:
     QString m_sqlState;
     QList<qint64> m_codes;
     SystemError m_system;
+    QString m_ioFile;
     std::string m_what;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/db/ServerCall.h"
 
 #include "platform/db/AttachmentCore.h"
+#include "platform/db/AttachFailure.h"
 #include "platform/db/BrokenConnection.h"
 #include "platform/db/LockConflict.h"
 #include "platform/db/ResultSet.h"
@@ -9,6 +10,8 @@
 #include "platform/db/StatementCore.h"
 
 #include "lib/base/AppLog.h"
+
+#include <cerrno>
 
 #include <QCoreApplication>
 #include <QThread>
@@ -303,8 +306,11 @@ void onServer(AttachmentCore &attachment, const std::function<void()> &call, Ser
         else
             whole();
     } catch (const DbError &error) {
+        if (error.hasCode(isc_io_write_err) || error.hasCode(isc_db_corrupt)
+            || (error.systemError().kind == SystemError::Kind::Unix && error.systemError().number == ENOSPC))
+            attachment.markFileFailed();
         if (!IsBrokenConnection(error))
-            throw;
+            throw CallFailureInPolish(attachment.params(), error);
         // The first failure tells why; the later ones only follow from it.
         if (attachment.markBroken())
             LogMsg(QStringLiteral("Połączenie z serwerem bazy danych %1 zostało zerwane: %2 (%3)")

@@ -1,8 +1,9 @@
 #pragma once
 // Internal to platform/db: runs one call to the database of an attachment so
 // that the main thread can give it up (ServerWait.h), and tells a connection
-// that broke under a call in Polish (BrokenConnection.h), the client's own
-// text going to the log.
+// that broke under a call (BrokenConnection.h), or a database file or mode
+// that refused it (AttachFailure.h), in Polish, the client's own text going to
+// the log.
 
 #include "platform/db/FbApi.h"
 #include "platform/db/ServerWait.h"

@@ -4,6 +4,6 @@ create table DBVER (
   VER integer not null
 );
 
-insert into DBVER (VER) values (65);
+insert into DBVER (VER) values (66);
 
 commit;

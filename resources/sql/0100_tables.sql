@@ -97,15 +97,31 @@ create table DNI_KASY (
   OTWARCIE    timestamp,
   ZAMKNIECIE  timestamp,
   CP          smallint,
-  /* 1: the openings were carried from the desk's previous day and follow it */
+  /* 1: the openings were carried from the day the drawer worked before
+     (N_KASA_ZRODLO) and follow it */
   BO_PRZENIESIONY  smallint default 0 not null,
-  /* a day moved here from another desk number with the openings that number
-     had carried into it: that number's earlier days hand nothing on past it */
-  NRKASY_POPRZEDNI integer,
   constraint PK_DNI_KASY primary key (DATA, NRKASY)
 );
 create descending index IX_DNI_KASY_NRKASY_DATA on DNI_KASY (NRKASY, DATA);
-create index IX_DNI_KASY_POPRZEDNI on DNI_KASY (NRKASY_POPRZEDNI, DATA);
+create index IX_DNI_KASY_NRKASY_DATA_ASC on DNI_KASY (NRKASY, DATA);
+
+/* The renumberings of the desks, one row per change of a workstation's desk
+   number. A drawer belongs to its workstation: its days run on under the new
+   number from the change on. ID (from GEN_ZMIANY_KAS_ID) orders the changes;
+   a change of date DATA takes effect after the desk days dated before DATA
+   and before every desk day dated DATA or later. */
+create table ZMIANY_KAS (
+  ID            bigint not null,
+  DATA          date not null,
+  NRKASY_STARY  integer not null,
+  NRKASY_NOWY   integer not null,
+  NAZWA         varchar(40),
+  CHWILA        timestamp default current_timestamp not null,
+  constraint PK_ZMIANY_KAS primary key (ID),
+  constraint CK_ZMIANY_KAS_NUMERY check (NRKASY_STARY <> NRKASY_NOWY)
+);
+create index IX_ZMIANY_KAS_STARY on ZMIANY_KAS (NRKASY_STARY, DATA);
+create index IX_ZMIANY_KAS_NOWY on ZMIANY_KAS (NRKASY_NOWY, DATA);
 
 /* One row per desk number that has saved on its working day. A save on the
    working day holds the rows of the desks whose books it changes until it
@@ -508,6 +524,8 @@ create sequence GEN_POWIAZANE_ID;
 create sequence GEN_ROZLICZENIA_ID;
 /* The order of the bookings and the counts of the desks' rows. */
 create sequence GEN_CHWILA;
+/* The order of the desks' renumberings (ZMIANY_KAS). */
+create sequence GEN_ZMIANY_KAS_ID;
 
 /* ---- the administrator account ----------------------------------------- */
 

@@ -69,22 +69,30 @@
  * only the count itself. The moments keep this exact however desks interleave:
  * every change of the row derives the count again from what is stored.
  *
- * The opening (BO). When a desk's day is opened from its previous desk day (a
- * closed day, or always with UTWORZ_DZIEN_KASY's ZAWSZE = 1) the day is marked
- * carried (DNI_KASY.BO_PRZENIESIONY) and each opening is what the previous day
- * hands on: its count where counted, else its books. The day a carried opening
- * comes from is always the desk's previous desk day (N_KASA_DZIEN_ZRODLOWY):
- * the day opening, the carry forward and every recalculation take it from
- * there, so a day the desk booked on without a desk day hands nothing on, and
- * neither do a desk number's days whose closing went with a day moved to
- * another number when the desk was renumbered. A
- * carried opening follows that day: whenever what it hands on changes, the
- * change is carried into the next carried day and on, stopping at a day that
- * was not carried, an opening the cashier typed (STANY_KASY.BO_WPISANY) or an
- * opening already right, as the office's days carry their closing. An opening
- * that was not carried (0) or was typed stays as it is, and so does a carried
- * one whose desk has no earlier desk day to take it from (never silently 0);
- * the recalculations keep the same rule.
+ * The opening (BO). A drawer belongs to its workstation: its desk days run
+ * under the workstation's desk number, and a renumbering (ZMIANY_KAS, one row
+ * per change, in the order of its ID) takes the drawer on to the new number.
+ * The source of a desk day is the desk day the same drawer worked before it,
+ * possibly under its old number, and its successor the one the drawer works
+ * next (N_KASA_ZRODLO, N_KASA_NASTEPNY, the one definition the engine and the
+ * program share). A day the desk booked on without a desk day has no
+ * successor, and a number's days before it changed hands are no source of the
+ * new holder's days, which start from what the new holder's own drawer held
+ * (nothing for a workstation new to the desks); N_KASA_PRZEKAZANA tells the
+ * program which days of a number were another drawer's. When a
+ * desk's day is opened from its source (a closed day, or always with
+ * UTWORZ_DZIEN_KASY's ZAWSZE = 1) the day is marked carried
+ * (DNI_KASY.BO_PRZENIESIONY) and each opening is what the source hands on: its
+ * count where counted, else its books. The day opening, the carry forward and
+ * every recalculation take it from there, so a fix of any earlier day of the
+ * drawer reaches its later days whatever their number. A carried opening
+ * follows its source: whenever what it hands on changes, the change is
+ * carried into the successor if that was carried and on, stopping at a day
+ * that was not carried, an opening the cashier typed (STANY_KASY.BO_WPISANY)
+ * or an opening already right, as the office's days carry their closing. An
+ * opening that was not carried (0) or was typed stays as it is, and so does a
+ * carried one whose day has no source (never silently 0); the recalculations
+ * keep the same rule.
  *
  * Products and quotients of money (closing values, the share of the cost,
  * average rates) are computed from whole ten-thousandths as doubles and
@@ -541,36 +549,255 @@ begin
   end
 end^
 
-/* The day a desk day's carried openings come from: the desk's previous desk
-   day (DNI_KASY), null when the desk has none. The one definition the day
-   opening, the carry forward and the recalculations share. A desk number's
-   days that handed their closing to a day moved to another number
-   (DNI_KASY.NRKASY_POPRZEDNI) hand nothing on to the number's later days:
-   that money left with the moved day, and carrying it again would count it
-   twice. */
-create function N_KASA_DZIEN_ZRODLOWY (
+/* ---- the drawers: desk days and renumberings ----------------------------
+
+   A drawer belongs to its workstation. Its desk days run under the desk
+   number the workstation has, and a renumbering (ZMIANY_KAS) takes the drawer
+   from its old number to its new one. In time, a renumbering of date E sorts
+   at (E, ID) and a desk day of date d at (d, after every renumbering of d):
+   a renumbering takes effect after the desk days dated before it and before
+   those dated on or after it. The two walks below are the one definition of
+   which desk day the drawer worked before and after a desk day; everything
+   that carries an opening, holds a desk's money or names where it went asks
+   them. */
+
+/* The source of desk day (NRKASY, DZIEN): the desk day the same drawer worked
+   before it, possibly under another number (ZR_NRKASY, ZR_DATA; null when
+   there is none). Walking back from the day with n = NRKASY: the latest of n's
+   earlier desk days and of the renumberings touching n is taken. A desk day is
+   the source. A renumbering that brought the drawer to n from p goes on with
+   p before that renumbering. A renumbering that took a drawer away from n
+   means the number changed hands after its last desk day: no source (the new
+   holder starts from nothing), and ODDANA_NRKASY, ODDANA_NA and ODDANA_DNIA
+   say which number's earlier days went to which number on which day. */
+create procedure N_KASA_ZRODLO (
   NRKASY integer,
   DZIEN date)
-returns date
+returns (
+  ZR_NRKASY integer,
+  ZR_DATA date,
+  ODDANA_NRKASY integer,
+  ODDANA_NA integer,
+  ODDANA_DNIA date)
 as
+declare variable N integer;
+declare variable TD date;
+declare variable TI bigint;
 declare variable PD date;
+declare variable ZI bigint;
+declare variable ZD date;
+declare variable ZS integer;
+declare variable ZN integer;
 begin
-  PD = null;
-  select first 1 DATA from DNI_KASY
-    where NRKASY = :NRKASY and DATA < :DZIEN
-    order by DATA desc
-    into PD;
-  if (PD is not null and exists(select 1 from DNI_KASY
-                                where NRKASY_POPRZEDNI = :NRKASY and DATA > :PD and DATA <= :DZIEN)) then
+  ZR_NRKASY = null;
+  ZR_DATA = null;
+  ODDANA_NRKASY = null;
+  ODDANA_NA = null;
+  ODDANA_DNIA = null;
+  N = NRKASY;
+  TD = DZIEN;
+  TI = null; -- after every renumbering of TD
+  while (1 = 1) do
+  begin
     PD = null;
-  return PD;
+    select first 1 DATA from DNI_KASY
+      where NRKASY = :N and DATA < :TD
+      order by DATA desc
+      into PD;
+    ZD = null;
+    select first 1 ID, DATA, NRKASY_STARY, NRKASY_NOWY from ZMIANY_KAS
+      where (NRKASY_STARY = :N or NRKASY_NOWY = :N)
+        and (DATA < :TD or (DATA = :TD and (:TI is null or ID < :TI)))
+      order by DATA desc, ID desc
+      into ZI, ZD, ZS, ZN;
+    if (PD is not null and (ZD is null or PD >= ZD)) then
+    begin
+      ZR_NRKASY = N;
+      ZR_DATA = PD;
+      leave;
+    end
+    if (ZD is null) then
+      leave;
+    if (ZN = N) then
+    begin
+      N = ZS;
+      TD = ZD;
+      TI = ZI;
+    end
+    else
+    begin
+      ODDANA_NRKASY = N;
+      ODDANA_NA = ZN;
+      ODDANA_DNIA = ZD;
+      leave;
+    end
+  end
+  suspend;
+end^
+
+/* The successor of desk day (NRKASY, DZIEN): the desk day the same drawer
+   works next, possibly under another number (null when there is none). Walking
+   forward from the day with n = NRKASY: the earliest of n's later desk days and
+   of the renumberings touching n is taken. A desk day is the successor. A
+   renumbering that took the drawer from n to q goes on with q after that
+   renumbering; one that brought another drawer to n ends the walk. A day that
+   is not a desk day hands nothing on: it has no successor. The successor of X
+   is Y exactly when the source of Y is X. */
+create procedure N_KASA_NASTEPNY (
+  NRKASY integer,
+  DZIEN date)
+returns (
+  NAST_NRKASY integer,
+  NAST_DATA date)
+as
+declare variable N integer;
+declare variable TD date;
+declare variable TI bigint;
+declare variable ND date;
+declare variable ZI bigint;
+declare variable ZD date;
+declare variable ZS integer;
+declare variable ZN integer;
+begin
+  NAST_NRKASY = null;
+  NAST_DATA = null;
+  if (exists(select 1 from DNI_KASY where NRKASY = :NRKASY and DATA = :DZIEN)) then
+  begin
+    N = NRKASY;
+    TD = DZIEN;
+    TI = null; -- after every renumbering of TD
+    while (1 = 1) do
+    begin
+      ND = null;
+      select first 1 DATA from DNI_KASY
+        where NRKASY = :N and (DATA > :TD or (DATA = :TD and :TI is not null))
+        order by DATA
+        into ND;
+      ZD = null;
+      select first 1 ID, DATA, NRKASY_STARY, NRKASY_NOWY from ZMIANY_KAS
+        where (NRKASY_STARY = :N or NRKASY_NOWY = :N)
+          and (DATA > :TD or (DATA = :TD and :TI is not null and ID > :TI))
+        order by DATA, ID
+        into ZI, ZD, ZS, ZN;
+      if (ZD is not null and (ND is null or ZD <= ND)) then
+      begin
+        if (ZN = N) then
+          leave;
+        N = ZN;
+        TD = ZD;
+        TI = ZI;
+      end
+      else
+      begin
+        if (ND is not null) then
+        begin
+          NAST_NRKASY = N;
+          NAST_DATA = ND;
+        end
+        leave;
+      end
+    end
+  end
+  suspend;
+end^
+
+/* The desk days a change of desk day (NRKASY, DZIEN) reaches through carried
+   openings, in order: its successor, that day's successor and so on, while
+   each was carried (DNI_KASY.BO_PRZENIESIONY). */
+create procedure N_KASA_PRZENIESIONE (
+  NRKASY integer,
+  DZIEN date)
+returns (
+  DNIA_NRKASY integer,
+  DNIA_DATA date)
+as
+declare variable N integer;
+declare variable D date;
+declare variable NN integer;
+declare variable ND date;
+declare variable PRZ smallint;
+begin
+  N = NRKASY;
+  D = DZIEN;
+  while (1 = 1) do
+  begin
+    NN = null;
+    ND = null;
+    select NAST_NRKASY, NAST_DATA from N_KASA_NASTEPNY(:N, :D) into NN, ND;
+    if (ND is null) then
+      leave;
+    PRZ = 0;
+    select BO_PRZENIESIONY from DNI_KASY where NRKASY = :NN and DATA = :ND into PRZ;
+    if (PRZ <> 1) then
+      leave;
+    DNIA_NRKASY = NN;
+    DNIA_DATA = ND;
+    suspend;
+    N = NN;
+    D = ND;
+  end
+end^
+
+/* Whether number NRKASY on day DZIEN was the desk of another drawer than the
+   one holding the number now: the renumberings touching the number are
+   followed from after that day's desk day. One that takes the drawer away
+   follows it to its new number; one that brings a drawer to the number means
+   another drawer. INNA = 1 unless the walk ends at NRKASY without meeting
+   another drawer; ZMIANA_DNIA is then the date of the first renumbering met.
+   A number's days before it changed hands are not its new holder's money. */
+create procedure N_KASA_PRZEKAZANA (
+  NRKASY integer,
+  DZIEN date)
+returns (
+  INNA smallint,
+  ZMIANA_DNIA date)
+as
+declare variable N integer;
+declare variable TD date;
+declare variable TI bigint;
+declare variable ZI bigint;
+declare variable ZD date;
+declare variable ZS integer;
+declare variable ZN integer;
+begin
+  INNA = 0;
+  ZMIANA_DNIA = null;
+  N = NRKASY;
+  TD = DZIEN;
+  TI = null; -- after every renumbering of TD
+  while (1 = 1) do
+  begin
+    ZD = null;
+    select first 1 ID, DATA, NRKASY_STARY, NRKASY_NOWY from ZMIANY_KAS
+      where (NRKASY_STARY = :N or NRKASY_NOWY = :N)
+        and (DATA > :TD or (DATA = :TD and :TI is not null and ID > :TI))
+      order by DATA, ID
+      into ZI, ZD, ZS, ZN;
+    if (ZD is null) then
+      leave;
+    if (ZMIANA_DNIA is null) then
+      ZMIANA_DNIA = ZD;
+    if (ZN = N) then
+    begin
+      INNA = 1;
+      leave;
+    end
+    N = ZN;
+    TD = ZD;
+    TI = ZI;
+  end
+  if (N <> NRKASY) then
+    INNA = 1;
+  if (INNA = 0) then
+    ZMIANA_DNIA = null;
+  suspend;
 end^
 
 /* The opening of a desk row: on a desk day whose openings were carried
    (DNI_KASY.BO_PRZENIESIONY) and a row whose opening the cashier did not type,
-   what the day it was carried from hands on; otherwise the row's own BO, and
-   so too when the desk has no earlier desk day (a carried opening whose day
-   cannot be found stays as it is). Null for a row that does not exist. */
+   what the day's source (N_KASA_ZRODLO) hands on; otherwise the row's own BO,
+   and so too when the day has no source (a carried opening whose day cannot
+   be found stays as it is). Null for a row that does not exist. */
 create function N_KASA_OTWARCIE (
   NRKASY integer,
   DZIEN date,
@@ -580,6 +807,7 @@ as
 declare variable BO D_MONEY;
 declare variable PRZ smallint = 0;
 declare variable WPIS smallint = 1;
+declare variable PK integer;
 declare variable PD date;
 declare variable S D_MONEY;
 begin
@@ -590,10 +818,10 @@ begin
   select BO_PRZENIESIONY from DNI_KASY where DATA = :DZIEN and NRKASY = :NRKASY into PRZ;
   if (BO is not null and PRZ = 1 and WPIS = 0) then
   begin
-    PD = N_KASA_DZIEN_ZRODLOWY(NRKASY, DZIEN);
+    select ZR_NRKASY, ZR_DATA from N_KASA_ZRODLO(:NRKASY, :DZIEN) into PK, PD;
     if (PD is not null) then
     begin
-      execute procedure N_KASA_NA_KONIEC(NRKASY, PD, WALUTA) returning_values S;
+      execute procedure N_KASA_NA_KONIEC(PK, PD, WALUTA) returning_values S;
       BO = S;
     end
   end
@@ -602,8 +830,8 @@ end^
 
 /* Rebuilds one desk row from the stored rows: the turnovers from the active
    transactions (by NRKASY2, the desk whose stock they move), cash documents
-   and transfers, and a carried opening from the desk's previous day. The
-   count follows by its own rule (STANY_KASY_POLICZONY). */
+   and transfers, and a carried opening from the day's source
+   (N_KASA_OTWARCIE). The count follows by its own rule (STANY_KASY_POLICZONY). */
 create procedure N_KASA_PRZELICZ_WIERSZ (
   NRKASY integer,
   DZIEN date,
@@ -672,22 +900,24 @@ begin
   end
 end^
 
-/* Carries what a desk row hands on (N_KASA_NA_KONIEC) into the desk's
-   following days whose openings were carried, day after day, as the office's
-   days carry their closing: it stops at a day that was not carried, a row
-   whose opening the cashier typed, or an opening that is already right. Only
-   the day a carried day comes from (N_KASA_DZIEN_ZRODLOWY) hands anything on:
-   a row of a day that is not a desk day of the desk carries nothing. A
-   carried day without a row of the currency gets one when there is something
-   to carry. The carry's own updates of the later rows start no carries of
-   their own. */
+/* Carries what a desk row hands on (N_KASA_NA_KONIEC) into the drawer's
+   following desk days whose openings were carried, successor after successor
+   (N_KASA_NASTEPNY, under whatever number the drawer then has), as the
+   office's days carry their closing: it stops at a day that was not carried,
+   a row whose opening the cashier typed, or an opening that is already right.
+   A row of a day that is not a desk day of the desk has no successor and
+   carries nothing. A carried day without a row of the currency gets one when
+   there is something to carry. The carry's own updates of the later rows
+   start no carries of their own. */
 create procedure N_KASA_DALEJ (
   NRKASY integer,
   OD date,
   WALUTA char(3))
 as
 declare variable LOK char(3);
+declare variable K integer;
 declare variable D date;
+declare variable NK integer;
 declare variable ND date;
 declare variable PRZ smallint;
 declare variable S D_MONEY;
@@ -701,38 +931,41 @@ begin
   X = rdb$set_context('USER_TRANSACTION', 'N_KASA_DALEJ', '1');
   begin
     LOK = N_LOKALNA();
+    K = NRKASY;
     D = OD;
-    execute procedure N_KASA_NA_KONIEC(NRKASY, D, WALUTA) returning_values S;
+    execute procedure N_KASA_NA_KONIEC(K, D, WALUTA) returning_values S;
     while (1 = 1) do
     begin
+      NK = null;
       ND = null;
+      select NAST_NRKASY, NAST_DATA from N_KASA_NASTEPNY(:K, :D) into NK, ND;
+      if (ND is null) then
+        leave;
       PRZ = 0;
-      select first 1 DATA, BO_PRZENIESIONY from DNI_KASY
-        where NRKASY = :NRKASY and DATA > :D
-        order by DATA
-        into ND, PRZ;
-      if (ND is null or PRZ <> 1 or N_KASA_DZIEN_ZRODLOWY(NRKASY, ND) is distinct from D) then
+      select BO_PRZENIESIONY from DNI_KASY where NRKASY = :NK and DATA = :ND into PRZ;
+      if (PRZ <> 1) then
         leave;
       BO = null;
       WPIS = 0;
       select BO, BO_WPISANY from STANY_KASY
-        where NRKASY = :NRKASY and DATA = :ND and WALUTA = :WALUTA
+        where NRKASY = :NK and DATA = :ND and WALUTA = :WALUTA
         into BO, WPIS;
       if (BO is null) then
       begin
         if (S = 0) then
           leave;
-        -- made from the stored rows, its opening taken from the day before
-        execute procedure N_KASA_ZAPEWNIJ(NRKASY, ND, WALUTA, LOK) returning_values NOWY;
+        -- made from the stored rows, its opening taken from its source
+        execute procedure N_KASA_ZAPEWNIJ(NK, ND, WALUTA, LOK) returning_values NOWY;
       end
       else
       begin
         if (WPIS = 1 or BO = S) then
           leave;
         update STANY_KASY set BO = :S
-          where NRKASY = :NRKASY and DATA = :ND and WALUTA = :WALUTA;
+          where NRKASY = :NK and DATA = :ND and WALUTA = :WALUTA;
       end
-      execute procedure N_KASA_NA_KONIEC(NRKASY, ND, WALUTA) returning_values S;
+      execute procedure N_KASA_NA_KONIEC(NK, ND, WALUTA) returning_values S;
+      K = NK;
       D = ND;
     end
     X = rdb$set_context('USER_TRANSACTION', 'N_KASA_DALEJ', null);
@@ -869,14 +1102,18 @@ end^
 
 /* Creates and opens a desk's day: a row per currency the office holds that
    day and one for PLN, each starting from the stored rows (nothing on a new
-   day). Running it again is harmless: rows that exist are kept, an open day is
-   left as it is unless AKTUALIZACJA = 1, which takes the openings again from
-   the desk's previous day. A day whose openings are taken from the previous
-   day (that day closed, or ZAWSZE = 1) is marked carried, and its openings
-   then follow that day (N_KASA_DALEJ); every opening taken again is what that
-   day hands on and no longer one the cashier typed. Without a previous desk
-   day the openings stay as they are. A day made between two desk days becomes
-   the day the next one is carried from, so the next one follows it. */
+   day). A day the desk booked on before it was a desk day (worked without
+   cashier settlement) has rows already: they are rebuilt from the stored
+   rows, so the day hands on what the drawer holds. Running it again is
+   harmless: rows that exist are kept, an open day is left as it is unless
+   AKTUALIZACJA = 1, which takes the openings again from the day's source
+   (N_KASA_ZRODLO: the drawer's previous desk day, possibly under another
+   number). A day whose openings are taken from its source (that day closed,
+   or ZAWSZE = 1) is marked carried, and its openings then follow that day
+   (N_KASA_DALEJ); every opening taken again is what that day hands on and no
+   longer one the cashier typed. Without a source the openings stay as they
+   are. A day made between two of the drawer's desk days becomes the source of
+   the next one, so the next one follows it. */
 create procedure UTWORZ_DZIEN_KASY (
   DZIEN date,
   NRKASY integer,
@@ -887,8 +1124,10 @@ as
 declare variable LOK char(3);
 declare variable W char(3);
 declare variable STAN smallint;
+declare variable PK integer;
 declare variable PD date;
 declare variable PS smallint;
+declare variable NK integer;
 declare variable ND date;
 declare variable B D_MONEY;
 declare variable NOWY smallint;
@@ -900,6 +1139,9 @@ begin
     insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN, OTWARCIE)
       values (:DZIEN, :NRKASY, :IDKASJERA, 0, current_timestamp);
     NOWY_DZIEN = 1;
+    -- rows booked while the day was no desk day: rebuilt from the stored rows
+    for select WALUTA from STANY_KASY where NRKASY = :NRKASY and DATA = :DZIEN into W do
+      execute procedure N_KASA_PRZELICZ_WIERSZ(NRKASY, DZIEN, W, LOK);
     for select WALUTA from STANY where DATA = :DZIEN into W do
       execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, W, LOK) returning_values NOWY;
     execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, LOK, LOK) returning_values NOWY;
@@ -908,18 +1150,20 @@ begin
   select STAN from DNI_KASY where DATA = :DZIEN and NRKASY = :NRKASY into STAN;
   if (STAN = 0 or AKTUALIZACJA = 1) then
   begin
-    PD = N_KASA_DZIEN_ZRODLOWY(NRKASY, DZIEN);
+    PK = null;
+    PD = null;
+    select ZR_NRKASY, ZR_DATA from N_KASA_ZRODLO(:NRKASY, :DZIEN) into PK, PD;
     PS = null;
-    select STAN from DNI_KASY where DATA = :PD and NRKASY = :NRKASY into PS;
+    select STAN from DNI_KASY where DATA = :PD and NRKASY = :PK into PS;
     if (PD is not null and (PS = 2 or ZAWSZE = 1)) then
     begin
       update DNI_KASY set BO_PRZENIESIONY = 1 where DATA = :DZIEN and NRKASY = :NRKASY;
-      for select WALUTA from STANY_KASY where NRKASY = :NRKASY and DATA = :PD into W do
+      for select WALUTA from STANY_KASY where NRKASY = :PK and DATA = :PD into W do
         execute procedure N_KASA_ZAPEWNIJ(NRKASY, DZIEN, W, LOK) returning_values NOWY;
-      -- a currency the previous day has no row of hands on 0
+      -- a currency the source has no row of hands on 0
       for select WALUTA from STANY_KASY where NRKASY = :NRKASY and DATA = :DZIEN into W do
       begin
-        execute procedure N_KASA_NA_KONIEC(NRKASY, PD, W) returning_values B;
+        execute procedure N_KASA_NA_KONIEC(PK, PD, W) returning_values B;
         update STANY_KASY set BO = :B, BO_WPISANY = 0
           where NRKASY = :NRKASY and DATA = :DZIEN and WALUTA = :W;
       end
@@ -931,13 +1175,11 @@ begin
 
   if (NOWY_DZIEN = 1) then
   begin
+    NK = null;
     ND = null;
-    select first 1 DATA from DNI_KASY
-      where NRKASY = :NRKASY and DATA > :DZIEN
-      order by DATA
-      into ND;
+    select NAST_NRKASY, NAST_DATA from N_KASA_NASTEPNY(:NRKASY, :DZIEN) into NK, ND;
     if (ND is not null) then
-      for select WALUTA from STANY_KASY where NRKASY = :NRKASY and DATA = :ND
+      for select WALUTA from STANY_KASY where NRKASY = :NK and DATA = :ND
           union
           select WALUTA from STANY_KASY where NRKASY = :NRKASY and DATA = :DZIEN
           into W do
@@ -1405,10 +1647,12 @@ end^
 
 /* Removes the last working day with its day rows. Only an empty day goes: a
    day that holds transactions (cancelled ones too), cash documents or
-   transfers is refused. */
+   transfers is refused. A renumbering dated after the new last working day
+   is dated the day after it. */
 create procedure REMOVE_LASTDAY
 as
 declare variable D date;
+declare variable L date;
 begin
   select max(DATA) from DNI into D;
   if (D is null) then
@@ -1423,6 +1667,12 @@ begin
   delete from STANY_KASY where DATA = :D;
   delete from DNI_KASY where DATA = :D;
   delete from DNI where DATA = :D;
+  -- a renumbering made on or after the removed day stays in force for the
+  -- workstation's next working day, whatever its date
+  L = null;
+  select max(DATA) from DNI into L;
+  if (L is not null) then
+    update ZMIANY_KAS set DATA = dateadd(1 day to :L) where DATA > dateadd(1 day to :L);
 end^
 
 set term ; ^

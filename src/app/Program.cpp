@@ -198,7 +198,9 @@ bool Program::Start()
     } catch (const std::exception &e) {
         // Past the database choice a failed start is told, not only logged.
         LogException(nullptr, e, QStringLiteral("Start"));
-        ErrorBox(exceptionMessage(e));
+        ErrorBox(QStringLiteral("Wystąpił błąd. Uruchomienie programu z bazą %1 nie powiodło się.\n\n")
+                     .arg(m_database->GetConnectString())
+                 + exceptionMessage(e));
         return false;
     }
 }

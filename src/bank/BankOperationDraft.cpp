@@ -44,8 +44,10 @@ bool BankOperationDraft::CanSave() const
     case kDeposit:
         if (account.isLocal() || paymentSource == 0)
             return true;
+        // On a day the office did not work "Zapisz" says so rather than
+        // staying disabled for want of cash.
         if (paymentSource == 1)
-            return officeFunds >= Value() && (!deskCash || *deskCash >= Value());
+            return !workDay || (officeFunds >= Value() && (!deskCash || *deskCash >= Value()));
         return payingAccount > 0 && payingBalance >= Value();
     case kWithdrawal:
         return quantity <= account.balance;

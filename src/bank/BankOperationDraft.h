@@ -36,8 +36,12 @@ struct BankOperationDraft {
     int payingAccount = -1;
     Money officeFunds; // for payment with office cash
     // With cashier settlement on, the PLN this desk may pay out from the
-    // operation's day on; nothing for a desk without that day's PLN row.
+    // operation's day on (0 for a desk without that day's PLN row); nothing
+    // with it off.
     std::optional<Money> deskCash;
+    // Whether the office worked on the operation's day: money goes into or out
+    // of the desk's cash only then.
+    bool workDay = true;
     Money payingBalance; // SALDO of the paying account
 
     // The price used: typed for a deposit, the account's average otherwise, 1 for PLN.

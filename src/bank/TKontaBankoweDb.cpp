@@ -4,8 +4,10 @@
 #include "src/bank/BankValues.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/sql/NumberClash.h"
+#include "src/core/sql/SaveLabel.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/data/SaveAmountText.h"
 
 namespace wx::bank {
 
@@ -101,6 +103,12 @@ bool TKontaBankoweDb::Save(BankAccount &account)
 {
     if (account.openingBalance.isZero())
         account.openingPrice = 0;
+    // A new account saved twice would be two accounts: its name and opening
+    // balance tell the cashier which one to look for.
+    const core::SaveLabel saving(
+        (account.id == 0 ? QStringLiteral("nowe konto bankowe „%1”") : QStringLiteral("zmiana konta bankowego „%1”"))
+            .arg(account.name.trimmed()),
+        QStringLiteral("Konta bankowe"), data::SaveAmountText(account.openingBalance, account.currency));
     try {
         // Another desk adding an account at the same moment: stored again under the next id.
         core::SaveRetryingAnotherDesksWork([&] {

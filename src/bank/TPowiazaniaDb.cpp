@@ -83,6 +83,14 @@ void TPowiazaniaDb::RemoveItem(db::Transaction &transaction, std::int64_t groupI
           {QStringLiteral("ITEM_ID"), qint64(itemId)}});
 }
 
+void TPowiazaniaDb::DeleteIfEmpty(db::Transaction &transaction, std::int64_t groupId)
+{
+    exec(m_database, transaction,
+         QStringLiteral("delete from POWIAZANE where ID = :ID and not exists (select 1 from POWIAZANE_POZYCJE where "
+                        "WIAZANIE_ID = :ID)"),
+         {{QStringLiteral("ID"), qint64(groupId)}});
+}
+
 std::set<int> TPowiazaniaDb::DeleteGroupOperations(db::Transaction &transaction, std::int64_t groupId)
 {
     std::set<int> accounts;

@@ -4,7 +4,10 @@
 // together: a settlement's correction rewrites its group's documents and
 // operations, and a cash document of a group is not withdrawn on its own
 // while the operation or settlement it belongs to stands. Deleting an
-// operation deletes that row alone, its member row stays; deleting a
+// operation with a booked cash document or another operation in its group
+// takes the group's documents and operations and their member rows with it;
+// one alone in its group goes with its member rows (BankOperationStore),
+// which would otherwise tie the next operation given its number; deleting a
 // settlement takes its member row with it, and the group is tied instead to
 // the outflow the settlement settled (a TRANSAKCJE member), so that settling
 // that outflow again can name what stays booked. The group's other members stay.
@@ -48,6 +51,8 @@ public:
     QList<TPowiazaniePozycja> Members(db::Transaction &transaction, std::int64_t groupId);
     // Deletes one member row (of a document or operation that is gone).
     void RemoveItem(db::Transaction &transaction, std::int64_t groupId, const QString &table, std::int64_t itemId);
+    // Deletes the group's own row once it has no members left.
+    void DeleteIfEmpty(db::Transaction &transaction, std::int64_t groupId);
     // Deletes the group's bank operations and their member rows only; returns
     // the accounts whose operations went, for the caller to recalculate.
     std::set<int> DeleteGroupOperations(db::Transaction &transaction, std::int64_t groupId);

@@ -4,8 +4,10 @@
 #include "src/bank/BankValues.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/SaveLabel.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/data/SaveAmountText.h"
 
 #include <QStringList>
 
@@ -31,6 +33,12 @@ void store(core::IDatabase &database, db::Transaction &transaction, int year, co
         .set(QStringLiteral("ILOSC"), row.quantity)
         .set(QStringLiteral("WARTOSC"), row.value);
     statement.execute(transaction);
+}
+
+// A row as the note of a save in doubt names it: "1 000,00 USD za 4 000,00 zł".
+QString stockText(const RemanentRow &row)
+{
+    return data::SaveAmountText({0, row.currency, row.quantity, row.value});
 }
 
 } // namespace
@@ -65,6 +73,7 @@ QStringList TRemanentDb::Currencies()
 
 void TRemanentDb::Store(int year, const RemanentRow &row)
 {
+    const core::SaveLabel saving(QStringLiteral("remanent"), QStringLiteral("Remanent"), stockText(row));
     core::WriteScope scope(m_database);
     store(m_database, scope.Transaction(), year, row);
     scope.Commit();
@@ -72,6 +81,7 @@ void TRemanentDb::Store(int year, const RemanentRow &row)
 
 void TRemanentDb::Remove(int year, const QString &currency)
 {
+    const core::SaveLabel saving(QStringLiteral("usunięcie remanentu"), QStringLiteral("Remanent"), currency);
     core::WriteScope scope(m_database);
     db::Statement statement =
         m_database.NewQuery(scope.Transaction(), QStringLiteral("delete from REMAN where ROK = :ROK and WALUTA = :WALUTA"));
@@ -113,6 +123,11 @@ LoadOutcome TRemanentDb::LoadPreviousYear(const QList<int> &yearsNewestFirst, in
 int TRemanentDb::StoreKnown(int year, const QList<RemanentRow> &rows)
 {
     const QStringList known = Currencies();
+    QStringList amounts;
+    for (const RemanentRow &row : rows)
+        if (known.contains(row.currency))
+            amounts << stockText(row);
+    const core::SaveLabel saving(QStringLiteral("remanent"), QStringLiteral("Remanent"), amounts.join(QStringLiteral("; ")));
     core::WriteScope scope(m_database);
     int stored = 0;
     for (const RemanentRow &row : rows) {

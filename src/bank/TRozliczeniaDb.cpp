@@ -4,6 +4,7 @@
 #include "src/bank/BankValues.h"
 #include "lib/base/NumberFormat.h"
 #include "src/bank/BankCashDocument.h"
+#include "src/bank/BankSaveAmounts.h"
 #include "src/bank/TBankAccountUpdate.h"
 #include "src/bank/TOperacjeBankoweDb.h"
 #include "src/bank/TPowiazaniaDb.h"
@@ -61,11 +62,13 @@ const QString kRemainingOperationsSql = QStringLiteral(
     "join KONTO k on k.IDKONTA = o.IDKONTA where p.WIAZANIE_ID = :ID and p.TABELA = 'KONTO_OPERACJE' order by "
     "o.IDOPERACJI");
 const QString kDocumentExistsSql = QStringLiteral("select 1 from KASA where ID = :ID");
-// The desks and days of a settlement's valid cash documents.
-const QString kCashDesksOfSettlementSql = QStringLiteral(
+// The desks and days of every cash document of a settlement's group, switched
+// off or not: a correction may bring any of them back.
+const QString kAnyCashOfSettlementSql = QStringLiteral(
     "select distinct k.NRKASY, k.DATA from POWIAZANE_POZYCJE s join POWIAZANE_POZYCJE p on (p.WIAZANIE_ID = "
     "s.WIAZANIE_ID and p.TABELA = 'KASA') join KASA k on (k.ID = p.ITEM_ID) where s.TABELA = 'ROZLICZENIA' and "
-    "s.ITEM_ID = :ID and k.STATUS = 1");
+    "s.ITEM_ID = :ID");
+const QString kSettlementDaySql = QStringLiteral("select DATA from ROZLICZENIA where ID = :ID");
 const QString kLoadSql = QStringLiteral(
     "select r.id, r.trid, r.data, r.waluta, r.ilosc, r.cena1, r.wartosc, r.inna_wartosc, t.data as datat, t.nrtrans, "
     "t.nrkasy2, t.ilosc as ilosc2, t.cena1 as cena2, t.wartosc as wartosc2 from rozliczenia r left join transakcje t "
@@ -247,19 +250,33 @@ std::optional<SettlementFailure> TRozliczeniaDb::lockOutflow(db::Transaction &tr
 }
 
 std::optional<SettlementFailure> TRozliczeniaDb::refuseOnClosedWorkDay(db::Transaction &transaction,
-                                                                      const RozliczenieSettlement &part)
+                                                                      const RozliczenieSettlement &part,
+                                                                      std::int64_t settlementId)
 {
-    const auto closed = core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate())
-                            .Check(transaction, part.settlementDate, {m_params.Login().DeskNo()});
+    // The desk a new KP goes to, and the desks of the KPs the settlement has.
+    QList<QDate> dates{part.settlementDate};
+    QList<int> desks{m_params.Login().DeskNo()};
+    if (settlementId != 0) {
+        db::Statement query = m_database.NewQuery(transaction, kAnyCashOfSettlementSql);
+        query.set(QStringLiteral("ID"), qint64(settlementId));
+        db::ResultSet rows = query.open(transaction);
+        while (rows.next()) {
+            desks.append(rows.value(0).toInt());
+            dates.append(rows.value(1).toDate());
+        }
+    }
+    const auto closed =
+        core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate()).Check(transaction, dates, desks);
     if (!closed)
         return std::nullopt;
     return SettlementFailure{core::ClosedWorkDayRefusal(*closed), SettlementFailure::Field::Date};
 }
 
 template <typename Save>
-SettlementSaved TRozliczeniaDb::save(const QString &context, Save once)
+SettlementSaved TRozliczeniaDb::save(const QString &context, const RozliczenieSettlement &part, Save once)
 {
-    const core::SaveLabel saving(QStringLiteral("rozliczenie odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"));
+    const core::SaveLabel saving(QStringLiteral("rozliczenie odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 SettlementAmountText(part));
     try {
         // Another desk numbering a bank operation or a cash document, or
         // holding the shared rows for a moment: the whole save again, numbered anew.
@@ -274,7 +291,7 @@ SettlementSaved TRozliczeniaDb::save(const QString &context, Save once)
 
 SettlementSaved TRozliczeniaDb::Insert(TRozliczenieTransData &data)
 {
-    return save(QStringLiteral("TRozliczeniaDb.Insert"), [&] { return insertOnce(data); });
+    return save(QStringLiteral("TRozliczeniaDb.Insert"), data.settlement, [&] { return insertOnce(data); });
 }
 
 SettlementSaved TRozliczeniaDb::insertOnce(TRozliczenieTransData &data)
@@ -282,7 +299,7 @@ SettlementSaved TRozliczeniaDb::insertOnce(TRozliczenieTransData &data)
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
     const RozliczenieSettlement &part = data.settlement;
-    if (const std::optional<SettlementFailure> failure = refuseOnClosedWorkDay(transaction, part))
+    if (const std::optional<SettlementFailure> failure = refuseOnClosedWorkDay(transaction, part, 0))
         return {SettlementSaved::Outcome::Refused, failure};
     if (const std::optional<SettlementFailure> failure = lockOutflow(transaction, part, 0))
         return {SettlementSaved::Outcome::Refused, failure};
@@ -308,7 +325,8 @@ SettlementSaved TRozliczeniaDb::insertOnce(TRozliczenieTransData &data)
 SettlementSaved TRozliczeniaDb::Update(const TRozliczenieTransData &data)
 {
     core::DeskHoldingGuard till(m_database, m_params);
-    SettlementSaved saved = save(QStringLiteral("TRozliczeniaDb.Update"), [&] { return updateOnce(data, till); });
+    SettlementSaved saved =
+        save(QStringLiteral("TRozliczeniaDb.Update"), data.settlement, [&] { return updateOnce(data, till); });
     // Told once the correction is rolled back: which desk and how much it holds.
     if (saved.outcome == SettlementSaved::Outcome::Refused && saved.failure->field == SettlementFailure::Field::Cash)
         if (const std::optional<QString> refusal = till.Refusal())
@@ -321,19 +339,20 @@ SettlementSaved TRozliczeniaDb::updateOnce(const TRozliczenieTransData &data, co
     core::WriteScope scope(m_database);
     db::Transaction &transaction = scope.Transaction();
     const RozliczenieSettlement &part = data.settlement;
-    if (const std::optional<SettlementFailure> failure = refuseOnClosedWorkDay(transaction, part))
+    if (const std::optional<SettlementFailure> failure = refuseOnClosedWorkDay(transaction, part, data.settlementId))
         return {SettlementSaved::Outcome::Refused, failure};
     if (const std::optional<SettlementFailure> failure = lockOutflow(transaction, part, data.settlementId))
         return {SettlementSaved::Outcome::Refused, failure};
     // The tills its KPs paid into, as they are: a smaller KP, or none, takes
-    // the difference out of them again.
+    // the difference out of them again. A KP switched off may be booked again:
+    // its desk's row of the day is made first, as a booking makes it.
     QList<core::DeskHoldingGuard::DeskDay> tills;
     {
-        db::Statement query = m_database.NewQuery(transaction, kCashDesksOfSettlementSql);
+        db::Statement query = m_database.NewQuery(transaction, kAnyCashOfSettlementSql);
         query.set(QStringLiteral("ID"), qint64(data.settlementId));
         db::ResultSet rows = query.open(transaction);
         while (rows.next())
-            tills.append({rows.value(0).toInt(), rows.value(1).toDate(), {}});
+            tills.append({rows.value(0).toInt(), rows.value(1).toDate(), {core::TAppParams::GetLocalCurrency()}});
     }
     till.Remember(transaction, tills);
     db::Statement update = m_database.NewQuery(transaction, kUpdateSql);
@@ -424,34 +443,48 @@ SettlementRemains TRozliczeniaDb::LeftByDeletedSettlements(std::int64_t transact
 
 SettlementDeleted TRozliczeniaDb::Delete(std::int64_t settlementId)
 {
-    SettlementDeleted result;
-    const core::SaveLabel saving(QStringLiteral("usunięcie rozliczenia"), QStringLiteral("Historia zasileń i odprowadzeń"));
-    core::WriteScope scope(m_database);
+    const core::SaveLabel saving(QStringLiteral("usunięcie rozliczenia"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 StoredSettlementAmountText(m_database, settlementId));
     try {
-        db::Transaction &transaction = scope.Transaction();
-        TPowiazaniaDb links(m_database);
-        const std::int64_t group = links.GroupOf(transaction, kSettlementTable, settlementId);
-        addRemainsOf(transaction, group, result.remains);
-        const QVariant outflow = core::FirstValueIn(m_database, transaction, kSettledOutflowSql,
-                                                    {{QStringLiteral("ID"), qint64(settlementId)}});
-        db::Statement statement = m_database.NewQuery(transaction, QStringLiteral("delete from ROZLICZENIA where ID = :ID"));
-        statement.set(QStringLiteral("ID"), qint64(settlementId));
-        statement.execute(transaction);
-        // Its link row goes with it; the group keeps tying the documents and
-        // operations written together, now to the outflow they were paid for.
-        if (group >= 0) {
-            links.RemoveItem(transaction, group, kSettlementTable, settlementId);
-            if (!outflow.isNull())
-                links.AddItem(transaction, group, kSettledOutflowTable, outflow.toLongLong());
-        }
-        scope.Commit();
+        // Another desk holding the rows for a moment: the whole delete again at once.
+        return core::SaveRetryingAnotherDesksWork([&] { return deleteOnce(settlementId); });
     } catch (const std::exception &e) {
         LogException(nullptr, e, QStringLiteral("TRozliczeniaDb.Delete"));
-        scope.Rollback();
-        if (core::IsLockConflict(e))
+        if (core::IsAnotherDesksWork(e))
             return {};
         throw;
     }
+}
+
+SettlementDeleted TRozliczeniaDb::deleteOnce(std::int64_t settlementId)
+{
+    SettlementDeleted result;
+    core::WriteScope scope(m_database);
+    db::Transaction &transaction = scope.Transaction();
+    const QVariant day = core::FirstValueIn(m_database, transaction, kSettlementDaySql,
+                                            {{QStringLiteral("ID"), qint64(settlementId)}});
+    if (!day.isNull())
+        if (const auto closed = core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate())
+                                    .Check(transaction, day.toDate(), {m_params.Login().DeskNo()})) {
+            result.refusal = core::ClosedWorkDayRefusal(*closed);
+            return result;
+        }
+    TPowiazaniaDb links(m_database);
+    const std::int64_t group = links.GroupOf(transaction, kSettlementTable, settlementId);
+    addRemainsOf(transaction, group, result.remains);
+    const QVariant outflow = core::FirstValueIn(m_database, transaction, kSettledOutflowSql,
+                                                {{QStringLiteral("ID"), qint64(settlementId)}});
+    db::Statement statement = m_database.NewQuery(transaction, QStringLiteral("delete from ROZLICZENIA where ID = :ID"));
+    statement.set(QStringLiteral("ID"), qint64(settlementId));
+    statement.execute(transaction);
+    // Its link row goes with it; the group keeps tying the documents and
+    // operations written together, now to the outflow they were paid for.
+    if (group >= 0) {
+        links.RemoveItem(transaction, group, kSettlementTable, settlementId);
+        if (!outflow.isNull())
+            links.AddItem(transaction, group, kSettledOutflowTable, outflow.toLongLong());
+    }
+    scope.Commit();
     result.deleted = true;
     return result;
 }

@@ -45,8 +45,9 @@ namespace wx::bank {
 QString FormatExchangeText(const RozliczenieSettlement &settlement);
 
 struct SettlementDeleted {
-    bool deleted = false;       // false: another desk's lock kept it
-    SettlementRemains remains;  // what stays booked of it
+    bool deleted = false;           // false: refused, or another desk's lock kept it
+    std::optional<QString> refusal; // why it was refused, nothing deleted
+    SettlementRemains remains;      // what stays booked of it
 };
 
 struct SettlementSaved {
@@ -80,7 +81,9 @@ public:
     [[nodiscard]] SettlementSaved Update(const TRozliczenieTransData &data);
     // Deletes the settlement's row and its own link row: its cash document,
     // bank operations and the links between them stay, and are told; the
-    // group stays tied to the outflow.
+    // group stays tied to the outflow. A settlement dated on the working day
+    // another desk has closed is refused, as its save would be; another desk
+    // holding the rows for a moment makes it run again at once.
     [[nodiscard]] SettlementDeleted Delete(std::int64_t settlementId);
     // The KPs and bank operations that deleted settlements of the outflow left
     // booked (also of settlements deleted before the group was tied to the
@@ -94,11 +97,15 @@ private:
     SettlementSaved insertOnce(TRozliczenieTransData &data);
     SettlementSaved updateOnce(const TRozliczenieTransData &data, core::DeskHoldingGuard &till);
     template <typename Save>
-    SettlementSaved save(const QString &context, Save once);
-    // Refuses a settlement dated on the working day once another desk has
-    // closed that day by opening a later one.
+    SettlementSaved save(const QString &context, const RozliczenieSettlement &part, Save once);
+    // Holds the desks the save moves: this desk and those of the KPs of the
+    // stored settlement `settlementId` (0 for a new one). Refuses a settlement
+    // or a KP of it dated on the working day once another desk has closed that
+    // day by opening a later one.
     std::optional<SettlementFailure> refuseOnClosedWorkDay(db::Transaction &transaction,
-                                                           const RozliczenieSettlement &part);
+                                                           const RozliczenieSettlement &part,
+                                                           std::int64_t settlementId);
+    SettlementDeleted deleteOnce(std::int64_t settlementId);
     // Locks the outflow's row and refuses a quantity beyond what is left of it
     // besides the settlement `settlementId` (0 for a new one).
     std::optional<SettlementFailure> lockOutflow(db::Transaction &transaction, const RozliczenieSettlement &part,

@@ -8,9 +8,12 @@
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
 #include "src/core/workdays/DeskAvailable.h"
+#include "src/core/workdays/DeskHandOver.h"
 #include "src/core/workdays/DeskHoldingGuard.h"
+#include "src/core/workdays/DeskRowProcedure.h"
 #include "src/core/workdays/DeskShortage.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/core/workdays/WorkDayOnly.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/sql/SaveLabel.h"
 #include "src/core/settings/AppParamCodes.h"
@@ -50,10 +53,14 @@ Money CashDocumentEntry::Available(const QDate &date) const
 
 Money CashDocumentEntry::AvailableForKw(const QDate &date) const
 {
+    // A day of the number that was another drawer's gives this desk nothing.
+    if (core::DeskHandedOver(m_database, m_params, m_params.Login().DeskNo(), date))
+        return Money();
+    // A desk without the day's PLN row held nothing that day.
     if (m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean())
-        if (const std::optional<Money> deskCash = core::DeskAvailableFrom(
-                m_database, m_params.Login().DeskNo(), date, core::TAppParams::GetLocalCurrency()))
-            return *deskCash;
+        return core::DeskAvailableFrom(m_database, m_params.Login().DeskNo(), date,
+                                       core::TAppParams::GetLocalCurrency())
+            .value_or(Money());
     return Available(date);
 }
 
@@ -70,7 +77,7 @@ std::optional<CashDocumentFailure> CashDocumentEntry::Check(const CashDocumentIn
     if (!input.date.isValid())
         return CashDocumentFailure{QStringLiteral("Musisz podać datę operacji."), Field::Date};
     if (!m_isWorkDay(input.date))
-        return CashDocumentFailure{QStringLiteral("W wybranym dniu wexlor nie pracował !"), Field::Date};
+        return CashDocumentFailure{core::kNotAWorkDay, Field::Date};
     if (input.description.trimmed().isEmpty())
         return CashDocumentFailure{QStringLiteral("Musisz podać opis operacji."), Field::Description};
     const Money amount = RoundAmount(input.amount.value_or(Money()));
@@ -146,11 +153,17 @@ CashDocumentSaved CashDocumentEntry::saveOnce(const CashDocumentInput &input, da
         m_workDayClosedText = core::ClosedWorkDayRefusal(*closed);
         return CashDocumentSaved::WorkDayClosed;
     }
+    if (const auto handOver =
+            core::DeskHandedOver(m_database, scope.Transaction(), m_params, document.NrKasy, document.Data)) {
+        m_deskHandedOverText = core::DeskHandOverRefusal(*handOver, core::kDocumentNotSaved);
+        return CashDocumentSaved::DeskHandedOver;
+    }
     const bool settlement = m_params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean();
     // The desk's rows from the document's day on, as they were: a KW is paid
     // from them, and a back-dated one from every later day carried on from it.
+    // A day the desk has no PLN row of gets one first, as a booking makes it.
     core::DeskHoldingGuard till(m_database, settlement && document.Rodzaj == data::kKwKind);
-    till.Remember(scope.Transaction(), {{document.NrKasy, document.Data, {}}});
+    till.Remember(scope.Transaction(), {{document.NrKasy, document.Data, {core::TAppParams::GetLocalCurrency()}}});
     std::optional<std::int64_t> operation;
     if (input.account) {
         IAccountBooking *booking = AccountBooking();
@@ -164,6 +177,11 @@ CashDocumentSaved CashDocumentEntry::saveOnce(const CashDocumentInput &input, da
         AccountBooking()->Link(m_database, scope.Transaction(), *operation, document.Id);
     if (settlement)
         desk.Update(document);
+    else
+        // A desk row the day has (made by a booking) still counts the
+        // document, as the engine's recalculation of the row does.
+        core::RunDeskRowProcedure(m_database, scope.Transaction(), QStringLiteral("N_KASA_PRZELICZ_WIERSZ"),
+                                  document.NrKasy, document.Data, core::TAppParams::GetLocalCurrency());
     if (document.Data < m_params.Login().WorkDate())
         kasa.RecalculateFrom(document.Data);
     if (document.Rodzaj == data::kKwKind) {

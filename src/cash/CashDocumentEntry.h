@@ -11,12 +11,17 @@
 // booking locks the day's row, so the later saver waits or conflicts and then
 // sees the first one's booking.
 //
-// With cashier settlement on, the KW is paid from this desk's till: it is
-// refused when it takes the desk's PLN row of the document's day, or of any
-// later day the desk carried on from it (DeskHoldingGuard), below 0. "Do
+// With cashier settlement on, a document dated on a day the desk's number was
+// another drawer's (the number changed hands since) is refused before
+// anything is stored (DeskHandedOver). The KW is paid from this desk's till:
+// it is refused when it takes the desk's PLN row of the document's day, or of
+// any later day the desk carried on from it (DeskHoldingGuard), below 0. "Do
 // dyspozycji" shows the least the desk holds from the chosen day on. The
 // refusal names the desk, its cash and the later day when that is what
-// stops it. A desk whose day has no PLN row is held to the office's funds only.
+// stops it. A day the desk has no PLN row of is a day it held nothing: the KW
+// makes the row (from what is stored, as a booking does) and is held to it,
+// and "Do dyspozycji" shows 0,00. With the setting off a KP or KW still keeps
+// a desk row its day has equal to what the engine recomputes, but makes none.
 
 #include "lib/base/Money.h"
 #include "src/core/workdays/DeskShortage.h"
@@ -57,13 +62,16 @@ struct CashDocumentFailure {
 
 // WorkDayClosed: the document is dated on the working day, which another desk
 // has closed by opening a later one (WorkDayClosedText says so).
+// DeskHandedOver: with cashier settlement on, the desk's number was another
+// drawer's on the document's day (DeskHandedOverText says so).
 enum class CashDocumentSaved {
     Saved,
     LockConflict,
     NotEnoughFunds,
     NotEnoughDeskCash,
     NotEnoughOnAccount,
-    WorkDayClosed
+    WorkDayClosed,
+    DeskHandedOver
 };
 
 inline const QString kNotEnoughCash = core::kNotEnoughDeskCash;
@@ -83,8 +91,9 @@ public:
     // The office's PLN funds at the end of the day.
     Money Available(const QDate &date) const;
     // What a KW dated `date` may take: with cashier settlement on the least
-    // this desk holds in PLN from that day on (DeskAvailableFrom), else (and
-    // for a desk without the day's PLN row) the office's funds of the day.
+    // this desk holds in PLN from that day on (DeskAvailableFrom; 0 for a desk
+    // without the day's PLN row, and on a day its number was another drawer's,
+    // DeskHandedOver), else the office's funds of the day.
     Money AvailableForKw(const QDate &date) const;
     // "Do dyspozycji" while `chosen` is the document's date: with cashier
     // settlement on AvailableForKw of that day, else the office's funds on the
@@ -92,9 +101,9 @@ public:
     Money AvailableShown(const QDate &chosen) const;
 
     // Stores the checked document: nothing on a working day closed meanwhile,
-    // else the cash book's row and booking, the desk's PLN row with cashier
-    // settlement on, the recomputation from a day before the working date,
-    // then the KW funds check. A document or operation number another desk
+    // else the cash book's row and booking, the desk's PLN row (moved with
+    // cashier settlement on, rebuilt when it exists with the setting off), the
+    // recomputation from a day before the working date, then the KW funds check. A document or operation number another desk
     // took meanwhile makes the whole save run again, numbered anew.
     // A lock conflict (or a clash that outlasts the renumbering) waits once
     // (ShowDeadlockWait) and stores nothing; other errors are logged and raised.
@@ -110,6 +119,8 @@ public:
     QString NotEnoughDeskCashText() const;
     // What the cashier is told after WorkDayClosed.
     const QString &WorkDayClosedText() const { return m_workDayClosedText; }
+    // What the cashier is told after DeskHandedOver.
+    const QString &DeskHandedOverText() const { return m_deskHandedOverText; }
 
 private:
     // One try in a write transaction of its own; rolled back unless stored.
@@ -124,6 +135,7 @@ private:
     std::optional<core::DeskHolding> m_deskShortage;
     QDate m_deskShortageDay;
     QString m_workDayClosedText;
+    QString m_deskHandedOverText;
 };
 
 } // namespace wx::cash

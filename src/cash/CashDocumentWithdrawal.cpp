@@ -4,8 +4,10 @@
 #include "platform/db/Statement.h"
 #include "src/cash/CashDocumentEntry.h"
 #include "src/core/connection/IDatabase.h"
+#include "src/core/settings/TAppParams.h"
 #include "src/core/sql/NumberClash.h"
 #include "src/core/sql/WriteScope.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/DeskHoldingGuard.h"
 #include "src/data/TKasaDb.h"
 
@@ -38,14 +40,22 @@ CashDocumentWithdrawn CashDocumentWithdrawal::withdrawOnce(qint64 id)
     core::WriteScope scope(m_database, {&kasa});
     db::Transaction &transaction = scope.Transaction();
     core::DeskHoldingGuard till(m_database, m_params);
+    core::DeskHoldingGuard::DeskDay desk;
     {
         db::Statement query = m_database.NewQuery(transaction, kDocumentSql);
         query.set(QStringLiteral("ID"), id);
         db::ResultSet document = query.open(transaction);
         if (!document.next())
             return CashDocumentWithdrawn::Withdrawn;
-        till.Remember(transaction, {{document.value(0).toInt(), document.value(1).toDate(), {}}});
+        // A desk that has no PLN row of the day gets one first, as a booking makes it.
+        desk = {document.value(0).toInt(), document.value(1).toDate(), {core::TAppParams::GetLocalCurrency()}};
     }
+    if (const auto closed = core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate())
+                                .Check(transaction, desk.date, {desk.desk})) {
+        m_workDayClosedText = core::ClosedWorkDayRefusal(*closed);
+        return CashDocumentWithdrawn::WorkDayClosed;
+    }
+    till.Remember(transaction, {desk});
     kasa.DeleteInTransaction(transaction, id);
     if (!till.Holds(transaction)) {
         m_shortage = till.Shortage();

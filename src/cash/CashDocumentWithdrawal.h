@@ -7,6 +7,11 @@
 // desk's till again, on its day and on every later day the desk carried on
 // from it: refused, before anything is stored, when it would take any of them
 // below 0 (DeskHoldingGuard), with the refusal of a KW beyond the desk.
+//
+// The withdrawal holds the document's desk as a save does
+// (ClosedWorkDayGuard): a document of the session's working day, which
+// another desk has closed by opening a later day, is refused as a save on that
+// day is, and a desk opening the next day meanwhile carries the withdrawal.
 
 #include "src/core/workdays/DeskShortage.h"
 
@@ -22,7 +27,7 @@ class TAppParams;
 
 namespace wx::cash {
 
-enum class CashDocumentWithdrawn { Withdrawn, NotEnoughDeskCash, LockConflict };
+enum class CashDocumentWithdrawn { Withdrawn, NotEnoughDeskCash, LockConflict, WorkDayClosed };
 
 class CashDocumentWithdrawal {
 public:
@@ -38,6 +43,8 @@ public:
     // What the cashier is told after NotEnoughDeskCash: the desk, its cash and
     // the day when it is a later one, read now.
     QString NotEnoughDeskCashText() const;
+    // What the cashier is told after WorkDayClosed.
+    const QString &WorkDayClosedText() const { return m_workDayClosedText; }
 
 private:
     CashDocumentWithdrawn withdrawOnce(qint64 id);
@@ -46,6 +53,7 @@ private:
     const core::TAppParams &m_params;
     std::optional<core::DeskHolding> m_shortage;
     QDate m_shortageDay;
+    QString m_workDayClosedText;
 };
 
 } // namespace wx::cash

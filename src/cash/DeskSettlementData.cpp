@@ -1,10 +1,14 @@
 #include "src/cash/DeskSettlementData.h"
 
+#include "lib/base/AppLog.h"
 #include "platform/db/Statement.h"
 #include "src/cash/CashSql.h"
 #include "src/core/connection/IDatabase.h"
+#include "src/core/sql/NumberClash.h"
+#include "src/core/sql/SaveLabel.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/data/SaveAmountText.h"
 
 #include <QHash>
 
@@ -16,11 +20,8 @@ const QString kTerminalsSql = QStringLiteral("SELECT NAZWA, NRKASY FROM TERMINAL
 const QString kCashiersSql = QStringLiteral("select IDKASJERA, NAZWA from KASJERZY order by NAZWA");
 const QString kDaysSql = QStringLiteral(
     "select DATA, IDKASJERA, STAN from DNI_KASY where NRKASY = :NRKASY order by DATA desc");
-const QString kSourceDaySql =
-    QStringLiteral("select N_KASA_DZIEN_ZRODLOWY(:NRKASY, :DATA) from RDB$DATABASE");
-const QString kMovedDaySql = QStringLiteral(
-    "select first 1 NRKASY, DATA from DNI_KASY where NRKASY_POPRZEDNI = :NRKASY and DATA <= :DATA "
-    "order by DATA desc");
+const QString kSourceSql = QStringLiteral(
+    "select ZR_NRKASY, ZR_DATA, ODDANA_NRKASY, ODDANA_NA, ODDANA_DNIA from N_KASA_ZRODLO(:NRKASY, :DATA)");
 const QString kStockSql = QStringLiteral(
     "select s.NRKASY, s.DATA, s.WALUTA, s.BO, s.ZAK, s.SPR, s.KP, s.KW, s.TRP, s.TRW, s.BZ, s.STAN_FAKT, s.ROZNICA "
     "from STANY_KASY s left join WALUTY w on w.WALUTA = s.WALUTA "
@@ -42,6 +43,26 @@ const QString kDeskStatesSql = QStringLiteral(
 Money moneyOf(const QVariant &value)
 {
     return value.isNull() ? Money() : value.value<Money>();
+}
+
+// What a row's save stores, as the note of a save in doubt names it.
+QString rowEditKind(const DeskRowEdit &edit)
+{
+    if (edit.opening && edit.countEdited)
+        return QStringLiteral("stan początkowy i stan policzony");
+    if (edit.opening)
+        return QStringLiteral("stan początkowy");
+    return edit.counted ? QStringLiteral("stan policzony") : QStringLiteral("usunięcie stanu policzonego");
+}
+
+QString rowEditAmount(const DeskRowEdit &edit, const QString &currency)
+{
+    QStringList amounts;
+    if (edit.opening)
+        amounts << data::SaveAmountText(*edit.opening, currency);
+    if (edit.countEdited)
+        amounts << (edit.counted ? data::SaveAmountText(*edit.counted, currency) : currency.trimmed());
+    return amounts.join(QStringLiteral(" i "));
 }
 
 } // namespace
@@ -72,15 +93,20 @@ QList<DeskDay> DeskSettlementData::Days(int desk) const
 
 OpeningSource DeskSettlementData::OpeningSourceOf(int desk, const QDate &date) const
 {
-    const core::SqlParams params{{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}};
+    const db::RowSet row =
+        SelectRowSet(m_database, kSourceSql, {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), date}});
     OpeningSource source;
-    source.day = SelectRowSet(m_database, kSourceDaySql, params).value(0, 0).toDate();
-    if (source.day.isValid())
+    if (row.rowCount() == 0)
         return source;
-    const db::RowSet moved = SelectRowSet(m_database, kMovedDaySql, params);
-    if (moved.rowCount() > 0) {
-        source.movedToDesk = moved.value(0, 0).toInt();
-        source.movedOn = moved.value(0, 1).toDate();
+    source.day = row.value(0, 1).toDate();
+    if (source.day.isValid()) {
+        source.desk = row.value(0, 0).toInt();
+        return source;
+    }
+    if (!row.value(0, 2).isNull()) {
+        source.movedFromDesk = row.value(0, 2).toInt();
+        source.movedToDesk = row.value(0, 3).toInt();
+        source.movedOn = row.value(0, 4).toDate();
     }
     return source;
 }
@@ -118,7 +144,7 @@ std::optional<QString> DeskSettlementData::SaveRow(int desk, const QDate &date, 
                            {QStringLiteral("DATA"), date},
                            {QStringLiteral("WALUTA"), currency}};
     if (edit.opening) {
-        // A typed opening no longer follows the desk's previous day.
+        // A typed opening no longer follows the day it was carried from.
         columns << QStringLiteral("BO = :BO") << QStringLiteral("BO_WPISANY = 1");
         params.append({QStringLiteral("BO"), QVariant::fromValue(*edit.opening)});
     }
@@ -130,17 +156,29 @@ std::optional<QString> DeskSettlementData::SaveRow(int desk, const QDate &date, 
     }
     if (columns.isEmpty())
         return std::nullopt;
-    core::WriteScope scope(m_database);
-    if (const auto closed = core::ClosedWorkDayGuard(m_database, m_workDate).Check(scope.Transaction(), date, {desk}))
-        return core::ClosedWorkDayRefusal(*closed);
-    db::Statement update = m_database.NewQuery(
-        scope.Transaction(), QStringLiteral("update STANY_KASY set ") + columns.join(QStringLiteral(", "))
-                                 + QStringLiteral(" where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA"));
-    for (const auto &[name, value] : params)
-        update.set(name, value);
-    update.execute(scope.Transaction());
-    scope.Commit();
-    return std::nullopt;
+    const core::SaveLabel saving(rowEditKind(edit), QStringLiteral("Rozliczenia kasjera"), rowEditAmount(edit, currency));
+    const auto saveOnce = [&]() -> std::optional<QString> {
+        core::WriteScope scope(m_database);
+        if (const auto closed =
+                core::ClosedWorkDayGuard(m_database, m_workDate).Check(scope.Transaction(), date, {desk}))
+            return core::ClosedWorkDayRefusal(*closed);
+        db::Statement update = m_database.NewQuery(
+            scope.Transaction(), QStringLiteral("update STANY_KASY set ") + columns.join(QStringLiteral(", "))
+                                     + QStringLiteral(" where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA"));
+        for (const auto &[name, value] : params)
+            update.set(name, value);
+        update.execute(scope.Transaction());
+        scope.Commit();
+        return std::nullopt;
+    };
+    try {
+        return core::SaveRetryingAnotherDesksWork(saveOnce);
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, QStringLiteral("TRozliczeniaKasjeraForm.SaveRow"));
+        if (core::IsAnotherDesksWork(e))
+            return kDeskRowNotStored;
+        throw;
+    }
 }
 
 db::RowSet DeskSettlementData::Transfers(int desk, const QDate &date) const

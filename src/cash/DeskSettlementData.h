@@ -18,6 +18,10 @@ class IDatabase;
 
 namespace wx::cash {
 
+// What the cashier is told when another desk held the row through every try.
+inline const QString kDeskRowNotStored =
+    QStringLiteral("Wiersz kasy zmienia w tej chwili inne stanowisko: zmiana nie została zapisana.");
+
 struct DeskDay {
     QDate date;
     int cashier = 0; // 0: none
@@ -52,12 +56,15 @@ struct SettlementSummary {
     QList<SummaryRow> rows;
 };
 
-// The day F4 "Stan początkowy" takes a desk day's openings from: the desk's
-// previous desk day, as the engine's carry has it. None when the desk has no
-// earlier day, or when its earlier days' closing went with a day moved to
-// another number (the desk was renumbered): then that number and day.
+// The day F4 "Stan początkowy" takes a desk day's openings from: the
+// drawer's previous desk day, possibly under its old number, as the engine's
+// carry has it (N_KASA_ZRODLO). None when the drawer has no earlier day, or
+// when the number changed hands after its last desk day: then the number
+// whose earlier days went with its drawer, where they went, and when.
 struct OpeningSource {
     QDate day;
+    int desk = 0;
+    int movedFromDesk = 0;
     int movedToDesk = 0;
     QDate movedOn;
 };
@@ -87,9 +94,11 @@ public:
     // Writes only what the cashier edited, in a transaction of its own, so that
     // a turnover booked meanwhile by another workstation, or the count it
     // moved, stays: a typed opening (BO, which then stays as typed) or a count
-    // (STAN_FAKT with the moment it was counted). Returns the refusal, nothing
-    // written, for a row of the working day closed meanwhile; nothing once
-    // stored.
+    // (STAN_FAKT with the moment it was counted). It holds the desk's row as a
+    // save does: returns the refusal, nothing written, for a row of the
+    // working day closed meanwhile. Another desk holding the row for a moment
+    // makes it run again at once; through every try, kDeskRowNotStored is
+    // returned. Nothing once stored.
     [[nodiscard]] std::optional<QString> SaveRow(int desk, const QDate &date, const QString &currency,
                                                  const DeskRowEdit &edit);
 

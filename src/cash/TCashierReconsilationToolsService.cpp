@@ -1,8 +1,13 @@
 #include "src/cash/TCashierReconsilationToolsService.h"
 
+#include "lib/base/AppLog.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/core/sql/TSqlDataHelper.h"
+#include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
+#include "src/core/sql/WriteScope.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/core/workdays/DeskDayOpening.h"
 
 namespace wx::cash {
 
@@ -38,37 +43,63 @@ Money moneyOf(const QVariant &value)
 
 } // namespace
 
-TCashierReconsilationToolsService::TCashierReconsilationToolsService(core::IDatabase &database,
-                                                                     std::unique_ptr<core::ISqlDataHelper> helper)
-    : m_database(database), m_helper(std::move(helper))
+TCashierReconsilationToolsService::TCashierReconsilationToolsService(core::IDatabase &database, const QDate &workDate)
+    : TSqlDataHelper(database), m_workDate(workDate)
 {
+}
+
+std::optional<QString> TCashierReconsilationToolsService::change(int desk, const QList<QDate> &dates,
+                                                                 const QString &notDone, const QString &context,
+                                                                 const Work &work)
+{
+    const core::ClosedWorkDayGuard guard(Database(), m_workDate);
+    const auto once = [&]() -> std::optional<QString> {
+        core::WriteScope scope(Database(), {this});
+        if (const auto closed = guard.Check(scope.Transaction(), dates, {desk}))
+            return core::ClosedWorkDayRefusal(*closed);
+        work(scope.Transaction());
+        scope.Commit();
+        return std::nullopt;
+    };
+    try {
+        // Another desk booking into the desk's rows for a moment: again at once.
+        return core::SaveRetryingAnotherDesksWork(once);
+    } catch (const std::exception &e) {
+        LogException(nullptr, e, context);
+        if (!core::IsAnotherDesksWork(e))
+            throw;
+        core::ShowDeadlockWait();
+        return notDone;
+    }
 }
 
 Money TCashierReconsilationToolsService::sum(const QString &sql, const core::SqlParams &params)
 {
-    return moneyOf(m_helper->SelectValue(sql, params));
+    return moneyOf(SelectValue(sql, params));
 }
 
-void TCashierReconsilationToolsService::store(int desk, const QString &currency, const QDate &date, Money zak,
-                                              Money spr, Money kp, Money kw)
+void TCashierReconsilationToolsService::store(db::Transaction &transaction, int desk, const QString &currency,
+                                              const QDate &date, Money zak, Money spr, Money kp, Money kw)
 {
     const core::SqlParams transfer{{QStringLiteral("nrkasy"), desk},
                                    {QStringLiteral("data"), date},
                                    {QStringLiteral("waluta"), currency}};
     const Money trp = sum(kReceivedSql, transfer);
     const Money trw = sum(kSentSql, transfer);
-    m_helper->Execute(kUpdateSql, {{QStringLiteral("ZAK"), QVariant::fromValue(zak)},
-                                   {QStringLiteral("SPR"), QVariant::fromValue(spr)},
-                                   {QStringLiteral("KP"), QVariant::fromValue(kp)},
-                                   {QStringLiteral("KW"), QVariant::fromValue(kw)},
-                                   {QStringLiteral("TRP"), QVariant::fromValue(trp)},
-                                   {QStringLiteral("TRW"), QVariant::fromValue(trw)},
-                                   {QStringLiteral("NRKASY"), desk},
-                                   {QStringLiteral("DATA"), date},
-                                   {QStringLiteral("WALUTA"), currency}});
+    ExecSQL(transaction, kUpdateSql,
+            {{QStringLiteral("ZAK"), QVariant::fromValue(zak)},
+             {QStringLiteral("SPR"), QVariant::fromValue(spr)},
+             {QStringLiteral("KP"), QVariant::fromValue(kp)},
+             {QStringLiteral("KW"), QVariant::fromValue(kw)},
+             {QStringLiteral("TRP"), QVariant::fromValue(trp)},
+             {QStringLiteral("TRW"), QVariant::fromValue(trw)},
+             {QStringLiteral("NRKASY"), desk},
+             {QStringLiteral("DATA"), date},
+             {QStringLiteral("WALUTA"), currency}});
 }
 
-void TCashierReconsilationToolsService::RecalculateCurrency(int desk, const QString &currency, const QDate &date)
+void TCashierReconsilationToolsService::recalculateCurrency(db::Transaction &transaction, int desk,
+                                                            const QString &currency, const QDate &date)
 {
     const auto kind = [&](int rodzaj) {
         return sum(kTransactionsSql, {{QStringLiteral("rodzaj"), rodzaj},
@@ -80,10 +111,10 @@ void TCashierReconsilationToolsService::RecalculateCurrency(int desk, const QStr
     const Money spr = kind(2);
     const Money kw = kind(6);
     const Money kp = kind(5);
-    store(desk, currency, date, zak, spr, kp, kw);
+    store(transaction, desk, currency, date, zak, spr, kp, kw);
 }
 
-void TCashierReconsilationToolsService::RecalculatePln(int desk, const QDate &date)
+void TCashierReconsilationToolsService::recalculatePln(db::Transaction &transaction, int desk, const QDate &date)
 {
     const auto kind = [&](int rodzaj) {
         return sum(kPlnTransactionsSql,
@@ -94,54 +125,89 @@ void TCashierReconsilationToolsService::RecalculatePln(int desk, const QDate &da
     Money kp;
     Money kw;
     for (const db::Row &row :
-         m_helper->SelectRows(kDocumentsSql, {{QStringLiteral("nrkasy"), desk}, {QStringLiteral("data"), date}})) {
+         SelectRows(kDocumentsSql, {{QStringLiteral("nrkasy"), desk}, {QStringLiteral("data"), date}})) {
         const int rodzaj = row.value(0).toInt();
         if (rodzaj == 1)
             kp = moneyOf(row.value(1));
         else if (rodzaj == 2)
             kw = moneyOf(row.value(1));
     }
-    store(desk, core::TAppParams::GetLocalCurrency(), date, zak, spr, kp, kw);
+    store(transaction, desk, core::TAppParams::GetLocalCurrency(), date, zak, spr, kp, kw);
 }
 
-void TCashierReconsilationToolsService::RecalculateDesk(int desk, const QDate &date)
+void TCashierReconsilationToolsService::recalculateDesk(db::Transaction &transaction, int desk, const QDate &date)
 {
     const QString local = core::TAppParams::GetLocalCurrency();
     for (const db::Row &row :
-         m_helper->SelectRows(kCurrenciesSql, {{QStringLiteral("nrkasy"), desk}, {QStringLiteral("data"), date}})) {
+         SelectRows(kCurrenciesSql, {{QStringLiteral("nrkasy"), desk}, {QStringLiteral("data"), date}})) {
         const QString currency = row.value(0).toString().trimmed();
         if (currency == local)
-            RecalculatePln(desk, date);
+            recalculatePln(transaction, desk, date);
         else
-            RecalculateCurrency(desk, currency, date);
+            recalculateCurrency(transaction, desk, currency, date);
     }
 }
 
-void TCashierReconsilationToolsService::RecalculateFrom(int desk, const QDate &date)
+void TCashierReconsilationToolsService::createDeskDay(db::Transaction &transaction, int desk, int cashier,
+                                                      const QDate &date)
 {
-    for (const db::Row &day : m_helper->SelectRows(kWorkDaysSql, {{QStringLiteral("D"), date}})) {
-        const QDate d = day.value(0).toDate();
-        const int cashier =
-            m_helper->SelectValue(kDeskCashierSql, {{QStringLiteral("D"), d}, {QStringLiteral("K"), desk}}).toInt();
-        CreateDeskDay(desk, cashier, d);
-        RecalculatePln(desk, d);
-    }
+    core::DeskDayOpening opening;
+    opening.date = date;
+    opening.desk = desk;
+    // no cashier (0): the day keeps the one it has
+    opening.cashier = cashier > 0 ? QVariant(cashier) : QVariant();
+    opening.always = true;
+    opening.again = true;
+    core::OpenDeskDayIn(Database(), transaction, opening);
 }
 
-void TCashierReconsilationToolsService::CreateDeskDay(int desk, int cashier, const QDate &date)
+std::optional<QString> TCashierReconsilationToolsService::RecalculateCurrency(int desk, const QString &currency,
+                                                                              const QDate &date)
 {
-    m_helper->ExecProcInTransaction(QStringLiteral("UTWORZ_DZIEN_KASY"),
-                                    {{QStringLiteral("DZIEN"), date},
-                                     {QStringLiteral("NRKASY"), desk},
-                                     // no cashier (0): the day keeps the one it has
-                                     {QStringLiteral("IDKASJERA"), cashier > 0 ? QVariant(cashier) : QVariant()},
-                                     {QStringLiteral("ZAWSZE"), 1},
-                                     {QStringLiteral("AKTUALIZACJA"), 1}});
+    return change(desk, {date}, kNotRecalculated, QStringLiteral("TRozliczeniaKasjeraForm.Aktualizacja"),
+                  [&](db::Transaction &transaction) { recalculateCurrency(transaction, desk, currency, date); });
 }
 
-std::unique_ptr<ICashierReconsilationTools> CreateCashierReconsilationTools(core::IDatabase &database)
+std::optional<QString> TCashierReconsilationToolsService::RecalculatePln(int desk, const QDate &date)
 {
-    return std::make_unique<TCashierReconsilationToolsService>(database, core::CreateSqlDataHelper(database));
+    return change(desk, {date}, kNotRecalculated, QStringLiteral("TRozliczeniaKasjeraForm.Aktualizacja"),
+                  [&](db::Transaction &transaction) { recalculatePln(transaction, desk, date); });
+}
+
+std::optional<QString> TCashierReconsilationToolsService::RecalculateDesk(int desk, const QDate &date)
+{
+    return change(desk, {date}, kNotRecalculated, QStringLiteral("TRozliczeniaKasjeraForm.Przelicz"),
+                  [&](db::Transaction &transaction) { recalculateDesk(transaction, desk, date); });
+}
+
+std::optional<QString> TCashierReconsilationToolsService::RecalculateFrom(int desk, const QDate &date)
+{
+    const QList<db::Row> days = SelectRows(kWorkDaysSql, {{QStringLiteral("D"), date}});
+    QList<QDate> dates;
+    for (const db::Row &day : days)
+        dates.append(day.value(0).toDate());
+    return change(desk, dates, kNotRecalculated, QStringLiteral("TRozliczeniaKasjeraForm.Aktualizacja"),
+                  [&](db::Transaction &transaction) {
+                      for (const QDate &d : dates) {
+                          const int cashier =
+                              SelectValue(kDeskCashierSql, {{QStringLiteral("D"), d}, {QStringLiteral("K"), desk}})
+                                  .toInt();
+                          createDeskDay(transaction, desk, cashier, d);
+                          recalculatePln(transaction, desk, d);
+                      }
+                  });
+}
+
+std::optional<QString> TCashierReconsilationToolsService::CreateDeskDay(int desk, int cashier, const QDate &date)
+{
+    return change(desk, {date}, kOpeningNotTaken, QStringLiteral("TRozliczeniaKasjeraForm.StanPoczatkowy"),
+                  [&](db::Transaction &transaction) { createDeskDay(transaction, desk, cashier, date); });
+}
+
+std::unique_ptr<ICashierReconsilationTools> CreateCashierReconsilationTools(core::IDatabase &database,
+                                                                            const QDate &workDate)
+{
+    return std::make_unique<TCashierReconsilationToolsService>(database, workDate);
 }
 
 } // namespace wx::cash

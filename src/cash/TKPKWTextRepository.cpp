@@ -1,6 +1,5 @@
 #include "src/cash/TKPKWTextRepository.h"
 
-#include "lib/base/AppLog.h"
 #include "lib/base/AtomicFileWrite.h"
 
 #include <QDir>
@@ -29,8 +28,10 @@ TKPKWTextRepository::TKPKWTextRepository(const QString &supportFolder)
 
 TKPKWTextRepository::~TKPKWTextRepository()
 {
-    if (m_modified && !Save())
-        LogMsg(QStringLiteral("Nie można zapisać pliku %1").arg(m_fileName));
+    // The failure is in the log already; the cashier was told when the
+    // description was added.
+    if (m_modified)
+        Save();
 }
 
 void TKPKWTextRepository::Add(const QString &text)
@@ -45,15 +46,15 @@ void TKPKWTextRepository::Add(const QString &text)
     m_modified = true;
 }
 
-bool TKPKWTextRepository::Save()
+QString TKPKWTextRepository::Save()
 {
     QString lines;
     for (const QString &text : m_texts)
         lines += text + u'\n';
-    if (!tryWriteFileAtomically(m_fileName, lines.toUtf8()).isEmpty())
-        return false;
-    m_modified = false;
-    return true;
+    const QString reason = tryWriteFileAtomically(m_fileName, lines.toUtf8());
+    if (reason.isEmpty())
+        m_modified = false;
+    return reason;
 }
 
 } // namespace wx::cash

@@ -2,7 +2,7 @@
 // The remembered descriptions of KP/KW documents, offered while typing one:
 // "kpkw-opisy.txt" in the support folder, one description per line, sorted.
 // The file is read at creation and written back at destruction when a
-// description was added.
+// description was added and not yet written.
 
 #include <QString>
 #include <QStringList>
@@ -24,9 +24,10 @@ public:
     // A description already known (or empty after trimming) is ignored.
     void Add(const QString &text);
     bool Modified() const { return m_modified; }
-    // Writes the list now; the destructor calls it when modified. False when the
-    // file cannot be written.
-    bool Save();
+    // Writes the list now; the destructor calls it when still modified. The
+    // reason in Polish why the file was not written ("brak miejsca na dysku"),
+    // empty when it was.
+    QString Save();
     const QString &FileName() const { return m_fileName; }
 
 private:

@@ -18,11 +18,20 @@ const QString kKwSql = QStringLiteral(
 void TStanKasyDb::Update(const data::TOperacjaKasowa &document)
 {
     TransactionLease lease = GetTransaction(false);
-    ExecSQL(lease.get(), document.Rodzaj == data::kKpKind ? kKpSql : kKwSql,
-            {{QStringLiteral("KWOTA"), QVariant::fromValue(document.Kwota)},
-             {QStringLiteral("NRKASY"), document.NrKasy},
-             {QStringLiteral("DATA"), document.Data},
-             {QStringLiteral("WALUTA"), core::TAppParams::GetLocalCurrency()}});
+    const QString local = core::TAppParams::GetLocalCurrency();
+    // A row the desk's day does not have yet is made from the stored rows,
+    // which already hold the document: it is not added again.
+    const db::Row made = ExecProc(lease.get(), QStringLiteral("N_KASA_ZAPEWNIJ"),
+                                  {{QStringLiteral("NRKASY"), document.NrKasy},
+                                   {QStringLiteral("DZIEN"), document.Data},
+                                   {QStringLiteral("WALUTA"), local},
+                                   {QStringLiteral("LOKALNA"), local}});
+    if (made.value(QStringLiteral("UTWORZONY")).toInt() != 1)
+        ExecSQL(lease.get(), document.Rodzaj == data::kKpKind ? kKpSql : kKwSql,
+                {{QStringLiteral("KWOTA"), QVariant::fromValue(document.Kwota)},
+                 {QStringLiteral("NRKASY"), document.NrKasy},
+                 {QStringLiteral("DATA"), document.Data},
+                 {QStringLiteral("WALUTA"), local}});
     lease.finish();
 }
 

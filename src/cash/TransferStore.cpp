@@ -1,7 +1,6 @@
 #include "src/cash/TransferStore.h"
 
 #include "lib/base/AppLog.h"
-#include "lib/base/NumberFormat.h"
 #include "src/cash/CashSql.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/connection/IDatabase.h"
@@ -12,6 +11,7 @@
 #include "src/core/workdays/DeskShortage.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/sql/SaveLabel.h"
+#include "src/data/SaveAmountText.h"
 
 #include <QDateTime>
 
@@ -66,15 +66,16 @@ std::optional<TransferFailure> TransferStore::Check(const TransferInput &input) 
 TransferStored TransferStore::Store(const TransferInput &input)
 {
     const core::SaveLabel saving(QStringLiteral("transfer między kasami"), QStringLiteral("Stan kasy"),
-                                 formatNumberInText(QStringLiteral("###,###,##0.00"), input.amount.value_or(Money()))
-                                     + QLatin1Char(' ') + input.currency);
+                                 data::SaveAmountText(input.amount.value_or(Money()), input.currency));
     try {
         // Another desk holding its cash rows for a moment: the whole transfer again.
         return core::SaveRetryingAnotherDesksWork([&] { return storeOnce(input); });
     } catch (const std::exception &e) {
         LogException(nullptr, e, QStringLiteral("TTransferForm: ") + ErrorContext(e, QStringLiteral("Zapisz()")));
-        if (core::IsLockConflict(e))
+        if (core::IsAnotherDesksWork(e)) {
+            core::ShowDeadlockWait();
             return TransferStored::LockConflict;
+        }
         throw;
     }
 }

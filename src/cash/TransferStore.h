@@ -60,9 +60,10 @@ public:
     // "Zbyt duża kwota transferu." with the sending desk and what it holds of
     // the currency, and why when the desk's day started from 0.
     QString TooLargeText(const TransferInput &input, Money held) const;
-    // Stores in a fresh write transaction, the whole transfer again while
-    // another desk holds the rows for a moment; a lock conflict past that is
-    // logged and reported, other errors are logged and raised.
+    // Stores in a fresh write transaction, the whole transfer again at once
+    // while another desk holds the rows for a moment; a lock conflict past
+    // that is logged, the lock-conflict wait shown and LockConflict returned,
+    // other errors are logged and raised.
     TransferStored Store(const TransferInput &input);
     // What the cashier is told after TooLarge: "Zbyt duża kwota transferu." with
     // what the sending desk holds where the transfer stopped, and the day when

@@ -53,7 +53,7 @@ bool TCustomPrinterCodes::Load(const QByteArray &fileBytes)
     m_unread.clear();
     bool plainNames = false;
     // Latin-1 keeps every byte as one character, so the values go back unchanged.
-    const QStringList lines = splitTextLines(QString::fromLatin1(fileBytes));
+    const QStringList lines = splitTextLines(QString::fromLatin1(withoutUtf8Mark(fileBytes)));
     for (int i = 0; i < lines.size(); ++i) {
         const QByteArray line = lines[i].toLatin1();
         if (line.trimmed().isEmpty() || line.trimmed().startsWith(';'))

@@ -72,8 +72,8 @@ TRapKasForm::TRapKasForm(const core::TAppParams &params)
     FormBand &detail = addBand(BandKind::Detail, 5);
     rowNumber(detail, lp);
     FormField(detail, number, QStringLiteral("NRTRANS"));
-    FormField(detail, klient, QStringLiteral("KLIENT"));
-    FormField(detail, opis, QStringLiteral("OPIS"));
+    FormTextField(detail, klient, QStringLiteral("KLIENT"));
+    FormTextField(detail, opis, QStringLiteral("OPIS"));
     amountColumns(*this, columns, detail, rozchod, przychod);
 
     FormBand &summary = addBand(BandKind::Summary, 40);
@@ -142,7 +142,7 @@ TRaportZasilenForm::TRaportZasilenForm(const core::TAppParams &params)
     FormBand &detail = addBand(BandKind::Detail, 5);
     rowNumber(detail, lp);
     FormField(detail, date, QStringLiteral("DATA"), QStringLiteral("yyyy/mm/dd"));
-    FormField(detail, opis, QStringLiteral("OPIS"));
+    FormTextField(detail, opis, QStringLiteral("OPIS"));
     FormField(detail, number, QStringLiteral("NRTRANS"));
     amountColumns(*this, columns, detail, rozchod, przychod);
 

@@ -28,11 +28,19 @@ FormLabel &FormComputed(FormBand &band, FormBox box, std::function<QString()> te
     return added;
 }
 
-void FormField(FormBand &band, FormBox box, const QString &name, const QString &format)
+printing::FormDataField &FormField(FormBand &band, FormBox box, const QString &name, const QString &format)
 {
     auto &added = band.add<printing::FormDataField>(box);
     added.field = name;
     added.format = format;
+    return added;
+}
+
+printing::FormDataField &FormTextField(FormBand &band, FormBox box, const QString &name)
+{
+    printing::FormDataField &added = FormField(band, box, name);
+    added.wordWrap = true;
+    return added;
 }
 
 void FormPageHeader(printing::BandedForm &form, const core::TAppParams &params, qreal width)

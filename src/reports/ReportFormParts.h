@@ -5,6 +5,7 @@
 // page number.
 
 #include "src/printing/forms/BandedForm.h"
+#include "src/printing/forms/FormDataField.h"
 #include "src/printing/forms/FormLabel.h"
 
 #include <functional>
@@ -19,7 +20,12 @@ printing::FormLabel &FormCaption(printing::FormBand &band, printing::FormBox box
                                  printing::FormAlign align = printing::FormAlign::Left);
 printing::FormLabel &FormComputed(printing::FormBand &band, printing::FormBox box, std::function<QString()> text,
                                   printing::FormAlign align = printing::FormAlign::Left);
-void FormField(printing::FormBand &band, printing::FormBox box, const QString &name, const QString &format = {});
+printing::FormDataField &FormField(printing::FormBand &band, printing::FormBox box, const QString &name,
+                                   const QString &format = {});
+// A free text field (a customer, a description): its lines, and lines wider
+// than the box broken at their words, print one under the other and the row
+// grows with them.
+printing::FormDataField &FormTextField(printing::FormBand &band, printing::FormBox box, const QString &name);
 
 // Office lines on the left, print time and user on the right.
 void FormPageHeader(printing::BandedForm &form, const core::TAppParams &params, qreal width);

@@ -62,7 +62,7 @@ TRapTransForm::TRapTransForm(const core::TAppParams &params)
         return formatNumber(QStringLiteral("#,##0.00##"), rows->value(QStringLiteral("CENA1")).toDouble());
     }, FormAlign::Right);
     FormComputed(detail, value, amount("WARTOSC"), FormAlign::Right);
-    FormField(detail, customer, QStringLiteral("NAZWA"));
+    FormTextField(detail, customer, QStringLiteral("NAZWA"));
     FormField(detail, cashier, QStringLiteral("NRKASJERA"));
 
     FormBand &summary = addBand(BandKind::Summary, 32);

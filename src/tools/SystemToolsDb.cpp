@@ -32,6 +32,13 @@ const QString kDeskRowsSql = QStringLiteral(
     " exists(select 1 from DNI_KASY x where x.DATA = :DATA and x.NRKASY = :NRKASY)"
     " or exists(select 1 from STANY_KASY x where x.DATA = :DATA and x.NRKASY = :NRKASY)");
 
+const QString kDeskDaySql =
+    QStringLiteral("select count(*) from DNI_KASY where DATA = :DATA and NRKASY = :NRKASY");
+const QString kLatestChangeSql = QStringLiteral(
+    "select max(DATA) from ZMIANY_KAS where NRKASY_STARY in (:STARA, :NOWA) or NRKASY_NOWY in (:STARA, :NOWA)");
+const QString kDayAfterLastSql = QStringLiteral(
+    "select coalesce(dateadd(1 day to (select max(DATA) from DNI)), current_date) from RDB$DATABASE");
+
 const QString kOrphanSettlementSql =
     QStringLiteral("not exists(select 1 from TRANSAKCJE t where t.TRID = r.TRID)");
 
@@ -101,54 +108,79 @@ bool SystemToolsDb::DeskHasRowsOn(int deskNo, const QDate &date)
 }
 
 SystemToolsDb::RenumberOutcome SystemToolsDb::RenumberDesk(const QString &terminalName, int oldDesk, int newDesk,
-                                                           const QDate &carryDay)
+                                                           const QDate &workDate, bool moveDay)
 {
+    m_closedDay.reset();
     StartTransaction();
     try {
         db::Transaction &transaction = OwnTransaction();
-        if (carryDay.isValid()) {
-            // Another desk's transfer to either desk may have been stored since
-            // the caller looked: the rows are held as a save holds them, then
-            // looked at again, so nothing of another desk moves with the day.
-            (void)core::ClosedWorkDayGuard(Database(), carryDay).Check(transaction, carryDay, {oldDesk, newDesk});
-            const auto countOn = [&](const QString &sql, int desk) {
-                return core::FirstValueIn(Database(), transaction, sql,
-                                          {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), carryDay}})
-                    .toInt();
-            };
-            if (countOn(kDayOperationsSql, oldDesk) > 0) {
-                Rollback();
-                return RenumberOutcome::OperationsStored;
-            }
-            if (countOn(kDeskRowsSql, newDesk) > 0) {
-                Rollback();
-                return RenumberOutcome::NewNumberHasDay;
-            }
+        // Held as a save holds them: a working day another desk has closed
+        // meanwhile is refused as any save on it, and another desk's transfer
+        // to either desk stored since the caller looked is seen, so nothing of
+        // another desk moves with the day.
+        if (const auto closed = core::ClosedWorkDayGuard(Database(), workDate).Check(transaction, workDate,
+                                                                                     {oldDesk, newDesk})) {
+            Rollback();
+            m_closedDay = *closed;
+            return RenumberOutcome::WorkDayClosed;
+        }
+        const auto countOn = [&](const QString &sql, int desk) {
+            return core::FirstValueIn(Database(), transaction, sql,
+                                      {{QStringLiteral("NRKASY"), desk}, {QStringLiteral("DATA"), workDate}})
+                .toInt();
+        };
+        // The renumbering comes after every renumbering of either number
+        // already recorded, even one dated after the working day (a day that
+        // stayed under its old number): the drawers' days keep their order.
+        const QDate latestChange = core::FirstValueIn(Database(), transaction, kLatestChangeSql,
+                                                      {{QStringLiteral("STARA"), oldDesk},
+                                                       {QStringLiteral("NOWA"), newDesk}})
+                                       .toDate();
+        if (latestChange.isValid() && workDate.isValid() && latestChange > workDate)
+            moveDay = false;
+        if (moveDay && countOn(kDayOperationsSql, oldDesk) > 0) {
+            Rollback();
+            return RenumberOutcome::OperationsStored;
+        }
+        // Rows of the new number on the working day are another drawer's day,
+        // which this desk would book into.
+        if (workDate.isValid() && countOn(kDeskRowsSql, newDesk) > 0) {
+            Rollback();
+            return RenumberOutcome::NewNumberHasDay;
         }
         ExecSQL(transaction, QStringLiteral("update TERMINALE set NRKASY = :NRKASY where NAZWA = :NAZWA"),
                 {{QStringLiteral("NRKASY"), newDesk}, {QStringLiteral("NAZWA"), terminalName}});
-        if (carryDay.isValid()) {
+        if (moveDay) {
+            // The day goes on as the same drawer's day under the new number,
+            // carried mark and openings as they were: the renumbering recorded
+            // below keeps it the successor of the drawer's previous day.
             const core::SqlParams moved{{QStringLiteral("NOWA"), newDesk},
-                                  {QStringLiteral("STARA"), oldDesk},
-                                  {QStringLiteral("DATA"), carryDay}};
-            // The day keeps the openings it has: they were carried from the old
-            // number's previous day, which is not a day of the new number, so
-            // the moved day is no longer one that follows a previous day. The
-            // new number's next day is carried from it as usual. The day notes
-            // the number whose closing went with it, so that number's earlier
-            // days never hand the same money on again to a later day of theirs.
+                                        {QStringLiteral("STARA"), oldDesk},
+                                        {QStringLiteral("DATA"), workDate}};
             ExecSQL(transaction,
-                    QStringLiteral("update DNI_KASY set NRKASY_POPRZEDNI = :STARA "
-                                   "where NRKASY = :STARA and DATA = :DATA and BO_PRZENIESIONY = 1"),
-                    {{QStringLiteral("STARA"), oldDesk}, {QStringLiteral("DATA"), carryDay}});
-            ExecSQL(transaction,
-                    QStringLiteral("update DNI_KASY set NRKASY = :NOWA, BO_PRZENIESIONY = 0 "
-                                   "where NRKASY = :STARA and DATA = :DATA"),
-                    moved);
+                    QStringLiteral("update DNI_KASY set NRKASY = :NOWA where NRKASY = :STARA and DATA = :DATA"), moved);
             ExecSQL(transaction,
                     QStringLiteral("update STANY_KASY set NRKASY = :NOWA where NRKASY = :STARA and DATA = :DATA"),
                     moved);
         }
+        // The drawer goes on under the new number from the working day on; a
+        // desk day of the old number that stays on the working day is still
+        // the old number's, so the change then takes effect the day after.
+        // Without a working day, the day after the last one.
+        QDate changeDay;
+        if (workDate.isValid())
+            changeDay = countOn(kDeskDaySql, oldDesk) > 0 ? workDate.addDays(1) : workDate;
+        else
+            changeDay = core::FirstValueIn(Database(), transaction, kDayAfterLastSql, {}).toDate();
+        if (latestChange.isValid() && latestChange > changeDay)
+            changeDay = latestChange;
+        ExecSQL(transaction,
+                QStringLiteral("insert into ZMIANY_KAS (ID, DATA, NRKASY_STARY, NRKASY_NOWY, NAZWA) "
+                               "values (gen_id(GEN_ZMIANY_KAS_ID, 1), :DATA, :STARY, :NOWY, :NAZWA)"),
+                {{QStringLiteral("DATA"), changeDay},
+                 {QStringLiteral("STARY"), oldDesk},
+                 {QStringLiteral("NOWY"), newDesk},
+                 {QStringLiteral("NAZWA"), terminalName}});
     } catch (...) {
         Rollback();
         throw;

@@ -2,12 +2,15 @@
 // The system tools' reads and writes on the database, each refusing what would
 // lose or orphan data: the last working day goes only while no other desk has
 // it open (the engine's procedure refuses a day with operations), a desk is
-// renumbered to a number no other workstation holds, taking the working day's
-// desk rows with it while they hold no operation,
+// renumbered to a number no other workstation holds, on a working day no
+// other desk has closed, taking its drawer with it (the working day's desk
+// rows while they hold no operation, and its earlier days through the
+// recorded renumbering),
 // a workstation row goes only when its desk has no rows anywhere and does not
 // run, and only the settlements of transactions that no longer exist are cleared.
 
 #include "src/core/sql/TSqlDataHelper.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 
 #include <QDate>
 #include <QList>
@@ -41,15 +44,20 @@ public:
     DeskDay DeskDayOn(int deskNo, const QDate &date);
     // The desk has a day row or a state row on the date.
     bool DeskHasRowsOn(int deskNo, const QDate &date);
-    // Gives the workstation row named `terminalName` the new desk number; with
-    // `carryDay` valid, the old desk's day and state rows of that date move to the
-    // new number, keeping their openings. One transaction, which with
-    // `carryDay` holds both desks' rows as a save does and looks again: an
-    // operation of the old desk or a row of the new one stored since the
-    // caller looked leaves everything as it was. Another desk's save still
-    // holding those rows is a lock conflict.
-    enum class RenumberOutcome { Renumbered, OperationsStored, NewNumberHasDay };
-    RenumberOutcome RenumberDesk(const QString &terminalName, int oldDesk, int newDesk, const QDate &carryDay);
+    // Gives the workstation row named `terminalName` the new desk number and
+    // records the renumbering (ZMIANY_KAS), so the drawer's days go on under
+    // the new number; with `moveDay`, the old desk's day and state rows of the
+    // working day move to the new number as they are. One transaction, which
+    // holds both desks' rows as a save does and looks again: a working day
+    // another desk has closed meanwhile (ClosedDay says which), an operation
+    // of the old desk or a row of the new one stored since the caller looked
+    // leaves everything as it was. Another desk's save still holding those
+    // rows is a lock conflict.
+    enum class RenumberOutcome { Renumbered, OperationsStored, NewNumberHasDay, WorkDayClosed };
+    RenumberOutcome RenumberDesk(const QString &terminalName, int oldDesk, int newDesk, const QDate &workDate,
+                                 bool moveDay);
+    // The closed working day of the last RenumberDesk that met one.
+    const std::optional<core::ClosedWorkDay> &ClosedDay() const { return m_closedDay; }
     // The workstation holding the desk number, other than `computerName`; empty for none.
     QString OtherHolderOfDesk(int deskNo, const QString &computerName);
 
@@ -67,6 +75,9 @@ public:
 
     // The SQL helper's repair of every generator that a table's key follows.
     void RepairGenerators();
+
+private:
+    std::optional<core::ClosedWorkDay> m_closedDay;
 };
 
 } // namespace wx::tools

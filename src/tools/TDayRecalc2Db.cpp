@@ -3,6 +3,10 @@
 #include "lib/base/AppLog.h"
 #include "lib/base/Exceptions.h"
 #include "src/core/settings/TAppParams.h"
+#include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
+#include "src/core/sql/WriteScope.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 
 namespace wx::tools {
 
@@ -34,19 +38,21 @@ bool TDayRecalc2Db::run(const QString &procedure, core::SqlParams params)
     params.append({QStringLiteral("DATA2"), m_today()});
     params.append({QStringLiteral("LOKALNA"), core::TAppParams::GetLocalCurrency()});
     try {
-        db::Transaction transaction = Database().NewTransaction(false);
-        try {
-            ExecProc(transaction, procedure, params);
-            transaction.commit();
-        } catch (...) {
-            if (transaction.isActive())
-                transaction.rollback();
-            throw;
-        }
+        core::SaveRetryingAnotherDesksWork([&] {
+            core::WriteScope scope(Database());
+            core::HoldEveryDeskAndDay(Database(), scope.Transaction());
+            ExecProc(scope.Transaction(), procedure, params);
+            scope.Commit();
+        });
         return true;
     } catch (const std::exception &e) {
         LogException(nullptr, e, QStringLiteral("Recalculate"));
-        m_lastError = exceptionMessage(e);
+        if (core::IsAnotherDesksWork(e)) {
+            core::ShowDeadlockWait();
+            m_lastError = kAnotherDeskRecalculating;
+        } else {
+            m_lastError = exceptionMessage(e);
+        }
         return false;
     }
 }

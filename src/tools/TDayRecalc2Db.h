@@ -3,6 +3,18 @@
 // engine's procedures. Each call runs in a write transaction of its own; an
 // error rolls it back, goes to the log (info "Recalculate") and is kept as
 // LastError for the window that started it to tell.
+//
+// The procedures rewrite every desk's rows, every stock and the funds of each
+// day of the period from the stored bookings, and carry them on from one day
+// to the next. A save booking meanwhile could have its booking overwritten by
+// a sum read just before it committed, or carry into a day the recalculation
+// has not written yet; the next day's opening beside it would take the old
+// closing. So a call first holds every desk's row and every working day's row,
+// as the closing of a day does (HoldEveryDeskAndDay): the saves, the changes
+// of bookings, the openings of desk days and the closing of a day wait for it
+// or it for them. Another desk holding them for a moment makes it run again at
+// once; held through every try, the lock-conflict wait is shown and
+// LastError is kAnotherDeskRecalculating.
 
 #include "src/core/sql/TSqlDataHelper.h"
 
@@ -12,6 +24,9 @@
 #include <functional>
 
 namespace wx::tools {
+
+inline const QString kAnotherDeskRecalculating =
+    QStringLiteral("Dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
 
 class TDayRecalc2Db : public core::TSqlDataHelper {
 public:

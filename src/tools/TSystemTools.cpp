@@ -8,6 +8,8 @@
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/TTerminaleDb.h"
 #include "src/tools/BackupFileName.h"
 #include "src/tools/DatabaseLocation.h"
@@ -329,10 +331,16 @@ bool TSystemTools::SetTerminalNumber(int deskNo)
         ShowErrorMsg(QStringLiteral("Numer kasy %1 ma już stanowisko %2.").arg(deskNo).arg(holder));
         return false;
     }
-    // Only the working day can be split: its desk rows move to the new number
-    // while no operation of the desk is stored that day; once one is, the number
-    // waits for the next working day. Earlier days stay under the old number.
+    // The drawer goes with the workstation: its earlier days go on under the
+    // new number through the recorded renumbering. The working day's desk
+    // rows move to the new number while no operation of the desk is stored
+    // that day; once one is, the number waits for the next working day. A
+    // working day another desk has closed is refused as any save on it.
     const QDate workDate = m_params.Login().WorkDate();
+    const auto refuseClosedDay = [&](const core::ClosedWorkDay &closed) {
+        ShowErrorMsg(core::ClosedWorkDayRefusal(closed));
+        return false;
+    };
     const auto refuseOperations = [&] {
         ShowErrorMsg(QStringLiteral("Kasa %1 ma już operacje w otwartym dniu %2 - numer kasy można zmienić w "
                                     "następnym dniu roboczym, przed pierwszą operacją.")
@@ -344,25 +352,36 @@ bool TSystemTools::SetTerminalNumber(int deskNo)
         ShowErrorMsg(QStringLiteral("Kasa %1 ma już zapisany dzień %2.").arg(deskNo).arg(formatShortDate(workDate)));
         return false;
     };
-    QDate carryDay;
+    bool moveDay = false;
     if (workDate.isValid()) {
+        if (const auto closed = core::ClosedWorkDayGuard(m_database, workDate).Look())
+            return refuseClosedDay(*closed);
         const SystemToolsDb::DeskDay day = db().DeskDayOn(terminal->NRKASY, workDate);
         if (day.open && day.hasOperations)
             return refuseOperations();
-        if (day.exists && !day.hasOperations) {
-            if (db().DeskHasRowsOn(deskNo, workDate))
-                return refuseNewNumbersDay();
-            carryDay = workDate;
-        }
+        // A day the new number already has on the working day is another
+        // drawer's: this desk would book into it.
+        if (db().DeskHasRowsOn(deskNo, workDate))
+            return refuseNewNumbersDay();
+        moveDay = day.exists && !day.hasOperations;
     }
     SystemToolsDb::RenumberOutcome outcome = SystemToolsDb::RenumberOutcome::Renumbered;
-    if (!core::StoreWithLockRetry(
-            [&] { outcome = db().RenumberDesk(terminal->NAZWA, terminal->NRKASY, deskNo, carryDay); },
-            QStringLiteral("TSystemTools.SetTerminalNumber"))) {
+    try {
+        // Another desk's save holding either desk's rows for a moment: the
+        // whole renumbering again at once, as a save runs again.
+        outcome = core::SaveRetryingAnotherDesksWork(
+            [&] { return db().RenumberDesk(terminal->NAZWA, terminal->NRKASY, deskNo, workDate, moveDay); });
+    } catch (const std::exception &e) {
+        if (!core::IsAnotherDesksWork(e))
+            throw;
+        LogException(nullptr, e, QStringLiteral("TSystemTools.SetTerminalNumber"));
+        core::ShowDeadlockWait();
         ShowErrorMsg(QStringLiteral("Numeru kasy nie zmieniono: dane kasy zmienia w tej chwili inne stanowisko. "
                                     "Spróbuj ponownie."));
         return false;
     }
+    if (outcome == SystemToolsDb::RenumberOutcome::WorkDayClosed)
+        return refuseClosedDay(*db().ClosedDay());
     if (outcome == SystemToolsDb::RenumberOutcome::OperationsStored)
         return refuseOperations();
     if (outcome == SystemToolsDb::RenumberOutcome::NewNumberHasDay)

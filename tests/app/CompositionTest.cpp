@@ -8,6 +8,7 @@
 
 #include "lib/base/ExceptionGuard.h"
 
+#include <QSysInfo>
 #include <QTextBrowser>
 #include "lib/base/MessageTypes.h"
 #include "lib/base/NumberFormat.h"
@@ -54,6 +55,7 @@
 #include "src/core/helpers/ui/ProcessWaitForm.h"
 #include "src/core/connection/UncertainSave.h"
 #include "src/core/connection/ui/ServerWaitForm.h"
+#include "platform/db/AttachFailure.h"
 #include "platform/db/BrokenConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/LockConflict.h"
@@ -63,6 +65,7 @@
 #include "src/cash/ui/TPRForm.h"
 #include "support/FreezableTcpProxy.h"
 #include "support/ServerTestDatabase.h"
+#include "support/SmallDisk.h"
 #include "src/printing/ReportWindowServices.h"
 #include "src/printing/ui/PrintWaitForm.h"
 #include "src/printing/ui/TDrukarkaForm.h"
@@ -2218,6 +2221,81 @@ TEST_F(CompositionTest, PrinterOptionsAreSavedWithTheReceiptPrinterUnpluggedAndA
     EXPECT_TRUE(messages.requests().back().text.contains(other)) << qPrintable(messages.requests().back().text);
     EXPECT_EQ(params.Param(core::param::kTextPrinterPort).GetAsString(), other);
     EXPECT_EQ(params.Param(core::param::kDocumentWidth).GetAsInteger(), 44);
+    EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
+}
+
+// The local database on a full disk, of a computer it knows: the start's
+// first write that needs room the disk has not ends the start with the
+// program's first line, then that the disk is full; the engine's words go to
+// the log. An engine that met the full disk while the office filled it may
+// have damaged the file: the start then says the file is damaged. Either way
+// the program ends as it should: the engine is not asked to close a database
+// it could not write, which would end the process.
+TEST_F(CompositionTest, AStartOnAFullDiskSaysSoAfterTheProgramsFirstLine)
+{
+    if (!test::SmallDisk::inChild()) {
+        const test::SmallDisk::Run run = test::SmallDisk::runThisTest(8 * 1024);
+        if (!run.skipped.isEmpty())
+            GTEST_SKIP() << qPrintable(run.skipped);
+        EXPECT_TRUE(run.passed) << qPrintable(run.output);
+        return;
+    }
+    const QString path = test::SmallDisk::folder() + QStringLiteral("/wexlor2019.fdb");
+    ASSERT_TRUE(QFile::copy(database.path(), path));
+    {
+        db::ConnectionParams params;
+        params.database = path;
+        db::Attachment office = db::Attachment::open(params);
+        test::executeCommitted(office, QStringLiteral("insert into TERMINALE (NAZWA, NRKASY, STAN) values ('%1', 1, 0)")
+                                           .arg(QSysInfo::machineHostName()));
+        test::executeCommitted(office, QStringLiteral("insert into KASJERZY (IDKASJERA, LOGIN, NAZWA, HASLO, USUNIETY) "
+                                                      "values (0, 'ADMIN', 'Administrator', '%1', 0)")
+                                           .arg(QString(40, QLatin1Char('0'))));
+        // Its one-time steps are done; the bearer customer is not there yet.
+        for (const int done : {core::param::kPasswordsRehashed, core::param::kRightsGrantedToAll,
+                               core::param::kReceiptFactoryDerived})
+            test::executeCommitted(office, QStringLiteral("insert into PARAMS (PARID, PARVALUE, LOCAL) values (%1, '1', 0)")
+                                               .arg(done));
+        ASSERT_TRUE(test::SmallDisk::fillUp());
+        // The free pages of the file go too: rows of a table of its own, then
+        // tables of their own, until the engine finds no room.
+        test::executeCommitted(office, QStringLiteral("create table TEST_FILL (X varchar(4000))"));
+        int stored = 0;
+        try {
+            for (; stored < 10000; ++stored)
+                test::executeCommitted(office, QStringLiteral("insert into TEST_FILL values (lpad('', 4000, "
+                                                              "uuid_to_char(gen_uuid())))"));
+        } catch (const db::DbError &) {
+        }
+        ASSERT_LT(stored, 10000) << "the disk took every row";
+        try {
+            for (int table = 1; table < 1000; ++table) {
+                test::executeCommitted(office, QStringLiteral("create table TEST_FILL%1 (X integer)").arg(table));
+                test::executeCommitted(office, QStringLiteral("insert into TEST_FILL%1 values (1)").arg(table));
+            }
+            FAIL() << "the disk took every table";
+        } catch (const db::DbError &) {
+        }
+    }
+    program.SetDatabaseChooser([&](bool &) {
+        auto chosen = std::make_shared<core::TDatabaseInfo>();
+        chosen->SetPath(path);
+        return chosen;
+    });
+
+    EXPECT_FALSE(program.Start());
+
+    EXPECT_EQ(program.ExitCode(), 1);
+    ASSERT_EQ(messages.count(), 1) << qPrintable(questions());
+    EXPECT_EQ(messages.last().kind, MessageKind::ErrorBox);
+    const QString firstLine = QStringLiteral("Wystąpił błąd. Połączenie z bazą %1 nie zostało nawiązane.\n\n").arg(path);
+    const QString diskFull = firstLine + db::DatabaseDiskFullMessage(path);
+    const QString damaged = firstLine + db::DatabaseFileDamagedMessage(path);
+    EXPECT_TRUE(messages.last().text == diskFull || messages.last().text == damaged)
+        << qPrintable(messages.last().text);
+    const QString engineWords = messages.last().text == diskFull ? QStringLiteral("No space left on device")
+                                                                 : QStringLiteral("database file appears corrupt");
+    EXPECT_FALSE(appLog.texts().filter(engineWords).isEmpty()) << qPrintable(appLog.texts().join('\n'));
     EXPECT_TRUE(guarded.isEmpty()) << qPrintable(guarded.join('\n'));
 }
 

@@ -133,8 +133,18 @@ TEST_F(BankAccountTest, RandomSequencesKeepEveryAccountEqualToARecomputation)
         if (choice < 2 && !ids.isEmpty()) {
             const std::int64_t id = ids.takeAt(random.bounded(ids.size()));
             const qint64 documents = count("select count(*) from KASA");
-            store.Delete(id);
-            EXPECT_EQ(count("select count(*) from KASA"), documents) << "a delete took a cash document along";
+            // The KP of an exchange, the KW that paid a deposit: written with the operation.
+            const qint64 written =
+                queryValue(attachment,
+                           QStringLiteral("select count(*) from KASA k where k.IDOPERACJI = :ID or k.ID in (select "
+                                          "m.ITEM_ID from POWIAZANE_POZYCJE m join POWIAZANE_POZYCJE g on "
+                                          "(g.WIAZANIE_ID = m.WIAZANIE_ID) where g.TABELA = 'KONTO_OPERACJE' and "
+                                          "g.ITEM_ID = :ID and m.TABELA = 'KASA')"),
+                           {{"ID", qint64(id)}})
+                    .toLongLong();
+            const bool deleted = store.Delete(id).saved;
+            EXPECT_EQ(count("select count(*) from KASA"), documents - (deleted ? written : 0))
+                << "a delete takes the cash documents written with the operation along, and no other";
             continue;
         }
         TOperacjaBankowa operation;

@@ -50,14 +50,14 @@ TEST_F(BankOperationTest, ExchangeWritesItsCashPartAndDepositInOneGroup)
     EXPECT_EQ(count("select count(distinct WIAZANIE_ID) from POWIAZANE_POZYCJE"), 1);
     EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 3);
 
-    // Deleting the exchange deletes it alone: its KP and PLN deposit and the links stay.
+    // Deleting the exchange takes its KP and PLN deposit with it, and their links.
     ASSERT_TRUE(store.Delete(row.operationId).saved);
     EXPECT_EQ(balance(eur), money("500"));
-    EXPECT_EQ(balance(pln), money("300"));
-    EXPECT_EQ(funds(kCashDay2), fundsBefore + money("130"));
-    EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 1);
-    EXPECT_EQ(count("select count(*) from KASA where KWOTA = 130"), 1);
-    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 3);
+    EXPECT_EQ(balance(pln), Money());
+    EXPECT_EQ(funds(kCashDay2), fundsBefore);
+    EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 0);
+    EXPECT_EQ(count("select count(*) from KASA where KWOTA = 130"), 0);
+    EXPECT_EQ(count("select count(*) from POWIAZANE_POZYCJE"), 0);
 }
 
 TEST_F(BankOperationTest, ExchangeAllInCashNeedsNoPlnAccount)
@@ -113,11 +113,11 @@ TEST_F(BankOperationTest, PaymentFromAnotherAccountAndOverdraftsAreRefused)
     EXPECT_EQ(balance(usd), money("110"));
     EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 2);
 
-    // Deleting the deposit deletes it alone: the payment from the other account stays.
+    // Deleting the deposit takes the payment from the other account with it.
     ASSERT_TRUE(store.Delete(paid.operationId).saved);
-    EXPECT_EQ(balance(pln), Money());
+    EXPECT_EQ(balance(pln), money("400"));
     EXPECT_EQ(balance(usd), money("10"));
-    EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 1);
+    EXPECT_EQ(count("select count(*) from KONTO_OPERACJE"), 0);
 }
 
 } // namespace

@@ -187,9 +187,10 @@ TEST_F(SettlementStoreTest, ASettlementWhoseDocumentOrOperationIsGoneIsCorrected
     const qint64 document =
         queryValue(attachment, QStringLiteral("select ID from KASA where OPIS starting with 'Wymiana'")).toLongLong();
     const qint64 deposit = queryValue(attachment, QStringLiteral("select IDOPERACJI from KONTO_OPERACJE")).toLongLong();
-    // The deposit deleted in the operations list, the KP removed by older means.
-    ASSERT_TRUE(bank::BankOperationStore(service, params).Delete(deposit).saved);
+    // The KP and the deposit removed by older means (the operations list
+    // refuses an operation of a settlement that stands).
     data::TKasaDb(service).Delete(document);
+    exec(QStringLiteral("delete from KONTO_OPERACJE where IDOPERACJI = %1").arg(deposit));
 
     TRozliczenieTransData loaded;
     ASSERT_TRUE(settlements.LoadSettlement(data.settlementId, loaded));

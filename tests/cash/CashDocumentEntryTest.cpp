@@ -94,8 +94,44 @@ TEST_F(CashDocumentEntryTest, AKpIsStoredRoundedAndMovesTheFunds)
     EXPECT_EQ(kasaColumn("DEPOZYT", saved.Id).toInt(), 0);
     EXPECT_EQ(saved.NrTrans, 1);
     EXPECT_EQ(funds(kCashDay2), money("12.35"));
-    // Settlement off: the desk's row is not the window's business.
-    EXPECT_EQ(deskMoney("KP", 1, kCashDay2), Money());
+}
+
+// Settlement off: a desk row the day has (a desk day opened, a booking made
+// it) counts the document all the same, as the engine's recomputation of the
+// row does, and follows the drawer; a desk without a row of the day gets none.
+TEST_F(CashDocumentEntryTest, WithSettlementOffAKpOrKwKeepsTheDesksExistingRowAsTheEngineRecomputesIt)
+{
+    // Desk 1 brought 1 000 zł on the first day, carried into the second.
+    office.saveCashDocument(kCashDay1, 1, data::kKpKind, money("1000"), kCashDay2);
+    ASSERT_EQ(deskMoney("BO", 1, kCashDay2), money("1000"));
+    settlement(false);
+    ASSERT_EQ(entry.Save(document(data::kKpKind, "500")), CashDocumentSaved::Saved);
+    ASSERT_EQ(entry.Save(document(data::kKwKind, "200")), CashDocumentSaved::Saved);
+
+    // What the drawer holds: 1 000 + 500 − 200.
+    EXPECT_EQ(deskMoney("KP", 1, kCashDay2), money("500"));
+    EXPECT_EQ(deskMoney("KW", 1, kCashDay2), money("200"));
+    EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), money("1300"));
+    EXPECT_EQ(funds(kCashDay2), money("1300"));
+    // The engine's recomputation of every day changes none of it.
+    const auto row = [this] {
+        QStringList figures;
+        for (const char *column : {"BO", "KP", "KW", "BZ"})
+            figures << deskMoney(column, 1, kCashDay2).toString(2);
+        return figures.join(QLatin1Char(' '));
+    };
+    const QString stored = row();
+    db::Transaction recomputation = attachment.startTransaction();
+    db::ProcedureCall recompute = attachment.procedure(QStringLiteral("N_AKTUALIZUJ_OKRES"));
+    recompute.set("DATA1", kCashDay1).set("DATA2", kCashDay2).set("LOKALNA", QStringLiteral("PLN"));
+    recompute.execute(recomputation);
+    recomputation.commit();
+    EXPECT_EQ(row(), stored);
+
+    // A desk without a row of the day: the document makes none.
+    params.Login().SetDeskNo(3);
+    ASSERT_EQ(entry.Save(document(data::kKpKind, "70")), CashDocumentSaved::Saved);
+    EXPECT_EQ(queryValue(attachment, QStringLiteral("select count(*) from STANY_KASY where NRKASY = 3")).toInt(), 0);
 }
 
 TEST_F(CashDocumentEntryTest, WithCashierSettlementTheDesksPlnRowTakesTheDocument)

@@ -6,6 +6,7 @@
 #include "src/cash/TStanyViewModel.h"
 
 #include "platform/db/RowSet.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,6 +72,30 @@ TEST(KPKWTextRepositoryTest, AnUnchangedListLeavesTheFileAlone)
     QTemporaryDir folder;
     { TKPKWTextRepository repository(folder.path()); }
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("kpkw-opisy.txt"))));
+}
+
+// A disk that cannot take the list (its files limited in a child process of
+// the test, as the end of a full disk stops them): the reason comes back in
+// Polish for the window to tell, the older list stays, and the list stays
+// modified for another try.
+TEST(KPKWTextRepositoryTest, AListTheDiskCannotTakeSaysWhyAndKeepsTheOlderFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kpkw-opisy.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Zasilenie kasy\n");
+    }
+    const QByteArray seen = test::runInChild([&] {
+        TKPKWTextRepository repository(folder.path());
+        repository.Add(QStringLiteral("Wpłata własna"));
+        test::limitFileSizes(8);
+        const QString reason = repository.Save();
+        return reason.toUtf8() + (repository.Modified() ? " / modified" : " / saved");
+    });
+    EXPECT_EQ(QString::fromUtf8(seen), QStringLiteral("plik jest za duży / modified"));
+    EXPECT_EQ(readFile(path), QByteArray("Zasilenie kasy\n"));
 }
 
 TEST(KPKWTextRepositoryTest, TheShippedListIsSortedAndWithoutDuplicates)

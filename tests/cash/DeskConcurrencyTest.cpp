@@ -90,7 +90,10 @@ TEST_F(DeskConcurrencyTest, DocumentsTransfersAndRecalculationsLeaveTheBooksAsTh
             if (PressOnce(transfers[size_t(index)], [&] { return seenOf(store.Store(transfer)); }) == Seen::Stored)
                 transferIds[size_t(index)].push_back(store.LastId());
             inStep();
-            PressOnce(recalculations[size_t(index)], [&] { return once([&] { tools->RecalculateDesk(desk, kDay); }); });
+            PressOnce(recalculations[size_t(index)], [&] {
+                const std::optional<QString> refusal = tools->RecalculateDesk(desk, kDay);
+                return !refusal ? Seen::Stored : *refusal == cash::kNotRecalculated ? Seen::ToldToRetry : Seen::Refused;
+            });
             // The cashier counts the desk's cash while the other desks send to it.
             cash::DeskRowEdit count;
             count.countEdited = true;
@@ -110,7 +113,9 @@ TEST_F(DeskConcurrencyTest, DocumentsTransfersAndRecalculationsLeaveTheBooksAsTh
     const PressCount allTransfers = TotalOf("transfers", transfers);
     ASSERT_TRUE(EveryPressAnswered(allDocuments, 2 * kDesks * kRounds));
     ASSERT_TRUE(EveryPressAnswered(allTransfers, kDesks * kRounds));
-    ASSERT_TRUE(EveryPressAnswered(TotalOf("recalculations", recalculations), kDesks * kRounds));
+    const PressCount allRecalculations = TotalOf("recalculations", recalculations);
+    ASSERT_TRUE(EveryPressAnswered(allRecalculations, kDesks * kRounds));
+    EXPECT_EQ(allRecalculations.refused, 0) << "no day was closed";
     const PressCount allCounts = TotalOf("counts", counts);
     ASSERT_TRUE(EveryPressAnswered(allCounts, kDesks * kRounds));
     EXPECT_GT(allCounts.stored, 0);

@@ -81,6 +81,9 @@ TEST_F(ClosedWorkDayGuardTest, OnlyTheWorkingDayClosedWithALaterDayOpenRefusesIt
         EXPECT_EQ(guard.Look(), c.closed);
         WriteScope save(desk1);
         EXPECT_EQ(guard.Check(save.Transaction(), c.documentDate, {1}).has_value(), c.saveRefused);
+        // A change of bookings of several days: refused when one of them is.
+        EXPECT_EQ(guard.Check(save.Transaction(), QList<QDate>{kDay1.addDays(-1), c.documentDate}, {1}).has_value(),
+                  c.saveRefused);
     }
 }
 
@@ -199,6 +202,24 @@ TEST_P(DayClosingDuringASaveTest, ADeskClosingTheDayDuringASaveWaitsUntilTheSave
     openNextDay(opening);
     opening.Commit();
     EXPECT_EQ(ClosedWorkDayGuard(desk1, kDay2).Look(), (ClosedWorkDay{kDay2, kDay3}));
+}
+
+// A change of a document dated on an earlier day is not refused on the
+// closed day, but it holds its desk all the same: the engine carries it on
+// into the working day, so the next day's opening waits for it and carries it.
+TEST_P(DayClosingDuringASaveTest, AChangeOfAnEarlierDayHoldsItsDeskSoTheClosingWaitsForIt)
+{
+    WriteScope change(desk1);
+    ASSERT_FALSE(ClosedWorkDayGuard(desk1, kDay2).Check(change.Transaction(), kDay1, {1}));
+    {
+        WriteScope opening(desk2);
+        EXPECT_TRUE(meetsALockConflict([&] { openNextDay(opening); }))
+            << "desk 2 closed the day under a change still being carried into it";
+    }
+    change.Commit();
+    WriteScope opening(desk2);
+    openNextDay(opening);
+    opening.Commit();
 }
 
 // A desk's save left open (its network gone silent, its program hanging),

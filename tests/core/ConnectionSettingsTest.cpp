@@ -132,6 +132,18 @@ TEST_F(ConnectionSettingsTest, ReadsAServerDatabaseWithItsEncipheredAccount)
     EXPECT_EQ(database->GetPassword(), QStringLiteral("Hasło-Łódź"));
 }
 
+// Saved by an editor as UTF-8 with a byte-order mark: its first line is read.
+TEST_F(ConnectionSettingsTest, AConnectionFileWithAByteOrderMarkReadsItsFirstLine)
+{
+    QFile file(besideExe(QStringLiteral("wexlor10.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBFHost=serwer.kantor.lan\r\nDatabase=/data/kantor.fdb\r\n");
+    file.close();
+
+    bool cancelled = false;
+    EXPECT_EQ(loaded().SelectDatabase(cancelled)->GetConnectString(), QStringLiteral("serwer.kantor.lan:/data/kantor.fdb"));
+}
+
 TEST_F(ConnectionSettingsTest, MissingKeysReadAsEmptyAndFallBackToTheDefaults)
 {
     writeFile(besideExe(QStringLiteral("wexlor-test.ini")), QStringLiteral("Host=\r\nnot a pair\r\n"));
@@ -293,6 +305,11 @@ TEST_F(ConnectionSettingsTest, ADamagedDatabaseListIsToldOnceNamingTheFileAndThe
     } lists[] = {
         {"sound", "[main]\r\npath=/a.fdb\r\n[backup]\r\npath=/b.fdb\r\ntext=Kopia\r\n", {"main", "Kopia"}, {}},
         {"line ends of a lone CR", "[main]\rpath=/a.fdb\r[backup]\rpath=/b.fdb\rtext=Kopia\r", {"main", "Kopia"}, {}},
+        // An editor's UTF-8 byte-order mark is no part of the first header.
+        {"saved as UTF-8 with a byte-order mark",
+         "\xEF\xBB\xBF[srv_ok]\r\nhost=serwer\r\npath=/a.fdb\r\ntext=Kantor \xC5\x81\xC3\xB3" "d\xC5\xBA\r\n"
+         "[backup]\r\npath=/b.fdb\r\ntext=Kopia\r\n",
+         {QStringLiteral("Kantor Łódź"), "Kopia"}, {}},
         {"a header without its ]", "[main]\r\npath=/a.fdb\r\n[backup\r\npath=/b.fdb\r\ntext=Kopia\r\n", {"main"},
          QStringLiteral("Plik %1 jest uszkodzony, nie odczytano: wiersz 3 („[backup”), wiersz 4 („path=/b.fdb”), wiersz 5 "
                         "(„text=Kopia”).\r\n")

@@ -92,7 +92,7 @@ TEST_F(StartOfWorkTest, AnErrorStopsTheStepsAndIsShown)
     EXPECT_FALSE(StartOfWork(params, allSteps(false)).Run());
     EXPECT_EQ(steps, QStringList({"period"}));
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().text, "okres");
+    EXPECT_EQ(messages.last().text, "Błąd rozpoczęcia pracy.\r\nokres");
 }
 
 TEST_F(StartOfWorkTest, AStepThatReportedItsOwnErrorIsNotShownAgain)

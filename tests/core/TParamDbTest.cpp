@@ -98,3 +98,34 @@ TEST_F(ParamDbTest, AFailedWriteIsLoggedRolledBackAndPassedOn)
     paramDb->WriteString(0, 22, QStringLiteral("ok"));
     EXPECT_EQ(stored(0, 22), QVariant("ok"));
 }
+
+// A write over the value read: into a missing (or Null) row, or over the text
+// read; a row another program wrote since stays as it is.
+TEST_F(ParamDbTest, AWriteUnlessWrittenMeanwhileStoresOnlyOverWhatWasRead)
+{
+    struct Case {
+        const char *row; // the row as stored; nullptr for none
+        bool rowIsNull;
+        std::optional<QString> read;
+        bool written;
+        const char *after;
+    };
+    const Case cases[] = {
+        {nullptr, false, std::nullopt, true, "1"},
+        {nullptr, true, std::nullopt, true, "1"},
+        {"0", false, QStringLiteral("0"), true, "1"},
+        // Written by another program since it was read.
+        {"5", false, std::nullopt, false, "5"},
+        {"5", false, QStringLiteral("0"), false, "5"},
+    };
+    int code = 130;
+    for (const Case &c : cases) {
+        ++code;
+        if (c.row || c.rowIsNull)
+            exec(QStringLiteral("insert into PARAMS (PARID, PARVALUE, LOCAL) values (%1, %2, 0)")
+                     .arg(code)
+                     .arg(c.rowIsNull ? QStringLiteral("null") : QStringLiteral("'%1'").arg(QLatin1String(c.row))));
+        EXPECT_EQ(paramDb->WriteUnlessWrittenMeanwhile(0, code, c.read, QStringLiteral("1")), c.written) << code;
+        EXPECT_EQ(stored(0, code), QVariant(QString::fromLatin1(c.after))) << code;
+    }
+}

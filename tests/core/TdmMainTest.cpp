@@ -13,15 +13,20 @@
 
 #include "platform/registry/MachineSettings.h"
 
+#include "platform/db/AttachFailure.h"
 #include "support/DatabaseTest.h"
+#include "support/ReadOnlyFile.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace wx;
@@ -54,6 +59,16 @@ protected:
         module = std::make_unique<TdmMain>(*hub, *params, setup);
         EXPECT_EQ(module->Open(), expectConnected);
         return *module;
+    }
+    // The module on another database; whether it opened.
+    bool openOn(const db::ConnectionParams &connection)
+    {
+        TdmMain::Setup setup;
+        setup.connection = connection;
+        setup.computerName = kComputer;
+        setup.sqlFile = QStringLiteral(WX_SOURCE_DIR "/resources/support/sql.xml");
+        module = std::make_unique<TdmMain>(*hub, *params, setup);
+        return module->Open();
     }
     QVariant value(const QString &sql, const SqlParams &p = {}) { return helper->SelectValue(sql, p); }
     int count(const QString &sql) { return value(sql).toInt(); }
@@ -204,6 +219,119 @@ TEST_F(TdmMainTest, FailedConnectionIsLoggedAndShown)
                                         + " nie istnieje. Sprawdź ścieżkę bazy danych w ustawieniach połączenia.");
     EXPECT_TRUE(appLog.texts().join('\n').contains("TDM.Create"));
     EXPECT_TRUE(appLog.texts().join('\n').contains("I/O error")) << qPrintable(appLog.texts().join('\n'));
+}
+
+// A database file the start cannot use as it is: the program's first line,
+// then in Polish what is wrong with the file and what to do; the engine's
+// words go to the log. The file is found so at the open, or, kept read-only by
+// the engine's own mode, at the start's first write.
+TEST_F(TdmMainTest, ADatabaseFileThatIsDamagedOrTakesNoWritesEndsTheStartSayingWhatToDo)
+{
+    const QString damaged = QStringLiteral("Plik bazy danych %1 jest uszkodzony albo nie jest bazą danych programu. "
+                                           "Sprawdź ścieżkę bazy danych w ustawieniach połączenia; jeśli jest "
+                                           "poprawna, odtwórz bazę danych z kopii zapasowej.");
+    const struct {
+        const char *name;
+        std::function<QString(const QString &path)> spoil; // why it cannot be done here; empty when done
+        QString reason;                                     // "%1": the file
+        const char *engineWords;
+    } cases[] = {
+        {"cut short",
+         [](const QString &path) {
+             QFile::resize(path, 2 * 8192);
+             return QString();
+         },
+         damaged, "File size is less than expected"},
+        {"not a database",
+         [](const QString &path) {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(QByteArray(64 * 1024, 'x')) > 0
+                        ? QString()
+                        : file.errorString();
+         },
+         damaged, "is not a valid database"},
+        {"kept read-only by the engine",
+         [](const QString &path) {
+             QProcess gfix;
+             gfix.setProcessChannelMode(QProcess::MergedChannels);
+             gfix.start(QStringLiteral("gfix"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-mode"),
+                                                 QStringLiteral("read_only"), path});
+             if (!gfix.waitForFinished(60000) || gfix.exitCode() != 0)
+                 return QStringLiteral("gfix cannot set the read-only mode: ") + gfix.errorString()
+                        + QString::fromLocal8Bit(gfix.readAll());
+             return QString();
+         },
+         QStringLiteral("Baza danych %1 jest w trybie tylko do odczytu, a program musi w niej zapisywać. Przełącz bazę "
+                        "danych w tryb odczytu i zapisu (gfix -mode read_write) albo wybierz inną bazę danych."),
+         "attempted update on read-only database"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::TestDatabase spoilt;
+        if (const QString problem = c.spoil(spoilt.path()); !problem.isEmpty()) {
+            ADD_FAILURE() << qPrintable(problem);
+            continue;
+        }
+        const int shown = messages.count();
+
+        EXPECT_FALSE(openOn(spoilt.params()));
+
+        EXPECT_FALSE(module->IsConnected());
+        ASSERT_EQ(messages.count(), shown + 1);
+        EXPECT_EQ(messages.last().text, QStringLiteral("Wystąpił błąd. Połączenie z bazą %1 nie zostało nawiązane.\n\n")
+                                                .arg(spoilt.path())
+                                            + c.reason.arg(spoilt.path()));
+        EXPECT_TRUE(appLog.texts().join('\n').contains(QString::fromLatin1(c.engineWords)))
+            << qPrintable(appLog.texts().join('\n'));
+    }
+}
+
+// A database file, or the disk it lies on, that takes no writes (the disk
+// mounted read-only, the file's rights taken away).
+TEST_F(TdmMainTest, ADatabaseFileThatTakesNoWritesEndsTheStartSayingSo)
+{
+    const test::TestDatabase readOnly;
+    const test::ReadOnlyFile file(readOnly.path());
+    if (!file.problem().isEmpty())
+        GTEST_SKIP() << qPrintable(file.problem());
+
+    EXPECT_FALSE(openOn(readOnly.params()));
+
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Wystąpił błąd. Połączenie z bazą %1 nie zostało nawiązane.\n\nPlik bazy danych %1 albo "
+                             "dysk, na którym leży, jest tylko do odczytu, a program musi zapisywać w bazie danych. "
+                             "Sprawdź prawo zapisu do pliku bazy danych i czy dysk nie jest tylko do odczytu.")
+                  .arg(readOnly.path()));
+    EXPECT_TRUE(appLog.texts().join('\n').contains("no permission for read-write access to database"))
+        << qPrintable(appLog.texts().join('\n'));
+}
+
+// A server user whose password in the connection settings is not the one
+// the server has.
+TEST_F(TdmMainTest, AUserAndPasswordTheServerRefusesEndTheStartSayingWhatToCheck)
+{
+    if (!test::ServerTestDatabase::isAvailable())
+        GTEST_SKIP() << test::ServerTestDatabase::unavailableReason();
+    const test::ServerTestDatabase server;
+    db::Attachment administrator = server.attach();
+    test::executeCommitted(administrator, QStringLiteral("create or alter user WX_KANTOR password 'dobre-haslo'"));
+    db::ConnectionParams connection = server.params();
+    connection.user = QStringLiteral("WX_KANTOR");
+    connection.password = QStringLiteral("stare-haslo");
+
+    const bool opened = openOn(connection);
+    test::executeCommitted(administrator, QStringLiteral("drop user WX_KANTOR"));
+
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Wystąpił błąd. Połączenie z bazą %1 nie zostało nawiązane.\n\nSerwer bazy danych %2 "
+                             "odmówił połączenia: nieprawidłowa nazwa użytkownika (WX_KANTOR) lub hasło. Sprawdź nazwę "
+                             "użytkownika i hasło w ustawieniach połączenia.")
+                  .arg(connection.database, db::ServerOf(connection.database)));
+    EXPECT_TRUE(appLog.texts().join('\n').contains("Your user name and password are not defined"))
+        << qPrintable(appLog.texts().join('\n'));
 }
 
 TEST_F(TdmMainTest, ADamagedStatementsFileIsNamedAndNothingIsOpened)

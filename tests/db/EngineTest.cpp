@@ -84,7 +84,7 @@ TEST_F(EngineTest, EveryNamedTableViewAndProcedureExistsInAnEmptyDatabase)
                             "WALUTY", "WALUTY_NOMINALY", "KURSY", "CURRENCYFIXING", "FIXINGSOURCE", "GIIF_FIZYCZNA",
                             "GIIF_PRAWNA", "GIIF_REJESTR", "FISCAL_LOG", "SRODKI", "STANY", "STANY_KASY", "KASA",
                             "KONTO", "KONTO_OPERACJE", "POWIAZANE", "POWIAZANE_POZYCJE", "REMAN", "ROZLICZENIA",
-                            "V_SETTLED", "V_ROZLICZENIE3", "BLOKADY_KAS"};
+                            "V_SETTLED", "V_ROZLICZENIE3", "BLOKADY_KAS", "ZMIANY_KAS"};
     for (const char *t : tables)
         EXPECT_EQ(count(QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QLatin1StringView(t))), 1) << t;
 
@@ -92,13 +92,14 @@ TEST_F(EngineTest, EveryNamedTableViewAndProcedureExistsInAnEmptyDatabase)
                                 "TRANSAKCJA_KASJERA", "N_ANULUJ_TRANS", "N_USUN_TRANS", "N_PRZYCHOD", "N_ROZCHOD",
                                 "N_AKTUALIZUJ_KASE_OKRES", "N_AKTUALIZUJ_OKRES", "N_AKTUALIZUJ_OKRES_WALUTY",
                                 "N_AKTUALIZACJA_SALDA", "N_UTWORZ_DZIEN", "UTWORZ_DZIEN_KASY", "REMOVE_LASTDAY",
-                                "N_RAP_REMANENT", "N_RAP_REMANENT_SRODKI", "N_OPERACJE_BANKOWE", "N_WALUTY_NA_KONTACH"};
+                                "N_RAP_REMANENT", "N_RAP_REMANENT_SRODKI", "N_OPERACJE_BANKOWE", "N_WALUTY_NA_KONTACH",
+                                "N_KASA_ZRODLO", "N_KASA_NASTEPNY", "N_KASA_PRZENIESIONE", "N_KASA_PRZEKAZANA"};
     for (const char *p : procedures)
         EXPECT_EQ(count(QStringLiteral("RDB$PROCEDURES"), QStringLiteral("RDB$PROCEDURE_NAME = '%1'").arg(QLatin1StringView(p))), 1) << p;
 
     const char *generators[] = {"GEN_TRID", "GEN_TRANS_LINK", "GEN_KASA_ID", "GEN_KLIENT", "GEN_TRANSFERY_ID",
                                 "GEN_GIIF_FIZYCZNA_ID", "GEN_GIIF_PRAWNA_ID", "GEN_GIIF_REJESTR_ID",
-                                "GEN_FISCAL_LOG_ID", "GEN_POWIAZANE_ID", "GEN_ROZLICZENIA_ID"};
+                                "GEN_FISCAL_LOG_ID", "GEN_POWIAZANE_ID", "GEN_ROZLICZENIA_ID", "GEN_ZMIANY_KAS_ID"};
     for (const char *g : generators)
         EXPECT_EQ(count(QStringLiteral("RDB$GENERATORS"), QStringLiteral("RDB$GENERATOR_NAME = '%1'").arg(QLatin1StringView(g))), 1) << g;
 
@@ -325,6 +326,29 @@ TEST_F(EngineTest, DeskDayOpensFromThePreviousDeskDay)
     runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 1, 8, 1, 1)"), {{"D", kDay2}});
     EXPECT_EQ(deskValue("BO", kPln), M("600"));
     EXPECT_EQ(value(QStringLiteral("select IDKASJERA from DNI_KASY where NRKASY = 1 and DATA = :D"), {{"D", kDay2}}).toInt(), 8);
+}
+
+// A day booked on without a desk day may hold rows that disagree with its
+// documents (a KP stored while the row was not kept). Made a desk day, the
+// day takes its rows from what is stored, so what it hands on is the drawer's.
+TEST_F(EngineTest, ADeskDayMadeOnADayWithRowsRebuildsThem)
+{
+    office.openDay(kDay1);
+    office.saveTransaction(kDay1, 1, {{kPurchase, kUsd, M("100"), M("430")}});
+    exec(QStringLiteral("insert into KASA (ID, DATA, NRKASY, NRTRANS, RODZAJ, KWOTA, STATUS, OPIS) "
+                        "values (1, '2024-03-04', 1, 1, 1, 1000, 1, 'Wpłata')"));
+    const auto kp = [&] {
+        return value(QStringLiteral("select KP from STANY_KASY where NRKASY = 1 and DATA = :D and WALUTA = 'PLN'"),
+                     {{"D", kDay1}})
+            .value<Money>();
+    };
+    ASSERT_EQ(kp(), M("0"));
+    runCommitted(attachment, QStringLiteral("execute procedure UTWORZ_DZIEN_KASY(:D, 1, 7, 1, 1)"), {{"D", kDay1}});
+    EXPECT_EQ(kp(), M("1000"));
+    EXPECT_EQ(value(QStringLiteral("select BZ from STANY_KASY where NRKASY = 1 and DATA = :D and WALUTA = 'PLN'"),
+                    {{"D", kDay1}})
+                  .value<Money>(),
+              M("570"));
 }
 
 // A carried opening is what the desk's previous desk day hands on; where the

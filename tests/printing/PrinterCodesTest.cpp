@@ -202,6 +202,8 @@ TEST_F(PrinterCodesFile, AFileReadInPartIsToldOnceNamingTheFileAndWhatWasNotRead
     } files[] = {
         {"sound", "; kody\r\nFULLPAPERCUT=\\x1dV\\x00\r\nFONTA=\\033M\\000\r\n", 2, QByteArray("\x1DV\x00", 3), ""},
         {"line ends of a lone CR", "FULLPAPERCUT=\\x1dV\\x00\rFONTA=\\033M\\000\r", 2, QByteArray("\x1DV\x00", 3), ""},
+        {"a byte-order mark in front", "\xEF\xBB\xBF" "FULLPAPERCUT=\\x1dV\\x00\r\nFONTA=\\033M\\000\r\n", 2,
+         QByteArray("\x1DV\x00", 3), ""},
         {"the cut asked for is gone", "FONTA=\\033M\\000\r\n", 2, {},
          "W pliku kodów drukarki %1 brak kodu FULLPAPERCUT, którego wymagają ustawienia drukarki (obcinanie papieru, "
          "czcionka).\r\nWydruki nie będą go zawierać."},

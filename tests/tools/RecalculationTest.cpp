@@ -3,6 +3,9 @@
 
 #include "src/tools/SysToolsRunner.h"
 #include "src/tools/TDayRecalc2Db.h"
+#include "src/core/sql/LockRetry.h"
+
+#include "lib/base/MessageTypes.h"
 
 using namespace wx;
 using namespace wx::tools;
@@ -93,6 +96,37 @@ TEST_F(RecalculationTest, AFailedRecalculationIsLoggedAndTold)
         << qPrintable(messages.last().text);
     EXPECT_EQ(messages.last().type, MsgDlgType::Error);
     EXPECT_EQ(refreshes, 1);
+}
+
+// The recalculation rewrites every desk's books: a save of another desk that
+// holds its desk's row through every try is waited for, then the window is
+// told in the program's words and nothing is recalculated; the same press
+// recalculates once the desk has saved.
+TEST_F(RecalculationTest, ADeskSavingThroughEveryTryIsWaitedForThenToldAndNothingRecalculated)
+{
+    exec(QStringLiteral("insert into BLOKADY_KAS (NRKASY) values (2)"));
+    db::Attachment otherDesk = database.attach();
+    db::Transaction saving = otherDesk.startTransaction();
+    otherDesk.prepare(saving, QStringLiteral("update BLOKADY_KAS set NRKASY = NRKASY where NRKASY = 2")).execute(saving);
+    int waits = 0;
+    const auto previous = core::SetDeadlockWaitHandler([&] { ++waits; });
+    const SysToolsChoice everything{SysToolsOperation::Recalculate, QDate(2024, 3, 11), false, {}, false};
+    run(everything);
+    core::SetDeadlockWaitHandler(previous);
+    EXPECT_EQ(waits, 1) << "tried again at once as a save is, the wait shown when the desk stays held";
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Aktualizacja danych nie powiodła się, dane nie zostały "
+                                                   "przeliczone.\r\nDane zmienia w tej chwili inne stanowisko. "
+                                                   "Spróbuj ponownie."));
+    EXPECT_EQ(bought("USD"), QString());
+    EXPECT_EQ(fundsPaid(), QStringLiteral("0"));
+
+    saving.rollback();
+    run(everything);
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(bought("USD"), QStringLiteral("100"));
+    EXPECT_EQ(fundsPaid(), QStringLiteral("800"));
 }
 
 TEST_F(RecalculationTest, TheOtherChoicesGoToTheirOperations)

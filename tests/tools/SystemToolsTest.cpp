@@ -3,6 +3,7 @@
 #include "lib/base/Exceptions.h"
 #include "lib/base/MessageTypes.h"
 #include "src/core/sql/LockRetry.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/TTerminaleDb.h"
 #include "src/tools/SystemToolsDb.h"
 #include "src/tools/TerminalStateText.h"
@@ -107,6 +108,32 @@ protected:
                             "values ('2024-03-08', 1, 1, 1, 2, 'EUR', 10, 43, 1)"));
         params.Login().SetWorkDate(QDate(2024, 3, 11));
     }
+    // The recorded renumberings in their order: "date old>new workstation".
+    QString changes()
+    {
+        return value(QStringLiteral("select list(Z, ', ') from (select DATA || ' ' || NRKASY_STARY || '>' || "
+                                    "NRKASY_NOWY || ' ' || NAZWA as Z from ZMIANY_KAS order by ID)"))
+            .toString();
+    }
+    // The engine's source of a desk day: "desk date", or where the number's
+    // earlier days went, or "none".
+    QString source(int desk, const QString &day)
+    {
+        const db::Row row = service.GetSqlHelper()
+                                .SelectRows(QStringLiteral("select ZR_NRKASY, ZR_DATA, ODDANA_NRKASY, ODDANA_NA, "
+                                                           "ODDANA_DNIA from N_KASA_ZRODLO(%1, '%2')")
+                                                .arg(desk)
+                                                .arg(day))
+                                .first();
+        if (!row.value(1).isNull())
+            return QStringLiteral("%1 %2").arg(row.value(0).toInt()).arg(row.value(1).toDate().toString(Qt::ISODate));
+        if (!row.value(2).isNull())
+            return QStringLiteral("went to %1 from %2 on %3")
+                .arg(row.value(3).toInt())
+                .arg(row.value(2).toInt())
+                .arg(row.value(4).toDate().toString(Qt::ISODate));
+        return QStringLiteral("none");
+    }
     int rows(const char *table, int desk, const QString &day)
     {
         return value(QStringLiteral("select count(*) from %1 where NRKASY = %2 and DATA = '%3'")
@@ -128,41 +155,116 @@ TEST_F(OpenDeskDayTest, TheWorkingDayWithoutOperationsMovesToTheNewNumber)
     EXPECT_EQ(value(QStringLiteral("select cast(BO as integer) from STANY_KASY where NRKASY = 5 and DATA = '%1'").arg(kDay)).toInt(), 500);
     EXPECT_EQ(rows("DNI_KASY", 1, kDay) + rows("STANY_KASY", 1, kDay), 0);
     EXPECT_EQ(rows("DNI_KASY", 1, QStringLiteral("2024-03-08")), 1);
-    // Nothing was carried into the moved day: the old number's earlier day
-    // still hands its closing on to a later day of that number.
-    EXPECT_TRUE(value(QStringLiteral("select NRKASY_POPRZEDNI from DNI_KASY where NRKASY = 5 and DATA = '%1'").arg(kDay)).isNull());
-    EXPECT_EQ(value(QStringLiteral("select N_KASA_DZIEN_ZRODLOWY(1, '2024-03-12') from RDB$DATABASE")).toDate(),
-              QDate(2024, 3, 8));
+    // The renumbering is recorded on the working day: the drawer's days go on
+    // under 5, and the number 1's earlier days are no source of a later day of 1.
+    EXPECT_EQ(changes(), QStringLiteral("2024-03-11 1>5 KASA-1"));
+    EXPECT_EQ(source(5, kDay), QStringLiteral("1 2024-03-08"));
+    EXPECT_EQ(source(5, QStringLiteral("2024-03-12")), QStringLiteral("5 2024-03-11"));
+    EXPECT_EQ(source(1, QStringLiteral("2024-03-12")), QStringLiteral("went to 5 from 1 on 2024-03-11"));
 }
 
-// The working day's opening was carried from the old number's previous day,
-// which the new number does not have: the moved day keeps the opening it had,
-// however the engine recomputes it, also where the new number has an earlier
-// day of its own.
-TEST_F(OpenDeskDayTest, AMovedCarriedDayKeepsItsOpening)
+// The moved day keeps its carried mark: its opening follows the drawer's
+// previous day under the old number, however the engine recomputes it, also
+// where the new number has an earlier day of a workstation that once had it.
+TEST_F(OpenDeskDayTest, AMovedCarriedDayFollowsTheDrawersPreviousDay)
 {
     exec(QStringLiteral("update DNI_KASY set BO_PRZENIESIONY = 1 where NRKASY = 1 and DATA = '%1'").arg(kDay));
-    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, STAN) values ('2024-03-08', 5, 1)"));
-    exec(QStringLiteral("insert into STANY_KASY (NRKASY, DATA, WALUTA, BO) values (5, '2024-03-08', 'PLN', 900)"));
+    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, STAN) values ('2024-03-07', 5, 1)"));
+    exec(QStringLiteral("insert into STANY_KASY (NRKASY, DATA, WALUTA, BO) values (5, '2024-03-07', 'PLN', 900)"));
     EXPECT_TRUE(tools().SetTerminalNumber(5));
-    EXPECT_EQ(value(QStringLiteral("select BO_PRZENIESIONY from DNI_KASY where NRKASY = 5 and DATA = '%1'").arg(kDay)).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("select BO_PRZENIESIONY from DNI_KASY where NRKASY = 5 and DATA = '%1'").arg(kDay)).toInt(), 1);
+    const auto opening = [&] {
+        return value(QStringLiteral("select cast(BO as integer) from STANY_KASY where NRKASY = 5 and DATA = '%1'").arg(kDay))
+            .toInt();
+    };
+    // The drawer's earlier day under its old number: 500 zł and yesterday's sale.
     exec(QStringLiteral("execute procedure N_AKTUALIZUJ_OKRES('2024-03-01', null, 'PLN')"));
-    EXPECT_EQ(value(QStringLiteral("select cast(BO as integer) from STANY_KASY where NRKASY = 5 and DATA = '%1'").arg(kDay)).toInt(), 500);
-    // The money carried into the moved day went with it: the old number's
-    // earlier days carry nothing to a later day of that number, while the new
-    // number's next day comes from the moved one.
-    EXPECT_EQ(value(QStringLiteral("select NRKASY_POPRZEDNI from DNI_KASY where NRKASY = 5 and DATA = '%1'").arg(kDay)).toInt(), 1);
-    EXPECT_TRUE(value(QStringLiteral("select N_KASA_DZIEN_ZRODLOWY(1, '2024-03-12') from RDB$DATABASE")).isNull());
-    EXPECT_EQ(value(QStringLiteral("select N_KASA_DZIEN_ZRODLOWY(5, '2024-03-12') from RDB$DATABASE")).toDate(),
-              QDate(2024, 3, 11));
+    EXPECT_EQ(opening(), 543);
+    // A fix of that day reaches the moved day.
+    exec(QStringLiteral("update STANY_KASY set BO = 650 where NRKASY = 1 and DATA = '2024-03-08'"));
+    EXPECT_EQ(opening(), 693);
+    exec(QStringLiteral("execute procedure N_AKTUALIZUJ_OKRES('2024-03-01', null, 'PLN')"));
+    EXPECT_EQ(opening(), 693);
+    EXPECT_EQ(source(1, QStringLiteral("2024-03-12")), QStringLiteral("went to 5 from 1 on 2024-03-11"));
+    EXPECT_EQ(source(5, QStringLiteral("2024-03-12")), QStringLiteral("5 2024-03-11"));
 
-    // The moved day removed with its working day: the money is the old
-    // number's again.
+    // The moved day removed with its working day: the renumbering stays in
+    // force for the workstation's next working day, which its drawer's
+    // earlier day still opens.
     exec(QStringLiteral("insert into DNI (DATA, NRKASY, STAN) values ('%1', 1, 1)").arg(kDay));
     tools().RemoveLastDay();
     EXPECT_EQ(quits, 1);
-    EXPECT_EQ(value(QStringLiteral("select N_KASA_DZIEN_ZRODLOWY(1, '2024-03-12') from RDB$DATABASE")).toDate(),
-              QDate(2024, 3, 8));
+    EXPECT_EQ(changes(), QStringLiteral("2024-03-11 1>5 KASA-1"));
+    EXPECT_EQ(source(5, QStringLiteral("2024-03-12")), QStringLiteral("1 2024-03-08"));
+    EXPECT_EQ(source(1, QStringLiteral("2024-03-12")), QStringLiteral("went to 5 from 1 on 2024-03-11"));
+}
+
+// A renumbering on a working day that another desk has closed (by opening a
+// later day, which carried this desk's day on) is refused as any save on the
+// closed day, before the tools look and inside their transaction, and nothing
+// moves.
+TEST_F(OpenDeskDayTest, AClosedWorkingDayIsRefusedAsAnySaveAndNothingMoves)
+{
+    const PinnedRegionalSettings polish;
+    exec(QStringLiteral("insert into DNI (DATA, NRKASY, STAN) values ('%1', 1, 2)").arg(kDay));
+    exec(QStringLiteral("insert into DNI (DATA, NRKASY, STAN) values ('2024-03-12', 2, 1)"));
+    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, STAN, BO_PRZENIESIONY) values ('2024-03-12', 1, 1, 1)"));
+    const QString refusal = core::ClosedWorkDayRefusal({QDate(2024, 3, 11), QDate(2024, 3, 12)});
+    EXPECT_FALSE(tools().SetTerminalNumber(5));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+    EXPECT_EQ(messages.last().text, refusal);
+
+    SystemToolsDb tools(service);
+    EXPECT_EQ(tools.RenumberDesk(QString::fromLatin1(kComputer), 1, 5, QDate(2024, 3, 11), true),
+              SystemToolsDb::RenumberOutcome::WorkDayClosed);
+    ASSERT_TRUE(tools.ClosedDay().has_value());
+    EXPECT_EQ(core::ClosedWorkDayRefusal(*tools.ClosedDay()), refusal);
+    EXPECT_EQ(tools.RenumberDesk(QString::fromLatin1(kComputer), 1, 5, QDate(2024, 3, 11), false),
+              SystemToolsDb::RenumberOutcome::WorkDayClosed);
+
+    EXPECT_EQ(storedDesk(), 1);
+    EXPECT_EQ(params.Login().DeskNo(), 1);
+    EXPECT_EQ(rows("DNI_KASY", 1, kDay), 1);
+    EXPECT_EQ(rows("STANY_KASY", 1, kDay), 1);
+    EXPECT_EQ(changes(), QString());
+}
+
+// Put back the same day (1 > 5 > 1): two renumberings, and the drawer's days
+// are one line again.
+TEST_F(OpenDeskDayTest, ANumberPutBackTheSameDayRestoresTheLink)
+{
+    EXPECT_TRUE(tools().SetTerminalNumber(5));
+    EXPECT_TRUE(tools().SetTerminalNumber(1));
+    EXPECT_EQ(changes(), QStringLiteral("2024-03-11 1>5 KASA-1, 2024-03-11 5>1 KASA-1"));
+    EXPECT_EQ(rows("DNI_KASY", 1, kDay), 1);
+    EXPECT_EQ(source(1, kDay), QStringLiteral("1 2024-03-08"));
+    EXPECT_EQ(source(1, QStringLiteral("2024-03-12")), QStringLiteral("1 2024-03-11"));
+}
+
+// A desk day that stays under the old number (it holds operations and is no
+// longer open) keeps the working day the old number's: the renumbering takes
+// effect the next day. Without a desk day on the working day it takes effect
+// on it, though never before a renumbering of either number already recorded.
+TEST_F(OpenDeskDayTest, TheRenumberingTakesEffectAfterADayThatStaysUnderTheOldNumber)
+{
+    exec(QStringLiteral("update DNI_KASY set STAN = 2 where NRKASY = 1 and DATA = '%1'").arg(kDay));
+    exec(QStringLiteral("insert into KASA (ID, DATA, NRKASY, NRTRANS, RODZAJ, KWOTA, STATUS) "
+                        "values (1, '2024-03-11', 1, 1, 1, 100, 1)"));
+    EXPECT_TRUE(tools().SetTerminalNumber(5));
+    EXPECT_EQ(rows("DNI_KASY", 1, kDay), 1);
+    EXPECT_EQ(changes(), QStringLiteral("2024-03-12 1>5 KASA-1"));
+    EXPECT_EQ(source(5, QStringLiteral("2024-03-12")), QStringLiteral("1 2024-03-11"));
+
+    EXPECT_TRUE(tools().SetTerminalNumber(6));
+    EXPECT_EQ(changes(), QStringLiteral("2024-03-12 1>5 KASA-1, 2024-03-12 5>6 KASA-1"));
+    EXPECT_EQ(source(6, QStringLiteral("2024-03-12")), QStringLiteral("1 2024-03-11"));
+
+    exec(QStringLiteral("delete from ZMIANY_KAS"));
+    exec(QStringLiteral("delete from KASA"));
+    exec(QStringLiteral("delete from DNI_KASY where DATA = '%1'").arg(kDay));
+    EXPECT_TRUE(tools().SetTerminalNumber(7));
+    EXPECT_EQ(changes(), QStringLiteral("2024-03-11 6>7 KASA-1"));
 }
 
 TEST_F(OpenDeskDayTest, AnOperationOnTheOpenWorkingDayOrRowsOfTheNewNumberKeepTheOldNumber)
@@ -192,9 +294,28 @@ TEST_F(OpenDeskDayTest, AnOperationOnTheOpenWorkingDayOrRowsOfTheNewNumberKeepTh
         EXPECT_EQ(storedDesk(), 1);
         EXPECT_EQ(params.Login().DeskNo(), 1);
         EXPECT_EQ(rows("DNI_KASY", 1, kDay), 1);
+        EXPECT_EQ(changes(), QString());
         for (const char *undo : {"delete from KASA", "delete from TRANSFERY", "delete from DNI_KASY where NRKASY = 5"})
             exec(QString::fromLatin1(undo));
     }
+}
+
+// A day the new number has on the working day belongs to the drawer that
+// worked it; a desk without a day of its own there would book into it.
+TEST_F(OpenDeskDayTest, ANewNumbersDayIsRefusedAlsoToADeskWithoutADayOfItsOwn)
+{
+    const PinnedRegionalSettings polish;
+    exec(QStringLiteral("delete from STANY_KASY where NRKASY = 1 and DATA = '%1'").arg(kDay));
+    exec(QStringLiteral("delete from DNI_KASY where NRKASY = 1 and DATA = '%1'").arg(kDay));
+    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, STAN) values ('%1', 5, 1)").arg(kDay));
+    EXPECT_FALSE(tools().SetTerminalNumber(5));
+    EXPECT_EQ(messages.last().text, QStringLiteral("Kasa 5 ma już zapisany dzień 2024-03-11."));
+    EXPECT_EQ(storedDesk(), 1);
+    EXPECT_EQ(changes(), QString());
+    EXPECT_EQ(SystemToolsDb(service).RenumberDesk(QString::fromLatin1(kComputer), 1, 5, QDate(2024, 3, 11), false),
+              SystemToolsDb::RenumberOutcome::NewNumberHasDay);
+    EXPECT_EQ(storedDesk(), 1);
+    EXPECT_EQ(changes(), QString());
 }
 
 // What another desk stored after the window looked (its transfer to this
@@ -217,11 +338,12 @@ TEST_F(OpenDeskDayTest, WhatAnotherDeskStoredSinceTheLookKeepsTheOldNumber)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         exec(QString::fromUtf8(c.sql));
-        EXPECT_EQ(SystemToolsDb(service).RenumberDesk(QString::fromLatin1(kComputer), 1, 5, QDate(2024, 3, 11)),
+        EXPECT_EQ(SystemToolsDb(service).RenumberDesk(QString::fromLatin1(kComputer), 1, 5, QDate(2024, 3, 11), true),
                   c.outcome);
         EXPECT_EQ(storedDesk(), 1);
         EXPECT_EQ(rows("DNI_KASY", 1, kDay), 1);
         EXPECT_EQ(rows("STANY_KASY", 1, kDay), 1);
+        EXPECT_EQ(changes(), QString());
         for (const char *undo : {"delete from TRANSFERY", "delete from DNI_KASY where NRKASY = 5"})
             exec(QString::fromLatin1(undo));
     }
@@ -238,7 +360,7 @@ TEST_F(OpenDeskDayTest, ADeskStillSavingIntoThisDeskIsWaitedForThenTold)
     db::Transaction saving = otherDesk.startTransaction();
     otherDesk.prepare(saving, QStringLiteral("update BLOKADY_KAS set NRKASY = NRKASY where NRKASY = 1")).execute(saving);
     EXPECT_FALSE(tools().SetTerminalNumber(5));
-    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(waits, 1);
     EXPECT_EQ(messages.last().type, MsgDlgType::Error);
     EXPECT_EQ(messages.last().text, QStringLiteral("Numeru kasy nie zmieniono: dane kasy zmienia w tej chwili inne "
                                                    "stanowisko. Spróbuj ponownie."));

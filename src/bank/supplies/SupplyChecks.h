@@ -50,7 +50,7 @@ struct SupplyBalances {
     Money plnAccount;      // SALDO of the chosen PLN account
     Money officeCash;      // the office's PLN funds on the working date
     // With cashier settlement on, the PLN this desk may pay out from the working
-    // date on; nothing for a desk without the day's PLN row.
+    // date on (0 for a desk without the day's PLN row); nothing with it off.
     std::optional<core::DeskHolding> deskCash = std::nullopt;
 
     // What a payment "Gotówką z kasy" may take, as the window shows it.

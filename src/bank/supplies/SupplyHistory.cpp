@@ -7,10 +7,13 @@
 #include "src/core/helpers/AmountRounding.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/sql/LockRetry.h"
+#include "src/core/sql/NumberClash.h"
 #include "src/core/sql/TransactionRoutines.h"
 #include "src/core/sql/WriteScope.h"
 #include "src/core/sql/SaveLabel.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/DeskHoldingGuard.h"
+#include "src/data/SaveAmountText.h"
 
 #include <cmath>
 #include <set>
@@ -45,25 +48,56 @@ std::set<int> accountsOf(core::IDatabase &database, db::Transaction &transaction
     return accounts;
 }
 
-// Runs `work` in one write transaction; a lock conflict is told, not raised.
+// Runs `work` in one write transaction, committed when done. Another desk
+// holding the rows for a moment runs the whole work again at once, as a save
+// runs again; when it holds them through every try it is told, not raised.
 template <typename Work>
 HistoryOutcome inWriteTransaction(core::IDatabase &database, const QString &context, Work work)
 {
-    core::WriteScope scope(database);
     try {
-        HistoryOutcome outcome = work(scope.Transaction());
-        if (outcome.done)
-            scope.Commit();
-        else
-            scope.Rollback();
-        return outcome;
+        return core::SaveRetryingAnotherDesksWork([&] {
+            core::WriteScope scope(database);
+            HistoryOutcome outcome = work(scope.Transaction());
+            if (outcome.done)
+                scope.Commit();
+            else
+                scope.Rollback();
+            return outcome;
+        });
     } catch (const std::exception &e) {
         LogException(nullptr, e, context);
-        scope.Rollback();
-        if (core::IsLockConflict(e))
+        if (core::IsAnotherDesksWork(e))
             return {false, kHistoryLockConflict};
         throw;
     }
+}
+
+// Holds the desks the change moves (ClosedWorkDayGuard); the refusal when the
+// change is of the session's working day, which another desk has closed.
+std::optional<HistoryOutcome> refusedOnClosedDay(core::IDatabase &database, const core::TAppParams &params,
+                                                 db::Transaction &transaction,
+                                                 const QList<core::DeskHoldingGuard::DeskDay> &desks)
+{
+    if (const auto closed =
+            core::ClosedWorkDayGuard(database, params.Login().WorkDate()).CheckDeskDays(transaction, desks))
+        return HistoryOutcome{false, core::ClosedWorkDayRefusal(*closed)};
+    return std::nullopt;
+}
+
+// The desks and days whose rows a line moves: its own desk (NRKASY2) and
+// those of the cash documents that paid for it.
+QList<core::DeskHoldingGuard::DeskDay> deskDaysOfLine(core::IDatabase &database, db::Transaction &transaction,
+                                                     qint64 trid)
+{
+    QList<core::DeskHoldingGuard::DeskDay> desks;
+    db::Statement query = database.NewQuery(
+        transaction, QStringLiteral("select NRKASY2, DATA from TRANSAKCJE where TRID = :TRID union select NRKASY, DATA "
+                                    "from KASA where TRID = :TRID"));
+    query.set(QStringLiteral("TRID"), trid);
+    db::ResultSet rows = query.open(transaction);
+    while (rows.next())
+        desks.append({rows.value(0).toInt(), rows.value(1).toDate(), {}});
+    return desks;
 }
 
 void recalculate(core::IDatabase &database, db::Transaction &transaction, const std::set<int> &accounts)
@@ -150,13 +184,17 @@ db::RowSet SupplyHistory::Settlements(qint64 trid)
 
 HistoryOutcome SupplyHistory::Cancel(qint64 linkId)
 {
-    const core::SaveLabel saving(QStringLiteral("anulowanie zasilenia lub odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"));
+    const core::SaveLabel saving(QStringLiteral("anulowanie zasilenia lub odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 data::StoredLinkText(m_database, linkId));
     core::DeskHoldingGuard guard(m_database, m_params);
     return told(inWriteTransaction(m_database, QStringLiteral("Anuluj()"), [&](db::Transaction &transaction) {
+        const QList<core::DeskHoldingGuard::DeskDay> desks = core::DeskDaysOfLink(m_database, transaction, linkId);
+        if (const std::optional<HistoryOutcome> refused = refusedOnClosedDay(m_database, m_params, transaction, desks))
+            return *refused;
         if (core::FirstValueIn(m_database, transaction, kSettlementsOfLinkSql, {{QStringLiteral("L"), linkId}}).toLongLong()
             > 0)
             return HistoryOutcome{false, kHasSettlements};
-        guard.Remember(transaction, core::DeskDaysOfLink(m_database, transaction, linkId));
+        guard.Remember(transaction, desks);
         SqlRunner sql(m_database);
         sql.Proc(transaction, QStringLiteral("N_ANULUJ_TRANS"),
                  {{QStringLiteral("LINKID"), linkId}, {QStringLiteral("LOKALNA"), core::TAppParams::GetLocalCurrency()}});
@@ -174,8 +212,12 @@ HistoryOutcome SupplyHistory::Cancel(qint64 linkId)
 
 HistoryOutcome SupplyHistory::Delete(qint64 linkId)
 {
-    const core::SaveLabel saving(QStringLiteral("usunięcie zasilenia lub odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"));
+    const core::SaveLabel saving(QStringLiteral("usunięcie zasilenia lub odprowadzenia"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 data::StoredLinkText(m_database, linkId));
     return inWriteTransaction(m_database, QStringLiteral("Usun()"), [&](db::Transaction &transaction) {
+        if (const std::optional<HistoryOutcome> refused = refusedOnClosedDay(
+                m_database, m_params, transaction, core::DeskDaysOfAnyLine(m_database, transaction, linkId)))
+            return *refused;
         if (core::FirstValueIn(m_database, transaction,
                                QStringLiteral("select count(*) from TRANSAKCJE where LINKID = :L and STATUS = 1"),
                                {{QStringLiteral("L"), linkId}})
@@ -200,12 +242,16 @@ HistoryOutcome SupplyHistory::Delete(qint64 linkId)
 
 HistoryOutcome SupplyHistory::CorrectPrice(qint64 trid, double newPrice)
 {
-    const core::SaveLabel saving(QStringLiteral("korekta ceny"), QStringLiteral("Historia zasileń i odprowadzeń"));
+    const core::SaveLabel saving(QStringLiteral("korekta ceny"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 data::StoredLineText(m_database, trid));
     core::DeskHoldingGuard guard(m_database, m_params);
     return told(inWriteTransaction(m_database, QStringLiteral("UpdatePriceAndRelated"), [&](db::Transaction &transaction) {
         const std::optional<LineRow> line = readLine(m_database, transaction, trid);
         if (!line || line->kind != 5 || line->status != 1)
             return kNoSuchOperation;
+        if (const std::optional<HistoryOutcome> refused =
+                refusedOnClosedDay(m_database, m_params, transaction, deskDaysOfLine(m_database, transaction, trid)))
+            return *refused;
         guard.Remember(transaction, {{line->desk, line->date, {core::TAppParams::GetLocalCurrency()}}});
         const Money value = core::RoundAmount(line->quantity.toDouble() * newPrice);
         SqlRunner sql(m_database);
@@ -237,12 +283,16 @@ HistoryOutcome SupplyHistory::CorrectPrice(qint64 trid, double newPrice)
 
 HistoryOutcome SupplyHistory::CorrectCurrency(qint64 trid, const QString &newCurrency)
 {
-    const core::SaveLabel saving(QStringLiteral("korekta waluty"), QStringLiteral("Historia zasileń i odprowadzeń"));
+    const core::SaveLabel saving(QStringLiteral("korekta waluty"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 data::StoredLineText(m_database, trid));
     core::DeskHoldingGuard guard(m_database, m_params);
     return told(inWriteTransaction(m_database, QStringLiteral("CorrectCurrency"), [&](db::Transaction &transaction) {
         const std::optional<LineRow> line = readLine(m_database, transaction, trid);
         if (!line)
             return kNoSuchOperation;
+        if (const std::optional<HistoryOutcome> refused =
+                refusedOnClosedDay(m_database, m_params, transaction, deskDaysOfLine(m_database, transaction, trid)))
+            return *refused;
         const core::SqlParams ids{{QStringLiteral("TRID"), trid}};
         if (core::FirstValueIn(m_database, transaction, QStringLiteral("select count(*) from ROZLICZENIA where TRID = :TRID"),
                                ids)

@@ -11,6 +11,13 @@
 // With cashier settlement on, a cancel or correction that would take more
 // from a desk's till than it holds is refused as an outflow beyond the desk
 // (DeskHoldingGuard).
+//
+// A cancel, removal or correction first holds the rows of the desks its lines
+// and cash documents moved (ClosedWorkDayGuard): one of the session's working
+// day, which another desk has closed by opening a later day, is refused as a
+// save on that day is, and a desk opening the next day meanwhile carries it.
+// Another desk holding the rows for a moment makes the whole change run again
+// at once, as a save does.
 
 #include "lib/base/Money.h"
 #include "platform/db/RowSet.h"

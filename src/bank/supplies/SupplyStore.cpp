@@ -14,8 +14,11 @@
 #include "src/core/sql/WriteScope.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/DeskAvailable.h"
+#include "src/core/workdays/DeskHandOver.h"
 #include "src/core/workdays/DeskHoldingGuard.h"
+#include "src/core/workdays/WorkDayOnly.h"
 #include "src/core/sql/SaveLabel.h"
+#include "src/data/SaveAmountText.h"
 #include "src/data/TOperacjaKasowa.h"
 #include "src/data/TStanyDb.h"
 
@@ -176,7 +179,7 @@ TTransakcjaKlient newHeader(const core::TAppParams &params, const QDate &date, c
 // desk holds for a moment, runs it again, numbered anew.
 template <typename Work>
 SupplySaved saveInTransaction(core::IDatabase &database, const core::TAppParams &params, const QDate &date,
-                              const QString &context, Work work)
+                              const QString &context, bool deskMoves, Work work)
 {
     try {
         return core::SaveRetryingAnotherDesksWork([&] {
@@ -186,6 +189,12 @@ SupplySaved saveInTransaction(core::IDatabase &database, const core::TAppParams 
                 if (const auto closed = core::ClosedWorkDayGuard(database, params.Login().WorkDate())
                                             .Check(scope.Transaction(), date, {params.Login().DeskNo()}))
                     throw Refusal{{core::ClosedWorkDayRefusal(*closed), SupplyFailure::Field::Amount}};
+                // Into or out of the desk on a day its number was another drawer's.
+                if (const auto handOver = deskMoves ? core::DeskHandedOver(database, scope.Transaction(), params,
+                                                                           params.Login().DeskNo(), date)
+                                                    : std::nullopt)
+                    throw Refusal{{core::DeskHandOverRefusal(*handOver, core::kOperationNotSaved),
+                                   SupplyFailure::Field::Amount}};
                 saved.linkId = work(scope.Transaction());
                 scope.Commit();
             } catch (const Refusal &refusal) {
@@ -244,8 +253,11 @@ SupplyBalances SupplyStore::Balances(const TWplataDewiz &input)
         MoneyOf(core::FirstValueIn(m_database, transaction, kFundsSql, {{QStringLiteral("DATA"), input.date}}));
     const int desk = m_params.Login().DeskNo();
     const QString local = core::TAppParams::GetLocalCurrency();
+    // A desk without the day's PLN row held nothing that day.
     const std::optional<Money> deskCash =
-        deskSettlement() ? core::DeskAvailableFrom(m_database, transaction, desk, input.date, local) : std::nullopt;
+        deskSettlement()
+            ? std::optional(core::DeskAvailableFrom(m_database, transaction, desk, input.date, local).value_or(Money()))
+            : std::nullopt;
     transaction.commit();
     if (deskCash)
         balances.deskCash = core::WithUncarriedNotice(m_database, {desk, local, *deskCash, {}}, input.date);
@@ -254,14 +266,17 @@ SupplyBalances SupplyStore::Balances(const TWplataDewiz &input)
 
 SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
 {
-    const core::SaveLabel saving(QStringLiteral("odprowadzenie dewiz"), QStringLiteral("Historia zasileń i odprowadzeń"));
+    const core::SaveLabel saving(QStringLiteral("odprowadzenie dewiz"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 data::SaveAmountText(input.amount, input.currency));
     // The desk's till, from the outflow's day on.
     core::DeskHoldingGuard till(m_database, m_params);
     bool shortOfDesk = false;
     const QString context = QStringLiteral("TWyplataDewizAdapter.SaveInTransaction");
-    SupplySaved saved = saveInTransaction(m_database, m_params, input.date, context,
+    SupplySaved saved = saveInTransaction(m_database, m_params, input.date, context, true,
                                           [&](db::Transaction &transaction) -> qint64 {
         shortOfDesk = false;
+        if (!core::IsWorkDay(m_database, transaction, input.date))
+            throw Refusal{{core::kNotAWorkDay, SupplyFailure::Field::Amount}};
         data::TStanyDb stock(m_database, m_params);
         core::TransactionBinding binding(transaction, {&stock});
         const data::TBalanceAndAvgRate quote = stock.GetBalanceAndAvgRate(input.currency, input.date);
@@ -299,17 +314,26 @@ SupplySaved SupplyStore::SaveOutflow(const TWyplataDewiz &input)
 
 SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)
 {
-    const core::SaveLabel saving(QStringLiteral("zasilenie dewiz"), QStringLiteral("Historia zasileń i odprowadzeń"));
+    const core::SaveLabel saving(QStringLiteral("zasilenie dewiz"), QStringLiteral("Historia zasileń i odprowadzeń"),
+                                 data::SaveAmountText({5, input.currency.left(3), input.amount,
+                                                       input.manualValue ? input.value
+                                                                         : SupplyValue(input.amount, input.averageRate)}));
     const QString context = QStringLiteral("TWplataDewizAdapter.SaveInTransaction");
     // A payment from the till takes the desk's cash, from the supply's day on.
     core::DeskHoldingGuard till(m_database, m_params);
     bool shortOfDesk = false;
-    SupplySaved saved = saveInTransaction(m_database, m_params, input.date, context, [&](db::Transaction &transaction) -> qint64 {
+    // Left on the account and paid from an account, it moves nothing of the desk.
+    const bool deskMoves = input.currencySource != 2 || input.payment == 1;
+    SupplySaved saved = saveInTransaction(m_database, m_params, input.date, context, deskMoves,
+                                          [&](db::Transaction &transaction) -> qint64 {
         shortOfDesk = false;
         const SupplyBalances unchecked{Money::fromUnits(1'000'000'000), Money::fromUnits(1'000'000'000),
                                        Money::fromUnits(1'000'000'000)};
         if (const auto failure = CheckSupply(input, unchecked))
             throw Refusal{*failure};
+        // Into the desk's stock, or paid from its cash: on a working day only.
+        if ((input.currencySource != 2 || input.payment == 1) && !core::IsWorkDay(m_database, transaction, input.date))
+            throw Refusal{{core::kNotAWorkDay, SupplyFailure::Field::Amount}};
         const QString currency = input.currency.left(3);
         const QString local = core::TAppParams::GetLocalCurrency();
         const Money value = input.manualValue ? input.value : SupplyValue(input.amount, input.averageRate);
@@ -354,7 +378,8 @@ SupplySaved SupplyStore::SaveSupply(const TWplataDewiz &input)
             }
         }
         if (input.payment == 1) {
-            till.Remember(transaction, {{m_params.Login().DeskNo(), input.date, {}}});
+            // A day the desk has no PLN row of gets one first, as a booking makes it.
+            till.Remember(transaction, {{m_params.Login().DeskNo(), input.date, {local}}});
             const std::int64_t document = WriteCashDocument(m_database, transaction, m_params, data::kKwKind,
                                                             input.date, value, paymentText, trid);
             link(kCashTable, document);

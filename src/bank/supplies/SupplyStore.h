@@ -6,16 +6,19 @@
 // recalculation counts every active kind 5 and 6 line), the bank operation
 // and the PLN payment. The balances are checked again inside the transaction,
 // so two desks cannot both spend the same stock or account. A save on the
-// working day that another desk has closed meanwhile (by opening a later day)
-// is refused before anything is written.
+// working day that another desk has closed meanwhile (by opening a later day),
+// one that moves the desk's stock or cash dated on a day the office did not
+// work, and one that moves it on a day the desk's number was another drawer's
+// (DeskHandedOver), are refused before anything is written.
 //
 // With cashier settlement on, an outflow leaves this desk's till and a supply
 // paid "Gotówką z kasy" is paid from it: besides the office's stock or funds,
 // neither may take the desk's row of the currency (PLN for the payment) below
 // 0 on its day or on any later day the desk carried on from it
-// (DeskHoldingGuard). Inside the save the desk's rows are read after the
-// booking has locked them, so a second save from the same till conflicts and
-// is told to try again, or sees the first one's booking.
+// (DeskHoldingGuard); a day the desk has no row of is a day it held nothing.
+// Inside the save the desk's rows are read after the booking has locked them,
+// so a second save from the same till conflicts and is told to try again, or
+// sees the first one's booking.
 //
 // A supply whose currency stays on the bank account ("Pozostaw dewizy na
 // koncie") never reaches the till: it is stored as a deposit onto the

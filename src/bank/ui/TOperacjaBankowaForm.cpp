@@ -9,6 +9,7 @@
 #include "src/core/settings/AppParamCodes.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/workdays/DeskAvailable.h"
+#include "src/core/workdays/WorkDayOnly.h"
 #include "src/data/TSrodkiDb.h"
 
 #include <QButtonGroup>
@@ -175,10 +176,15 @@ void TOperacjaBankowaForm::ChooseKind(int kind)
 void TOperacjaBankowaForm::readFields()
 {
     // With cashier settlement on, cash goes out of this desk's till from the
-    // operation's day on: read again when the day changes.
-    if (m_edData->date() != m_draft.date && m_context.params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean())
-        m_draft.deskCash = core::DeskAvailableFrom(m_context.database, m_context.params.Login().DeskNo(),
-                                                   m_edData->date(), core::TAppParams::GetLocalCurrency());
+    // operation's day on (a day without the desk's PLN row: it held nothing):
+    // read again when the day changes.
+    if (m_edData->date() != m_draft.date) {
+        m_draft.workDay = !m_context.isWorkDay || m_context.isWorkDay(m_edData->date());
+        if (m_context.params.Param(core::param::kCashierSettlementEnabled).GetAsBoolean())
+            m_draft.deskCash = core::DeskAvailableFrom(m_context.database, m_context.params.Login().DeskNo(),
+                                                       m_edData->date(), core::TAppParams::GetLocalCurrency())
+                                   .value_or(Money());
+    }
     m_draft.date = m_edData->date();
     m_draft.description = m_edText->text();
     m_draft.amount = ParseTypedMoney(m_edKwota->text());
@@ -220,6 +226,11 @@ void TOperacjaBankowaForm::Save()
     if (!m_draft.CanSave())
         return;
     TOperacjaBankowa operation = m_draft.Result();
+    if (MovesDeskCash(operation) && !m_draft.workDay) {
+        ShowErrorMsg(core::kNotAWorkDay);
+        m_edData->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const OperationResult result = m_saver(operation);
     if (!result.saved) {
         // Nothing stored: the dialog keeps what was typed for another press.

@@ -21,11 +21,25 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace wx::bank {
 
 namespace {
 
 const QStringList kKindNames = {QStringLiteral("Wpłata"), QStringLiteral("Wypłata"), QStringLiteral("Wymiana")};
+
+// From the first of the month to today, and always the working date: a desk
+// whose clock lags behind the open day, or that works on past midnight into a
+// new month, still sees the operations of its day.
+std::pair<QDate, QDate> defaultPeriod(const cash::CashWindowContext &context)
+{
+    const QDate today = context.today();
+    const QDate workDate = context.params.Login().WorkDate();
+    const QDate earliest = workDate.isValid() ? std::min(today, workDate) : today;
+    return {QDate(earliest.year(), earliest.month(), 1), std::max(today, workDate)};
+}
 
 } // namespace
 
@@ -49,9 +63,9 @@ TOperacjeBankoweListaForm::TOperacjeBankoweListaForm(const cash::CashWindowConte
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     }
-    const QDate today = m_context.today();
-    m_edD1->setDate(QDate(today.year(), today.month(), 1));
-    m_edD2->setDate(today);
+    const auto [from, to] = defaultPeriod(m_context);
+    m_edD1->setDate(from);
+    m_edD2->setDate(to);
     m_balance->setObjectName(QStringLiteral("lbSaldo"));
     m_footer->setObjectName(QStringLiteral("lbSumy"));
     m_footer->setAlignment(Qt::AlignRight);
@@ -168,8 +182,8 @@ void TOperacjeBankoweListaForm::ShowList()
     m_btnAdd->setEnabled(m_accountId > 0);
     if (m_accountId <= 0)
         return;
-    const QDate today = m_context.today();
-    const QDate from = m_edD1->date().isValid() ? m_edD1->date() : QDate(today.year(), today.month(), 1);
+    const auto [month, today] = defaultPeriod(m_context);
+    const QDate from = m_edD1->date().isValid() ? m_edD1->date() : month;
     const QDate to = m_edD2->date().isValid() ? m_edD2->date() : today;
     m_list = TOperacjeBankoweDb(m_context.database).GetList(m_accountId, from, to);
     m_grid->setColumnHidden(6, m_currency == core::TAppParams::GetLocalCurrency());
@@ -226,12 +240,15 @@ void TOperacjeBankoweListaForm::acDeleteExecute()
     const int row = m_grid->currentRow();
     if (row < 0 || row >= m_list.rowCount())
         return;
-    if (MsgDlg(QStringLiteral("Czy usunąć wskazaną operację ?"), MsgDlgType::Confirmation,
-               MsgDlgBtn::Yes | MsgDlgBtn::No, 0)
-        != kMrYes)
-        return;
     const qint64 id = m_list.value(row, QStringLiteral("IDOPERACJI")).toLongLong();
-    const OperationResult result = BankOperationStore(m_context.database, m_context.params).Delete(id);
+    BankOperationStore store(m_context.database, m_context.params);
+    // What goes with the operation is named before the cashier answers.
+    QString question = QStringLiteral("Czy usunąć wskazaną operację ?");
+    if (const QStringList with = store.DeletedWith(id); !with.isEmpty())
+        question += QStringLiteral("\nRazem z nią zostaną usunięte:\n") + with.join(QLatin1Char('\n'));
+    if (MsgDlg(question, MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No, 0) != kMrYes)
+        return;
+    const OperationResult result = store.Delete(id);
     if (!result.saved)
         ShowErrorMsg(result.message);
     ShowList();

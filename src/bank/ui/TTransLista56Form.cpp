@@ -463,7 +463,9 @@ void TTransLista56Form::UsunRozliczenieExecute()
     const SettlementDeleted deleted = TRozliczeniaDb(m_context.database, m_context.params)
                                           .Delete(m_settlements.value(row, QStringLiteral("ID")).toLongLong());
     reload();
-    if (!deleted.deleted)
+    if (deleted.refusal)
+        ShowErrorMsg(*deleted.refusal);
+    else if (!deleted.deleted)
         ShowErrorMsg(core::kSaveMetAnotherDesk);
     else if (!deleted.remains.empty())
         ShowInfoMsg(SettlementRemainsMessage(deleted.remains));

@@ -32,6 +32,8 @@ namespace {
 
 const QString kAvailableMask = QStringLiteral("###,###,##0.00");
 const QString kAccountsLater = QStringLiteral("Operacje na kontach bankowych będą dostępne z kontami bankowymi");
+const QString kDescriptionNotRemembered =
+    QStringLiteral("Dokument został zapisany, ale opisu transakcji nie zapamiętano.\nNie można zapisać pliku %1: %2.");
 
 } // namespace
 
@@ -61,9 +63,12 @@ TPRForm::TPRForm(const CashWindowContext &context, QWidget *parent)
     m_edOperationDate->setObjectName(QStringLiteral("edOperationDate"));
     m_edOperationDate->setCalendarPopup(true);
     // From the first of the calendar year to today, and always the working
-    // date: a desk whose clock lags behind the open day still books on it.
+    // date: a desk whose clock lags behind the open day, or that works on past
+    // midnight into a new year, still books on it.
     const QDate today = m_context.today();
-    m_edOperationDate->setDateRange(QDate(today.year(), 1, 1), std::max(today, context.params.Login().WorkDate()));
+    const QDate workDate = context.params.Login().WorkDate();
+    const QDate earliest = workDate.isValid() ? std::min(today, workDate) : today;
+    m_edOperationDate->setDateRange(QDate(earliest.year(), 1, 1), std::max(today, workDate));
     m_btnDay->setObjectName(QStringLiteral("btnDay"));
     m_edOperationText->setObjectName(QStringLiteral("edOperationText"));
     auto *completer = new QCompleter(m_descriptions->Texts(), m_edOperationText);
@@ -272,11 +277,24 @@ void TPRForm::save(bool print)
     case CashDocumentSaved::WorkDayClosed:
         ShowErrorMsg(m_entry.WorkDayClosedText());
         return;
+    case CashDocumentSaved::DeskHandedOver:
+        ShowErrorMsg(m_entry.DeskHandedOverText());
+        m_edOperationDate->setFocus(Qt::OtherFocusReason);
+        return;
     case CashDocumentSaved::Saved:
         break;
     }
-    if (m_cbSaveDescription->isChecked())
+    if (m_cbSaveDescription->isChecked()) {
         m_descriptions->Add(document.description);
+        // Written now rather than when the window goes, so that a file that
+        // cannot be written is told while the cashier is still here.
+        if (m_descriptions->Modified()) {
+            const QString reason = m_descriptions->Save();
+            if (!reason.isEmpty())
+                MsgDlg(kDescriptionNotRemembered.arg(m_descriptions->FileName(), reason), MsgDlgType::Warning,
+                       MsgDlgBtn::OK, 0);
+        }
+    }
     if (m_context.refreshCashDisplay)
         m_context.refreshCashDisplay();
     if (print && m_context.printouts.kpKwDocument) {

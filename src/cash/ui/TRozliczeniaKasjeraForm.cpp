@@ -14,7 +14,6 @@
 #include "src/cash/ui/WindowAction.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/settings/TAppParams.h"
-#include "src/core/sql/LockRetry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -46,15 +45,6 @@ constexpr int kTitleBarAllowance = 40;
 constexpr int kFirstHeight = 560;
 // The widest amount the state's columns are made for.
 const QString kWidestAmount = QStringLiteral(" -9,999,999.99 ");
-const QString kNotRecalculated = QStringLiteral(
-    "Obrotów kasy nie przeliczono: wiersze kasy zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
-
-const QString kRowNotStored =
-    QStringLiteral("Wiersz kasy zmienia w tej chwili inne stanowisko: zmiana nie została zapisana.");
-
-const QString kOpeningNotTaken = QStringLiteral(
-    "Stanu początkowego nie pobrano: wiersze kasy zmienia w tej chwili inne stanowisko. Spróbuj ponownie.");
-
 Money moneyOrZero(const QVariant &value)
 {
     return value.isNull() ? Money() : value.value<Money>();
@@ -366,24 +356,24 @@ void TRozliczeniaKasjeraForm::acBOExecute()
                                  "dzień kasy zostanie otwarty. Czy chcesz kontynuować ?"),
                   MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No, 0) != kMrYes)
         return;
-    const auto tools = CreateCashierReconsilationTools(m_context.database);
+    const auto tools = CreateCashierReconsilationTools(m_context.database, m_context.params.Login().WorkDate());
     // The day keeps its cashier; a day of this desk without one takes the
     // logged-in cashier, another desk's day waits for its own.
     int cashier = m_lcxKasjer->currentData().toInt();
     if (cashier == 0 && m_desk == m_context.params.Login().DeskNo())
         cashier = m_context.params.Login().CashierId();
-    // As the recalculation: another desk holding the day's rows is waited for,
-    // and the cashier told when it still holds them.
-    if (!core::StoreWithLockRetry([&] { tools->CreateDeskDay(m_desk, cashier, Date()); },
-                                  QStringLiteral("TRozliczeniaKasjeraForm.StanPoczatkowy"))) {
-        ShowErrorMsg(kOpeningNotTaken);
+    // Refused on a working day closed meanwhile, or still held by another
+    // desk: nothing taken, the window keeps what it shows.
+    if (const std::optional<QString> refusal = tools->CreateDeskDay(m_desk, cashier, Date())) {
+        ShowErrorMsg(*refusal);
         return;
     }
     RefreshData(false);
-    if (!earlierDay && source.movedToDesk != 0)
+    // Where the earlier days of the number went, never to the desk itself.
+    if (!earlierDay && source.movedToDesk != 0 && source.movedToDesk != m_desk)
         ShowInfoMsg(QStringLiteral("Stany wcześniejszych dni kasy nr %1 zostały przeniesione na kasę nr %2 przy zmianie "
                                    "numeru kasy w dniu %3: %4")
-                        .arg(m_desk)
+                        .arg(source.movedFromDesk)
                         .arg(source.movedToDesk)
                         .arg(formatShortDate(source.movedOn),
                              dayExists ? QStringLiteral("stany początkowe pozostają bez zmian.")
@@ -433,15 +423,11 @@ void TRozliczeniaKasjeraForm::acLicznikNominalowExecute()
     DeskRowEdit edit;
     edit.countEdited = true;
     edit.counted = count.Total();
-    std::optional<QString> refusal;
-    const bool stored =
-        core::StoreWithLockRetry([&] { refusal = m_data.SaveRow(m_desk, Date(), currency, edit); },
-                                 QStringLiteral("TRozliczeniaKasjeraForm.LicznikNominalow"));
-    if (!stored || refusal) {
+    if (const std::optional<QString> refusal = m_data.SaveRow(m_desk, Date(), currency, edit)) {
         // The count stays in the grid as a change not yet stored, so that
         // leaving the row, F8 or the closing question stores it later.
         m_stock->setData(m_stock->index(*row, DeskStockModel::kCountedColumn), count.Total().toString(2));
-        ShowErrorMsg(refusal.value_or(kRowNotStored));
+        ShowErrorMsg(*refusal);
         return;
     }
     afterChange();
@@ -457,33 +443,27 @@ void TRozliczeniaKasjeraForm::AktualizacjaExecute()
                                  : QStringLiteral("Czy chcesz poprawić obroty w ") + currency + QStringLiteral(" ?");
     if (MsgDlg(question, MsgDlgType::Warning, MsgDlgBtn::Yes | MsgDlgBtn::No, 0) != kMrYes)
         return;
-    const auto tools = CreateCashierReconsilationTools(m_context.database);
-    if (recalculate([&] {
-            if (pln)
-                tools->RecalculatePln(m_desk, Date());
-            else
-                tools->RecalculateCurrency(m_desk, currency, Date());
-        }))
-        afterChange();
+    const auto tools = CreateCashierReconsilationTools(m_context.database, m_context.params.Login().WorkDate());
+    recalculated(pln ? tools->RecalculatePln(m_desk, Date()) : tools->RecalculateCurrency(m_desk, currency, Date()));
 }
 
 void TRozliczeniaKasjeraForm::AktualizacjaKasyExecute()
 {
     if (m_context.database.IsReadOnly())
         return;
-    const auto tools = CreateCashierReconsilationTools(m_context.database);
-    if (recalculate([&] { tools->RecalculateDesk(m_desk, Date()); }))
-        afterChange();
+    const auto tools = CreateCashierReconsilationTools(m_context.database, m_context.params.Login().WorkDate());
+    recalculated(tools->RecalculateDesk(m_desk, Date()));
 }
 
-bool TRozliczeniaKasjeraForm::recalculate(const std::function<void()> &recalculation)
+void TRozliczeniaKasjeraForm::recalculated(const std::optional<QString> &refusal)
 {
-    // Another desk booking into the desk's rows holds them: wait and try again;
-    // still held, the cashier is told and the window keeps what it shows.
-    if (core::StoreWithLockRetry(recalculation, QStringLiteral("TRozliczeniaKasjeraForm.Aktualizacja")))
-        return true;
-    ShowErrorMsg(kNotRecalculated);
-    return false;
+    // Refused on a working day closed meanwhile, or still held by another
+    // desk: the cashier is told and the window keeps what it shows.
+    if (refusal) {
+        ShowErrorMsg(*refusal);
+        return;
+    }
+    afterChange();
 }
 
 void TRozliczeniaKasjeraForm::commitOpenEditor()
@@ -523,16 +503,11 @@ bool TRozliczeniaKasjeraForm::postPendingEdit()
         if (!counted.isNull())
             edit.counted = counted.value<Money>();
     }
-    std::optional<QString> refusal;
-    const bool stored = core::StoreWithLockRetry(
-        [&] {
-            refusal = m_data.SaveRow(rows.value(*row, QStringLiteral("NRKASY")).toInt(),
-                                     rows.value(*row, QStringLiteral("DATA")).toDate(),
-                                     rows.value(*row, QStringLiteral("WALUTA")).toString().trimmed(), edit);
-        },
-        QStringLiteral("TRozliczeniaKasjeraForm.SaveRow"));
-    if (!stored || refusal) {
-        ShowErrorMsg(refusal.value_or(kRowNotStored));
+    if (const std::optional<QString> refusal =
+            m_data.SaveRow(rows.value(*row, QStringLiteral("NRKASY")).toInt(),
+                           rows.value(*row, QStringLiteral("DATA")).toDate(),
+                           rows.value(*row, QStringLiteral("WALUTA")).toString().trimmed(), edit)) {
+        ShowErrorMsg(*refusal);
         return false;
     }
     m_stock->ClearEdit();

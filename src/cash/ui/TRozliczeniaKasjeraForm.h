@@ -88,9 +88,8 @@ private:
     // only when another workstation held the row, which the cashier is told of
     // (the edit stays).
     bool postPendingEdit();
-    // Runs a recalculation of the desk's rows; false, with the cashier told,
-    // when another desk's lock kept it from storing.
-    bool recalculate(const std::function<void()> &recalculation);
+    // After a recalculation of the desk's rows: the refusal told, else the rows shown again.
+    void recalculated(const std::optional<QString> &refusal);
     void commitOpenEditor();
     bool editing() const;
     void fitStockColumns();

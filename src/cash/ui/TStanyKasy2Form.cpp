@@ -476,6 +476,9 @@ void TStanyKasy2Form::acUndoPLNExecute()
         case CashDocumentWithdrawn::LockConflict:
             ShowErrorMsg(core::NotDoneAnotherDeskHolds(QStringLiteral("Dokumentu nie wycofano")));
             return;
+        case CashDocumentWithdrawn::WorkDayClosed:
+            ShowErrorMsg(withdrawal.WorkDayClosedText());
+            return;
         case CashDocumentWithdrawn::Withdrawn:
             break;
         }

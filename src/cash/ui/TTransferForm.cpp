@@ -3,7 +3,6 @@
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/OvMsgBox.h"
 #include "src/cash/ui/CashGridFormats.h"
-#include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
 
 #include <QComboBox>
@@ -214,11 +213,7 @@ void TTransferForm::btnSaveClick()
         fieldOf(failure->field)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    TransferStored result = TransferStored::LockConflict;
-    core::RetryOnLockConflict([&](bool &retry) {
-        result = m_store.Store(transfer);
-        retry = result == TransferStored::LockConflict;
-    });
+    const TransferStored result = m_store.Store(transfer);
     if (result == TransferStored::TooLarge) {
         // Another workstation took the money meanwhile: show what is left and
         // keep every choice for another press.

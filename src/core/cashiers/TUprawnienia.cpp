@@ -33,17 +33,36 @@ QList<int> TUprawnienia::GetRights(int cashierId)
 
 void TUprawnienia::SaveRights(int cashierId, const QList<int> &rightIds)
 {
+    // Only what differs is written: a right kept keeps its row, so saving the
+    // rights a cashier holds already writes nothing.
     db::Transaction transaction = database().NewTransaction(false);
+    QList<int> stored;
+    {
+        db::Statement query = database().NewQuery(
+            transaction, QStringLiteral("SELECT IDUPRAWNIENIA FROM KASJERZY_UPRAWNIENIA WHERE IDKASJERA = :IDKASJERA"));
+        query.set(QStringLiteral("IDKASJERA"), cashierId);
+        db::ResultSet rows = query.open(transaction);
+        while (rows.next())
+            stored << rows.value(0).toInt();
+    }
     db::Statement remove = database().NewQuery(
-        transaction, QStringLiteral("DELETE FROM KASJERZY_UPRAWNIENIA WHERE IDKASJERA = :IDKASJERA"));
-    remove.set(QStringLiteral("IDKASJERA"), cashierId);
-    remove.execute(transaction);
+        transaction, QStringLiteral("DELETE FROM KASJERZY_UPRAWNIENIA WHERE IDKASJERA = :IDKASJERA "
+                                    "AND IDUPRAWNIENIA = :IDUPRAWNIENIA"));
+    for (int rightId : std::as_const(stored)) {
+        if (rightIds.contains(rightId))
+            continue;
+        remove.set(QStringLiteral("IDKASJERA"), cashierId).set(QStringLiteral("IDUPRAWNIENIA"), rightId);
+        remove.execute(transaction);
+    }
     db::Statement insert = database().NewQuery(
         transaction, QStringLiteral("INSERT INTO KASJERZY_UPRAWNIENIA (IDKASJERA, IDUPRAWNIENIA, OPCJE) "
                                     "VALUES (:IDKASJERA, :IDUPRAWNIENIA, 0)"));
     for (int rightId : rightIds) {
+        if (stored.contains(rightId))
+            continue;
         insert.set(QStringLiteral("IDKASJERA"), cashierId).set(QStringLiteral("IDUPRAWNIENIA"), rightId);
         insert.execute(transaction);
+        stored << rightId;
     }
     // An error above leaves the transaction to roll back when it goes out of scope.
     transaction.commit();

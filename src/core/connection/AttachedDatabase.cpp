@@ -20,7 +20,14 @@ void AttachedDatabase::Connect()
 
 void AttachedDatabase::Disconnect()
 {
-    if (m_attachment.isOpen())
+    if (!m_attachment.isOpen())
+        return;
+    // A database whose file could not be written (a full disk) or was found
+    // damaged is left as a program that ended leaves it: closing it would end
+    // this program.
+    if (m_attachment.fileFailed())
+        m_attachment.leave();
+    else
         m_attachment.close();
 }
 

@@ -25,6 +25,14 @@ private:
     QString m_message;
 };
 
+// The reason a start gives when another program starting on the same database
+// kept the rows both write once for longer than a start takes (the engine's
+// words go to the log).
+inline const QString kStartMetAnotherStart = QStringLiteral(
+    "Inny program, który uruchamia się w tej chwili na tej samej bazie danych, zapisuje w niej te same dane "
+    "początkowe i nie skończył tego w ciągu 10 s. Uruchom program ponownie za chwilę. Jeśli to się powtórzy, "
+    "zamknij wszystkie programy pracujące na tej bazie i uruchom program ponownie.");
+
 class ConnectChecks : public TSqlDataHelper {
 public:
     static constexpr int kAdministratorId = 0;
@@ -42,8 +50,10 @@ public:
     };
     // With no fixed desk (below 0) the computer is looked up by its name cut to 40
     // characters in any letter case: found, its row is marked running; not found,
-    // it is registered under the next desk number. A fixed desk must have a row:
-    // ConnectionRefused with UnregisteredDeskMessage otherwise.
+    // it is registered under the next desk number. Another program of the same
+    // computer registering it at the same moment is met: its row is taken as
+    // this computer's. A fixed desk must have a row: ConnectionRefused with
+    // UnregisteredDeskMessage otherwise.
     Workstation RegisterWorkstation(const QString &computerName, int fixedDeskNo,
                                     const QString &settingsFile = QStringLiteral("client-settings.ini"));
     // "Brak kasy o numerze " + number, then where the number is set, the desks
@@ -51,6 +61,10 @@ public:
     static QString UnregisteredDeskMessage(int fixedDeskNo, QList<int> registered, const QString &settingsFile);
     // Marks the computer's row as stopped when it has one.
     void MarkWorkstationStopped(const QString &computerName);
+
+    // The steps below write what a database holds once. Another program
+    // starting at the same moment on the same database may make the same
+    // write: what it stored first stands, is not written again, and is logged.
 
     // Deletes every other account whose login is ADMIN in any letter case (with its
     // rights), then creates the administrator (id 0, login ADMIN) with the initial

@@ -4,6 +4,7 @@
 #include "lib/base/CodePage1250.h"
 #include "lib/base/Exceptions.h"
 #include "lib/base/InputFile.h"
+#include "lib/base/TextFileReading.h"
 #include "platform/registry/MachineSettings.h"
 #include "src/core/connection/CredentialCipher.h"
 
@@ -60,7 +61,7 @@ ConnectionFile::Values ConnectionFile::read(const QString &path, const Credentia
     if (!file.isRead())
         throw InOutError(QStringLiteral("Nie można odczytać pliku połączenia z bazą danych %1: %2")
                              .arg(QDir::toNativeSeparators(path), file.reason));
-    const QStringList lines = fromCp1250(file.bytes).split(QChar('\n'));
+    const QStringList lines = decodeTextFile(file.bytes).split(QChar('\n'));
     Values values;
     values.Host = valueOf(lines, QStringLiteral("Host"));
     values.Database = valueOf(lines, QStringLiteral("Database"));

@@ -3,7 +3,7 @@
 
 namespace wx::core {
 
-inline constexpr int kRequiredSchemaVersion = 65;
+inline constexpr int kRequiredSchemaVersion = 66;
 
 // Whether the schema read after connecting (-1 without a connection) is new enough.
 inline bool IsSchemaSupported(int schemaVersion)

@@ -10,6 +10,7 @@
 #include "src/core/hub/TAppCenter.h"
 #include "src/core/settings/TAppParams.h"
 #include "src/core/settings/TIniOptions.h"
+#include "src/core/sql/ConcurrentWrite.h"
 #include "src/core/connection/TDatabaseInfo.h"
 
 #include "platform/registry/MachineSettings.h"
@@ -104,20 +105,21 @@ bool TdmMain::Open()
     }
     try {
         connectAndCheck();
+        LogValue(QStringLiteral("DBVersion"), m_schemaVersion);
+        LogValue(QStringLiteral("FBVersion"), GetConnection().serverInfo().logText());
+        m_helper = CreateSqlDataHelper(*this);
+        runOneTimeConversions();
+        ConnectChecks(*this).EnsureBearerAndLocalCurrency();
     } catch (const ConnectionRefused &refused) {
+        disconnectQuietly();
         LogMsg(refused.message());
         ErrorBox(refused.message());
         return false;
     } catch (const std::exception &e) {
+        disconnectQuietly();
         reportConnectionFailure(e);
         return false;
     }
-
-    LogValue(QStringLiteral("DBVersion"), m_schemaVersion);
-    LogValue(QStringLiteral("FBVersion"), GetConnection().serverInfo().logText());
-    m_helper = CreateSqlDataHelper(*this);
-    runOneTimeConversions();
-    ConnectChecks(*this).EnsureBearerAndLocalCurrency();
     return true;
 }
 
@@ -171,21 +173,24 @@ void TdmMain::runOneTimeConversions()
     if (!rightsGranted.GetAsBoolean() && m_hub.AccessRights) {
         checks.GrantInitialRights(*m_hub.AccessRights);
         rightsGranted.SetAsBoolean(true);
-        m_params.SaveByCode(param::kRightsGrantedToAll);
+        m_params.SaveOnce({param::kRightsGrantedToAll});
     }
     TAppParam &passwordsHashed = m_params.Param(param::kPasswordsRehashed);
     if (!passwordsHashed.GetAsBoolean()) {
         checks.ConvertPasswords();
         passwordsHashed.SetAsBoolean(true);
-        m_params.SaveByCode(param::kPasswordsRehashed);
+        m_params.SaveOnce({param::kPasswordsRehashed});
     }
 }
 
 void TdmMain::reportConnectionFailure(const std::exception &e)
 {
     LogException(this, e, QStringLiteral("TDM.Create"));
+    // The start's writes wait on another start's rows for some seconds; a key
+    // or lock still met after that is that start's.
+    const QString reason = IsKeyConflict(e) ? kStartMetAnotherStart : exceptionMessage(e);
     ErrorBox(QStringLiteral("Wystąpił błąd. Połączenie z bazą ") + m_setup.connection.database
-             + QStringLiteral(" nie zostało nawiązane.") + QStringLiteral("\n\n") + exceptionMessage(e));
+             + QStringLiteral(" nie zostało nawiązane.") + QStringLiteral("\n\n") + reason);
 }
 
 void TdmMain::disconnectQuietly()

@@ -61,11 +61,13 @@ public:
 
     // Connects and runs the after-connect checks; then logs the schema and server
     // versions, grants the initial rights and converts the stored passwords once
-    // per database, and makes sure the bearer customer and PLN exist. A failed
-    // connection (a failed check included) has been logged and shown when this
-    // returns false; errors of the later steps pass to the caller. A statements
-    // file that could not be loaded is logged and shown by name instead, and
-    // nothing is connected.
+    // per database, and makes sure the bearer customer and PLN exist. A failure
+    // of any of these steps has been logged and shown when this returns false,
+    // as a failed connection ("Wystąpił błąd. Połączenie z bazą ... nie zostało
+    // nawiązane.", then the reason, in Polish when the database's file or mode
+    // is the cause), and nothing stays connected. A statements file that could
+    // not be loaded is logged and shown by name instead, and nothing is
+    // connected.
     bool Open();
     bool IsConnected() const { return m_database.IsConnected(); }
     // -1 until read after connecting.

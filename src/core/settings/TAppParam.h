@@ -49,6 +49,9 @@ public:
     void SetAsString(const QString &value) { assign(QVariant(value)); }
 
     bool Changed() const;
+    // The text last loaded or saved; nothing when the row was missing (or Null)
+    // or what it holds is unknown.
+    const std::optional<QString> &StoredText() const { return m_storedText; }
     // Only a missing row is to be written: insert it, never overwrite.
     bool FillsMissingRow() const { return m_fillsMissingRow; }
     // The current value counts as stored.

@@ -215,7 +215,7 @@ void TAppParams::deriveReceiptFactoryIdOnce()
     setBoolean(param::kReceiptFactoryDerived, true);
     // Stored at once: no later save stores settings it does not own.
     if (!m_database->IsReadOnly())
-        Save({param::kReceiptFactoryId, param::kReceiptFactoryDerived});
+        SaveOnce({param::kReceiptFactoryId, param::kReceiptFactoryDerived});
 }
 
 bool TAppParams::SaveParam(TAppParam *param)
@@ -228,7 +228,7 @@ bool TAppParams::SaveByCode(int code)
     return Save({code});
 }
 
-bool TAppParams::Save(std::span<const int> codes, const QString &whatNow)
+std::vector<TAppParam *> TAppParams::changedOf(std::span<const int> codes)
 {
     std::vector<TAppParam *> changed;
     for (const int code : codes) {
@@ -236,6 +236,12 @@ bool TAppParams::Save(std::span<const int> codes, const QString &whatNow)
         if (param && param->Changed() && std::find(changed.begin(), changed.end(), param) == changed.end())
             changed.push_back(param);
     }
+    return changed;
+}
+
+bool TAppParams::Save(std::span<const int> codes, const QString &whatNow)
+{
+    const std::vector<TAppParam *> changed = changedOf(codes);
     if (changed.empty())
         return true;
     const auto restore = [&changed] {
@@ -244,7 +250,7 @@ bool TAppParams::Save(std::span<const int> codes, const QString &whatNow)
     };
     bool stored = false;
     try {
-        stored = store(changed, whatNow);
+        stored = store(changed, whatNow, writeParam);
     } catch (...) {
         restore();
         throw;
@@ -258,7 +264,44 @@ bool TAppParams::Save(std::span<const int> codes, const QString &whatNow)
     return true;
 }
 
-bool TAppParams::store(const std::vector<TAppParam *> &changed, const QString &whatNow)
+bool TAppParams::SaveOnce(std::initializer_list<int> codes)
+{
+    const std::vector<TAppParam *> changed = changedOf(std::span<const int>(codes.begin(), codes.size()));
+    if (changed.empty())
+        return true;
+    // What stands in the rows another program wrote first, read in the saving
+    // transaction (a save run again starts afresh).
+    QHash<const TAppParam *, std::optional<QString>> writtenMeanwhile;
+    const auto write = [&writtenMeanwhile](TParamDb &writer, int local, const TAppParam &param) {
+        if (writer.WriteUnlessWrittenMeanwhile(local, param.Code(), param.StoredText(), param.ValueText()))
+            writtenMeanwhile.remove(&param);
+        else
+            writtenMeanwhile.insert(&param, writer.ReadValue(local, param.Code()));
+    };
+    bool stored = false;
+    try {
+        stored = store(changed, {}, write);
+    } catch (...) {
+        for (TAppParam *param : changed)
+            param->Restore();
+        throw;
+    }
+    for (TAppParam *param : changed) {
+        if (!stored) {
+            param->Restore();
+        } else if (const auto found = writtenMeanwhile.constFind(param); found != writtenMeanwhile.cend()) {
+            LogMsg(QStringLiteral("Parametr %1 zapisał w międzyczasie inny program: %2")
+                       .arg(param->Code())
+                       .arg(found->value_or(QStringLiteral("(pusty)"))));
+            param->Load(*found);
+        } else {
+            param->ClearChanged();
+        }
+    }
+    return stored;
+}
+
+bool TAppParams::store(const std::vector<TAppParam *> &changed, const QString &whatNow, const ParamWrite &write)
 {
     // One transaction for all of them: a window's settings are stored whole or
     // not at all, never half old and half new. Another desk saving the same
@@ -271,7 +314,7 @@ bool TAppParams::store(const std::vector<TAppParam *> &changed, const QString &w
             WriteScope scope(*m_database, {&writer});
             for (const TAppParam *param : changed) {
                 writing = param;
-                writeParam(writer, localKey(*param), *param);
+                write(writer, localKey(*param), *param);
             }
             writing = nullptr;
             scope.Commit();

@@ -96,6 +96,12 @@ public:
     {
         return Save(std::span<const int>(codes.begin(), codes.size()), whatNow);
     }
+    // Stores settings the start writes once, each only over the value it was
+    // loaded with (into a missing row, or over the text read): another program
+    // starting at the same moment may write the same ones. A row that program
+    // wrote first is left as it is, its value taken here and the fact logged.
+    // Otherwise as Save.
+    bool SaveOnce(std::initializer_list<int> codes);
     // One setting, as Save.
     bool SaveParam(TAppParam *param);
     bool SaveByCode(int code);
@@ -167,8 +173,12 @@ signals:
 
 private:
     int localKey(const TAppParam &param) const { return param.IsLocal() ? m_login.DeskNo() : 0; }
-    // Writes the settings in one write transaction and shows a failure; true when stored.
-    bool store(const std::vector<TAppParam *> &changed, const QString &whatNow);
+    // The settings of `codes` (known codes, each once) that changed.
+    std::vector<TAppParam *> changedOf(std::span<const int> codes);
+    // Writes the settings in one write transaction, each by `write`, and shows a
+    // failure; true when stored.
+    using ParamWrite = std::function<void(TParamDb &writer, int local, const TAppParam &param)>;
+    bool store(const std::vector<TAppParam *> &changed, const QString &whatNow, const ParamWrite &write);
     // Reads the settings the filter takes in one read transaction; `onFailure`
     // is told of each setting that could not be read.
     void read(const std::function<bool(const TAppParam &)> &take,

@@ -17,9 +17,14 @@ void TIniOptions::LoadFromFile(const QString &fileName)
 
 bool TIniOptions::SaveToFile(const QString &fileName) const
 {
+    return TrySaveToFile(fileName).isEmpty();
+}
+
+QString TIniOptions::TrySaveToFile(const QString &fileName) const
+{
     IniFile ini(fileName.isEmpty() ? m_fileName : fileName);
     WriteToIni(ini);
-    return ini.save();
+    return ini.trySave();
 }
 
 void TIniOptions::ReadFromIni(const IniFile &ini)

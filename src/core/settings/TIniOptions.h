@@ -36,6 +36,8 @@ public:
     void LoadFromFile(const QString &fileName = {});
     // False when the file cannot be written.
     [[nodiscard]] bool SaveToFile(const QString &fileName = {}) const;
+    // The reason in Polish why the file was not written, empty when it was.
+    [[nodiscard]] QString TrySaveToFile(const QString &fileName = {}) const;
     void ReadFromIni(const IniFile &ini);
     void WriteToIni(IniFile &ini) const;
 

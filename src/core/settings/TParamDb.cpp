@@ -2,6 +2,7 @@
 
 #include "lib/base/AppLog.h"
 #include "src/core/settings/ParamValueText.h"
+#include "src/core/sql/ConcurrentWrite.h"
 
 namespace wx::core {
 
@@ -14,6 +15,12 @@ const QString kInsertSql =
     QStringLiteral("insert into PARAMS (PARID, PARVALUE, LOCAL) values (:PARID, :PARVALUE, :LOCAL)");
 const QString kInsertMissingSql =
     QStringLiteral("merge into PARAMS P using RDB$DATABASE on (P.PARID = :PARID) and (P.LOCAL = :LOCAL) "
+                   "when not matched then insert (PARID, PARVALUE, LOCAL) values (:PARID, :PARVALUE, :LOCAL)");
+
+// Written only over the value read, or into a missing row.
+const QString kWriteUnlessWrittenSql =
+    QStringLiteral("merge into PARAMS P using RDB$DATABASE on (P.PARID = :PARID) and (P.LOCAL = :LOCAL) "
+                   "when matched and P.PARVALUE is not distinct from :READ then update set PARVALUE = :PARVALUE "
                    "when not matched then insert (PARID, PARVALUE, LOCAL) values (:PARID, :PARVALUE, :LOCAL)");
 
 QString writeLogLine(const char *what, int code, qint64 rows, const QString &text)
@@ -127,6 +134,31 @@ bool TParamDb::InsertMissing(int local, int code, const QString &text)
             LogMsg(writeLogLine("Insert", code, RowsAffected(), text));
     });
     return inserted;
+}
+
+bool TParamDb::WriteUnlessWrittenMeanwhile(int local, int code, const std::optional<QString> &read,
+                                           const QString &text)
+{
+    const SqlParams params{{QStringLiteral("PARVALUE"), text},
+                           {QStringLiteral("LOCAL"), local},
+                           {QStringLiteral("PARID"), code},
+                           {QStringLiteral("READ"), read ? QVariant(*read) : QVariant()}};
+    bool written = false;
+    runWrite(code, [&](db::Transaction &transaction) {
+        // The other program's row, stored or still being stored, meets this
+        // write's key or lock; once stored, it is what stands.
+        bool foundWritten = false;
+        StoreUnlessStoredMeanwhile(
+            [&] {
+                ExecSQL(transaction, kWriteUnlessWrittenSql, params);
+                foundWritten = RowsAffected() < 1;
+            },
+            [&] { return foundWritten = ReadValue(local, code) != read; });
+        written = !foundWritten;
+        if (written)
+            LogMsg(writeLogLine(read ? "Update" : "Insert", code, RowsAffected(), text));
+    });
+    return written;
 }
 
 } // namespace wx::core

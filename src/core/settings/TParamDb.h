@@ -36,6 +36,13 @@ public:
     // Inserts the row only when it is still missing; a row that exists is left as
     // it is. Returns whether the row was inserted.
     bool InsertMissing(int local, int code, const QString &text);
+    // A write another program may be making at the same moment, as two programs
+    // starting at once write the same setting: stores the text when the row
+    // still holds `read` (nothing: the row was missing or Null) and returns
+    // true. When another program has written the row since, stores nothing and
+    // returns false: what it stored stands. A row another program is still
+    // writing is waited for, some seconds at most (ConcurrentWrite.h).
+    bool WriteUnlessWrittenMeanwhile(int local, int code, const std::optional<QString> &read, const QString &text);
 
 private:
     // Runs the write in the bound transaction, or in a fresh own transaction that it

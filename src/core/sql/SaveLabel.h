@@ -20,8 +20,8 @@ class SaveLabel {
 public:
     // `kind` names the operation as the cashier knows it ("dokument KP");
     // `list` the window whose list shows it ("Stan kasy"); `amount` what it
-    // moves ("600,00 zł"), where the list shows no time that would tell two
-    // operations of a kind apart.
+    // moves, with its currency ("600,00 zł", "1 717,00 USD za 6 782,15 zł"):
+    // two operations of a kind saved in the same minute differ in it.
     SaveLabel(QString kind, QString list, QString amount = {});
     ~SaveLabel();
     SaveLabel(const SaveLabel &) = delete;

@@ -21,6 +21,7 @@ const QString kHoldDeskSql = QStringLiteral("select NRKASY from BLOKADY_KAS wher
 const QString kAddDeskSql =
     QStringLiteral("update or insert into BLOKADY_KAS (NRKASY) values (:NRKASY) matching (NRKASY)");
 const QString kHoldEveryDeskSql = QStringLiteral("select NRKASY from BLOKADY_KAS with lock");
+const QString kHoldEveryDaySql = QStringLiteral("select DATA from DNI with lock");
 
 } // namespace
 
@@ -42,9 +43,30 @@ std::optional<ClosedWorkDay> ClosedWorkDayGuard::Look() const
 std::optional<ClosedWorkDay> ClosedWorkDayGuard::Check(db::Transaction &transaction, const QDate &date,
                                                        const QList<int> &desks) const
 {
-    if (date != m_workDate || !m_workDate.isValid())
+    return Check(transaction, QList<QDate>{date}, desks);
+}
+
+std::optional<ClosedWorkDay> ClosedWorkDayGuard::Check(db::Transaction &transaction, const QList<QDate> &dates,
+                                                       const QList<int> &desks) const
+{
+    const bool everyDeskHeld = holdDesks(transaction, desks);
+    if (!m_workDate.isValid() || !dates.contains(m_workDate))
         return std::nullopt;
     const SqlParams day{{QStringLiteral("DATA"), m_workDate}};
+    // Read once the rows are held; without them, the day's row is held instead.
+    const QVariant state =
+        FirstValueIn(m_database, transaction, everyDeskHeld ? kDayStateSql : kLockedDayStateSql, day);
+    return closedDay(transaction, state);
+}
+
+void ClosedWorkDayGuard::Hold(db::Transaction &transaction, const QList<int> &desks) const
+{
+    // A row that cannot be held is gone again: nothing to wait for.
+    holdDesks(transaction, desks);
+}
+
+bool ClosedWorkDayGuard::holdDesks(db::Transaction &transaction, const QList<int> &desks) const
+{
     // Always in the same order, so that two saves of the same desks meet on
     // the first row.
     bool everyDeskHeld = !desks.isEmpty();
@@ -54,10 +76,7 @@ std::optional<ClosedWorkDay> ClosedWorkDayGuard::Check(db::Transaction &transact
         addDesk(desk);
         everyDeskHeld = holdDesk(transaction, desk) && everyDeskHeld;
     }
-    // Read once the rows are held; without them, the day's row is held instead.
-    const QVariant state =
-        FirstValueIn(m_database, transaction, everyDeskHeld ? kDayStateSql : kLockedDayStateSql, day);
-    return closedDay(transaction, state);
+    return everyDeskHeld;
 }
 
 bool ClosedWorkDayGuard::holdDesk(db::Transaction &transaction, int desk) const
@@ -74,7 +93,9 @@ void ClosedWorkDayGuard::addDesk(int desk) const
     // held through the whole save; two desks making their rows meet on it, not
     // on the new row's key.
     db::Transaction own = m_database.NewTransaction(false);
-    (void)FirstValueIn(m_database, own, kLockedDayStateSql, {{QStringLiteral("DATA"), m_workDate}});
+    // Without a working day there is no day to be closed meanwhile.
+    if (m_workDate.isValid())
+        (void)FirstValueIn(m_database, own, kLockedDayStateSql, {{QStringLiteral("DATA"), m_workDate}});
     db::Statement add = m_database.NewQuery(own, kAddDeskSql);
     add.set(QStringLiteral("NRKASY"), desk);
     add.execute(own);
@@ -103,14 +124,31 @@ std::optional<ClosedWorkDay> ClosedWorkDayGuard::closedDay(db::Transaction &tran
     return ClosedWorkDay{m_workDate, open.toDate()};
 }
 
-void HoldEveryDesk(IDatabase &database, db::Transaction &transaction)
+namespace {
+
+// Each row is locked as it is fetched: every one is fetched.
+void holdEveryRow(IDatabase &database, db::Transaction &transaction, const QString &sql)
 {
-    // Each row is locked as it is fetched: every one is fetched.
-    db::Statement statement = database.NewQuery(transaction, kHoldEveryDeskSql);
+    db::Statement statement = database.NewQuery(transaction, sql);
     db::ResultSet rows = statement.open(transaction);
     while (rows.next()) {
     }
     rows.close();
+}
+
+} // namespace
+
+void HoldEveryDesk(IDatabase &database, db::Transaction &transaction)
+{
+    holdEveryRow(database, transaction, kHoldEveryDeskSql);
+}
+
+void HoldEveryDeskAndDay(IDatabase &database, db::Transaction &transaction)
+{
+    // The days first: a desk making its first row meanwhile has made it, and
+    // it is held with the others.
+    holdEveryRow(database, transaction, kHoldEveryDaySql);
+    holdEveryRow(database, transaction, kHoldEveryDeskSql);
 }
 
 } // namespace wx::core

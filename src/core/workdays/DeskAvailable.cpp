@@ -12,13 +12,12 @@ namespace {
 
 const QString kDayRowSql =
     QStringLiteral("select BZ from STANY_KASY where NRKASY = :NRKASY and DATA = :DATA and WALUTA = :WALUTA");
-// The desk's later days in order, with whether their openings were carried,
-// the currency's row (null when the day has none) and the day the engine
-// carries them from.
-const QString kLaterDaysSql = QStringLiteral(
-    "select d.DATA, d.BO_PRZENIESIONY, s.BO_WPISANY, s.BZ, N_KASA_DZIEN_ZRODLOWY(d.NRKASY, d.DATA) from DNI_KASY d "
-    "left join STANY_KASY s on (s.NRKASY = d.NRKASY and s.DATA = d.DATA and s.WALUTA = :WALUTA) "
-    "where d.NRKASY = :NRKASY and d.DATA > :DATA order by d.DATA");
+// The desk days a change of the day reaches through carried openings, in
+// order and whatever their number (the engine's successor walk), with the
+// currency's row (null when the day has none).
+const QString kCarriedDaysSql = QStringLiteral(
+    "select s.BO_WPISANY, s.BZ from N_KASA_PRZENIESIONE(:NRKASY, :DATA) p "
+    "left join STANY_KASY s on (s.NRKASY = p.DNIA_NRKASY and s.DATA = p.DNIA_DATA and s.WALUTA = :WALUTA)");
 
 Money moneyOf(const QVariant &value)
 {
@@ -39,20 +38,17 @@ std::optional<Money> DeskAvailableFrom(IDatabase &database, db::Transaction &tra
             return std::nullopt;
         least = moneyOf(row.value(0));
     }
-    db::Statement query = database.NewQuery(transaction, kLaterDaysSql);
+    db::Statement query = database.NewQuery(transaction, kCarriedDaysSql);
     query.set(QStringLiteral("NRKASY"), desk).set(QStringLiteral("DATA"), date).set(QStringLiteral("WALUTA"), currency);
     db::ResultSet days = query.open(transaction);
-    QDate previous = date;
     while (days.next()) {
-        // The carry stops at a day not carried, at an opening the cashier
-        // typed and at a day not carried from the one before it (so a day the
-        // desk booked on without a desk day hands nothing on).
-        if (days.value(1).toInt() != 1 || days.value(2).toInt() == 1 || days.value(4).toDate() != previous)
+        // The carry stops at a day not carried (where the walk ends) and at
+        // an opening the cashier typed.
+        if (days.value(0).toInt() == 1)
             break;
-        previous = days.value(0).toDate();
         // A carried day without the currency's row gets one holding what is carried.
-        if (!days.value(3).isNull())
-            least = std::min(least, moneyOf(days.value(3)));
+        if (!days.value(1).isNull())
+            least = std::min(least, moneyOf(days.value(1)));
     }
     return least;
 }

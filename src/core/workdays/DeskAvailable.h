@@ -1,9 +1,10 @@
 #pragma once
 // What a desk may still give out of a currency from a day on, with cashier
-// settlement on: the least closing state of that day and of the desk's later
-// days whose openings are carried on from it, day after day as the engine
-// carries them (N_KASA_DZIEN_ZRODLOWY, the opening not typed by the cashier),
-// since taking from the day takes from each of them too. What the windows
+// settlement on: the least closing state of that day and of the drawer's later
+// desk days whose openings are carried on from it, successor after successor
+// as the engine carries them (N_KASA_PRZENIESIONE, under whatever number the
+// drawer then has; the opening not typed by the cashier), since taking from
+// the day takes from each of them too. What the windows
 // show as the desk's cash or stock ("Do dyspozycji", "Aktualny stan", the
 // till's cash of a payment); the saves themselves are held by DeskHoldingGuard.
 

@@ -11,17 +11,25 @@ namespace wx::core {
 
 namespace {
 
-const QString kDeskRowsSql =
-    QStringLiteral("select DATA, WALUTA, BZ from STANY_KASY where NRKASY = :NRKASY and DATA >= :DATA");
+// The change's own rows and those of the desk days it reaches through carried
+// openings, whatever their number (the engine's successor walk).
+const QString kDeskRowsSql = QStringLiteral(
+    "select NRKASY, DATA, WALUTA, BZ from STANY_KASY where NRKASY = :NRKASY and DATA = :DATA "
+    "union all select s.NRKASY, s.DATA, s.WALUTA, s.BZ from N_KASA_PRZENIESIONE(:NRKASY, :DATA) p "
+    "left join STANY_KASY s on (s.NRKASY = p.DNIA_NRKASY and s.DATA = p.DNIA_DATA)");
 const QString kLinesOfLinkSql =
     QStringLiteral("select NRKASY2, DATA, WALUTA from TRANSAKCJE where LINKID = :L and STATUS = 1");
 const QString kDocumentsOfLinkSql = QStringLiteral(
     "select distinct k.NRKASY, k.DATA from KASA k join TRANSAKCJE t on (t.TRID = k.TRID) where t.LINKID = :L and "
     "t.STATUS = 1 and k.STATUS = 1");
+const QString kAnyLineOfLinkSql =
+    QStringLiteral("select distinct NRKASY2, DATA from TRANSAKCJE where LINKID = :L union select distinct k.NRKASY, "
+                   "k.DATA from KASA k join TRANSAKCJE t on (t.TRID = k.TRID) where t.LINKID = :L");
 
 // A row the change took below 0 and below what it held.
 struct Short {
-    int desk;
+    qsizetype change; // the remembered desk day
+    int desk;         // the row's, another number's when the drawer was renumbered
     QDate changeDay;
     QDate day;
     QString currency;
@@ -44,8 +52,9 @@ DeskHoldingGuard::Rows DeskHoldingGuard::read(db::Transaction &transaction, cons
     db::ResultSet cursor = query.open(transaction);
     Rows rows;
     while (cursor.next())
-        rows[{cursor.value(0).toDate(), cursor.value(1).toString().trimmed()}] =
-            cursor.value(2).isNull() ? Money() : cursor.value(2).value<Money>();
+        if (!cursor.value(0).isNull())
+            rows[{cursor.value(0).toInt(), cursor.value(1).toDate(), cursor.value(2).toString().trimmed()}] =
+                cursor.value(3).isNull() ? Money() : cursor.value(3).value<Money>();
     return rows;
 }
 
@@ -75,7 +84,7 @@ bool DeskHoldingGuard::Holds(db::Transaction &transaction)
             const auto was = before.find(key);
             const Money wasHeld = was == before.end() ? Money() : was->second;
             if (held.isNegative() && held < wasHeld)
-                shorts.append(Short{m_desks[i].desk, m_desks[i].date, key.first, key.second, wasHeld});
+                shorts.append(Short{i, std::get<0>(key), m_desks[i].date, std::get<1>(key), std::get<2>(key), wasHeld});
         }
     }
     if (shorts.isEmpty())
@@ -85,10 +94,10 @@ bool DeskHoldingGuard::Holds(db::Transaction &transaction)
     const Short &first = shorts.first();
     const Short *least = &first;
     for (const Short &row : shorts)
-        if (row.desk == first.desk && row.currency == first.currency && row.held < least->held)
+        if (row.change == first.change && row.currency == first.currency && row.held < least->held)
             least = &row;
     m_shortage = DeskHolding{least->desk, least->currency, least->held, {}, {}};
-    if (least->day != least->changeDay)
+    if (least->day != least->changeDay || least->desk != m_desks[least->change].desk)
         m_shortage->day = least->day;
     m_shortageDay = least->day;
     return false;
@@ -113,6 +122,17 @@ QList<DeskHoldingGuard::DeskDay> DeskDaysOfLink(IDatabase &database, db::Transac
                           {rows.value(2).toString().trimmed(), TAppParams::GetLocalCurrency()}});
     }
     db::Statement query = database.NewQuery(transaction, kDocumentsOfLinkSql);
+    query.set(QStringLiteral("L"), linkId);
+    db::ResultSet rows = query.open(transaction);
+    while (rows.next())
+        desks.append({rows.value(0).toInt(), rows.value(1).toDate(), {TAppParams::GetLocalCurrency()}});
+    return desks;
+}
+
+QList<DeskHoldingGuard::DeskDay> DeskDaysOfAnyLine(IDatabase &database, db::Transaction &transaction, qint64 linkId)
+{
+    QList<DeskHoldingGuard::DeskDay> desks;
+    db::Statement query = database.NewQuery(transaction, kAnyLineOfLinkSql);
     query.set(QStringLiteral("L"), linkId);
     db::ResultSet rows = query.open(transaction);
     while (rows.next())

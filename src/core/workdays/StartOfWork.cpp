@@ -59,7 +59,7 @@ bool StartOfWork::Run()
         return false;
     } catch (const std::exception &e) {
         LogException(nullptr, e, QStringLiteral("TStartOfWork"));
-        ShowErrorMsg(exceptionMessage(e));
+        ShowErrorMsg(QStringLiteral("Błąd rozpoczęcia pracy.\r\n") + exceptionMessage(e));
         return false;
     }
 }

@@ -6,7 +6,8 @@
 //
 // A step that fails stops the sequence. Its error has been shown to the user: the
 // day steps show their own (and end with a SilentAbort), any other error is
-// written to the log and shown here. Main thread only.
+// written to the log and shown here after "Błąd rozpoczęcia pracy.". Main
+// thread only.
 
 #include <QString>
 

@@ -7,6 +7,8 @@
 #include "src/core/sql/ConcurrentWrite.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/NumberClash.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
+#include "src/core/workdays/DeskDayOpening.h"
 #include "src/core/workdays/IWorkDayDialogs.h"
 #include "src/core/workdays/UncarriedDeskOpening.h"
 #include "src/core/settings/TAppParams.h"
@@ -292,21 +294,32 @@ void TStartup::OpenDeskDay(const TTerminal &terminal)
 {
     // Only this workstation's desk knows its cashier; other desks get theirs
     // when they start.
-    const QVariant cashier = terminal.NRKASY == m_params.Login().DeskNo() ? QVariant(m_params.Login().CashierId()) : QVariant();
-    const bool carryUnsettled = m_params.Param(param::kCarryUnsettledCashierCash).GetAsBoolean();
-    // Another desk starting at the same moment may be opening the same desk day;
-    // the procedure leaves a desk day opened already as it is, so it simply runs
-    // again once the other desk is done.
-    StoreUnlessStoredMeanwhile(
-        [&] {
-            m_helper->ExecProcInTransaction(QStringLiteral("UTWORZ_DZIEN_KASY"),
-                                            {{QStringLiteral("dzien"), m_params.Login().WorkDate()},
-                                             {QStringLiteral("nrkasy"), terminal.NRKASY},
-                                             {QStringLiteral("idkasjera"), cashier},
-                                             {QStringLiteral("zawsze"), carryUnsettled ? 1 : 0},
-                                             {QStringLiteral("aktualizacja"), 0}});
-        },
-        [] { return false; });
+    DeskDayOpening opening;
+    opening.date = m_params.Login().WorkDate();
+    opening.desk = terminal.NRKASY;
+    opening.cashier =
+        terminal.NRKASY == m_params.Login().DeskNo() ? QVariant(m_params.Login().CashierId()) : QVariant();
+    opening.always = m_params.Param(param::kCarryUnsettledCashierCash).GetAsBoolean();
+    const ClosedWorkDayGuard guard(m_database, opening.date);
+    try {
+        // Another desk opening the same desk day (the procedure then leaves
+        // it as it is), or holding the desk's row for a moment: the opening
+        // again at once, as a save runs again.
+        SaveRetryingAnotherDesksWork([&] {
+            WriteScope scope(m_database);
+            guard.Hold(scope.Transaction(), {opening.desk});
+            OpenDeskDayIn(m_database, scope.Transaction(), opening);
+            scope.Commit();
+        });
+    } catch (const std::exception &e) {
+        if (!IsAnotherDesksWork(e))
+            throw;
+        // A desk still changing its books for longer than the tries last (its
+        // connection gone silent): the day is not opened under the change.
+        LogException(nullptr, e, QStringLiteral("Otwarcie dnia kasy"));
+        throw std::runtime_error(
+            NotDoneAnotherDeskHolds(QStringLiteral("Dnia kasy nr %1 nie otwarto").arg(opening.desk)).toStdString());
+    }
 }
 
 } // namespace wx::core

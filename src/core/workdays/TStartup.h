@@ -71,6 +71,9 @@ public:
     // Opens every workstation's desk day on the working date; only on a writable
     // database, with cashier settlement on and the working day open.
     void OpenDeskDays();
+    // Each in a transaction of its own that holds the desk's row first
+    // (DeskDayOpening.h), again at once while another desk holds it; still
+    // held after the tries, nothing of it is stored and the error names the desk.
     void OpenDeskDay(const TTerminal &terminal);
 
     YearState GetYearState() const { return m_yearState; }

@@ -2,7 +2,7 @@
 
 #include "src/core/sql/ConcurrentWrite.h"
 
-#include <algorithm>
+#include <QThread>
 
 namespace wx::core {
 
@@ -74,10 +74,12 @@ void TTerminaleDb::Insert(const TTerminal &terminal)
     lease.finish();
 }
 
-int TTerminaleDb::InsertWithNextDeskNo(TTerminal terminal)
+std::optional<int> TTerminaleDb::InsertWithNextDeskNo(TTerminal terminal)
 {
-    // Far more workstations than ever start at one moment.
-    constexpr int kAttempts = 50;
+    // Another start stores its row in one statement and commits at once: ten
+    // seconds are far beyond it.
+    constexpr int kAttempts = 100;
+    constexpr unsigned long kPauseMs = 100;
     terminal.NRKASY = NextDeskNo();
     for (int attempt = 1;; ++attempt) {
         try {
@@ -87,7 +89,18 @@ int TTerminaleDb::InsertWithNextDeskNo(TTerminal terminal)
             if (!IsKeyConflict(e) || attempt == kAttempts)
                 throw;
         }
-        terminal.NRKASY = std::max(terminal.NRKASY + 1, NextDeskNo());
+        if (GetTerminal(terminal.NAZWA))
+            return std::nullopt;
+        const int next = NextDeskNo();
+        if (next > terminal.NRKASY) {
+            // The number was stored meanwhile.
+            terminal.NRKASY = next;
+            continue;
+        }
+        // A row still being stored holds the number, or this computer's name:
+        // the next number, after a pause that lets a row of the name be stored.
+        ++terminal.NRKASY;
+        QThread::msleep(kPauseMs);
     }
 }
 

@@ -41,10 +41,13 @@ public:
     void Insert(const TTerminal &terminal);
     // Inserts the terminal under the next free desk number and returns that
     // number: NextDeskNo, or, when another workstation registering at the same
-    // moment has taken it (stored or still storing it), the next one up. Meant
-    // for the caller's transaction (Transaction or StartTransaction), which a
-    // refused insert leaves usable.
-    int InsertWithNextDeskNo(TTerminal terminal);
+    // moment has taken it (stored or still storing it), the next one up, so
+    // that no two computers share a desk. When a row of the terminal's own name
+    // is stored meanwhile (another program of the same computer starting at the
+    // same moment), nothing is inserted and nothing returned: that row is the
+    // computer's. Meant for the caller's read-committed transaction
+    // (Transaction or StartTransaction), which a refused insert leaves usable.
+    std::optional<int> InsertWithNextDeskNo(TTerminal terminal);
     // Updates the row whose NAZWA equals the terminal's exactly: give the name read
     // from the table.
     void Update(const TTerminal &terminal);

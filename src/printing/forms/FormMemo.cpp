@@ -1,5 +1,7 @@
 #include "src/printing/forms/FormMemo.h"
 
+#include "lib/base/StrUtils.h"
+
 #include <QFontMetricsF>
 #include <QTextLayout>
 
@@ -31,7 +33,10 @@ qreal FormMemo::layOut(const FormContext &context, QPointF origin, QList<FormDra
     drawing.align = align;
     const qreal lineHeight = QFontMetricsF(drawing.font, context.device).lineSpacing();
     qreal y = box.top();
-    for (const QString &text : onLines ? onLines() : lines) {
+    QStringList broken;
+    for (const QString &text : onLines ? onLines() : lines)
+        broken << SplitAtLineBreaks(text);
+    for (const QString &text : broken) {
         for (const QString &line : wrapText(text, drawing.font, box.width(), context.device)) {
             drawing.text = line;
             drawing.rect = QRectF(box.left(), y, box.width(), lineHeight);

@@ -1,6 +1,7 @@
 #pragma once
-// Lines of text, each wrapped at word boundaries to the box's width; the band
-// grows when they need more room than the box has. Empty lines keep their
+// Lines of text, each broken at its own line breaks and wrapped at word
+// boundaries to the box's width; the band grows when they need more room than
+// the box has. Empty lines keep their
 // place (the office block prints all its lines, empty ones too).
 
 #include "src/printing/forms/FormElement.h"

@@ -154,8 +154,8 @@ void TPrintPreviewForm::chooseFont()
     core::TIniOptions &options = core::IniOptions();
     options.PreviewFontName = font.family();
     options.PreviewFontSize = font.pointSize();
-    if (!options.SaveToFile())
-        ErrorBox(QStringLiteral("Nie mogę zapisać pliku ") + options.FileName());
+    if (const QString reason = options.TrySaveToFile(); !reason.isEmpty())
+        ErrorBox(QStringLiteral("Nie mogę zapisać pliku %1: %2").arg(options.FileName(), reason));
 }
 
 } // namespace wx::printing

@@ -9,6 +9,7 @@
 #include "src/core/hub/IReceiptManager.h"
 #include "src/core/sql/LockRetry.h"
 #include "src/core/sql/SaveLabel.h"
+#include "src/data/SaveAmountText.h"
 #include "src/giif/TGiifFizyczna.h"
 #include "src/giif/TGiifPrawna.h"
 #include "src/trading/retail/GiifPersonStore.h"
@@ -31,16 +32,14 @@ void notice(const QString &text)
     MsgDlg(text, MsgDlgType::Information, MsgDlgBtn::Cancel, 0);
 }
 
-// Runs the engine's operation, waiting and trying again while another desk holds
-// what it changes, as the saves do; when the desk never lets go the cashier is
-// told that nothing was done. True when it ran.
-bool runLockedOut(const core::RetryableOperation &operation, const QString &notDone)
+// Runs the engine's operation once, as the cashier pressed it; it tries again
+// by itself while another desk holds what it changes for a moment, as the saves
+// do. When the desk never lets go the cashier is told that nothing was done.
+// True when it ran.
+bool runLockedOut(const std::function<void(bool &conflict)> &operation, const QString &notDone)
 {
     bool conflict = false;
-    core::RetryOnLockConflict([&](bool &retry) {
-        operation(retry);
-        conflict = retry;
-    });
+    operation(conflict);
     if (conflict)
         MsgDlg(notDone, MsgDlgType::Warning, MsgDlgBtn::OK, 0);
     return !conflict;
@@ -67,7 +66,8 @@ bool TransHistoryActions::Cancel(const TransHistoryRow &row)
     if (!askYes(QStringLiteral("Czy chcesz anulować wskazaną transakcję ?")))
         return false;
     m_view.SetLinkId(row.linkId);
-    const core::SaveLabel saving(QStringLiteral("anulowanie transakcji"), QStringLiteral("Historia kupna/sprzedaży"));
+    const core::SaveLabel saving(QStringLiteral("anulowanie transakcji"), QStringLiteral("Historia kupna/sprzedaży"),
+                                 data::StoredLinkText(m_database, row.linkId));
     if (!runLockedOut([this](bool &retry) { m_view.Cancel(retry); },
                       core::NotDoneAnotherDeskHolds(QStringLiteral("Transakcji nie anulowano"))))
         return false;
@@ -86,9 +86,16 @@ bool TransHistoryActions::Delete(const TransHistoryRow &row)
     if (!askYes(QStringLiteral("Czy chcesz usunąć wskazaną operację ?")))
         return false;
     m_view.SetLinkId(row.linkId);
-    const core::SaveLabel saving(QStringLiteral("usunięcie transakcji"), QStringLiteral("Historia kupna/sprzedaży"));
-    return runLockedOut([this](bool &retry) { m_view.Delete(retry); },
-                        core::NotDoneAnotherDeskHolds(QStringLiteral("Operacji nie usunięto")));
+    const core::SaveLabel saving(QStringLiteral("usunięcie transakcji"), QStringLiteral("Historia kupna/sprzedaży"),
+                                 data::StoredLinkText(m_database, row.linkId));
+    if (!runLockedOut([this](bool &retry) { m_view.Delete(retry); },
+                      core::NotDoneAnotherDeskHolds(QStringLiteral("Operacji nie usunięto"))))
+        return false;
+    if (m_view.Refusal()) {
+        ShowErrorMsg(*m_view.Refusal());
+        return false;
+    }
+    return true;
 }
 
 void TransHistoryActions::Duplicate(const TransHistoryRow &row)

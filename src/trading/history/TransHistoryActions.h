@@ -62,11 +62,12 @@ public:
     bool HasRight(int right) const { return m_services.hasRight && m_services.hasRight(right); }
 
     // Cancel an active transaction, delete a cancelled one: after the right and
-    // the question, through the engine's procedure. Another desk's lock is waited
-    // for and tried again as the saves do; when it persists the cashier is told
-    // nothing was done. A cancel that would take more out of a desk's till than
-    // it holds is refused, and the cashier told which desk and how much it
-    // holds. True when the operation ran.
+    // the question, through the engine's procedure. Another desk's lock is
+    // tried again at once as the saves do; when it persists the cashier is told
+    // nothing was done. A transaction of the working day another desk has
+    // closed meanwhile is refused as a save on it is, and a cancel that would
+    // take more out of a desk's till than it holds is refused, the cashier told
+    // which desk and how much it holds. True when the operation ran.
     bool Cancel(const TransHistoryRow &row);
     bool Delete(const TransHistoryRow &row);
     void Duplicate(const TransHistoryRow &row);

@@ -4,6 +4,7 @@
 #include "lib/base/Exceptions.h"
 #include "lib/base/Money.h"
 #include "lib/base/NumberFormat.h"
+#include "lib/base/TextFileReading.h"
 #include "src/trading/lastview/TDataContainer.h"
 #include "src/trading/receipts/RowValues.h"
 
@@ -29,7 +30,7 @@ QString TPodgladHtml::readTemplate(const char *name) const
     QFile file(QDir(m_folder).filePath(QString::fromLatin1(name)));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw InOutError(QStringLiteral("Nie można otworzyć pliku %1").arg(file.fileName()));
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(withoutUtf8Mark(file.readAll()));
 }
 
 QString TPodgladHtml::Render(TDataContainer &rows) const

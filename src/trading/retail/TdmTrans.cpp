@@ -17,6 +17,7 @@
 #include "src/core/workdays/DeskShortage.h"
 #include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/sql/SaveLabel.h"
+#include "src/data/SaveAmountText.h"
 #include "src/data/TSrodkiDb.h"
 #include "src/data/TStanyDb.h"
 #include "src/giif/TGiifFizyczna.h"
@@ -39,6 +40,15 @@ namespace wx::trading {
 namespace {
 
 const QString kCurrentTransactionFile = QStringLiteral("current-transaction.txt");
+
+// The transaction's lines as the note of a save in doubt names them.
+QList<data::SavedLine> savedLines(const TransLineList &lines)
+{
+    QList<data::SavedLine> saved;
+    for (const TransLine &line : lines)
+        saved.append({int(line.kind), line.currency, line.quantity, line.Value()});
+    return saved;
+}
 const QString kNoFiscalReceipt =
     QStringLiteral("Transakcja została zapisana ale nie udało się jej zafiskalizować.\r\n"
                    "Spróbuj zafiskalizować transakcję z listy transakcji.\r\n");
@@ -176,7 +186,9 @@ TdmTrans::SaveResult TdmTrans::Save(bool noPrint)
     m_printedDate = QDate();
     m_noPrint = noPrint;
     m_refusalText.clear();
-    const core::SaveLabel saving(QStringLiteral("transakcja kupna/sprzedaży"), QStringLiteral("Historia kupna/sprzedaży"));
+    const QList<data::SavedLine> lines = savedLines(mtTrans);
+    const core::SaveLabel saving(data::RetailSaveKind(lines), QStringLiteral("Historia kupna/sprzedaży"),
+                                 data::SaveLinesText(lines));
     SaveResult result = SaveResult::Saved;
     core::RunWithLockRetry(true, [&](bool &retry) {
         try {

@@ -8,6 +8,7 @@
 #include "lib/base/MessageTypes.h"
 #include "lib/base/NumberFormat.h"
 #include "src/bank/BankOperationStore.h"
+#include "src/bank/BankValues.h"
 #include "src/bank/KpKwAccountBooking.h"
 #include "src/bank/SettlementChecks.h"
 #include "src/bank/ui/TKontaBankoweForm.h"
@@ -19,11 +20,14 @@
 #include "src/bank/ui/TRozliczenieTransForm.h"
 #include "src/core/sql/NumberClash.h"
 #include "support/ModalScript.h"
+#include "support/ModalWindows.h"
 #include "support/PinnedRegionalSettings.h"
+#include "support/QtPrinters.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +111,133 @@ TEST_F(BankWindowsTest, OperationsListAddsThroughTheDialogAndDeletesAfterTheQues
     EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(accountId)->balance, money("100"));
 }
 
+// A desk still on its working day of 31 December after midnight: the list
+// opens on a period that holds the working day's operations, though the
+// computer's clock is in the new year.
+TEST_F(BankWindowsTest, OperationsListAfterMidnightOnNewYearsEveShowsTheWorkingDaysOperations)
+{
+    const QDate newYearsEve(2024, 12, 31);
+    openDay(newYearsEve);
+    params.Login().SetWorkDate(newYearsEve);
+    const int accountId = SaveAccount(service, "USD", "100", 4.0);
+    TOperacjaBankowa deposit = bank::NewOperation(accountId, 0, money("50"), 4.1, newYearsEve, QStringLiteral("Wpłata"));
+    ASSERT_TRUE(bank::BankOperationStore(service, params).Save(deposit).saved);
+
+    cash::CashWindowContext afterMidnight = context();
+    afterMidnight.today = [] { return QDate(2025, 1, 1); };
+    bank::TOperacjeBankoweListaForm list(afterMidnight);
+    list.SetAccount(accountId, QStringLiteral("USD"));
+    EXPECT_EQ(list.edD1()->date(), QDate(2024, 12, 1));
+    EXPECT_EQ(list.edD2()->date(), QDate(2025, 1, 1));
+    ASSERT_EQ(list.grid()->rowCount(), 1);
+    EXPECT_EQ(list.grid()->item(0, 3)->text(), QStringLiteral("Wpłata"));
+}
+
+// 100 EUR exchanged from the account into 430 zł paid out at desk 1: the
+// question before the delete names the KP that goes with the exchange. Once
+// the desk has paid that money out, the delete is refused with what the desk
+// holds and the exchange stays listed; with the money back in the desk the
+// exchange goes with its KP.
+TEST_F(BankWindowsTest, DeletingAnExchangeNamesItsKpAndIsRefusedWhileTheDeskLacksItsMoney)
+{
+    const PinnedRegionalSettings polish;
+    settlement(true);
+    office.saveCashDocument(kCashDay2, 1, data::kKpKind, money("100"), kCashDay2);
+    const int eur = SaveAccount(service, "EUR", "500", 4.2);
+    TOperacjaBankowa exchange =
+        bank::NewOperation(eur, bank::kExchange, money("100"), 0, kCashDay2, QStringLiteral("Wymiana"));
+    exchange.exchangeRate = 4.3;
+    exchange.exchangeValue = QVariant::fromValue(money("430"));
+    exchange.cashAmount = QVariant::fromValue(money("430"));
+    exchange.localAccountId = -1;
+    ASSERT_TRUE(bank::BankOperationStore(service, params).Save(exchange).saved);
+    const qint64 kw = office.saveCashDocument(kCashDay2, 1, data::kKwKind, money("500"), kCashDay2);
+
+    bank::TOperacjeBankoweListaForm list(ctx);
+    list.SetAccount(eur, QStringLiteral("EUR"));
+    ASSERT_EQ(list.grid()->rowCount(), 1);
+    list.grid()->setCurrentCell(0, 0);
+    messages.answer(kMrYes);
+    const int before = messages.count();
+    list.acDeleteExecute();
+    ASSERT_EQ(messages.count(), before + 2);
+    EXPECT_EQ(messages.requests()[std::size_t(before)].text,
+              QStringLiteral("Czy usunąć wskazaną operację ?\nRazem z nią zostaną usunięte:\nKP nr 2 kasy nr 1 z dnia "
+                             "2024-03-05, 430,00 zł"));
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Nie masz wystarczającej ilości gotówki w kasie. Do dyspozycji w kasie nr 1: 30,00 PLN."));
+    EXPECT_EQ(list.grid()->rowCount(), 1);
+    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(eur)->balance, money("400"));
+    EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), money("30"));
+
+    office.deleteCashDocument(kw);
+    list.grid()->setCurrentCell(0, 0);
+    messages.answer(kMrYes);
+    list.acDeleteExecute();
+    EXPECT_EQ(list.grid()->rowCount(), 0);
+    EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(eur)->balance, money("500"));
+    EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), money("100"));
+    EXPECT_EQ(documentCount(), 1);
+}
+
+// An operation whose group holds another operation and no cash document: a
+// deposit paid "Środki z konta" from the PLN account, an exchange paid all
+// onto it. The question before the delete names the other operation, and
+// both go; every account is back where it was.
+TEST_F(BankWindowsTest, DeletingAnOperationNamesTheOtherOperationOfItsGroupAndTakesIt)
+{
+    const PinnedRegionalSettings polish;
+    const int usd = SaveAccount(service, "USD");
+    const int eur = SaveAccount(service, "EUR", "500", 4.2);
+    const int pln = SaveAccount(service, "PLN", "500", 1);
+    TOperacjaBankowa deposit =
+        bank::NewOperation(usd, bank::kDeposit, money("100"), 4.0, kCashDay2, QStringLiteral("Wpłata"));
+    deposit.paymentSource = 2;
+    deposit.localAccountId = pln;
+    TOperacjaBankowa exchange =
+        bank::NewOperation(eur, bank::kExchange, money("100"), 0, kCashDay2, QStringLiteral("Wymiana"));
+    exchange.exchangeRate = 4.3;
+    exchange.exchangeValue = QVariant::fromValue(money("430"));
+    exchange.cashAmount = QVariant::fromValue(Money());
+    exchange.localAccountId = pln;
+    struct Case {
+        const char *name;
+        TOperacjaBankowa operation;
+        int account;
+        const char *currency;
+        const char *plnAfterSave;
+    };
+    for (const Case &c : {Case{"deposit paid from the PLN account", deposit, usd, "USD", "100"},
+                          Case{"exchange all onto the PLN account", exchange, eur, "EUR", "930"}}) {
+        SCOPED_TRACE(c.name);
+        TOperacjaBankowa operation = c.operation;
+        ASSERT_TRUE(bank::BankOperationStore(service, params).Save(operation).saved);
+        ASSERT_EQ(bank::TKontaBankoweDb(service).GetAccount(pln)->balance, money(c.plnAfterSave));
+        const qint64 onPln = queryValue(attachment, QStringLiteral("select IDOPERACJI from KONTO_OPERACJE where IDKONTA = :K"),
+                                        {{"K", pln}})
+                                 .toLongLong();
+
+        bank::TOperacjeBankoweListaForm list(ctx);
+        list.SetAccount(c.account, QString::fromLatin1(c.currency));
+        ASSERT_EQ(list.grid()->rowCount(), 1);
+        list.grid()->setCurrentCell(0, 0);
+        messages.answer(kMrYes);
+        const int before = messages.count();
+        list.acDeleteExecute();
+        ASSERT_EQ(messages.count(), before + 1);
+        EXPECT_EQ(messages.last().type, MsgDlgType::Confirmation);
+        EXPECT_EQ(messages.last().text, QStringLiteral("Czy usunąć wskazaną operację ?\nRazem z nią zostaną usunięte:\n"
+                                                       "operacja nr %1 na koncie Konto PLN")
+                                            .arg(onPln));
+        EXPECT_EQ(list.grid()->rowCount(), 0);
+        EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(usd)->balance, Money());
+        EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(eur)->balance, money("500"));
+        EXPECT_EQ(bank::TKontaBankoweDb(service).GetAccount(pln)->balance, money("500"));
+        EXPECT_EQ(queryValue(attachment, QStringLiteral("select count(*) from KONTO_OPERACJE")).toLongLong(), 0);
+    }
+}
+
 TEST_F(BankWindowsTest, OperationDialogEnablesSaveOnlyWhenComplete)
 {
     const bank::AccountView usd{1, QStringLiteral("USD"), money("500"), 4.2};
@@ -180,6 +311,72 @@ TEST_F(BankWindowsTest, WithCashierSettlementADepositPaidInCashShowsAndHoldsToTh
     form.btnZapisz()->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(deskMoney("BZ", 1, kCashDay2), Money());
+}
+
+// "Data operacji" moved with the Down arrow onto a Sunday: a deposit paid
+// "Gotówka z wexloru" shows the desk's own cash of that day (none, with
+// cashier settlement on), and "Zapisz" says the office did not work then and
+// stores nothing. On a working day the desk has no row of, the desk's 0,00 is
+// shown, never the office's cash.
+TEST_F(BankWindowsTest, ADepositPaidInCashIsDatedOnlyOnAWorkingDayAndShowsTheDesksOwnCash)
+{
+    const PinnedRegionalSettings polish;
+    const QString mask = QStringLiteral("###,###,##0.00");
+    office.saveCashDocument(kCashDay2, 1, data::kKpKind, money("3000"), kCashDay2);
+    office.saveCashDocument(kCashDay2, 2, data::kKpKind, money("5000"), kCashDay2);
+    const int accountId = SaveAccount(service, "USD");
+    const bank::AccountView usd{accountId, QStringLiteral("USD"), Money(), 0};
+    const auto store = [this, accountId](TOperacjaBankowa &operation) {
+        operation.accountId = accountId;
+        return bank::BankOperationStore(service, params).Save(operation);
+    };
+    const auto operations = [this] {
+        return queryValue(attachment, QStringLiteral("select count(*) from KONTO_OPERACJE")).toInt();
+    };
+    const auto sundayFunds = [this] {
+        return queryValue(attachment, QStringLiteral("select count(*) from SRODKI where DATA = '2024-03-03'")).toInt();
+    };
+    const QDate sunday(2024, 3, 3);
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "with settlement" : "without settlement");
+        settlement(on);
+        bank::TOperacjaBankowaForm form(ctx, usd, store);
+        form.ChooseKind(bank::kDeposit);
+        form.edKwota()->setText(QStringLiteral("100"));
+        form.edCena1()->setText(QStringLiteral("4"));
+        form.edText()->setText(QStringLiteral("Wpłata na konto"));
+        form.paymentSources()->button(1)->click();
+        EXPECT_EQ(form.lbFunds()->text(), formatNumber(mask, on ? money("3000") : money("8000")));
+        // The day part of the date, two days back.
+        form.edData()->setFocus(Qt::OtherFocusReason);
+        form.edData()->setCurrentSection(QDateTimeEdit::DaySection);
+        pressKey(form.edData(), Qt::Key_Down);
+        pressKey(form.edData(), Qt::Key_Down);
+        ASSERT_EQ(form.edData()->date(), sunday);
+        EXPECT_EQ(form.lbFunds()->text(), formatNumber(mask, on ? Money() : money("8000")));
+        ASSERT_TRUE(form.btnZapisz()->isEnabled()) << "a press says why";
+        const int told = messages.count();
+        form.btnZapisz()->click();
+        ASSERT_EQ(messages.count(), told + 1);
+        EXPECT_EQ(messages.last().text, QStringLiteral("W wybranym dniu wexlor nie pracował !"));
+        EXPECT_EQ(form.result(), 0) << "the dialog stays open";
+        EXPECT_EQ(form.focusWidget(), form.edData());
+        EXPECT_EQ(operations(), 0);
+        EXPECT_EQ(sundayFunds(), 0);
+    }
+
+    // Desk 3 has no row of the working day: it holds nothing there.
+    settlement(true);
+    params.Login().SetDeskNo(3);
+    bank::TOperacjaBankowaForm desk3(ctx, usd, store);
+    desk3.ChooseKind(bank::kDeposit);
+    desk3.edKwota()->setText(QStringLiteral("100"));
+    desk3.edCena1()->setText(QStringLiteral("4"));
+    desk3.edText()->setText(QStringLiteral("Wpłata na konto"));
+    desk3.paymentSources()->button(1)->click();
+    EXPECT_EQ(desk3.lbFunds()->text(), formatNumber(mask, Money()));
+    EXPECT_FALSE(desk3.btnZapisz()->isEnabled());
+    EXPECT_EQ(operations(), 0);
 }
 
 TEST_F(BankWindowsTest, OperationDialogStaysOpenWithWhatWasTypedWhileAnotherDeskHoldsTheAccount)
@@ -300,7 +497,7 @@ TEST_F(KpKwOnAccountTest, KpDrawsFromTheAccountAndKwPaysOntoIt)
     EXPECT_EQ(accountBalance(), money("40"));
     EXPECT_EQ(funds(kCashDay2), money("60"));
     // Each document is tied to its operation: not withdrawn alone while the
-    // operation stands; deleting the operation leaves the document.
+    // operation stands; deleting the operation takes the document with it.
     const cash::CashStateData cashState(service);
     const db::RowSet book = cashState.Kasa(kCashDay2);
     const int kw = book.value(0, QStringLiteral("RODZAJ")).toInt() == data::kKwKind ? 0 : 1;
@@ -309,9 +506,8 @@ TEST_F(KpKwOnAccountTest, KpDrawsFromTheAccountAndKwPaysOntoIt)
               cash::kBelongsToOperation.arg(operation).arg(QStringLiteral("Konto PLN")));
     ASSERT_TRUE(bank::BankOperationStore(service, params).Delete(operation).saved);
     EXPECT_EQ(accountBalance(), money("0"));
-    EXPECT_EQ(funds(kCashDay2), money("60"));
-    EXPECT_EQ(documentCount(), 2);
-    EXPECT_EQ(cashState.DeleteRefusal(book.row(kw)), std::nullopt);
+    EXPECT_EQ(funds(kCashDay2), money("100"));
+    EXPECT_EQ(documentCount(), 1);
 }
 
 TEST_F(BankWindowsTest, StocktakingTakesTheChosenYearFromTheOlderDatabase)

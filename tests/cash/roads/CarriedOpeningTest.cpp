@@ -4,13 +4,16 @@
 // counted, else its books), every later carried day follows, as the office's
 // days do. An opening the cashier typed stays as typed, and one left at 0
 // because it was not carried stays 0. The desk's and the office's
-// recomputations keep the rule. The day an opening comes from is the desk's
-// previous desk day on every road: a day the desk booked on without a desk
-// day hands nothing on, and a renumbered desk keeps the opening it had.
+// recomputations keep the rule. The day an opening comes from is the
+// drawer's previous desk day on every road: a day the desk booked on without
+// a desk day hands nothing on, a renumbered desk's day follows its drawer's
+// previous day under the old number, and a number's new holder starts from
+// its own drawer.
 #include "cash/roads/DeskRoadsTest.h"
 
 #include "src/cash/ICashierReconsilationTools.h"
 #include "src/core/workdays/UncarriedDeskOpening.h"
+#include "support/PinnedRegionalSettings.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -323,8 +326,9 @@ TEST_F(DeskRoadsTest, AKwOnADayWithoutADeskDayHasThatDaysCashToGive)
 struct RenumberedRoad {
     const char *name;
     std::function<void(DeskRoadsTest &, qint64 purchase)> road;
-    // F4: the openings are taken again from the new number's previous desk day
-    bool takesAgain = false;
+    // desk 3's third-day openings afterwards: what the drawer holds
+    const char *pln = "3770";
+    const char *usd = "200";
 };
 
 void PrintTo(const RenumberedRoad &road, std::ostream *os)
@@ -333,11 +337,12 @@ void PrintTo(const RenumberedRoad &road, std::ostream *os)
 }
 
 // With the flag, the number 3 has an earlier desk day of its own, left by a
-// workstation that once had it: 777 zł on the first day.
+// workstation that once had it: 777 zł on the first day, which is not this
+// drawer's money.
 class RenumberedDeskTest : public DeskRoadsTest, public ::testing::WithParamInterface<std::tuple<RenumberedRoad, bool>> {
 };
 
-TEST_P(RenumberedDeskTest, KeepsTheOpeningItHadAndCarriesOnFromIt)
+TEST_P(RenumberedDeskTest, FollowsItsDrawersPreviousDayAndCarriesOnFromIt)
 {
     const auto &[road, earlierDay] = GetParam();
     addWorkstations();
@@ -357,9 +362,9 @@ TEST_P(RenumberedDeskTest, KeepsTheOpeningItHadAndCarriesOnFromIt)
 
     road.road(*this, purchase);
 
-    const bool fromEarlierDay = road.takesAgain && earlierDay;
-    EXPECT_EQ(deskMoney("BO", 3, kDay3), money(fromEarlierDay ? "777" : "3770"));
-    EXPECT_EQ(deskMoney("BO", 3, kDay3, "USD"), money(fromEarlierDay ? "0" : "200"));
+    EXPECT_EQ(deskMoney("BO", 3, kDay3), money(road.pln));
+    EXPECT_EQ(deskMoney("BO", 3, kDay3, "USD"), money(road.usd));
+    EXPECT_EQ(deskMoney("BO", 3, kDay3, "EUR"), money("100"));
     EXPECT_TRUE(deskRowsAsRecomputed());
 
     // The next day is carried from the renumbered day.
@@ -376,10 +381,11 @@ const RenumberedRoad kRenumberedRoads[] = {
     {"Przelicz", [](DeskRoadsTest &t, qint64) { t.przelicz(3, kDay3); }},
     {"OfficeRecomputation", [](DeskRoadsTest &t, qint64) { t.officeRecomputation(kCashDay1); }},
     {"Counted", [](DeskRoadsTest &t, qint64) { t.count(kDay3, "PLN", money("3760"), 3); }},
-    {"TheOldNumbersPreviousDayFixed", [](DeskRoadsTest &t, qint64 p) { t.cancelRetail(p); }},
-    {"StanPoczatkowy",
-     [](DeskRoadsTest &t, qint64) { t.stanPoczatkowy(kDay3, 3); },
-     true},
+    // The purchase cancelled: the drawer holds the 400 zł again and not the 100 USD.
+    {"TheOldNumbersPreviousDayFixed", [](DeskRoadsTest &t, qint64 p) { t.cancelRetail(p); }, "4170", "100"},
+    // F4 takes the openings again from the drawer's previous day, not from the
+    // earlier day the number had under another workstation.
+    {"StanPoczatkowy", [](DeskRoadsTest &t, qint64) { t.stanPoczatkowy(kDay3, 3); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, RenumberedDeskTest, ::testing::Combine(::testing::ValuesIn(kRenumberedRoads), ::testing::Bool()),
@@ -392,11 +398,18 @@ INSTANTIATE_TEST_SUITE_P(Roads, RenumberedDeskTest, ::testing::Combine(::testing
 
 // A road taken by the workstation KASA-2 once it has the number 1, which KASA-1
 // left on the third day with the 3770 zł and 200 USD carried into it. That
-// money moved with the day: number 1's earlier days hand nothing on to a later
-// day of number 1, however it is opened, fixed or recomputed.
+// money is KASA-1's drawer's, now desk 3: number 1's earlier days hand nothing
+// on to KASA-2's days under number 1, which go on from KASA-2's own drawer
+// (800 zł and 50 USD at the end of its second day as desk 2), however they are
+// opened, fixed or recomputed.
 struct OldNumberRoad {
     const char *name;
     std::function<void(DeskRoadsTest &, qint64 purchase)> road;
+    // KASA-2's openings under number 1: its drawer's, or 0 when not carried
+    bool carried = true;
+    // desk 3's third-day openings: what KASA-1's drawer holds
+    const char *renumberedPln = "3770";
+    const char *renumberedUsd = "200";
 };
 
 void PrintTo(const OldNumberRoad &road, std::ostream *os)
@@ -407,9 +420,10 @@ void PrintTo(const OldNumberRoad &road, std::ostream *os)
 class OldNumberTest : public DeskRoadsTest, public ::testing::WithParamInterface<std::tuple<OldNumberRoad, bool>> {
 };
 
-TEST_P(OldNumberTest, StartsFromNothingWhileTheMoneyStaysWithTheRenumberedDesk)
+TEST_P(OldNumberTest, GoesOnFromItsOwnDrawerWhileTheOldMoneyStaysWithTheRenumberedDesk)
 {
     const auto &[road, sameDay] = GetParam();
+    const PinnedRegionalSettings polish;
     addWorkstations();
     const qint64 purchase = retail(trading::LineKind::Purchase, "USD", 4.0, "100");
     office.openDay(kDay3);
@@ -426,11 +440,20 @@ TEST_P(OldNumberTest, StartsFromNothingWhileTheMoneyStaysWithTheRenumberedDesk)
 
     road.road(*this, purchase);
 
-    EXPECT_EQ(deskMoney("BO", 1, day), Money());
-    EXPECT_EQ(deskMoney("BO", 1, day, "USD"), Money());
-    EXPECT_EQ(deskMoney("BO", 3, kDay3), money("3770"));
-    EXPECT_EQ(deskMoney("BO", 3, kDay3, "USD"), money("200"));
-    EXPECT_FALSE(core::UncarriedDeskOpeningNotice(service, 1, day).has_value());
+    EXPECT_EQ(deskMoney("BO", 1, day), road.carried ? money("800") : Money());
+    EXPECT_EQ(deskMoney("BO", 1, day, "USD"), road.carried ? money("50") : Money());
+    EXPECT_EQ(deskMoney("BO", 1, day, "EUR"), Money());
+    EXPECT_EQ(deskMoney("BO", 3, kDay3), money(road.renumberedPln));
+    EXPECT_EQ(deskMoney("BO", 3, kDay3, "USD"), money(road.renumberedUsd));
+    EXPECT_EQ(deskMoney("BO", 3, kDay3, "EUR"), money("100"));
+    // A day not carried is told where its drawer's money stayed.
+    const std::optional<QString> notice = core::UncarriedDeskOpeningNotice(service, 1, day);
+    EXPECT_EQ(notice.has_value(), !road.carried);
+    if (notice) {
+        EXPECT_TRUE(notice->startsWith(QStringLiteral("Stan początkowy kasy nr 1 nie został przeniesiony z dnia "
+                                                      "2024-03-05, w którym była to kasa nr 2 (800,00 PLN, 50,00 USD)")))
+            << notice->toStdString();
+    }
     EXPECT_TRUE(deskRowsAsRecomputed());
 }
 
@@ -441,13 +464,15 @@ void openNumberOne(DeskRoadsTest &t, bool setting70)
 
 const OldNumberRoad kOldNumberRoads[] = {
     {"OpenedWithSetting70", [](DeskRoadsTest &t, qint64) { openNumberOne(t, true); }},
-    {"OpenedWithoutCarry", [](DeskRoadsTest &t, qint64) { openNumberOne(t, false); }},
+    {"OpenedWithoutCarry", [](DeskRoadsTest &t, qint64) { openNumberOne(t, false); }, false},
     {"StanPoczatkowy", [](DeskRoadsTest &t, qint64) { t.stanPoczatkowy(t.workDate(), 1); }},
+    // The old number's earlier day fixed: the fix reaches KASA-1's drawer, desk 3.
     {"TheOldDaysFixedAfterwards",
      [](DeskRoadsTest &t, qint64 p) {
          openNumberOne(t, true);
          t.cancelRetail(p);
-     }},
+     },
+     true, "4170", "100"},
     {"Przelicz",
      [](DeskRoadsTest &t, qint64) {
          openNumberOne(t, true);

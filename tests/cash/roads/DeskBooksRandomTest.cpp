@@ -1,36 +1,35 @@
-// A seeded random run of two desks over several working days, every step taken
-// through the program's own classes as a cashier takes it: retail purchases and
-// sales and their cancels and removals in the history, supplies paid from the
-// desk and outflows with their cancels, price corrections and removals, KP and
-// KW documents (some dated back) and their withdrawals, corrections and
-// switch-offs, transfers, counts and typed openings, F4 "Stan początkowy"
-// (also on a day the desk has no desk day), "Przelicz" and "Aktualizacja", the
-// office's "Aktualizacja danych od dnia", new days whose desk days are carried
-// (setting 70), not carried or not opened at all (a desk without its desk day
-// sells and buys as with cashier settlement off), and the renumbering of desk
-// 1 to 3 on a day whose opening was carried. After every step every STANY_KASY
-// row must be what the engine's recomputation of all days makes of the stored
-// operations. What each step met (saved, refused) is counted and printed.
+// A seeded random run of two workstations over several working days, every step
+// taken through the program's own classes as a cashier takes it: retail
+// purchases and sales and their cancels and removals in the history, supplies
+// paid from the desk and outflows with their cancels, price corrections and
+// removals, KP and KW documents (some dated back, on days the desk has no row,
+// on days the office did not work) and their withdrawals, corrections and
+// switch-offs, bank deposits paid with the desk's cash and exchanges paid into
+// it and their deletion, transfers, counts and typed openings, F4 "Stan
+// początkowy", "Przelicz" and "Aktualizacja", the office's "Aktualizacja
+// danych od dnia", new days whose desk days are carried (setting 70), not
+// carried or not opened at all (the day is worked without cashier
+// settlement), cancels and withdrawals at the moment the next day opens, and
+// the renumbering of the workstations: a number typed by mistake and put
+// back, a renumbering on a day closed by the next one, and the first
+// workstation's number handed to the second.
+//
+// After every step every STANY_KASY row must be what the test's own account of
+// the drawers says (DrawerLedger.h), what the engine's recomputation of all
+// days makes of the stored operations, and the openings of a day must not add
+// up to more than the drawers hold. What each step met is counted and printed.
 //
 // Each seed runs as a test of its own; WX_ROADS_SEED=<n> adds one more.
-#include "cash/roads/DeskRoadsTest.h"
-
-#include "src/cash/CashDocumentWithdrawal.h"
-#include "src/cash/TransferChoices.h"
-#include "src/core/settings/AppParamCodes.h"
-#include "src/core/workdays/IWorkDayDialogs.h"
-#include "src/core/workdays/TStartup.h"
+#include "cash/roads/DrawerBooksTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <iostream>
-#include <map>
-#include <optional>
 #include <random>
 #include <string>
-#include <vector>
 
 using namespace wx;
 using namespace wx::test;
@@ -39,21 +38,12 @@ namespace {
 
 constexpr int kSteps = 160;
 
-// The start of work asks nothing here: the days are made by the run.
-struct NoDialogs : core::IWorkDayDialogs {
-    bool AskDate(QDate &, const QString &) override { return false; }
-    bool AskNewDayDate(QDate &, bool &, int, const QString &) override { return false; }
-};
-
-class DeskBooksRandomTest : public DeskRoadsTest, public ::testing::WithParamInterface<unsigned> {
+class DeskBooksRandomTest : public DrawerBooksTest, public ::testing::WithParamInterface<unsigned> {
 protected:
     void SetUp() override
     {
-        DeskRoadsTest::SetUp();
+        DrawerBooksTest::SetUp();
         rng.seed(GetParam());
-        addWorkstations();
-        params.Login().SetDayState(1);
-        days = {kCashDay1, kCashDay2};
     }
 
     int uniform(int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); }
@@ -63,143 +53,78 @@ protected:
     {
         return items[size_t(uniform(0, int(items.size()) - 1))];
     }
-    template <typename T>
-    T take(std::vector<T> &items)
+    template <typename K, typename V>
+    K pickKey(const std::map<K, V> &items)
     {
-        const size_t i = size_t(uniform(0, int(items.size()) - 1));
-        const T item = items[i];
-        items.erase(items.begin() + std::ptrdiff_t(i));
-        return item;
+        auto it = items.begin();
+        std::advance(it, uniform(0, int(items.size()) - 1));
+        return it->first;
     }
 
-    QDate workingDay() const { return days.back(); }
-    // Mostly the working day, now and then an earlier one.
-    QDate someDay() { return chance(0.25) ? pick(days) : workingDay(); }
-    QString foreignCurrency() { return QString::fromLatin1(chance(0.5) ? "USD" : "EUR"); }
     // Whole złoty or units, now and then with grosze.
     Money amount(int from, int to)
     {
         return Money::fromScaled(qint64(uniform(from, to)) * 10000 + (chance(0.3) ? uniform(1, 99) * 100 : 0));
     }
-    // The desk this step works at: the session's desk number changes with it.
-    int atDesk()
+    QString foreignCurrency() { return QString::fromLatin1(chance(0.5) ? "USD" : "EUR"); }
+    // The workstation this step works at.
+    int atSomeStation() { return atStation(pick(ledger.workstations())); }
+    // Mostly the working day, now and then an earlier working day, and once
+    // in a while a day the office did not work. Without cashier settlement
+    // only the working day.
+    QDate someDay()
     {
-        const int desk = pick(desks);
-        params.Login().SetDeskNo(desk);
-        return desk;
-    }
-    void outcome(const QString &what) { ++outcomes[what]; }
-    bool hasDeskDay(int desk, const QDate &day)
-    {
-        return queryValue(attachment, QStringLiteral("select count(*) from DNI_KASY where NRKASY = :K and DATA = :D"),
-                          {{"K", desk}, {"D", day}})
-                   .toInt()
-            > 0;
+        if (!settlementOn())
+            return workingDay();
+        const int roll = uniform(0, 99);
+        if (roll < 70)
+            return workingDay();
+        if (roll < 92)
+            return pick(days);
+        std::vector<QDate> notWorked;
+        for (QDate d = days.front().addDays(-2); d < workingDay(); d = d.addDays(1))
+            if (std::find(days.begin(), days.end(), d) == days.end())
+                notWorked.push_back(d);
+        return pick(notWorked);
     }
 
     // ---- the steps -----------------------------------------------------------
 
     QString retailStep()
     {
-        const int desk = atDesk();
+        atSomeStation();
         const bool purchase = chance(0.55);
-        const QString currency = foreignCurrency();
-        const Money quantity = amount(1, 30);
-        const double price = uniform(370, 460) / 100.0;
-        // A desk without a desk day works as it did when cashier settlement
-        // was off at the start of work: its retail is not held to the desk.
-        const bool withoutDeskDay = !hasDeskDay(desk, workingDay());
-        settlement(!withoutDeskDay);
-        trading::TdmTrans trans(service, params);
-        trans.SetDate(workingDay());
-        trans.SetCustomerId(trading::kBearerCustomerId);
-        trans.AppendLine(purchase ? trading::LineKind::Purchase : trading::LineKind::Sale, currency, price, quantity);
-        const trading::TdmTrans::SaveResult result = trans.Save(true);
-        settlement(true);
-        const QString what = QStringLiteral("%1 of %2 %3 at desk %4%5")
-                                 .arg(QLatin1String(purchase ? "purchase" : "sale"), quantity.toString(2), currency)
-                                 .arg(desk)
-                                 .arg(withoutDeskDay ? QStringLiteral(" (no desk day, settlement off)") : QString());
-        EXPECT_NE(result, trading::TdmTrans::SaveResult::LockConflict) << what.toStdString();
-        if (result != trading::TdmTrans::SaveResult::Saved) {
-            outcome(QStringLiteral("retail refused"));
-            return what + QStringLiteral(": refused");
-        }
-        outcome(QStringLiteral("retail saved"));
-        retail.push_back(trans.LinkId());
-        return what;
+        pressRetail(purchase ? trading::LineKind::Purchase : trading::LineKind::Sale, foreignCurrency(),
+                    uniform(370, 460) / 100.0, amount(1, 30));
+        return lastRoad;
     }
 
     QString cashDocumentStep()
     {
-        const int desk = atDesk();
-        cash::CashDocumentInput input;
-        input.kind = chance(0.6) ? data::kKpKind : data::kKwKind;
-        input.date = someDay();
-        input.description = QStringLiteral("Dokument kasowy");
-        const Money sum = amount(10, 900);
-        input.amount = sum;
-        const QString what = QStringLiteral("%1 of %2 zł at desk %3 dated %4")
-                                 .arg(QLatin1String(input.kind == data::kKpKind ? "KP" : "KW"), sum.toString(2))
-                                 .arg(desk)
-                                 .arg(input.date.toString(Qt::ISODate));
-        cash::CashDocumentEntry entry(service, params, workDays());
-        if (entry.Check(input)) {
-            outcome(QStringLiteral("cash document refused by its checks"));
-            return what + QStringLiteral(": refused by its checks");
-        }
-        const cash::CashDocumentSaved saved = entry.Save(input);
-        EXPECT_NE(saved, cash::CashDocumentSaved::LockConflict) << what.toStdString();
-        if (saved != cash::CashDocumentSaved::Saved) {
-            outcome(QStringLiteral("cash document refused"));
-            return what + QStringLiteral(": refused");
-        }
-        outcome(QStringLiteral("cash document saved"));
-        documents.push_back(entry.Document().Id);
-        return what;
+        atSomeStation();
+        const std::int16_t kind = chance(0.6) ? data::kKpKind : data::kKwKind;
+        pressCashDocument(kind, amount(10, 900), someDay());
+        return lastRoad;
     }
 
     QString supplyStep()
     {
-        const int desk = atDesk();
+        atSomeStation();
         const QString currency = foreignCurrency();
-        bank::SupplySaved saved;
-        QString what;
         if (chance(0.5)) {
-            TWplataDewiz input;
-            input.date = workingDay();
-            input.currency = currency;
-            input.amount = amount(5, 80);
-            input.averageRate = uniform(380, 450) / 100.0;
-            input.value = bank::SupplyValue(input.amount, input.averageRate);
-            input.description = QStringLiteral("Zakup w banku");
-            input.payment = 1;
-            what = QStringLiteral("supply of %1 %2 paid from desk %3").arg(input.amount.toString(2), currency).arg(desk);
-            saved = supplies.SaveSupply(input);
-        } else {
-            TWyplataDewiz input;
-            input.date = workingDay();
-            input.currency = currency;
-            input.amount = amount(5, 60);
-            input.description = QStringLiteral("Odprowadzenie do banku");
-            what = QStringLiteral("outflow of %1 %2 from desk %3").arg(input.amount.toString(2), currency).arg(desk);
-            saved = supplies.SaveOutflow(input);
+            const QDate day = chance(0.85) ? workingDay() : someDay();
+            pressSupply(currency, amount(5, 80), uniform(380, 450) / 100.0, day);
+            return lastRoad;
         }
-        EXPECT_NE(saved.outcome, bank::SupplySaved::Outcome::LockConflict) << what.toStdString();
-        if (saved.outcome != bank::SupplySaved::Outcome::Saved) {
-            outcome(QStringLiteral("supply or outflow refused"));
-            return what + QStringLiteral(": refused");
-        }
-        outcome(QStringLiteral("supply or outflow saved"));
-        bankOperations.push_back(saved.linkId);
-        return what;
+        pressOutflow(currency, amount(5, 60));
+        return lastRoad;
     }
 
     // F6 "Transfer" as its window offers it: to a desk with a day of its own,
     // a currency the sending desk holds, "Dostępne:" what it holds of it.
     QString transferStep()
     {
-        const int from = atDesk();
+        const int from = atSomeStation();
         cash::TransferChoices choices(service);
         const QList<cash::Choice> destinations = choices.OtherOpenDesks(from, workingDay());
         const QList<cash::DeskStock> stocks = choices.Stocks(from, workingDay());
@@ -208,136 +133,91 @@ protected:
             return QStringLiteral("transfer from desk %1: nothing to send or nowhere to send it").arg(from);
         }
         const cash::DeskStock stock = stocks[uniform(0, int(stocks.size()) - 1)];
-        cash::TransferInput input;
-        input.date = workingDay();
-        input.sourceDesk = from;
-        input.destinationDesk = destinations[uniform(0, int(destinations.size()) - 1)].id;
-        input.currency = stock.currency;
-        input.available = stock.balance;
-        const Money sum = amount(1, 300);
-        input.amount = sum;
-        const QString what = QStringLiteral("transfer of %1 %2 from desk %3 to %4")
-                                 .arg(sum.toString(2), input.currency)
-                                 .arg(from)
-                                 .arg(*input.destinationDesk);
-        cash::TransferStore store(service);
-        if (store.Check(input)) {
-            outcome(QStringLiteral("transfer refused by its checks"));
-            return what + QStringLiteral(": refused by its checks");
+        const int to = destinations[uniform(0, int(destinations.size()) - 1)].id;
+        pressTransfer(to, stock.currency, amount(1, 300), stock.balance);
+        return lastRoad;
+    }
+
+    QString bankStep()
+    {
+        atSomeStation();
+        const int roll = uniform(0, 9);
+        if (roll < 3 || (roll >= 6 && bankBookings.empty())) {
+            pressBankDeposit(amount(5, 80), uniform(380, 450) / 100.0, someDay());
+            return lastRoad;
         }
-        const cash::TransferStored stored = store.Store(input);
-        EXPECT_NE(stored, cash::TransferStored::LockConflict) << what.toStdString();
-        outcome(stored == cash::TransferStored::Stored ? QStringLiteral("transfer stored")
-                                                       : QStringLiteral("transfer refused"));
-        return what + (stored == cash::TransferStored::Stored ? QString() : QStringLiteral(": refused"));
+        if (roll < 6) {
+            pressBankExchange(amount(5, 80), uniform(400, 450) / 100.0, someDay());
+            return lastRoad;
+        }
+        pressBankDelete(pickKey(bankBookings));
+        return lastRoad;
     }
 
     // A fix of something stored before, in the history or the cash book.
     QString fixStep()
     {
+        atSomeStation();
         switch (uniform(0, 5)) {
         case 0:
-            if (!retail.empty()) {
-                const qint64 link = take(retail);
-                trading::TdmTransView view(service, params);
-                view.SetLinkId(link);
-                bool conflict = true;
-                view.Cancel(conflict);
-                const QString what = QStringLiteral("retail %1 cancelled in the history").arg(link);
-                EXPECT_FALSE(conflict) << what.toStdString();
-                // refused when the desk no longer holds what the cancel takes out
-                if (view.Refusal()) {
-                    retail.push_back(link);
-                    outcome(QStringLiteral("retail cancel refused"));
-                    return what + QStringLiteral(": refused (") + *view.Refusal() + QLatin1Char(')');
-                }
-                cancelledRetail.push_back(link);
-                outcome(QStringLiteral("retail cancelled"));
-                return what;
+            if (!retailLinks.empty()) {
+                pressRetailCancel(pick(retailLinks));
+                return lastRoad;
             }
             break;
         case 1:
-            if (!cancelledRetail.empty()) {
-                const qint64 link = take(cancelledRetail);
-                deleteRetail(link);
-                outcome(QStringLiteral("retail deleted"));
-                return QStringLiteral("retail %1 deleted in the history").arg(link);
+            if (!cancelledRetailLinks.empty()) {
+                pressRetailDelete(pick(cancelledRetailLinks));
+                return lastRoad;
             }
             break;
-        case 2:
-            if (!bankOperations.empty()) {
-                const qint64 link = pick(bankOperations);
-                const bool cancelling = chance(0.6);
-                const bank::HistoryOutcome done = cancelling ? history.Cancel(link)
-                                                             : history.CorrectPrice(tridOf(link), uniform(380, 450) / 100.0);
-                const QString what = QStringLiteral("supply or outflow %1 %2")
-                                         .arg(link)
-                                         .arg(QLatin1String(cancelling ? "cancelled" : "price corrected"));
-                if (!done.done) {
-                    outcome(QStringLiteral("supply history refused"));
-                    return what + QStringLiteral(": refused (") + done.message + QLatin1Char(')');
-                }
-                outcome(QStringLiteral("supply history done"));
-                if (cancelling) {
-                    std::erase(bankOperations, link);
-                    cancelledBankOperations.push_back(link);
-                }
-                return what;
+        case 2: {
+            std::vector<qint64> active;
+            for (const auto &[link, booking] : supplyBookings)
+                if (ledger.isActive(booking.first))
+                    active.push_back(link);
+            for (const auto &[link, booking] : outflowBookings)
+                if (ledger.isActive(booking))
+                    active.push_back(link);
+            if (!active.empty()) {
+                const qint64 link = pick(active);
+                if (supplyBookings.count(link) && chance(0.4))
+                    pressSupplyPrice(link, uniform(380, 450) / 100.0);
+                else
+                    pressSupplyCancel(link);
+                return lastRoad;
             }
             break;
+        }
         case 3:
-            if (!cancelledBankOperations.empty()) {
-                const qint64 link = take(cancelledBankOperations);
-                const bank::HistoryOutcome done = history.Delete(link);
-                outcome(done.done ? QStringLiteral("supply history done") : QStringLiteral("supply history refused"));
-                return QStringLiteral("supply or outflow %1 deleted").arg(link)
-                       + (done.done ? QString() : QStringLiteral(": refused"));
+            if (!cancelledBankLinks.empty()) {
+                pressSupplyDelete(pick(cancelledBankLinks));
+                return lastRoad;
             }
             break;
         default:
-            if (!documents.empty()) {
-                const qint64 id = take(documents);
+            if (!documentBookings.empty()) {
+                const qint64 id = pickKey(documentBookings);
                 switch (uniform(0, 2)) {
-                case 0: {
-                    const QString what = QStringLiteral("cash document %1 withdrawn (\"Wycofaj operację\")").arg(id);
-                    cash::CashDocumentWithdrawal withdrawal(service, params);
-                    const cash::CashDocumentWithdrawn withdrawn = withdrawal.Withdraw(id);
-                    EXPECT_NE(withdrawn, cash::CashDocumentWithdrawn::LockConflict) << what.toStdString();
-                    if (withdrawn != cash::CashDocumentWithdrawn::Withdrawn) {
-                        documents.push_back(id);
-                        outcome(QStringLiteral("cash document withdrawal refused"));
-                        return what + QStringLiteral(": refused");
-                    }
-                    outcome(QStringLiteral("cash document withdrawn"));
-                    return what;
+                case 0: pressWithdraw(id); break;
+                case 1: pressDocumentCorrection(id, amount(10, 900)); break;
+                default: pressDocumentSwitchOff(id); break;
                 }
-                case 1: {
-                    const Money changed = amount(10, 900);
-                    kasa.UpdateDocument(QStringLiteral("Dokument poprawiony"), changed, id);
-                    documents.push_back(id);
-                    outcome(QStringLiteral("cash document corrected"));
-                    return QStringLiteral("cash document %1 corrected to %2 zł").arg(id).arg(changed.toString(2));
-                }
-                default:
-                    kasa.SetStatus(0, id);
-                    outcome(QStringLiteral("cash document switched off"));
-                    return QStringLiteral("cash document %1 switched off").arg(id);
-                }
+                return lastRoad;
             }
             break;
         }
         return retailStep();
     }
 
-    // A desk row of one of the desks: desk, day and currency.
-    std::optional<std::tuple<int, QDate, QString>> someRow()
+    // A stored desk row of one of the workstations' desks.
+    std::optional<DeskKey> someRow()
     {
-        std::vector<std::tuple<int, QDate, QString>> rows;
-        db::Transaction transaction = attachment.startTransaction(db::TransactionOptions::forReading());
-        for (const auto &[key, figures] : readDeskRows(transaction))
-            if (std::find(desks.begin(), desks.end(), std::get<0>(key)) != desks.end())
-                rows.push_back(key);
-        transaction.commit();
+        std::vector<DeskKey> rows;
+        for (const auto &[key, row] : storedRows())
+            for (const QString &station : ledger.workstations())
+                if (std::get<0>(key) == ledger.numberOf(station))
+                    rows.push_back(key);
         if (rows.empty())
             return std::nullopt;
         return pick(rows);
@@ -347,161 +227,190 @@ protected:
     // "Przelicz" or "Aktualizacja".
     QString settlementStep()
     {
+        atSomeStation();
         const int choice = uniform(0, 9);
         if (choice < 5) {
             const auto row = someRow();
             if (!row)
                 return retailStep();
-            const auto &[desk, day, currency] = *row;
-            cash::DeskRowEdit edit;
-            QString what;
             if (choice < 3) {
-                edit.countEdited = true;
+                std::optional<Money> counted;
                 if (!chance(0.1)) {
-                    // about what the books say, never below nothing
-                    const Money counted = deskMoney("BZ", desk, day, currency.toLatin1().constData()) + amount(-20, 20);
-                    edit.counted = counted.isNegative() ? Money() : counted;
+                    // about what the drawer should hold, never below nothing
+                    const DrawerRows expected = ledger.rows(currencies);
+                    const auto it = expected.find(*row);
+                    const Money books = it == expected.end() ? Money() : it->second.closing();
+                    const Money c = books + amount(-20, 20);
+                    counted = c.isNegative() ? Money() : c;
                 }
-                what = QStringLiteral("desk %1 %2 %3 counted %4")
-                           .arg(desk)
-                           .arg(day.toString(Qt::ISODate), currency,
-                                edit.counted ? edit.counted->toString(2) : QStringLiteral("(emptied)"));
-            } else {
-                edit.opening = amount(0, 3000);
-                what = QStringLiteral("desk %1 %2 %3 opening typed %4")
-                           .arg(desk)
-                           .arg(day.toString(Qt::ISODate), currency, edit.opening->toString(2));
+                pressCount(*row, counted);
+                return lastRoad;
             }
-            const auto refused = cash::DeskSettlementData(service, workingDay()).SaveRow(desk, day, currency, edit);
-            outcome(refused ? QStringLiteral("settlement row refused") : QStringLiteral("settlement row saved"));
-            return what + (refused ? QStringLiteral(": refused") : QString());
+            pressTypedOpening(*row, amount(0, 3000));
+            return lastRoad;
         }
-        const int desk = pick(desks);
+        // A day of a workstation, under the number it had then.
         const QDate day = pick(days);
-        const auto tools = cash::CreateCashierReconsilationTools(service);
-        if (choice < 7) {
-            stanPoczatkowy(day, desk);
-            outcome(QStringLiteral("F4 Stan początkowy"));
-            return QStringLiteral("F4 \"Stan początkowy\" of desk %1 on %2").arg(desk).arg(day.toString(Qt::ISODate));
-        }
-        if (choice < 9) {
-            przelicz(desk, day);
-            outcome(QStringLiteral("Przelicz"));
-            return QStringLiteral("\"Przelicz\" of desk %1 on %2").arg(desk).arg(day.toString(Qt::ISODate));
-        }
-        tools->RecalculatePln(desk, day);
-        tools->RecalculateCurrency(desk, foreignCurrency(), day);
-        outcome(QStringLiteral("Aktualizacja"));
-        return QStringLiteral("\"Aktualizacja\" of desk %1 on %2").arg(desk).arg(day.toString(Qt::ISODate));
+        const int desk = ledger.numberOn(pick(ledger.workstations()), day);
+        if (choice < 7)
+            pressStanPoczatkowy(desk, day);
+        else if (choice < 9)
+            pressPrzelicz(desk, day);
+        else
+            pressAktualizacja(desk, foreignCurrency(), day);
+        return lastRoad;
     }
 
     QString officeRecomputationStep()
     {
-        const QDate from = pick(days);
-        officeRecomputation(from);
-        outcome(QStringLiteral("Aktualizacja danych od dnia"));
-        return QStringLiteral("\"Aktualizacja danych od dnia\" %1").arg(from.toString(Qt::ISODate));
+        pressOfficeRecomputation(pick(days));
+        return lastRoad;
     }
 
-    enum class DeskDays { Carried, NotCarried, None };
+    // A cancel or withdrawal a desk may press at the moment the next day
+    // opens, mostly of the working day; the workstation whose drawer it
+    // changes presses it.
+    struct Change {
+        std::function<RoadOutcome()> press;
+        QString station;
+        QDate day;
+    };
+    std::optional<Change> someChange()
+    {
+        std::vector<Change> all;
+        const auto add = [&](int booking, std::function<RoadOutcome()> press) {
+            const DeskEntry &e = ledger.entries(booking).front();
+            QString station = ledger.holder(e.desk, e.day);
+            if (station.startsWith(QLatin1Char('#')))
+                station = kStation2;
+            all.push_back({std::move(press), station, e.day});
+        };
+        for (const qint64 link : retailLinks)
+            add(retailBookings.at(link), [this, link] { return pressRetailCancel(link); });
+        for (const auto &[id, booking] : documentBookings)
+            add(booking, [this, id = id] { return pressWithdraw(id); });
+        for (const auto &[link, booking] : supplyBookings)
+            if (ledger.isActive(booking.first))
+                add(booking.first, [this, link = link] { return pressSupplyCancel(link); });
+        if (all.empty())
+            return std::nullopt;
+        std::vector<Change> today;
+        std::copy_if(all.begin(), all.end(), std::back_inserter(today),
+                     [&](const Change &c) { return c.day == workingDay(); });
+        return pick(!today.empty() && chance(0.8) ? today : all);
+    }
 
-    // The start of work of a new day: its desk days carried with setting 70,
-    // opened without it, or not opened at all (cashier settlement was off at
-    // the start); the bookings that follow run with settlement on. Once a
-    // third of the run is over, the next day is carried and desk 1 is
-    // renumbered to 3 before its first operation.
+    // The start of work of a new day. Once a quarter of the run is over, the
+    // first workstation's number is typed by mistake and put back on the new
+    // day; once a third is over, it is renumbered to 3; once half is over,
+    // the second workstation takes the number 1. Now and then a workstation
+    // that stayed on the day before tries a renumbering there, or a change
+    // meets the opening.
     QString newDayStep()
     {
-        const bool renumberNow = !renumbered && step >= kSteps / 3;
+        const bool mistake = !putBack && step >= kSteps / 4;
+        const bool move = putBack && !moved && step >= kSteps / 3;
+        const bool handOver = moved && !handedOver && step >= kSteps / 2;
+        const bool renumbering = mistake || move || handOver;
+        const QDate previous = workingDay();
+        const QDate next = previous.addDays(uniform(1, 2));
         const int roll = uniform(0, 99);
-        const DeskDays deskDays =
-            renumberNow || roll < 45 ? DeskDays::Carried : roll < 75 ? DeskDays::NotCarried : DeskDays::None;
-        const QDate next = workingDay().addDays(uniform(1, 2));
-        params.Login().SetDeskNo(desks.front());
-        NoDialogs dialogs;
-        core::TStartup startup(service, params, dialogs);
-        startup.CreateDay(next);
-        days.push_back(next);
         QString what = QStringLiteral("new day %1").arg(next.toString(Qt::ISODate));
-        if (deskDays != DeskDays::None) {
-            params.Param(core::param::kCarryUnsettledCashierCash).SetAsBoolean(deskDays == DeskDays::Carried);
-            startup.OpenDeskDays();
-            what += deskDays == DeskDays::Carried ? QStringLiteral(", desk days carried")
-                                                  : QStringLiteral(", desk days not carried");
-        } else {
-            what += QStringLiteral(", no desk days");
+        std::optional<Change> change = !renumbering && chance(0.3) ? someChange() : std::nullopt;
+        if (change) {
+            const Opening moment = chance(0.5) ? Opening::ClosingTheDay : Opening::OpeningTheDeskDay;
+            const RoadOutcome met = newDayMeeting(next, moment, change->station, change->press);
+            what += QStringLiteral(", desk days carried, met by a change of %1 %2 while %3")
+                        .arg(change->station, met.saved ? QStringLiteral("saved") : QStringLiteral("refused"),
+                             moment == Opening::ClosingTheDay ? QStringLiteral("the day was being closed")
+                                                              : QStringLiteral("its desk day was being opened"));
+            outcome(QStringLiteral("new day met by a change"));
+            return what;
         }
+        const DeskDays deskDays =
+            renumbering || roll < 45 ? DeskDays::Carried : roll < 75 ? DeskDays::NotCarried : DeskDays::None;
+        newDay(next, deskDays);
+        what += deskDays == DeskDays::Carried      ? QStringLiteral(", desk days carried")
+                : deskDays == DeskDays::NotCarried ? QStringLiteral(", desk days not carried")
+                                                   : QStringLiteral(", no desk days");
         outcome(what.section(QStringLiteral(", "), 1));
-        if (renumberNow)
-            what += QStringLiteral("; ") + renumberStep();
-        return what;
-    }
-
-    // "Numer kasy" 3 for the workstation of desk 1, before its first operation
-    // of the working day.
-    QString renumberStep()
-    {
-        params.Login().SetDeskNo(1);
-        if (!renumber(3)) {
-            ADD_FAILURE() << "the renumbering of a desk without operations on the day was refused";
-            return QStringLiteral("desk 1 renumbered to 3: refused");
+        if (mistake || chance(0.15)) {
+            // A workstation still on the day before, closed now.
+            const QString station = pick(ledger.workstations());
+            params.Login().SetWorkDate(previous);
+            pressRenumber(station, 4, true);
+            params.Login().SetWorkDate(next);
+            what += QStringLiteral("; %1 stayed on %2 and typed \"Numer kasy\" 4").arg(station, previous.toString(Qt::ISODate));
         }
-        renumbered = true;
-        desks = {3, 2};
-        outcome(QStringLiteral("renumbering done"));
-        return QStringLiteral("desk 1 renumbered to 3");
+        if (mistake) {
+            const bool there = pressRenumber(kStation1, 3).saved;
+            const bool back = pressRenumber(kStation1, 1).saved;
+            putBack = there && back;
+            what += QStringLiteral("; KASA-1 typed \"Numer kasy\" 3 and put 1 back");
+        } else if (move) {
+            moved = pressRenumber(kStation1, 3).saved;
+            what += QStringLiteral("; KASA-1 renumbered to 3");
+        } else if (handOver) {
+            handedOver = pressRenumber(kStation2, 1).saved;
+            what += QStringLiteral("; KASA-2 took the number 1");
+        }
+        return what;
     }
 
     QString oneStep()
     {
         const int choice = uniform(0, 99);
-        if (choice < 22)
+        if (choice < 20)
             return retailStep();
-        if (choice < 38)
+        if (choice < 34)
             return cashDocumentStep();
-        if (choice < 46)
+        if (choice < 41)
             return supplyStep();
-        if (choice < 52)
+        if (choice < 46)
             return transferStep();
-        if (choice < 70)
+        if (choice < 52)
+            return bankStep();
+        if (choice < 68)
             return fixStep();
-        if (choice < 85)
+        if (choice < 84)
             return settlementStep();
-        if (choice < 87)
+        if (choice < 86)
             return officeRecomputationStep();
-        if (choice < 95)
+        if (choice < 94)
             return newDayStep();
         return settlementStep();
     }
 
     std::mt19937 rng;
     int step = 0;
-    std::vector<QDate> days;
-    std::vector<int> desks = {1, 2};
-    bool renumbered = false;
-    std::vector<qint64> retail;
-    std::vector<qint64> cancelledRetail;
-    std::vector<qint64> bankOperations;
-    std::vector<qint64> cancelledBankOperations;
-    std::vector<qint64> documents;
-    std::map<QString, int> outcomes;
+    bool putBack = false;
+    bool moved = false;
+    bool handedOver = false;
 };
 
-TEST_P(DeskBooksRandomTest, EveryDeskRowIsWhatTheEngineRecomputesAfterEveryStep)
+TEST_P(DeskBooksRandomTest, EveryDeskRowIsWhatTheDrawersHoldAfterEveryStep)
 {
     SCOPED_TRACE(::testing::Message() << "seed " << GetParam() << " (repeat with WX_ROADS_SEED=" << GetParam() << ")");
-    ASSERT_TRUE(deskRowsAsRecomputed());
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(booksAsTheDrawers());
     for (step = 0; step < kSteps; ++step) {
+        SCOPED_TRACE(::testing::Message() << "step " << step);
         const QString done = oneStep();
-        SCOPED_TRACE(::testing::Message() << "step " << step << ": " << done.toStdString());
-        ASSERT_TRUE(deskRowsAsRecomputed());
+        SCOPED_TRACE(::testing::Message() << "step " << step << " was: " << done.toStdString());
+        if (!booksAsTheDrawers() || HasFailure()) {
+            std::cout << "seed " << GetParam() << ": the first failing step is " << step << std::endl;
+            break;
+        }
     }
-    std::cout << "seed " << GetParam() << ", " << days.size() << " days:";
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << "seed " << GetParam() << ", " << step << " steps, " << days.size() << " days, " << seconds << " s:";
     for (const auto &[what, count] : outcomes)
         std::cout << "\n  " << what.toStdString() << ": " << count;
     std::cout << std::endl;
-    EXPECT_TRUE(renumbered);
-    EXPECT_GT(outcomes[QStringLiteral("retail saved")] + outcomes[QStringLiteral("cash document saved")], 0);
+    if (!HasFailure()) {
+        EXPECT_TRUE(putBack && moved && handedOver) << "the renumberings did not all happen";
+        EXPECT_GT(outcomes[QStringLiteral("retail saved")] + outcomes[QStringLiteral("cash document saved")], 0);
+    }
 }
 
 std::vector<unsigned> seeds()

@@ -245,6 +245,7 @@ const std::vector<Road> &roads()
              switch (withdrawal.Withdraw(kp)) {
              case cash::CashDocumentWithdrawn::Withdrawn: return stored();
              case cash::CashDocumentWithdrawn::NotEnoughDeskCash: return refused(withdrawal.NotEnoughDeskCashText());
+             case cash::CashDocumentWithdrawn::WorkDayClosed: return refused(withdrawal.WorkDayClosedText());
              case cash::CashDocumentWithdrawn::LockConflict: break;
              }
              return refused(QStringLiteral("inne stanowisko"));

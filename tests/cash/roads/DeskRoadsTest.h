@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -180,10 +181,15 @@ public:
     // F4 "Stan początkowy" in "Rozliczenia kasjera", the day's cashier 3.
     void stanPoczatkowy(const QDate &day, int desk = 1)
     {
-        cash::CreateCashierReconsilationTools(service)->CreateDeskDay(desk, 3, day);
+        const std::optional<QString> refused = cash::CreateCashierReconsilationTools(service)->CreateDeskDay(desk, 3, day);
+        EXPECT_FALSE(refused.has_value()) << qPrintable(refused.value_or(QString()));
     }
     // "Przelicz" ("Aktualizacja dla kasy") in "Rozliczenia kasjera".
-    void przelicz(int desk, const QDate &day) { cash::CreateCashierReconsilationTools(service)->RecalculateDesk(desk, day); }
+    void przelicz(int desk, const QDate &day)
+    {
+        const std::optional<QString> refused = cash::CreateCashierReconsilationTools(service)->RecalculateDesk(desk, day);
+        EXPECT_FALSE(refused.has_value()) << qPrintable(refused.value_or(QString()));
+    }
     // "Aktualizacja danych od dnia" of "Narzędzia systemowe", every stock.
     void officeRecomputation(const QDate &from)
     {
@@ -234,8 +240,10 @@ public:
     // Every stored desk row against the same rows once the engine has
     // recomputed every day from the first (N_AKTUALIZUJ_OKRES, rolled back
     // afterwards): the stored books are what the engine's rules make of the
-    // stored operations. The message names each row that differs.
-    ::testing::AssertionResult deskRowsAsRecomputed()
+    // stored operations. The message names each row that differs; rows `skip`
+    // names are left out.
+    ::testing::AssertionResult deskRowsAsRecomputed(
+        const std::function<bool(const std::tuple<int, QDate, QString> &)> &skip = {})
     {
         db::Transaction transaction = attachment.startTransaction();
         const DeskRows stored = readDeskRows(transaction);
@@ -246,6 +254,8 @@ public:
         transaction.rollback();
         QStringList differences;
         for (const auto &[key, figures] : recomputed) {
+            if (skip && skip(key))
+                continue;
             const auto &[desk, day, currency] = key;
             const QString where = QStringLiteral("desk %1 %2 %3").arg(desk).arg(day.toString(Qt::ISODate), currency);
             const auto it = stored.find(key);
@@ -255,7 +265,7 @@ public:
                 differences << where + QStringLiteral(": stored ") + it->second + QStringLiteral(", recomputed ") + figures;
         }
         for (const auto &[key, figures] : stored)
-            if (!recomputed.count(key))
+            if (!recomputed.count(key) && !(skip && skip(key)))
                 differences << QStringLiteral("desk %1 %2 %3: not recomputed")
                                    .arg(std::get<0>(key))
                                    .arg(std::get<1>(key).toString(Qt::ISODate), std::get<2>(key));

@@ -175,13 +175,9 @@ TEST_F(SilentDeskTest, ADeskFallenSilentInASaveHoldsOnlyTheSavesThatTouchItsRows
              count.countEdited = true;
              count.counted = Money::fromUnits(1080);
              // As the settlement window stores it: tried again while another desk holds the row.
-             std::optional<QString> refusal;
-             const bool stored = core::StoreWithLockRetry(
-                 [&] {
-                     refusal = cash::DeskSettlementData(desk4.service, kDay).SaveRow(4, kDay, QStringLiteral("USD"), count);
-                 },
-                 QStringLiteral("count"));
-             return !stored ? Seen::ToldToRetry : refusal ? Seen::Refused : Seen::Stored;
+             const std::optional<QString> refusal =
+                 cash::DeskSettlementData(desk4.service, kDay).SaveRow(4, kDay, QStringLiteral("USD"), count);
+             return !refusal ? Seen::Stored : *refusal == cash::kDeskRowNotStored ? Seen::ToldToRetry : Seen::Refused;
          }, Seen::Stored},
         {"a transfer from desk 2 to desk 3", [&] { return transfer(desk2, 3); }, Seen::Stored},
         {"a transfer from desk 4 to desk 1", [&] { return transfer(desk4, 1); }, Seen::ToldToRetry},

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +106,51 @@ TEST_F(TPRFormTest, ASavedDocumentClosesTheWindowAndItsDescriptionIsRemembered)
         EXPECT_EQ(cashDisplayRefreshes, 1);
     }
     EXPECT_TRUE(cash::TKPKWTextRepository(supportFolder.path()).Texts().contains(QStringLiteral("Wpłata własna")));
+}
+
+// The description memory that cannot be written (here a folder stands where
+// its file goes; a full disk is refused the same way, see CashFilesTest): the
+// cashier is told once, with the reason, that the document is saved and the
+// description is not remembered; the window closing does not tell it again.
+TEST_F(TPRFormTest, ADescriptionThatCannotBeRememberedIsToldOnceWithTheReason)
+{
+    const QString path = QDir(supportFolder.path()).filePath(QStringLiteral("kpkw-opisy.txt"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    {
+        TPRForm form(context());
+        form.Prepare(data::kKpKind, kCashDay2);
+        form.edOperationText()->setText(QStringLiteral("Wpłata własna"));
+        form.edAmount()->setText(QStringLiteral("150"));
+        form.cbSaveDescription()->setChecked(true);
+        form.btnOKClick();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        EXPECT_EQ(documentCount(), 1);
+    }
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().type, MsgDlgType::Warning);
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Dokument został zapisany, ale opisu transakcji nie zapamiętano.\n"
+                             "Nie można zapisać pliku %1: pod tą nazwą jest folder.")
+                  .arg(path));
+}
+
+// A desk still on its working day of 31 December after midnight: the
+// computer's clock is in the new year, and the KP goes on the working day.
+TEST_F(TPRFormTest, AfterMidnightOnNewYearsEveTheWorkingDayStillTakesTheDocument)
+{
+    const QDate newYearsEve(2024, 12, 31);
+    openDay(newYearsEve);
+    params.Login().SetWorkDate(newYearsEve);
+    cash::CashWindowContext afterMidnight = context();
+    afterMidnight.today = [] { return QDate(2025, 1, 1); };
+    TPRForm form(afterMidnight);
+    form.Prepare(data::kKpKind, newYearsEve);
+    EXPECT_EQ(form.edOperationDate()->date(), newYearsEve);
+    form.edOperationText()->setText(QStringLiteral("Wpłata własna"));
+    form.edAmount()->setText(QStringLiteral("300"));
+    form.btnOK()->click();
+    ASSERT_EQ(form.result(), QDialog::Accepted) << qPrintable(messages.count() ? messages.last().text : QString());
+    EXPECT_EQ(kasaColumn("DATA", form.Document().Id).toDate(), newYearsEve);
 }
 
 TEST_F(TPRFormTest, ARefusedCheckShowsItsMessageAndFocusesItsField)

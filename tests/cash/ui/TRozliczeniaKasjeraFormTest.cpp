@@ -32,8 +32,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QThread>
 #include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace wx;
 using namespace wx::test;
@@ -133,8 +136,9 @@ TEST_F(TRozliczeniaKasjeraFormTest, RecalculatingAskedForPlnPutsTheDaysDocuments
 }
 
 // Another workstation holds the desk's PLN row while the cashier recalculates:
-// the window waits and tries again, then says the figures were not recalculated
-// and keeps what it shows; once the row is free the same press recalculates.
+// the window tries again at once as a save does, then shows the wait once,
+// says the figures were not recalculated and keeps what it shows; once the row
+// is free the same press recalculates.
 TEST_F(TRozliczeniaKasjeraFormTest, ARecalculationMetByAnotherWorkstationsLockSaysNothingWasRecalculated)
 {
     const QString notRecalculated = QStringLiteral(
@@ -157,7 +161,7 @@ TEST_F(TRozliczeniaKasjeraFormTest, ARecalculationMetByAnotherWorkstationsLockSa
         waits = 0;
         const int messagesBefore = messages.count();
         press();
-        EXPECT_EQ(waits, 3);
+        EXPECT_EQ(waits, 1);
         ASSERT_GT(messages.count(), messagesBefore);
         EXPECT_EQ(messages.last().text, notRecalculated);
         EXPECT_EQ(shownKp(), Money());
@@ -171,6 +175,45 @@ TEST_F(TRozliczeniaKasjeraFormTest, ARecalculationMetByAnotherWorkstationsLockSa
     EXPECT_EQ(messages.count(), messagesBefore);
     EXPECT_EQ(deskMoney("KP", 1, kCashDay2), money("1000"));
     EXPECT_EQ(shownKp(), money("1000"));
+}
+
+// Another desk opened the next day while the window showed the working day:
+// "Przelicz", "Aktualizacja" and F4 "Stan początkowy" are refused as a save on
+// the closed day is, nothing stored, the window showing what it showed.
+TEST_F(TRozliczeniaKasjeraFormTest, OnAWorkingDayClosedMeanwhileTheRecalculationsAndF4AreRefusedAsASave)
+{
+    const PinnedRegionalSettings polish;
+    exec(QStringLiteral("update STANY_KASY set KP = 0, BO = 77 where NRKASY = 1 and WALUTA = 'PLN'"));
+    TRozliczeniaKasjeraForm form(context());
+    showActive(form);
+    const int pln = focus(form, "PLN");
+    const auto shown = [&](const char *column) {
+        return form.Stock()->rowSet().value(pln, QString::fromLatin1(column)).value<Money>();
+    };
+    office.openDay(QDate(2024, 3, 6));
+    const QString refusal = QStringLiteral(
+        "Dzień roboczy 2024-03-05 został zamknięty, bo otwarto już dzień 2024-03-06. Operacji nie zapisano.\n"
+        "Zmień dzień roboczy przyciskiem \"Zmień dzień\" w oknie głównym programu.");
+    for (const auto &[name, press] : {std::pair<const char *, std::function<void()>>{"btnRecalc", [&] { form.btnRecalc()->click(); }},
+                                      {"acAktualizacja", [&] {
+                                           messages.answer(kMrYes);
+                                           form.acAktualizacja()->trigger();
+                                       }},
+                                      {"F4", [&] {
+                                           messages.answer(kMrYes);
+                                           pressKey(&form, Qt::Key_F4);
+                                       }}}) {
+        SCOPED_TRACE(name);
+        const int messagesBefore = messages.count();
+        press();
+        ASSERT_GT(messages.count(), messagesBefore);
+        EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+        EXPECT_EQ(messages.last().text, refusal);
+        EXPECT_EQ(deskMoney("KP", 1, kCashDay2), Money());
+        EXPECT_EQ(deskMoney("BO", 1, kCashDay2), money("77"));
+        EXPECT_EQ(shown("KP"), Money());
+        EXPECT_EQ(shown("BO"), money("77"));
+    }
 }
 
 TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesAgainAsksBeforeOverwritingThem)
@@ -191,8 +234,9 @@ TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesAgainAsksBeforeOverwri
 }
 
 // Another workstation holds the desk's PLN row while the cashier takes the
-// opening states again: the window waits and tries again, then says nothing
-// was taken and keeps what it shows; once the row is free the next press takes them.
+// opening states again: the window tries again at once, then shows the wait
+// once, says nothing was taken and keeps what it shows; once the row is free
+// the next press takes them.
 TEST_F(TRozliczeniaKasjeraFormTest, OpeningStatesMetByAnotherWorkstationsLockSayNothingWasTaken)
 {
     exec(QStringLiteral("update STANY_KASY set BO = 77 where NRKASY = 1 and DATA = '2024-03-05'"));
@@ -207,7 +251,7 @@ TEST_F(TRozliczeniaKasjeraFormTest, OpeningStatesMetByAnotherWorkstationsLockSay
         .execute(other);
     messages.answer(kMrYes);
     pressKey(&form, Qt::Key_F4);
-    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(waits, 1);
     ASSERT_EQ(messages.count(), 2); // the question, then the refusal
     EXPECT_EQ(messages.last().type, MsgDlgType::Error);
     EXPECT_EQ(messages.last().text, QStringLiteral("Stanu początkowego nie pobrano: wiersze kasy zmienia w tej chwili "
@@ -250,13 +294,14 @@ TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesOfADeskWithoutAnEarlie
 }
 
 // Number 1 was given to another workstation after its desk had been
-// renumbered to 3 with the day carried into it: the earlier days' closing went
-// with that day and F4 says so instead of taking it again.
+// renumbered to 3: the earlier days' closing went with that desk's drawer and
+// F4 says so instead of taking it again.
 TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesOfANumberARenumberedDeskLeftSaysWhereTheyWent)
 {
     const PinnedRegionalSettings polish;
-    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN, NRKASY_POPRZEDNI) "
-                        "values ('2024-03-05', 3, 1, 1, 1)"));
+    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, IDKASJERA, STAN) values ('2024-03-05', 3, 1, 1)"));
+    exec(QStringLiteral("insert into ZMIANY_KAS (ID, DATA, NRKASY_STARY, NRKASY_NOWY, NAZWA) "
+                        "values (1, '2024-03-05', 1, 3, 'Kasa 1')"));
     exec(QStringLiteral("insert into STANY_KASY (NRKASY, DATA, WALUTA, BO) values (3, '2024-03-05', 'PLN', 500)"));
     exec(QStringLiteral("execute procedure UTWORZ_DZIEN_KASY('2024-03-04', 1, 1, 0, 0)"));
     office.saveCashDocument(kCashDay1, 1, data::kKpKind, money("500"), kCashDay2);
@@ -273,6 +318,28 @@ TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesOfANumberARenumberedDe
                              "kasy w dniu 2024-03-05: stany początkowe pozostają bez zmian."));
     EXPECT_EQ(deskMoney("BO", 1, kCashDay2), Money());
     EXPECT_EQ(deskMoney("BO", 3, kCashDay2), money("500"));
+}
+
+// A number typed by mistake and put back the same day (1 > 3 > 1): the desk's
+// days are one line again, F4 takes the openings from its own earlier day and
+// says nothing of a transfer.
+TEST_F(TRozliczeniaKasjeraFormTest, TakingTheOpeningStatesOfANumberPutBackTakesThemFromItsOwnEarlierDay)
+{
+    const PinnedRegionalSettings polish;
+    exec(QStringLiteral("insert into ZMIANY_KAS (ID, DATA, NRKASY_STARY, NRKASY_NOWY, NAZWA) "
+                        "values (1, '2024-03-05', 1, 3, 'Kasa 1')"));
+    exec(QStringLiteral("insert into ZMIANY_KAS (ID, DATA, NRKASY_STARY, NRKASY_NOWY, NAZWA) "
+                        "values (2, '2024-03-05', 3, 1, 'Kasa 1')"));
+    office.saveCashDocument(kCashDay1, 1, data::kKpKind, money("500"), kCashDay2);
+    ASSERT_EQ(deskMoney("BO", 1, kCashDay2), money("500"));
+    exec(QStringLiteral("update STANY_KASY set BO = 77 where NRKASY = 1 and DATA = '2024-03-05' and WALUTA = 'PLN'"));
+    TRozliczeniaKasjeraForm form(context());
+    showActive(form);
+    messages.answer(kMrYes);
+    pressKey(&form, Qt::Key_F4);
+    ASSERT_EQ(messages.count(), 1); // the question alone
+    EXPECT_EQ(messages.last().type, MsgDlgType::Confirmation);
+    EXPECT_EQ(deskMoney("BO", 1, kCashDay2), money("500"));
 }
 
 TEST_F(TRozliczeniaKasjeraFormTest, CountingPlnByDenominationsStoresTheCountedState)
@@ -300,8 +367,9 @@ TEST_F(TRozliczeniaKasjeraFormTest, CountingPlnByDenominationsStoresTheCountedSt
 }
 
 // Another desk holds the desk's PLN row while the count is stored: the window
-// waits, tries again, says nothing was stored and keeps the count in the grid
-// as a change of its own, which F8 stores once the row is free.
+// tries again at once as a save does, says nothing was stored and keeps the
+// count in the grid as a change of its own, which F8 stores once the row is
+// free.
 TEST_F(TRozliczeniaKasjeraFormTest, ACountByDenominationsMetByAnotherWorkstationsLockIsKeptAndTheCashierTold)
 {
     TRozliczeniaKasjeraForm form(context());
@@ -326,7 +394,7 @@ TEST_F(TRozliczeniaKasjeraFormTest, ACountByDenominationsMetByAnotherWorkstation
         form.acLicznikNominalow()->trigger();
         return 0;
     });
-    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(waits, 0) << "tried again at once, as a save is";
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().type, MsgDlgType::Error);
     EXPECT_EQ(messages.last().text,
@@ -490,7 +558,7 @@ TEST_F(TRozliczeniaKasjeraFormTest, ACountMetByAnotherWorkstationsLockIsKeptAndT
     const auto previous = core::SetDeadlockWaitHandler([&] { ++waits; });
     pressKey(&form, Qt::Key_F8);
     core::SetDeadlockWaitHandler(previous);
-    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(waits, 0) << "tried again at once, as a save is";
     ASSERT_GT(messages.count(), 0);
     EXPECT_EQ(messages.last().text,
               QStringLiteral("Wiersz kasy zmienia w tej chwili inne stanowisko: zmiana nie została zapisana."));
@@ -618,25 +686,28 @@ TEST_F(TRozliczeniaKasjeraFormTest, F6SendsMoneyToAnotherDeskAndTheTransferIsLis
     EXPECT_EQ(form.Transfers()->rowSet().value(0, QStringLiteral("KWOTA")).value<Money>(), money("-250"));
 }
 
-TEST_F(TRozliczeniaKasjeraFormTest, ThreeLockConflictsThenSuccessStoreOneTransferAfterThreeWaits)
+// Another workstation holds the sending desk's row for a moment: the transfer
+// tries again at once, as a save does, and is stored without the wait.
+TEST_F(TRozliczeniaKasjeraFormTest, ATransferMetByAnotherWorkstationsLockForAMomentIsStoredWithoutTheWait)
 {
     cash::TTransferForm transfer(service, kCashDay2, 1);
     transfer.lcxDestTerm()->setCurrentIndex(transfer.lcxDestTerm()->findData(2));
     transfer.SetCurrency(QStringLiteral("PLN"));
     transfer.edKwota()->setText(QStringLiteral("100"));
-    // Another workstation holds the sending desk's row.
-    db::Transaction other = attachment.startTransaction();
-    attachment
-        .prepare(other, QStringLiteral("update STANY_KASY set KP = KP where NRKASY = 1 and WALUTA = 'PLN'"))
+    db::Attachment otherDesk = database.attach();
+    db::Transaction other = otherDesk.startTransaction();
+    otherDesk.prepare(other, QStringLiteral("update STANY_KASY set KP = KP where NRKASY = 1 and WALUTA = 'PLN'"))
         .execute(other);
     int waits = 0;
-    const auto previous = core::SetDeadlockWaitHandler([&] {
-        if (++waits == 3)
-            other.rollback();
+    const auto previous = core::SetDeadlockWaitHandler([&] { ++waits; });
+    std::thread release([&] {
+        QThread::msleep(150);
+        other.rollback();
     });
     transfer.btnSaveClick();
+    release.join();
     core::SetDeadlockWaitHandler(previous);
-    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(waits, 0);
     EXPECT_EQ(transfer.result(), QDialog::Accepted);
     EXPECT_EQ(queryValue(attachment, QStringLiteral("select count(*) from TRANSFERY")).toLongLong(), 1);
     EXPECT_EQ(deskMoney("TRW", 1, kCashDay2), money("100"));

@@ -44,7 +44,7 @@ TEST_F(TTransferFormTest, ARowHeldThroughEveryTryStoresNothingAndSaysSo)
     transfer.btnSaveClick();
     core::SetDeadlockWaitHandler(previous);
     other.rollback();
-    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(waits, 1) << "tried again at once as a save is, the wait shown when the row stays held";
     EXPECT_EQ(messages.last().text, core::kSaveMetAnotherDesk);
     EXPECT_NE(transfer.result(), QDialog::Accepted);
     EXPECT_EQ(transfer.edKwota()->text(), QStringLiteral("100"));

@@ -32,7 +32,10 @@ TEST_F(TDMW10ImportTest, TheDialogAsksForTheDatabaseUntilItOpensOrIsCancelled)
         [&] { return int(import.LoadCurrencies()); });
     EXPECT_TRUE(stayedAfterFailure);
     EXPECT_EQ(scripted.last().type, MsgDlgType::Error);
-    EXPECT_FALSE(scripted.last().text.isEmpty());
+    EXPECT_EQ(scripted.last().text, QStringLiteral("Połączenie z bazą %1.missing nie zostało nawiązane.\r\nPlik bazy "
+                                                   "danych %1.missing nie istnieje. Sprawdź ścieżkę bazy danych w "
+                                                   "ustawieniach połączenia.")
+                                        .arg(database.path()));
     EXPECT_EQ(symbols(import.memWaluty()), QStringList({"EUR", "USD"}));
 
     TDMW10Import cancelled([] { return W10ConnectDialog::Connect(nullptr); });

@@ -176,6 +176,31 @@ TEST(FullDiskWrite, OnAFullDiskTheReasonIsTheLackOfSpace)
                                           .arg(path));
 }
 
+// A disk mounted read-only (a locked USB stick, a share mounted so): the
+// day export and the GIIF file say so alike, whether a file of the name is
+// there already (which Qt words as a read-only file) or not.
+TEST(FullDiskWrite, ADiskMountedReadOnlyIsToldAsSoWhetherTheFileIsThereOrNot)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("TRANS_20240305.exp"));
+    const QString fresh = dir.filePath(QStringLiteral("GIIF_20240305_7.xml"));
+    const QByteArray seen = runInChild([&]() -> QByteArray {
+        const QString failure = mountSmallFileSystem(dir.path());
+        if (!failure.isEmpty())
+            return "unavailable: " + failure.toUtf8();
+        writeFileAtomically(existing, kOlderExport);
+        if (::mount(nullptr, QFile::encodeName(dir.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return "unavailable: remount: " + QByteArray(std::strerror(errno));
+        return writeOutcome(existing, newerExport(), FileReaders::Anyone) + '\n'
+               + writeOutcome(fresh, newerExport(), FileReaders::OwnerOnly);
+    });
+    if (seen.startsWith("unavailable: "))
+        GTEST_SKIP() << "this machine lets no test process mount a file system (" << seen.mid(13).toStdString() << ")";
+    EXPECT_EQ(QString::fromUtf8(seen), QStringLiteral("Nie można zapisać pliku %1: dysk jest tylko do odczytu\n"
+                                                      "Nie można zapisać pliku %2: dysk jest tylko do odczytu")
+                                          .arg(existing, fresh));
+}
+
 // The log and a simulated printer's roll grow block by block: a block the
 // disk took only in part is cut off again, and the next one starts clean.
 TEST(FullDiskWrite, AnAppendedBlockIsAddedWholeOrNotAtAll)

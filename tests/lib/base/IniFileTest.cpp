@@ -2,6 +2,7 @@
 #include "lib/base/IniFile.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -111,5 +112,43 @@ TEST(IniFile, ListsTheLinesItCouldNotRead)
         // Nothing of the file is lost when it is written back.
         EXPECT_EQ(ini.toText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join('\n'),
                   QString(c.text).split('\n', Qt::SkipEmptyParts).join('\n'));
+    }
+}
+
+// An editor that saves an ini file as UTF-8 or UTF-16 puts a byte-order mark
+// in front: it is no text of the first section's header, and the file is
+// written back in its own encoding, the mark in front.
+TEST(IniFile, AByteOrderMarkIsSkippedAndTheFileKeepsItsEncoding)
+{
+    const QString text = QStringLiteral("[srv_ok]\r\nhost=serwer\r\ntext=Kantor Łódź\r\n[kopia]\r\npath=/dane/kopia.fdb\r\n");
+    const struct {
+        const char *name;
+        QStringConverter::Encoding encoding;
+    } cases[] = {{"UTF-8", QStringConverter::Utf8}, {"UTF-16LE", QStringConverter::Utf16LE},
+                 {"UTF-16BE", QStringConverter::Utf16BE}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("multidb.ini");
+        const auto encoded = [&](const QString &content) {
+            QStringEncoder encoder(c.encoding, QStringConverter::Flag::WriteBom);
+            return QByteArray(encoder.encode(content));
+        };
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(encoded(text));
+        f.close();
+
+        IniFile ini(path);
+        EXPECT_EQ(ini.sections(), (QStringList{"srv_ok", "kopia"}));
+        EXPECT_EQ(ini.readString("srv_ok", "host"), "serwer");
+        EXPECT_EQ(ini.readString("srv_ok", "text"), QStringLiteral("Kantor Łódź"));
+        EXPECT_TRUE(ini.unreadLines().isEmpty());
+
+        ini.writeString("kopia", "readonly", "1");
+        ASSERT_TRUE(ini.save());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), encoded(text + QStringLiteral("readonly=1\r\n"))) << "written back with its mark, in its encoding";
+        f.close();
     }
 }

@@ -2,6 +2,8 @@
 #include "lib/base/AppLog.h"
 #include "lib/base/CodePage1250.h"
 #include "lib/base/TPackedLog.h"
+#include "support/FileSizeLimit.h"
+#include "support/ScriptedMessages.h"
 #include "support/TemporaryAppLog.h"
 
 #include <QCoreApplication>
@@ -335,6 +337,46 @@ TEST_F(PackedLogTest, AFileThatCannotBeWrittenNeverBreaksTheCaller)
 
     EXPECT_NO_THROW(log->LogMsg(QStringLiteral("lost")));
     EXPECT_EQ(log->LastText(), QStringLiteral("written"));
+}
+
+// A disk that takes no more of the log (its files limited in a child process
+// of the test, as the end of a full disk stops them): an exception record
+// goes whole or not at all, never its header alone, and the cashier is told
+// once, in Polish and with the reason, when the program is back in its event
+// loop; the lines after that are lost without a word more.
+TEST_F(PackedLogTest, AFullDiskIsToldOnceAndAnExceptionRecordIsWrittenWholeOrNotAtAll)
+{
+    auto log = makeLog();
+    log->LogMsg(QStringLiteral("Start"));
+    const QByteArray before = readBytes(log->LogName());
+    const QByteArray seen = wx::test::runInChild([&] {
+        ScriptedMessages messages;
+        // Room for a short line, not for the record.
+        wx::test::limitFileSizes(quint64(before.size()) + 60);
+        log->LogException(nullptr, std::runtime_error("brak miejsca"), QStringLiteral("TPRForm.Zapisz"));
+        log->LogMsg(QStringLiteral("Dalej"));
+        log->LogMsg(QStringLiteral("Wiersz, który nie zmieści się już na dysku"));
+        const int beforeTheLoop = messages.count();
+        QCoreApplication::processEvents();
+        log->LogException(nullptr, std::runtime_error("znowu"), QStringLiteral("zapis"));
+        QCoreApplication::processEvents();
+        QByteArray told = QByteArray::number(beforeTheLoop) + '\n' + QByteArray::number(messages.count());
+        for (const wx::MessageRequest &request : messages.requests())
+            told += '\n' + QByteArray::number(int(request.type)) + ' ' + request.text.toUtf8();
+        return told;
+    });
+
+    EXPECT_EQ(QString::fromUtf8(seen),
+              QStringLiteral("0\n1\n%1 Nie można zapisać dziennika programu w pliku %2: plik jest za duży.\n"
+                             "Program pracuje dalej, ale dopóki przyczyna nie zostanie usunięta, dziennik nie jest "
+                             "prowadzony.")
+                  .arg(int(wx::MsgDlgType::Warning))
+                  .arg(log->LogName()));
+    const QStringList lines = readLines(log->LogName());
+    ASSERT_EQ(lines.size(), 8 + 3);
+    EXPECT_TRUE(lines.at(8).endsWith(QStringLiteral("> Start")));
+    EXPECT_TRUE(lines.at(9).endsWith(QStringLiteral("> Dalej"))) << "the record before it left nothing behind";
+    EXPECT_EQ(lines.at(10), QString());
 }
 
 TEST_F(PackedLogTest, APackingFailureIsLoggedAtLevelZeroAndTheDayFileStays)

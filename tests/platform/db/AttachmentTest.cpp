@@ -12,7 +12,7 @@ TEST_F(Attachments, TemplateHoldsTheSchemaVersion)
     Transaction tx = attachment.startTransaction(TransactionOptions::forReading());
     ResultSet rows = attachment.prepare(tx, QStringLiteral("select max(VER) from DBVER")).open(tx);
     ASSERT_TRUE(rows.next());
-    EXPECT_EQ(rows.value(0), QVariant(65));
+    EXPECT_EQ(rows.value(0), QVariant(66));
 }
 
 TEST_F(Attachments, DatabaseCharacterSetIsWin1250)

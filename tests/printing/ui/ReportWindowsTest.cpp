@@ -17,6 +17,7 @@
 #include "src/printing/ui/TPrintPreviewForm.h"
 #include "src/printing/ui/TPrintingForm.h"
 #include "src/printing/ui/TTmpPreviewForm.h"
+#include "support/FileSizeLimit.h"
 #include "support/ModalWindows.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
@@ -217,6 +218,24 @@ TEST_F(PrintPreviewTest, TheChosenFontIsKeptInTheClientSettingsForTheNextPreview
         EXPECT_EQ(form.cxmView()->font().pointSize(), 11);
         EXPECT_EQ(form.cxmView()->font().family(), QStringLiteral("DejaVu Sans Mono"));
     });
+}
+
+// "Rozmiar czcionki" on a disk that cannot take the client settings (its
+// files limited in a child process of the test, as the end of a full disk
+// stops them): the window keeps the font and says why it was not kept.
+TEST_F(PrintPreviewTest, AFontTheDiskCannotKeepIsToldWithTheReason)
+{
+    const QString path = dir.filePath(QStringLiteral("client-settings.ini"));
+    const QByteArray told = test::runInChild([&] {
+        TPrintPreviewForm form;
+        form.SetText(QStringLiteral("Raport kasowy"));
+        test::limitFileSizes(8);
+        form.btnFont()->click();
+        const QByteArray font = QByteArray::number(form.cxmView()->font().pointSize());
+        return messages.count() == 1 ? font + ' ' + messages.last().text.toUtf8() : QByteArray("<no single message>");
+    });
+    EXPECT_EQ(QString::fromUtf8(told), QStringLiteral("11 Nie mogę zapisać pliku %1: plik jest za duży").arg(path));
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 class RecordedOutput : public IPreviewedOutput {

@@ -36,6 +36,9 @@ TEST_F(CashReportFormTest, TheCashReportFormShowsTheRowsTotalsAndLabelsAsItsGold
     EXPECT_TRUE(text.contains(QStringLiteral("Wydrukował: Anna Nowak")));
     EXPECT_TRUE(text.contains(QStringLiteral("Wexlor ver ")));
     EXPECT_EQ(text, goldenText(QStringLiteral("cash-report-form.txt"), text));
+    // The customer's line with its detail breaks in its column rather than
+    // run over the descriptions and amounts.
+    EXPECT_EQ(overlappingTexts(form), QStringList());
 }
 
 TEST_F(CashReportFormTest, TheSummaryFormShowsTheSumsAndThePrintTimeWhenAsked)
@@ -51,6 +54,7 @@ TEST_F(CashReportFormTest, TheSummaryFormShowsTheSumsAndThePrintTimeWhenAsked)
     EXPECT_TRUE(text.contains(QStringLiteral("Czas wydruku: 20"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Raport kasowy z dnia 2024-03-04")));
     EXPECT_TRUE(text.contains(QStringLiteral("Strona:")));
+    EXPECT_EQ(overlappingTexts(*report.ReportForm()), QStringList());
 }
 
 } // namespace

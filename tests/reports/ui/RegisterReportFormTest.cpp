@@ -1,6 +1,7 @@
 #include "reports/RegisterReportsTest.h"
 
 #include "reports/ui/LaidOutForm.h"
+#include "src/reports/ReportLaunchers.h"
 #include "src/reports/TRapTransForm.h"
 #include "src/reports/TRaportTransakcji.h"
 #include "src/reports/TurnoverReportForms.h"
@@ -42,6 +43,39 @@ TEST_F(RegisterReportFormTest, TheRegisterFormGroupsByDaySumsValidLinesAndShowsD
     }
     EXPECT_EQ(reports::PolishDayName(QDate(2024, 3, 10)), QStringLiteral("Niedziela"));
     EXPECT_EQ(reports::PolishDayName(QDate(2024, 3, 9)), QStringLiteral("Sobota"));
+}
+
+// A customer of two lines (a name, then the address) grows its row: the
+// address prints under the name and the next row's customer below it. The
+// preview and the printer lay the form out alike, each for its device. The
+// supply register's descriptions, typed on several lines, do the same.
+TEST_F(RegisterReportFormTest, ACustomerOfTwoLinesGrowsItsRowAndNothingPrintsOverIt)
+{
+    runCommitted(attachment,
+                 QStringLiteral("update TRANSAKCJA_KLIENT set NAZWA = :N where DATA = :D and NRKASY = 1 and NRTRANS = 1"),
+                 {{"N", QStringLiteral("Adam Nowak\nul. Polna 2, Warszawa")}, {"D", kReportDay1}});
+    runCommitted(attachment, QStringLiteral("update TRANSAKCJA_KLIENT set NAZWA = :N where DATA = :D and NRKASY = 2"),
+                 {{"N", QStringLiteral("Zasilenie z banku\r\nPKO BP, oddział 2")}, {"D", kReportDay2}});
+    const struct {
+        const char *golden;
+        bool trade;
+        QString title;
+    } cases[] = {
+        {"register-form-lines.txt", true, QStringLiteral("Rejestr transakcji za okres 2024-03-04 - 2024-03-05")},
+        {"supply-register-form-lines.txt", false, reports::SupplyRegisterTitle(kReportDay1, kReportDay2)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.golden);
+        reports::TRaportTransakcji report(service, params, sql(c.trade ? "report-trans" : "report-trans56"), c.trade);
+        report.SetTitle(c.title);
+        report.SetParams(QVariantList{kReportDay1, kReportDay2, QString(), QString()});
+        report.BuildReport();
+        ASSERT_NE(report.ReportForm(), nullptr);
+        reports::TRapTransForm &form = *report.ReportForm();
+        const QString lines = laidOutLines(form);
+        EXPECT_EQ(lines, goldenText(QLatin1String(c.golden), lines));
+        EXPECT_EQ(overlappingTexts(form), QStringList());
+    }
 }
 
 TEST_F(RegisterReportFormTest, TurnoverFormsPrintZeroAsDashesAndSumTheValues)

@@ -4,6 +4,7 @@
 
 #include "src/core/options/SettingsWindowContext.h"
 #include "src/core/options/ui/TAppConfigForm.h"
+#include "src/core/workdays/ClosedWorkDayGuard.h"
 #include "src/core/workdays/TTerminaleDb.h"
 
 #include "support/PinnedRegionalSettings.h"
@@ -88,4 +89,28 @@ TEST_F(DeskNumberWindowTest, ARefusedNumberStoresNothingAndATakenOneMovesTheSett
     EXPECT_EQ(params.Login().DeskNo(), 5);
     EXPECT_EQ(storedFontSize(5), defaultSize + 4);
     EXPECT_EQ(storedFontSize(1), defaultSize) << "the old number keeps its own";
+}
+
+// The working day closed by another desk opening a later one: the number is
+// refused as any save on the closed day, the window stays open and nothing is
+// stored, neither the workstation row nor the settings nor a renumbering.
+TEST_F(DeskNumberWindowTest, ANumberOnAClosedWorkingDayIsRefusedWithTheClosedDaysMessage)
+{
+    const PinnedRegionalSettings polish;
+    const int defaultSize = storedFontSize(1);
+    exec(QStringLiteral("insert into DNI (DATA, NRKASY, STAN) values ('2024-03-11', 1, 2)"));
+    exec(QStringLiteral("insert into DNI (DATA, NRKASY, STAN) values ('2024-03-12', 3, 1)"));
+    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, STAN) values ('2024-03-11', 1, 1)"));
+    exec(QStringLiteral("insert into DNI_KASY (DATA, NRKASY, STAN, BO_PRZENIESIONY) values ('2024-03-12', 1, 1, 1)"));
+    params.Login().SetWorkDate(QDate(2024, 3, 11));
+
+    EXPECT_FALSE(save(QStringLiteral("5"), defaultSize + 4));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, core::ClosedWorkDayRefusal({QDate(2024, 3, 11), QDate(2024, 3, 12)}));
+    EXPECT_EQ(storedDesk(), 1);
+    EXPECT_EQ(params.Login().DeskNo(), 1);
+    EXPECT_EQ(params.EditFontSize(), defaultSize);
+    EXPECT_EQ(storedFontSize(5), defaultSize);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from DNI_KASY where NRKASY = 5")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from ZMIANY_KAS")).toInt(), 0);
 }

@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include <set>
+#include <thread>
 
 using namespace wx;
 using namespace wx::test;
@@ -166,25 +169,25 @@ TEST_F(TransHistoryTest, CancelNeedsAYesAndDeleteItsRightToo)
     EXPECT_EQ(headersOf(link), 1);
 }
 
-// Another desk holds the transaction's rows: cancelling or deleting waits and
-// tries again as the saves do, and when the desk never lets go the cashier is
-// told that nothing was done.
-TEST_F(TransHistoryTest, ALockConflictWhileCancellingOrDeletingIsWaitedForAndToldWhenItPersists)
+// Another desk holds the transaction's rows: cancelling or deleting tries
+// again at once, as the saves do, with no waiting window between the tries; a
+// desk that lets go a moment later lets the press through, and when the desk
+// never lets go the cashier is told that nothing was done.
+TEST_F(TransHistoryTest, ALockConflictWhileCancellingOrDeletingIsTriedAgainAtOnceAndToldWhenItPersists)
 {
     struct Case {
         const char *name;
         bool deleting;
-        bool releasedAtWait; // the other desk lets go at the first wait
-        int waits;
+        bool letGo; // the other desk lets go a moment after the press
         const char *notice; // nullptr: done
     };
     const Case cases[] = {
-        {"cancel, held throughout", false, false, 3,
+        {"cancel, held throughout", false, false,
          "Transakcji nie anulowano: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie."},
-        {"cancel, let go meanwhile", false, true, 1, nullptr},
-        {"delete, held throughout", true, false, 3,
+        {"cancel, let go meanwhile", false, true, nullptr},
+        {"delete, held throughout", true, false,
          "Operacji nie usunięto: dane zmienia w tej chwili inne stanowisko. Spróbuj ponownie."},
-        {"delete, let go meanwhile", true, true, 1, nullptr},
+        {"delete, let go meanwhile", true, true, nullptr},
     };
     for (const Case &c : cases) {
         const qint64 link = sale();
@@ -199,18 +202,24 @@ TEST_F(TransHistoryTest, ALockConflictWhileCancellingOrDeletingIsWaitedForAndTol
             .set("L", link)
             .execute(holder);
         int waits = 0;
-        const auto previous = core::SetDeadlockWaitHandler([&] {
-            if (++waits == 1 && c.releasedAtWait)
+        const auto previous = core::SetDeadlockWaitHandler([&] { ++waits; });
+        // The other desk's save ends a moment after the press, on a connection of its own.
+        std::thread otherDesk;
+        if (c.letGo)
+            otherDesk = std::thread([&] {
+                QThread::msleep(100);
                 holder.rollback();
-        });
+            });
         const int messagesBefore = scripted.count();
         scripted.answer(kMrYes);
         const bool done = c.deleting ? history.Delete(rowOf(link)) : history.Cancel(rowOf(link));
+        if (otherDesk.joinable())
+            otherDesk.join();
         core::SetDeadlockWaitHandler(previous);
         if (holder.isActive())
             holder.rollback();
 
-        EXPECT_EQ(waits, c.waits) << c.name;
+        EXPECT_EQ(waits, 0) << c.name;
         EXPECT_EQ(done, c.notice == nullptr) << c.name;
         ASSERT_EQ(scripted.count(), messagesBefore + (c.notice ? 2 : 1)) << c.name;
         if (c.notice) {

@@ -86,7 +86,9 @@ void W10ConnectDialog::ConnectClick()
         m_attachment = db::Attachment::open(
             {database.GetConnectString(), database.GetUserName(), database.GetPassword(), QString()});
     } catch (const db::DbError &error) {
-        ShowErrorMsg(error.message());
+        // The open told why in Polish, the engine's words logged.
+        ShowErrorMsg(QStringLiteral("Połączenie z bazą %1 nie zostało nawiązane.\r\n").arg(database.GetConnectString())
+                     + error.message());
         m_edDatabase->setFocus();
         return;
     }

@@ -251,6 +251,9 @@ void TMainForm::createActions()
                        m_ctx.params.Param(param::kCashierChangeNeedsPassword).GetAsBoolean();
                    if (!needsPassword && m_ctx.openers.Has(ActionId::QuickUserChange)) {
                        m_ctx.openers.Open(ActionId::QuickUserChange);
+                       // And the session goes on with what other desks stored
+                       // while the change waited for its answer.
+                       ReadSettingsAtLogin(m_ctx.params, m_ctx.hub);
                        return;
                    }
                    m_ctx.params.Login().SetLoggedIn(false);
@@ -541,13 +544,16 @@ void TMainForm::Login(bool alwaysShowDialog)
     if (!m_ctx.connected)
         return;
     QCoreApplication::processEvents();
-    // Before the automatic login and the start of work, which read them.
+    // Before the automatic login, which reads them.
     ReadSettingsAtLogin(m_ctx.params, m_ctx.hub);
     const bool loggedIn = m_hooks.runLogin && m_hooks.runLogin(alwaysShowDialog);
     if (!loggedIn) {
         terminate();
         return;
     }
+    // Again once the login is answered: another desk may have changed them
+    // while the login window waited, and the session works with them.
+    ReadSettingsAtLogin(m_ctx.params, m_ctx.hub);
     bool started = false;
     {
         ShowInfo(QStringLiteral("Startuje ..."));

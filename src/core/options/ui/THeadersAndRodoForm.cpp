@@ -1,9 +1,9 @@
 #include "src/core/options/ui/THeadersAndRodoForm.h"
 
-#include "lib/base/CodePage1250.h"
 #include "lib/base/ExceptionGuard.h"
 #include "lib/base/InputFile.h"
 #include "lib/base/OvMsgBox.h"
+#include "lib/base/TextFileReading.h"
 #include "lib/widgets/OvValidators.h"
 #include "src/core/office/TTRodoHandler.h"
 #include "src/core/options/FooterText.h"
@@ -127,7 +127,7 @@ void THeadersAndRodoForm::loadPlainFile()
         ShowErrorMsg(QStringLiteral("Nie można odczytać pliku ") + path);
         return;
     }
-    m_plain->setPlainText(fromCp1250(file.bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_plain->setPlainText(decodeTextFile(file.bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void THeadersAndRodoForm::loadRichFile()

@@ -1,6 +1,5 @@
 #include "src/trading/rates/boards/BoardIniFile.h"
 
-#include "lib/base/CodePage1250.h"
 #include "lib/base/DamagedFileNotice.h"
 #include "lib/base/IniFile.h"
 #include "lib/base/InputFile.h"
@@ -23,7 +22,7 @@ QList<UnreadLine> settingLines(const QString &path)
     const InputFile file = readInputFile(path);
     if (!file.isRead())
         return lines;
-    const QStringList text = splitTextLines(fromCp1250(file.bytes));
+    const QStringList text = splitTextLines(decodeTextFile(file.bytes));
     for (int i = 0; i < text.size(); ++i) {
         const QString line = text[i].trimmed();
         if (!line.isEmpty() && !line.startsWith(QLatin1Char(';')) && !line.startsWith(QLatin1Char('#')))

@@ -237,9 +237,9 @@ TEST_F(BoardDelivery, HadesProblemsAreToldAndTheFileStays)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("kursy.txt"))));
 }
 
-// The board's settings file read with any line ends; a line it cannot read is
-// told once however often F8 sends, naming the file and the line, and the rest
-// is used.
+// The board's settings file read with any line ends and with a byte-order mark
+// in front; a line it cannot read is told once however often F8 sends, naming
+// the file and the line, and the rest is used.
 TEST_F(BoardDelivery, HadesSettingsReadWhateverTheLineEndsAndADamagedLineIsToldOnce)
 {
     const QByteArray script = copyingScript(QStringLiteral("hades.sh")).toUtf8();
@@ -258,6 +258,8 @@ TEST_F(BoardDelivery, HadesSettingsReadWhateverTheLineEndsAndADamagedLineIsToldO
         {"CR LF", joined("\r\n"), ""},
         {"LF", joined("\n"), ""},
         {"a lone CR", joined("\r"), ""},
+        // An editor's UTF-8 byte-order mark is no part of the section's header.
+        {"a byte-order mark", "\xEF\xBB\xBF" + joined("\r\n"), ""},
         {"a line that lost its =", joined("\r\n") + "Port nie\r\n", "wiersz 6 („Port nie”)"},
     };
     for (const auto &f : files) {
