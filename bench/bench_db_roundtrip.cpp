@@ -1,10 +1,13 @@
 // A prepared insert followed by a prepared select of the same row, through the
 // data-access layer and through Firebird's OO API directly, on the embedded
 // engine. The layer should cost at most a fifth more than the raw API: the
-// program prints the ratio of the two after the runs. The program runs every
-// call of its main thread on the layer's own thread once its waiting window is
-// installed, local database included; that should cost at most half as much
-// again as the plain calls.
+// program prints the ratio of the two after the runs. Under the program's
+// waiting window every call of its main thread runs on the layer's own
+// thread, local database included; that should cost at most half as much
+// again as the plain calls: a round trip this short (two calls aside, the
+// insert and the select with its row) is where the hand-over between the two
+// threads weighs most. On a computer shared with other work, run it with
+// `--benchmark_repetitions=7 --benchmark_enable_random_interleaving=true`.
 
 #include "BenchmarkRatios.h"
 #include "ProgramWaitWindow.h"

@@ -51,9 +51,10 @@ bool onMainThread()
 // that. A longer wait costs at most this much processor time more before the
 // thread sleeps (bench/bench_db_roundtrip measures the hand-over).
 constexpr std::chrono::microseconds kSpinBeforeSleeping{200};
-// Past this part of it the spinning thread lets others run meanwhile, so that
-// on a computer with no processor to spare the thread it waits for gets one.
-constexpr std::chrono::microseconds kSpinWithoutYielding{5};
+// Past this part of it, longer than most calls and most gaps between them,
+// the spinning thread lets others run meanwhile, so that on a computer with
+// no processor to spare the thread it waits for gets one.
+constexpr std::chrono::microseconds kSpinWithoutYielding{20};
 
 void relaxProcessor()
 {
