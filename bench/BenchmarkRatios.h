@@ -2,7 +2,11 @@
 // The main of a benchmark program whose target is the ratio of two benchmarks'
 // times: it runs the benchmarks with the usual console output, keeps the time per
 // iteration of each one that ran without error, and then lets the program print
-// its ratios.
+// its ratios. Run with repetitions, the ratio is that of the medians: on a
+// computer shared with other work, `--benchmark_repetitions=7
+// --benchmark_enable_random_interleaving=true` runs the two sides of a ratio
+// in turns, under much the same load, and the medians leave out the runs that
+// met a burst of it.
 //
 //     return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
 //         if (const auto r = times.ratio("Layer", "Raw"))
@@ -13,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -33,7 +38,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[nameOf(run)] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+                m_times[nameOf(run)].push_back({run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()});
     }
 
     // The numerator's time per iteration over the denominator's; none when either
@@ -44,9 +49,13 @@ public:
     {
         const auto top = m_times.find(numerator);
         const auto bottom = m_times.find(denominator);
-        if (top == m_times.end() || bottom == m_times.end() || bottom->second.wall <= 0)
+        if (top == m_times.end() || bottom == m_times.end())
             return std::nullopt;
-        return Ratio{top->second.wall / bottom->second.wall, top->second.processor / bottom->second.processor};
+        const Times above = median(top->second);
+        const Times below = median(bottom->second);
+        if (below.wall <= 0)
+            return std::nullopt;
+        return Ratio{above.wall / below.wall, above.processor / below.processor};
     }
 
 private:
@@ -60,13 +69,31 @@ private:
         double wall;
         double processor;
     };
-    std::map<std::string, Times> m_times;
+
+    // Of each time apart; of an even count the mean of the middle two.
+    static Times median(std::vector<Times> runs)
+    {
+        const auto middle = [&runs](double Times::*time) {
+            std::vector<double> values;
+            for (const Times &run : runs)
+                values.push_back(run.*time);
+            std::sort(values.begin(), values.end());
+            const std::size_t half = values.size() / 2;
+            return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+        };
+        return {middle(&Times::wall), middle(&Times::processor)};
+    }
+
+    // Every repetition's times, by benchmark.
+    std::map<std::string, std::vector<Times>> m_times;
 };
 
-// Runs the benchmarks chosen on the command line, then `printRatios`.
-inline int runBenchmarks(int argc, char **argv, const std::function<void(const RatioReporter &)> &printRatios)
+// Runs the benchmarks chosen on the command line, then `printRatios`, in an
+// `Application` (QApplication where a benchmark shows windows).
+template <class Application = QCoreApplication>
+int runBenchmarks(int argc, char **argv, const std::function<void(const RatioReporter &)> &printRatios)
 {
-    QCoreApplication app(argc, argv);
+    Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,14 +1,16 @@
 // The cash report of a whole year over 100,000 transaction lines and 5,000
 // cash documents (generated data):
 // - CashReport: the report's parameters (its four queries and the rows of its
-//   table) and its text, as the launcher runs it;
+//   table) and its text, as the launcher runs it, under the program's
+//   database waiting window (its calls run aside);
 // - BareQueries: the same four statements run straight through the
-//   data-access layer, every value fetched.
+//   data-access layer as plain calls, every value fetched.
 // The program prints the ratio of the two (target at most 1.5), in wall time
 // and in the processor time of the whole process.
 
 #include "BareQueries.h"
 #include "BenchmarkRatios.h"
+#include "ProgramWaitWindow.h"
 #include "YearOffice.h"
 
 #include "src/core/connection/AttachedDatabase.h"
@@ -42,6 +44,7 @@ void runCashReport(benchmark::State &state, bool withText)
     QTemporaryDir folder;
     wx::core::TAppParams params(folder.path());
     db::RowSet table = wx::datamod::NewCashReportTable();
+    const wx::bench::ProgramWaitWindow waitWindow;
     for (auto _ : state) {
         wx::reports::TRaportKasowy report(service, params, table);
         report.SetParams(QVariantList{kFirst, kLast});
@@ -67,6 +70,7 @@ void CashReportRows(benchmark::State &state)
 void HelperQueries(benchmark::State &state)
 {
     wx::core::AttachedDatabase service(office().database.attach());
+    const wx::bench::ProgramWaitWindow waitWindow;
     for (auto _ : state) {
         for (const auto &[sql, from, to] :
              {std::tuple{wx::reports::TRaportKasowy::TransactionsSql(), 1, 2},
@@ -111,7 +115,7 @@ BENCHMARK(BareQueries)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasurePro
 int main(int argc, char **argv)
 {
     office();
-    return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
+    return wx::bench::runProgramBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
         if (const auto ratio = times.ratio("CashReport", "BareQueries"))
             std::cout << "cash report of a year / bare queries: " << ratio->wall << " wall, " << ratio->processor
                       << " processor (target <= 1.5)\n";

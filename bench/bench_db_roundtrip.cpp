@@ -1,19 +1,21 @@
 // A prepared insert followed by a prepared select of the same row, through the
 // data-access layer and through Firebird's OO API directly, on the embedded
 // engine. The layer should cost at most a fifth more than the raw API: the
-// program prints the ratio of the two after the runs. The program runs every
-// call of its main thread on the layer's own thread once its waiting window is
-// installed, local database included; that should cost at most half as much
-// again as the plain calls.
+// program prints the ratio of the two after the runs. Under the program's
+// waiting window every call of its main thread runs on the layer's own
+// thread, local database included; that should cost at most half as much
+// again as the plain calls: a round trip this short (two calls aside, the
+// insert and the select with its row) is where the hand-over between the two
+// threads weighs most. On a computer shared with other work, run it with
+// `--benchmark_repetitions=7 --benchmark_enable_random_interleaving=true`.
 
 #include "BenchmarkRatios.h"
+#include "ProgramWaitWindow.h"
 #include "lib/base/Money.h"
 #include "platform/db/Attachment.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerWait.h"
 #include "support/TestDatabase.h"
-
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
@@ -89,21 +91,16 @@ void LayerRoundTrip(benchmark::State &state)
     }
 }
 
-// The layer's calls with a waiting handler installed, as in the program: each
-// runs on the layer's thread while the main thread waits for it.
+// The layer's calls under the program's waiting window: each runs on the
+// layer's thread while the main thread waits for it.
 void LayerRoundTripAside(benchmark::State &state)
 {
-    const db::ServerWaitHandler previous =
-        db::SetServerWaitHandler([](const QString &, db::ServerCallKind, const std::function<bool()> &finished) {
-            while (!finished())
-                QThread::msleep(1);
-        });
+    const wx::bench::ProgramWaitWindow waitWindow;
     try {
         runThroughLayer(state);
     } catch (const db::DbError &e) {
         state.SkipWithError(e.what());
     }
-    db::SetServerWaitHandler(previous);
 }
 
 // The same work written against the OO API by hand: the message layouts read
@@ -202,7 +199,7 @@ BENCHMARK(LayerRoundTripAside)->Name(kAsideBenchmark);
 
 int main(int argc, char **argv)
 {
-    return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
+    return wx::bench::runProgramBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
         if (const auto ratio = times.ratio(kLayerBenchmark, kRawBenchmark))
             std::cout << "Layer / raw API time per round trip: " << ratio->wall << " (target <= 1.2)\n";
         if (const auto ratio = times.ratio(kAsideBenchmark, kLayerBenchmark))

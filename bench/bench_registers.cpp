@@ -1,14 +1,16 @@
 // The transaction register of a whole year over 100,000 transaction lines
 // (generated data):
 // - Register: the report's parameters and its text, as the launcher runs it
-//   for all desks from the shipped named query;
-// - BareQuery: the same statement run straight through the data-access layer,
-//   every value fetched.
+//   for all desks from the shipped named query, under the program's database
+//   waiting window (its calls run aside);
+// - BareQuery: the same statement run straight through the data-access layer
+//   as plain calls, every value fetched.
 // The program prints the ratio of the two (target at most 1.5), in wall time
 // and in the processor time of the whole process.
 
 #include "BareQueries.h"
 #include "BenchmarkRatios.h"
+#include "ProgramWaitWindow.h"
 #include "YearOffice.h"
 
 #include "src/core/connection/AttachedDatabase.h"
@@ -46,6 +48,7 @@ void Register(benchmark::State &state)
     wx::core::AttachedDatabase service(office().database.attach());
     QTemporaryDir folder;
     wx::core::TAppParams params(folder.path());
+    const wx::bench::ProgramWaitWindow waitWindow;
     for (auto _ : state) {
         wx::reports::TRaportTransakcji report(service, params, registerSql(), true);
         report.SetParams(QVariantList{kFirst, kLast, QStringLiteral("1=1"), QStringLiteral("1=1")});
@@ -74,7 +77,7 @@ BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProce
 int main(int argc, char **argv)
 {
     office();
-    return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
+    return wx::bench::runProgramBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
         if (const auto ratio = times.ratio("Register", "BareQuery"))
             std::cout << "transaction register of a year / bare query: " << ratio->wall << " wall, "
                       << ratio->processor << " processor (target <= 1.5)\n";

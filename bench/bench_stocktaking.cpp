@@ -1,14 +1,17 @@
 // The stocktaking report of a whole year over about 100,000 transaction lines
 // (generated data, the stock rows of every day computed by the engine):
-// - Stocktaking: the report's rows and its text, as the launcher runs it;
+// - Stocktaking: the report's rows and its text, as the launcher runs it,
+//   under the program's database waiting window (its calls run aside);
 // - BareQueries: its four statements run straight through the data-access
-//   layer, every value fetched.
-// The program prints the ratio of the two (target at most 1.5).
+//   layer as plain calls, every value fetched.
+// The program prints the ratio of the two (target at most 1.5), in wall time
+// and in the processor time of the whole process.
 
 #include "CurrencyOffice.h"
 #include "TransactionYear.h"
 #include "BareQueries.h"
 #include "BenchmarkRatios.h"
+#include "ProgramWaitWindow.h"
 #include "support/OfficeDriver.h"
 
 #include "src/core/connection/AttachedDatabase.h"
@@ -50,6 +53,7 @@ void Stocktaking(benchmark::State &state)
     wx::core::AttachedDatabase service(office().database.attach());
     QTemporaryDir folder;
     wx::core::TAppParams params(folder.path());
+    const wx::bench::ProgramWaitWindow waitWindow;
     for (auto _ : state) {
         wx::reports::TRemanent report(service, params);
         report.SetParams(QVariantList{kFirst, kLast});
@@ -71,13 +75,15 @@ void BareQueries(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(Stocktaking)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BareQueries)->Unit(benchmark::kMillisecond)->Iterations(5);
+// The calls aside run on a thread of the data-access layer: the processor time
+// is the whole process's.
+BENCHMARK(Stocktaking)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+BENCHMARK(BareQueries)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 int main(int argc, char **argv)
 {
     office();
-    return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
+    return wx::bench::runProgramBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
         if (const auto ratio = times.ratio("Stocktaking", "BareQueries"))
             std::cout << "stocktaking report of a year / bare queries: " << ratio->wall << " wall, "
                       << ratio->processor << " processor (target <= 1.5)\n";

@@ -1,12 +1,16 @@
 // One two-line retail transaction (a purchase and a sale) saved on the embedded
 // engine, two ways, each on a database of its own:
-// - TdmTransSave: through TdmTrans::Save, as the transaction window saves it;
+// - TdmTransSave: through TdmTrans::Save, as the transaction window saves it,
+//   under the program's database waiting window (its calls run aside);
 // - DirectSave: the same statements and procedure calls issued straight through
-//   the data-access layer in one write transaction.
-// The program prints the ratio of the two (target at most 1.3).
+//   the data-access layer in one write transaction, as plain calls.
+// The program prints the ratio of the two (target at most 1.3), in wall time
+// and in the processor time of the whole process (the calls aside run on a
+// thread of the data-access layer).
 
 #include "CurrencyOffice.h"
 #include "BenchmarkRatios.h"
+#include "ProgramWaitWindow.h"
 #include "support/OfficeDriver.h"
 
 #include "src/core/connection/AttachedDatabase.h"
@@ -59,6 +63,7 @@ void TdmTransSave(benchmark::State &state)
     params.Login().SetWorkDate(kDay);
     params.Login().SetCashierId(3);
     params.Param(wx::core::param::kCashierSettlementEnabled).SetAsBoolean(true);
+    const wx::bench::ProgramWaitWindow waitWindow;
     for (auto _ : state) {
         wx::trading::TdmTrans trans(service, params);
         trans.SetCustomerId(wx::trading::kBearerCustomerId);
@@ -144,12 +149,12 @@ void DirectSave(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(DirectSave)->Unit(benchmark::kMicrosecond)->Iterations(2000);
-BENCHMARK(TdmTransSave)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(DirectSave)->Unit(benchmark::kMicrosecond)->Iterations(2000)->MeasureProcessCPUTime();
+BENCHMARK(TdmTransSave)->Unit(benchmark::kMicrosecond)->Iterations(2000)->MeasureProcessCPUTime();
 
 int main(int argc, char **argv)
 {
-    return wx::bench::runBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
+    return wx::bench::runProgramBenchmarks(argc, argv, [](const wx::bench::RatioReporter &times) {
         // Commits wait for the disk, which other work on the machine disturbs;
         // the processor time shows the program's own share.
         if (const auto ratio = times.ratio("TdmTransSave", "DirectSave"))

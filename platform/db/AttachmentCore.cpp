@@ -21,6 +21,8 @@ AttachmentCore::~AttachmentCore()
     } catch (const DbError &) {
         // A destructor cannot report; the handle is released in any case.
     }
+    // Whatever the detach did not take along is gone with the connection.
+    forgetWaitingReleases();
 }
 
 Firebird::IAttachment *AttachmentCore::handle() const
@@ -92,7 +94,102 @@ void AttachmentCore::leave() noexcept
 {
     m_transactions.clear();
     m_procedures.clear();
+    {
+        // Nor is anything waiting for a call freed: that too would be a call.
+        std::lock_guard lock(m_releasesMutex);
+        for (WaitingRelease &release : m_releases) {
+            release.cursor.release();
+            release.statement.release();
+        }
+        m_releases.clear();
+        m_releasesWaiting.store(false);
+    }
     (void)m_handle.release(); // deliberately neither detached nor released
+}
+
+void AttachmentCore::releaseInNextCall(Ref<Firebird::IResultSet> cursor) noexcept
+{
+    WaitingRelease release;
+    release.cursor = std::move(cursor);
+    waitForNextCall(std::move(release));
+}
+
+void AttachmentCore::releaseInNextCall(Ref<Firebird::IStatement> statement) noexcept
+{
+    WaitingRelease release;
+    release.statement = std::move(statement);
+    waitForNextCall(std::move(release));
+}
+
+void AttachmentCore::waitForNextCall(WaitingRelease release) noexcept
+{
+    try {
+        std::lock_guard lock(m_releasesMutex);
+        m_releases.push_back(std::move(release));
+        m_releasesWaiting.store(true);
+    } catch (const std::bad_alloc &) {
+        // Left to the connection's end.
+        release.cursor.release();
+        release.statement.release();
+    }
+}
+
+void AttachmentCore::releaseWaiting() noexcept
+{
+    std::vector<WaitingRelease> releases;
+    {
+        std::lock_guard lock(m_releasesMutex);
+        releases.swap(m_releases);
+        m_releasesWaiting.store(false);
+    }
+    if (releases.empty())
+        return;
+    if (isBroken() || !m_handle) {
+        letGo(releases);
+        return;
+    }
+    Status status;
+    for (WaitingRelease &release : releases) {
+        try {
+            if (release.cursor) {
+                release.cursor->close(&status);
+                release.cursor.release(); // close() released the interface
+            }
+        } catch (const DbError &) {
+            release.cursor.reset(); // the transaction ended under the cursor
+        }
+        try {
+            if (release.statement) {
+                release.statement->free(&status);
+                release.statement.release(); // free() released the interface
+            }
+        } catch (const DbError &) {
+            release.statement.reset();
+        }
+    }
+}
+
+void AttachmentCore::letGo(std::vector<WaitingRelease> &releases) noexcept
+{
+    for (WaitingRelease &release : releases) {
+        if (isBroken()) {
+            // Nothing more is asked of a connection given up or lost.
+            release.cursor.release();
+            release.statement.release();
+        } else {
+            // Detached: the handles are the client's alone.
+            release.cursor.reset();
+            release.statement.reset();
+        }
+    }
+    releases.clear();
+}
+
+void AttachmentCore::forgetWaitingReleases() noexcept
+{
+    std::lock_guard lock(m_releasesMutex);
+    letGo(m_releases);
+    m_releasesWaiting.store(false);
 }
 
 void AttachmentCore::track(const std::shared_ptr<TransactionCore> &transaction)

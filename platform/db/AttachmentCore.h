@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace wx::db::fb {
@@ -54,6 +55,16 @@ public:
 
     void track(const std::shared_ptr<TransactionCore> &transaction);
 
+    // A cursor to close or a statement to free at the start of the next call
+    // on this attachment, inside it: a call that runs aside (ServerWait.h)
+    // costs a hand-over between two threads, a release then costs none of its
+    // own. Order is kept; a connection broken meanwhile gets no call.
+    void releaseInNextCall(Ref<Firebird::IResultSet> cursor) noexcept;
+    void releaseInNextCall(Ref<Firebird::IStatement> statement) noexcept;
+    bool hasReleasesWaiting() const noexcept { return m_releasesWaiting.load(); }
+    // Inside a call: the releases waiting for it.
+    void releaseWaiting() noexcept;
+
     std::shared_ptr<const ProcedureInfo> cachedProcedure(const QString &name) const { return m_procedures.value(name); }
     void cacheProcedure(std::shared_ptr<const ProcedureInfo> info) { m_procedures.insert(info->name, std::move(info)); }
     void clearProcedureCache() { m_procedures.clear(); }
@@ -65,6 +76,20 @@ private:
     QHash<QString, std::shared_ptr<const ProcedureInfo>> m_procedures;
     std::atomic<bool> m_broken{false};
     std::atomic<bool> m_fileFailed{false};
+
+    struct WaitingRelease {
+        Ref<Firebird::IResultSet> cursor;
+        Ref<Firebird::IStatement> statement;
+    };
+    // Given from the main thread, done in a call of any thread.
+    std::mutex m_releasesMutex;
+    std::vector<WaitingRelease> m_releases;
+    std::atomic<bool> m_releasesWaiting{false};
+    // Lets go of the waiting handles without a call: the connection is
+    // closed or broken.
+    void letGo(std::vector<WaitingRelease> &releases) noexcept;
+    void forgetWaitingReleases() noexcept;
+    void waitForNextCall(WaitingRelease release) noexcept;
 };
 
 } // namespace wx::db::fb

@@ -53,6 +53,8 @@ void writeValue(const FieldLayout &field, unsigned char *message, const QVariant
 class MessageBuffer {
 public:
     void resize(unsigned bytes) { m_words.assign((bytes + 7) / 8, 0); }
+    // The buffer's length in 8-byte words.
+    std::size_t words() const { return m_words.size(); }
     unsigned char *data() { return reinterpret_cast<unsigned char *>(m_words.data()); }
     const unsigned char *data() const { return reinterpret_cast<const unsigned char *>(m_words.data()); }
 

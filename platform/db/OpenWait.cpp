@@ -128,13 +128,18 @@ OpenWaitHandler SetOpenWaitHandler(OpenWaitHandler handler)
     return previous;
 }
 
+int OpenLimitSeconds(const QString &database)
+{
+    return IsOnServer(database) ? kConnectTimeoutSeconds : kLocalOpenLimitSeconds;
+}
+
 QString LocalDatabaseHeldMessage(const QString &database)
 {
     return QStringLiteral("Baza danych %1 nie otworzyła się w ciągu %2 s: jest zablokowana przez inny program, który "
                           "z niej korzysta i przestał działać. Zamknij pozostałe programy korzystające z tej bazy "
                           "danych albo uruchom ponownie komputer.")
         .arg(database.trimmed())
-        .arg(kOpenLimitSeconds);
+        .arg(kLocalOpenLimitSeconds);
 }
 
 QString OpenGivenUpMessage(const QString &database)
@@ -178,7 +183,7 @@ fb::Ref<Firebird::IAttachment> attachAsideWithinLimit(const ConnectionParams &pa
         pending->finish(std::move(handle), std::move(error));
     }).detach();
 
-    const QDeadlineTimer limit = local ? QDeadlineTimer(qint64(kOpenLimitSeconds) * 1000)
+    const QDeadlineTimer limit = local ? QDeadlineTimer(qint64(kLocalOpenLimitSeconds) * 1000)
                                        : QDeadlineTimer(QDeadlineTimer::Forever);
     if (!pending->waitEnded(handler ? QDeadlineTimer(kQuietOpenWaitMs) : limit) && handler) {
         LogMsg(QStringLiteral("Otwieranie bazy danych %1 trwa dłużej niż %2 s")
@@ -191,7 +196,7 @@ fb::Ref<Firebird::IAttachment> attachAsideWithinLimit(const ConnectionParams &pa
     if (limit.hasExpired()) {
         LogMsg(QStringLiteral("Baza danych %1 nie otworzyła się w ciągu %2 s: otwieranie przerwane")
                    .arg(params.database)
-                   .arg(kOpenLimitSeconds));
+                   .arg(kLocalOpenLimitSeconds));
         throw DbError(LocalDatabaseHeldMessage(params.database));
     }
     LogMsg(QStringLiteral("Otwieranie bazy danych %1 przerwane").arg(params.database));

@@ -4,20 +4,25 @@
 // that left the engine's shared lock held) would keep an open waiting for
 // good, deaf to the termination signals; a server that takes the connection
 // and never answers keeps it for kConnectTimeoutSeconds (ServerConnect.h).
-// So a local open runs on a thread of its own and is given up after the same
-// limit, kOpenLimitSeconds, with a message that says why and what to do.
+// So a local open runs on a thread of its own and is given up after its limit,
+// kLocalOpenLimitSeconds, with a message that says why and what to do. The
+// limit outlasts what a program killed while it used the database holds
+// (kKilledProgramReleaseMs, ServerWait.h): only a program that stopped
+// working without ending holds the database longer.
 //
 // While the main thread opens a database and a handler is installed (the
 // program's window saying that it connects), the open runs aside the same way,
 // and after a quiet moment the handler is called: it returns once the open has
 // ended or passed its limit, or earlier when its wait was ended from outside
-// (the program closing on a termination signal), which gives the open up.
+// (the user gave it up, or the program closes on a termination signal), which
+// gives the open up.
 //
 // An open given up may still wait inside the engine, and the engine's shutdown
 // at the process's exit would wait for it too: a process ends through
 // EndProcessIfAnOpenStillWaits.
 
 #include "platform/db/ServerConnect.h"
+#include "platform/db/ServerWait.h"
 
 #include <QString>
 
@@ -25,14 +30,18 @@
 
 namespace wx::db {
 
-// The longest an open of either kind takes.
-constexpr int kOpenLimitSeconds = kConnectTimeoutSeconds;
+// The longest an open of a local database takes: past the hold of a killed
+// program, with time left to open the database after it.
+constexpr int kLocalOpenLimitSeconds = kKilledProgramReleaseMs / 1000 + 5;
+// The longest an open of `database` (as given to open) takes: the limit above,
+// or a server's kConnectTimeoutSeconds.
+int OpenLimitSeconds(const QString &database);
 
 // How long an open waits before the handler is called.
 constexpr int kQuietOpenWaitMs = 1000;
 
 // Called on the main thread while an open of `database` (as given to open)
-// waits; returns when `ended()` holds or its wait was ended from outside.
+// waits; returns when `ended()` holds, or earlier to give the open up.
 using OpenWaitHandler = std::function<void(const QString &database, const std::function<bool()> &ended)>;
 
 // Installs the handler; an empty one removes it. Returns the previous one.

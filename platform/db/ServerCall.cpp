@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -43,7 +44,50 @@ bool onMainThread()
     return application && QThread::currentThread() == application->thread();
 }
 
-// The one thread the main thread's calls to a server run on, one call at a time.
+// How long a thread spins for the other one before it sleeps. Most calls and
+// most of the main thread's work between two calls take a few microseconds to
+// a few tens of them, while waking a sleeping thread takes tens of them (far
+// more on a busy computer): spinning hands a short call over and back without
+// that. A longer wait costs at most this much processor time more before the
+// thread sleeps (bench/bench_db_roundtrip measures the hand-over).
+constexpr std::chrono::microseconds kSpinBeforeSleeping{200};
+// Past this part of it, longer than most calls and most gaps between them,
+// the spinning thread lets others run meanwhile, so that on a computer with
+// no processor to spare the thread it waits for gets one.
+constexpr std::chrono::microseconds kSpinWithoutYielding{20};
+
+void relaxProcessor()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+// Spins until `ready()` holds or the spin is over; true when it holds.
+template <class Ready>
+bool spinUntil(const Ready &ready)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    for (;;) {
+        for (int i = 0; i < 32; ++i) {
+            if (ready())
+                return true;
+            relaxProcessor();
+        }
+        const Clock::duration spun = Clock::now() - start;
+        if (spun >= kSpinBeforeSleeping)
+            return ready();
+        if (spun >= kSpinWithoutYielding)
+            std::this_thread::yield();
+    }
+}
+
+// The one thread the main thread's calls to a database run on, one call at a
+// time. The main thread hands a call over and waits for its end: each side
+// spins briefly for the other (kSpinBeforeSleeping), then sleeps until woken.
 class CallThread {
 public:
     static CallThread &instance()
@@ -54,44 +98,49 @@ public:
     }
 
     bool isCurrent() const { return std::this_thread::get_id() == m_id; }
-    bool busy()
-    {
-        std::lock_guard lock(m_mutex);
-        return m_call != nullptr;
-    }
+    bool busy() const { return m_state.load() != State::Free; }
 
     void start(const std::function<void()> &call)
     {
-        std::lock_guard lock(m_mutex);
         m_call = &call;
-        m_done = false;
         m_error = nullptr;
-        m_changed.notify_all();
+        m_state.store(State::Given);
+        // Woken only when it sleeps: set under the mutex before it looks at the
+        // state a last time, so a call given meanwhile is seen or wakes it.
+        if (m_threadSleeps.load()) {
+            std::lock_guard lock(m_mutex);
+            m_given.notify_one();
+        }
     }
     // True once the call has ended; waits up to `ms` (negative: for good).
     bool waitDone(int ms)
     {
-        std::unique_lock lock(m_mutex);
-        if (ms < 0) {
-            m_changed.wait(lock, [this] { return m_done; });
+        if (spinUntil([this] { return done(); }))
             return true;
-        }
-        return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_done; });
+        std::unique_lock lock(m_mutex);
+        m_callerSleeps.store(true);
+        const auto ended = [this] { return done(); };
+        bool result = true;
+        if (ms < 0)
+            m_ended.wait(lock, ended);
+        else
+            result = m_ended.wait_for(lock, std::chrono::milliseconds(ms), ended);
+        m_callerSleeps.store(false);
+        return result;
     }
-    bool done()
-    {
-        std::lock_guard lock(m_mutex);
-        return m_done;
-    }
+    bool done() const { return m_state.load() == State::Ended; }
     // Frees the thread for the next call; the ended call's error, if any.
     std::exception_ptr finish()
     {
-        std::lock_guard lock(m_mutex);
+        std::exception_ptr error = std::exchange(m_error, nullptr);
         m_call = nullptr;
-        return std::exchange(m_error, nullptr);
+        m_state.store(State::Free);
+        return error;
     }
 
 private:
+    enum class State { Free, Given, Ended };
+
     CallThread()
     {
         std::thread thread([this] { run(); });
@@ -99,32 +148,42 @@ private:
         thread.detach();
     }
 
+    bool given() const { return m_state.load() == State::Given; }
+
     void run()
     {
         for (;;) {
-            const std::function<void()> *call = nullptr;
-            {
+            if (!spinUntil([this] { return given(); })) {
                 std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [this] { return m_call && !m_done; });
-                call = m_call;
+                m_threadSleeps.store(true);
+                m_given.wait(lock, [this] { return given(); });
+                m_threadSleeps.store(false);
             }
-            std::exception_ptr error;
             try {
-                (*call)();
+                (*m_call)();
             } catch (...) {
-                error = std::current_exception();
+                m_error = std::current_exception();
             }
-            std::lock_guard lock(m_mutex);
-            m_error = error;
-            m_done = true;
-            m_changed.notify_all();
+            m_state.store(State::Ended);
+            if (m_callerSleeps.load()) {
+                std::lock_guard lock(m_mutex);
+                m_ended.notify_all();
+            }
         }
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_given;
+    std::condition_variable m_ended;
+    // Sequentially consistent: a side that goes to sleep sets its flag and
+    // then looks at the state; the other sets the state and then looks at the
+    // flag, so one of the two sees the other.
+    std::atomic<State> m_state{State::Free};
+    std::atomic<bool> m_threadSleeps{false};
+    std::atomic<bool> m_callerSleeps{false};
+    // Written by the main thread before the call is given, by the call thread
+    // before it ends.
     const std::function<void()> *m_call = nullptr;
-    bool m_done = false;
     std::exception_ptr m_error;
     std::thread::id m_id;
 };
@@ -179,7 +238,7 @@ void WaitForServerWork(const ResultSet &rows, const std::function<bool(int ms)> 
 
 namespace fb {
 
-bool runsAside(const AttachmentCore &attachment)
+bool runsAside(const AttachmentCore &)
 {
     // Not inside a call already (a blob read while a row is decoded).
     return installedHandler() && onMainThread() && !CallThread::instance().isCurrent();
@@ -237,10 +296,16 @@ void runAside(AttachmentCore &attachment, const std::function<void()> &call, Ser
 void onServer(AttachmentCore &attachment, const std::function<void()> &call, ServerCallKind kind)
 {
     try {
-        if (runsAside(attachment))
-            runAside(attachment, call, kind);
-        else
+        // Cursors and statements let go of meanwhile go first, in the same call.
+        const std::function<void()> withReleases = [&] {
+            attachment.releaseWaiting();
             call();
+        };
+        const std::function<void()> &whole = attachment.hasReleasesWaiting() ? withReleases : call;
+        if (runsAside(attachment))
+            runAside(attachment, whole, kind);
+        else
+            whole();
     } catch (const DbError &error) {
         if (error.hasCode(isc_io_write_err) || error.hasCode(isc_db_corrupt)
             || (error.systemError().kind == SystemError::Kind::Unix && error.systemError().number == ENOSPC))

@@ -56,6 +56,18 @@ ServerWaitHandler SetServerWaitHandler(ServerWaitHandler handler);
 // How long a call waits before the handler is called.
 constexpr int kQuietServerWaitMs = 1000;
 
+// How long a call on a local database can wait on another program that was
+// killed while it used the database, before the engine lets go of what that
+// program held and the call goes on by itself. The engine looks for programs
+// that are gone only once a wait for a lock has lasted its DeadlockTimeout
+// (10 s by default; the program's engine settings keep it). Measured with a
+// program killed in the middle of its writes beside another one that had the
+// database open: the other's next call (a read or a write) waited 9.7-10.5 s.
+// The margin is for a busy computer. Only a wait longer than this one is a
+// sign of a program that stopped working without ending (or of a silent
+// server), which then lets nothing go until it ends.
+constexpr int kKilledProgramReleaseMs = 15000;
+
 // How long a local call given up gets to end once it is cancelled.
 constexpr int kLocalGiveUpMs = 2000;
 

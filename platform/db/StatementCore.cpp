@@ -6,6 +6,9 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <cstring>
+
 namespace wx::db::fb {
 
 namespace {
@@ -72,7 +75,10 @@ void StatementCore::describe(const QString &sql)
 StatementCore::~StatementCore()
 {
     closeCursorQuietly();
-    if (m_statement) {
+    if (m_statement && runsAside(*m_attachment)) {
+        // Freed first thing in the next call: no hand-over of its own.
+        m_attachment->releaseInNextCall(std::move(m_statement));
+    } else if (m_statement) {
         try {
             onServer(*m_attachment, [this] {
                 m_statement->free(&m_status);
@@ -139,53 +145,74 @@ quint64 StatementCore::openCursor(const std::shared_ptr<TransactionCore> &transa
     checkTransaction(*transaction);
     closeCursorQuietly();
     encodeParameters(*transaction);
+    // The first rows come with the open, in the same hand-over.
+    const bool readAhead = readsAhead();
     onServer(*m_attachment, [&] {
         m_cursor = Ref<Firebird::IResultSet>(m_statement->openCursor(
             &m_status, transaction->handle(), m_inFields.empty() ? nullptr : m_inMetadata.get(), m_inBuffer.data(),
             m_outMetadata.get(), 0));
+        if (readAhead)
+            readAheadInCall();
     });
     m_cursorTransaction = transaction;
     return ++m_generation;
+}
+
+bool StatementCore::readsAhead() const
+{
+    // Only a plain select: a cursor for update stands on its row.
+    return m_type == isc_info_sql_stmt_select && runsAside(*m_attachment);
+}
+
+void StatementCore::readAheadInCall()
+{
+    const std::size_t rowWords = m_outBuffer.words();
+    m_aheadRows = 0;
+    m_aheadNext = 0;
+    QElapsedTimer reading;
+    reading.start();
+    while (m_aheadRows < kReadAheadRows && (m_aheadRows == 0 || reading.elapsed() < kReadAheadMs)) {
+        // Grown as rows come: most cursors give one row.
+        if (m_ahead.size() < (m_aheadRows + 1) * rowWords)
+            m_ahead.resize(std::max(m_ahead.size() * 2, 4 * rowWords));
+        auto *row = reinterpret_cast<unsigned char *>(m_ahead.data() + m_aheadRows * rowWords);
+        try {
+            if (m_cursor->fetchNext(&m_status, row) != Firebird::IStatus::RESULT_OK) {
+                m_aheadEnded = true;
+                return;
+            }
+        } catch (...) {
+            // Told at the row it stands for, after the rows read before it.
+            m_aheadError = std::current_exception();
+            return;
+        }
+        ++m_aheadRows;
+    }
 }
 
 bool StatementCore::fetch(quint64 generation)
 {
     if (!isCursorOpen(generation))
         throw DbError(QStringLiteral("The cursor is closed"));
-    if (!m_ahead.empty()) {
-        m_outBuffer = std::move(m_ahead.front());
-        m_ahead.pop_front();
+    if (m_aheadNext == m_aheadRows && !m_aheadError && !m_aheadEnded) {
+        if (readsAhead()) {
+            onServer(*m_attachment, [this] { readAheadInCall(); });
+        } else {
+            int result = 0;
+            onServer(*m_attachment, [&] { result = m_cursor->fetchNext(&m_status, m_outBuffer.data()); });
+            if (result == Firebird::IStatus::RESULT_OK)
+                return true;
+            m_aheadEnded = true;
+        }
+    }
+    if (m_aheadNext < m_aheadRows) {
+        const std::size_t rowWords = m_outBuffer.words();
+        std::memcpy(m_outBuffer.data(), m_ahead.data() + m_aheadNext * rowWords, rowWords * sizeof(qint64));
+        ++m_aheadNext;
         return true;
     }
     if (m_aheadError)
         std::rethrow_exception(std::exchange(m_aheadError, nullptr));
-    if (!m_aheadEnded) {
-        // Reads ahead only a plain select (a cursor for update stands on its row).
-        const bool readAhead = m_type == isc_info_sql_stmt_select && runsAside(*m_attachment);
-        int result = 0;
-        onServer(*m_attachment, [&] {
-            result = m_cursor->fetchNext(&m_status, m_outBuffer.data());
-            if (result != Firebird::IStatus::RESULT_OK || !readAhead)
-                return;
-            QElapsedTimer reading;
-            reading.start();
-            while (m_ahead.size() < kReadAheadRows && reading.elapsed() < kReadAheadMs) {
-                MessageBuffer row = m_outBuffer;
-                try {
-                    if (m_cursor->fetchNext(&m_status, row.data()) != Firebird::IStatus::RESULT_OK) {
-                        m_aheadEnded = true;
-                        return;
-                    }
-                } catch (...) {
-                    m_aheadError = std::current_exception();
-                    return;
-                }
-                m_ahead.push_back(std::move(row));
-            }
-        });
-        if (result == Firebird::IStatus::RESULT_OK)
-            return true;
-    }
     closeCursorQuietly();
     return false;
 }
@@ -198,17 +225,23 @@ void StatementCore::closeCursor(quint64 generation) noexcept
 
 void StatementCore::closeCursorQuietly() noexcept
 {
-    m_ahead.clear();
+    m_aheadRows = 0;
+    m_aheadNext = 0;
     m_aheadEnded = false;
     m_aheadError = nullptr;
     if (m_cursor) {
-        try {
-            onServer(*m_attachment, [this] {
-                m_cursor->close(&m_status);
-                m_cursor.release(); // close() released the interface
-            });
-        } catch (const DbError &) {
-            releaseOnServer(*m_attachment, m_cursor); // the transaction ended under the cursor
+        if (runsAside(*m_attachment)) {
+            // Closed first thing in the next call: no hand-over of its own.
+            m_attachment->releaseInNextCall(std::move(m_cursor));
+        } else {
+            try {
+                onServer(*m_attachment, [this] {
+                    m_cursor->close(&m_status);
+                    m_cursor.release(); // close() released the interface
+                });
+            } catch (const DbError &) {
+                releaseOnServer(*m_attachment, m_cursor); // the transaction ended under the cursor
+            }
         }
     }
     m_cursorTransaction.reset();

@@ -7,9 +7,9 @@
 #include "platform/db/MessageCodec.h"
 #include "platform/db/ParameterRewriter.h"
 
-#include <deque>
 #include <exception>
 #include <memory>
+#include <vector>
 
 namespace wx::db::fb {
 
@@ -57,6 +57,10 @@ private:
     QList<QVariant> decodeRow(TransactionCore &transaction) const;
     void checkTransaction(const TransactionCore &transaction) const;
     void closeCursorQuietly() noexcept;
+    // True when the cursor's rows are read ahead in blocks (ServerWait.h).
+    bool readsAhead() const;
+    // Inside a call: reads the next block of rows ahead.
+    void readAheadInCall();
 
     std::shared_ptr<AttachmentCore> m_attachment;
     // One status for all calls: creating one costs a call into the client library.
@@ -79,9 +83,13 @@ private:
     Ref<Firebird::IResultSet> m_cursor;
     std::shared_ptr<TransactionCore> m_cursorTransaction;
     // Rows read ahead while calls to the server run aside (ServerWait.h), so
-    // that a long cursor does not pay the passing between threads per row; then
-    // what ended the reading: the last row, or an error for the row after them.
-    std::deque<MessageBuffer> m_ahead;
+    // that a long cursor does not pay the passing between threads per row: one
+    // after another in one buffer, m_aheadRows of them, the next to deliver at
+    // m_aheadNext; then what ended the reading: the last row, or an error for
+    // the row after them.
+    std::vector<qint64> m_ahead;
+    std::size_t m_aheadRows = 0;
+    std::size_t m_aheadNext = 0;
     bool m_aheadEnded = false;
     std::exception_ptr m_aheadError;
     quint64 m_generation = 0;

@@ -1654,7 +1654,8 @@ TEST_F(CompositionTest, ASaveGivenUpOnASilentServerIsToldAsMaybeSavedOnlyOnceIts
         const QStringList reachedTheCashier = guarded.mid(guardedBefore);
         switch (moment) {
         case Moment::BeforeTheCommit: {
-            EXPECT_EQ(waitText, QStringLiteral("Serwer bazy danych nie odpowiada. Trwa oczekiwanie na odpowiedź ...\n\n"
+            EXPECT_EQ(waitText, QStringLiteral("Operacja na serwerze bazy danych jeszcze trwa. Program czeka na jej "
+                                               "zakończenie ...\n\n"
                                                "\"Rezygnacja\" zamyka połączenie i program; to, czego nie zapisano, nie "
                                                "zostanie zapisane."));
             EXPECT_FALSE(QFile::exists(notePath));
@@ -1729,7 +1730,9 @@ TEST_F(CompositionTest, AStartOnALocalDatabaseHeldByAProgramThatStoppedWorkingIs
     test::StoppedDatabaseHolder holder(database.path(), QProcessEnvironment::systemEnvironment());
     ASSERT_TRUE(holder.problem().isEmpty()) << qPrintable(holder.problem());
     const QString connecting =
-        QStringLiteral("Trwa łączenie z bazą danych %1 ...\n\nProgram czeka najdłużej 15 s.").arg(database.path());
+        QStringLiteral("Trwa łączenie z bazą danych %1 ...\n\nProgram czeka najdłużej 20 s. \"Rezygnacja\" przerywa "
+                       "łączenie i zamyka program.")
+            .arg(database.path());
     {
         app::Program stopped;
         int quits = 0;
@@ -1778,9 +1781,10 @@ TEST_F(CompositionTest, AStartOnALocalDatabaseHeldByAProgramThatStoppedWorkingIs
 
 // A program that uses the local database beside this one stops working while
 // it holds what the cashier's KP writes: the save waits in "Oczekiwanie na bazę
-// danych", which says what lets the database go in that case, and fits
-// the till's screen; once that program goes the window closes by itself and
-// the KP is saved, the program going on.
+// danych", which first says that the operation is still running (what lets
+// the database go it says only past a killed program's hold, see
+// ServerWaitFormTest), and fits the till's screen; once that program goes the
+// window closes by itself and the KP is saved, the program going on.
 TEST_F(CompositionTest, ASaveWaitingOnAProgramThatStoppedWorkingIsShownAndGoesOnOnceItGoes)
 {
     if (const QString reason = test::StoppedDatabaseHolder::unavailableReason(); !reason.isEmpty())
@@ -1820,8 +1824,8 @@ TEST_F(CompositionTest, ASaveWaitingOnAProgramThatStoppedWorkingIsShownAndGoesOn
     });
     ASSERT_EQ(holderProblem, QString());
     EXPECT_EQ(waitTitle, QStringLiteral("Oczekiwanie na bazę danych"));
-    EXPECT_TRUE(waitText.startsWith(QStringLiteral("Baza danych %1 nie odpowiada. Trwa oczekiwanie na odpowiedź ...\n\n"
-                                                   "Jeśli korzysta z niej inny program, który przestał działać")
+    EXPECT_TRUE(waitText.startsWith(QStringLiteral("Operacja na bazie danych %1 jeszcze trwa. Program czeka na jej "
+                                                   "zakończenie ...\n\n")
                                         .arg(database.path())))
         << qPrintable(waitText);
     EXPECT_TRUE(misfits.isEmpty()) << qPrintable(misfits.join('\n'));
@@ -1847,7 +1851,8 @@ TEST_F(CompositionTest, AStartAgainstASilentServerShowsThatItConnectsUntilTheSer
     });
     bool started = true;
     EXPECT_EQ(startShowingTheConnectWindow(started),
-              QStringLiteral("Trwa łączenie z bazą danych %1:/srv/kantor/wexlor.fdb ...\n\nProgram czeka najdłużej 15 s.")
+              QStringLiteral("Trwa łączenie z bazą danych %1:/srv/kantor/wexlor.fdb ...\n\nProgram czeka najdłużej 15 s. "
+                             "\"Rezygnacja\" przerywa łączenie i zamyka program.")
                   .arg(host));
     EXPECT_FALSE(started);
     EXPECT_EQ(program.ExitCode(), 1);

@@ -1,10 +1,14 @@
-// The window of a call that waits on a silent database server: it says
-// whether giving up may leave a save stored, and giving up a commit, however
-// it is given up, keeps the note for the next login.
+// The window of a call that waits on the database: it first says that the
+// operation is still running, and that the database does not answer only once
+// the wait is longer than a killed program's hold on a local database lasts;
+// it says whether giving up may leave a save stored, and giving up a commit,
+// however it is given up, keeps the note for the next login.
 #include "src/core/connection/ui/ServerWaitForm.h"
 
 #include "platform/db/ServerWait.h"
 #include "src/core/sql/SaveLabel.h"
+#include "support/CaptionFit.h"
+#include "support/HangLimit.h"
 #include "support/ModalWindows.h"
 #include "support/PinnedRegionalSettings.h"
 #include "support/ScreenFit.h"
@@ -13,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <gtest/gtest.h>
 
 using namespace wx;
@@ -24,16 +30,24 @@ class ServerWaitFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        m_previous = db::SetServerWaitHandler({});
+        install(kSaysNotAnsweringAfterMs);
+    }
+    void TearDown() override { db::SetServerWaitHandler(m_previous); }
+
+    // The program's window, saying after `notAnsweringAfterMs` that the
+    // database does not answer.
+    void install(int notAnsweringAfterMs)
+    {
         ServerWaitSetup setup;
         setup.desk = [] { return 2; };
         setup.notePath = notePath;
         setup.giveUp = [this](const QString &) { ++givenUp; };
-        m_previous = db::SetServerWaitHandler({});
+        setup.notAnsweringAfterMs = notAnsweringAfterMs;
         InstallServerWaitWindow(std::move(setup));
-        // Called here as a call to a silent server calls it.
+        // Called here as a call that waits calls it.
         handler = db::SetServerWaitHandler({});
     }
-    void TearDown() override { db::SetServerWaitHandler(m_previous); }
 
     // Waits as a call of `kind` does, `act` acting on the window; its text.
     QString wait(db::ServerCallKind kind, const std::function<void(ServerWaitForm &)> &act,
@@ -84,7 +98,8 @@ TEST_F(ServerWaitFormTest, GivingUpACommitKeepsTheNoteHoweverItIsGivenUp)
         const UncertainSave expected{QStringLiteral("dokument KW"), QStringLiteral("Stan kasy"), 2, saving.Started()};
 
         const QString text = wait(db::ServerCallKind::Commit, way.act);
-        EXPECT_EQ(text, QStringLiteral("Serwer bazy danych nie odpowiada. Trwa oczekiwanie na odpowiedź ...\n\n"
+        EXPECT_EQ(text, QStringLiteral("Zapis na serwerze bazy danych jeszcze trwa. Program czeka na jego "
+                                       "potwierdzenie ...\n\n"
                                        "Zapis został wysłany do serwera, który nie potwierdził jego przyjęcia. "
                                        "\"Rezygnacja\" zamyka połączenie i program.\n\n")
                             + UncertainSaveText(expected));
@@ -97,7 +112,8 @@ TEST_F(ServerWaitFormTest, GivingUpAnythingElseSaysNothingWasSavedAndKeepsNoNote
 {
     const SaveLabel saving(QStringLiteral("dokument KW"), QStringLiteral("Stan kasy"));
     const QString text = wait(db::ServerCallKind::Other, [](ServerWaitForm &form) { form.btnCancel()->click(); });
-    EXPECT_EQ(text, QStringLiteral("Serwer bazy danych nie odpowiada. Trwa oczekiwanie na odpowiedź ...\n\n"
+    EXPECT_EQ(text, QStringLiteral("Operacja na serwerze bazy danych jeszcze trwa. Program czeka na jej zakończenie "
+                                   "...\n\n"
                                    "\"Rezygnacja\" zamyka połączenie i program; to, czego nie zapisano, nie zostanie "
                                    "zapisane."));
     EXPECT_EQ(givenUp, 1);
@@ -112,54 +128,96 @@ TEST_F(ServerWaitFormTest, ACommitThatEndsByItselfClosesTheWindowWithoutANote)
     EXPECT_FALSE(QFile::exists(notePath));
 }
 
-// A local database that does not answer: the window says what lets it go when
-// another program that uses it stopped working and, for a commit, what may
-// have been saved; its give-up closes the program as a server's does and
-// keeps the same note.
-TEST_F(ServerWaitFormTest, ALocalDatabaseThatDoesNotAnswerIsShownAndGivenUpAsAServer)
+// A long operation looks the same as a database that does not answer: the
+// window first says that the operation runs and the program waits, and only
+// past the time a killed program's hold on a local database lasts that the
+// database (the server) does not answer and, for a local one, what lets it go
+// when another program stopped working. Both texts fit the till's screen whole
+// with "Rezygnacja" in sight, and the give-up closes the program and keeps
+// the note of a commit.
+TEST_F(ServerWaitFormTest, TheWindowSaysTheOperationRunsThenPastTheHoldOfAKilledProgramThatTheDatabaseDoesNotAnswer)
 {
-    const QString database = QStringLiteral("/var/lib/kantor/wexlor.fdb");
-    const QString waiting =
+    // The program's own threshold outlasts the longest release of a killed program's hold measured (10.5 s).
+    EXPECT_GT(kSaysNotAnsweringAfterMs + db::kQuietServerWaitMs, 10500);
+    install(300);
+    const QString local = QStringLiteral("/var/lib/kantor/wexlor.fdb");
+    const QString server = QStringLiteral("kantor:/srv/kantor/wexlor.fdb");
+    const SaveLabel saving(QStringLiteral("dokument KW"), QStringLiteral("Stan kasy"));
+    const UncertainSave expected{QStringLiteral("dokument KW"), QStringLiteral("Stan kasy"), 2, saving.Started()};
+    const QString localStopped =
         QStringLiteral("Baza danych /var/lib/kantor/wexlor.fdb nie odpowiada. Trwa oczekiwanie na odpowiedź ...\n\n"
                        "Jeśli korzysta z niej inny program, który przestał działać, baza nie odpowie, dopóki nie "
                        "zostaną zamknięte wszystkie programy korzystające z tej bazy danych (albo nie zostanie "
                        "uruchomiony ponownie komputer).\n\n");
-    const SaveLabel saving(QStringLiteral("dokument KW"), QStringLiteral("Stan kasy"));
-    const UncertainSave expected{QStringLiteral("dokument KW"), QStringLiteral("Stan kasy"), 2, saving.Started()};
+    const QString localNothingSaved =
+        QStringLiteral("\"Rezygnacja\" zamyka program; to, czego nie zapisano, nie zostanie zapisane.");
+    const QString localMaybeSaved = QStringLiteral("Zapis został przekazany do bazy danych, która nie potwierdziła "
+                                                   "jego przyjęcia. \"Rezygnacja\" zamyka program.\n\n")
+                                    + UncertainSaveText(expected);
+    const QString serverNothingSaved = QStringLiteral("\"Rezygnacja\" zamyka połączenie i program; to, czego nie "
+                                                      "zapisano, nie zostanie zapisane.");
+    const QString serverMaybeSaved = QStringLiteral("Zapis został wysłany do serwera, który nie potwierdził jego "
+                                                    "przyjęcia. \"Rezygnacja\" zamyka połączenie i program.\n\n")
+                                     + UncertainSaveText(expected);
+    const QString serverSilent = QStringLiteral("Serwer bazy danych nie odpowiada. Trwa oczekiwanie na odpowiedź ...\n\n");
     const struct {
+        const char *name;
+        QString database;
         db::ServerCallKind kind;
-        QString text;
-        bool noted;
+        QString title;
+        QString first;
+        QString later;
     } cases[] = {
-        {db::ServerCallKind::Other,
-         waiting + QStringLiteral("\"Rezygnacja\" zamyka program; to, czego nie zapisano, nie zostanie zapisane."),
-         false},
-        {db::ServerCallKind::Commit,
-         waiting
-             + QStringLiteral("Zapis został przekazany do bazy danych, która nie potwierdziła jego przyjęcia. "
-                              "\"Rezygnacja\" zamyka program.\n\n")
-             + UncertainSaveText(expected),
-         true},
+        {"local, other", local, db::ServerCallKind::Other, QStringLiteral("Oczekiwanie na bazę danych"),
+         QStringLiteral("Operacja na bazie danych /var/lib/kantor/wexlor.fdb jeszcze trwa. Program czeka na jej "
+                        "zakończenie ...\n\n")
+             + localNothingSaved,
+         localStopped + localNothingSaved},
+        {"local, commit", local, db::ServerCallKind::Commit, QStringLiteral("Oczekiwanie na bazę danych"),
+         QStringLiteral("Zapis do bazy danych /var/lib/kantor/wexlor.fdb jeszcze trwa. Program czeka na jego "
+                        "potwierdzenie ...\n\n")
+             + localMaybeSaved,
+         localStopped + localMaybeSaved},
+        {"server, other", server, db::ServerCallKind::Other, QStringLiteral("Oczekiwanie na serwer bazy danych"),
+         QStringLiteral("Operacja na serwerze bazy danych jeszcze trwa. Program czeka na jej zakończenie ...\n\n")
+             + serverNothingSaved,
+         serverSilent + serverNothingSaved},
+        {"server, commit", server, db::ServerCallKind::Commit, QStringLiteral("Oczekiwanie na serwer bazy danych"),
+         QStringLiteral("Zapis na serwerze bazy danych jeszcze trwa. Program czeka na jego potwierdzenie ...\n\n")
+             + serverMaybeSaved,
+         serverSilent + serverMaybeSaved},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.noted ? "commit" : "other");
+        SCOPED_TRACE(c.name);
         QFile::remove(notePath);
         givenUp = 0;
         QString title;
-        QStringList misfits;
-        const QString text = wait(
+        QString later;
+        QStringList firstMisfits;
+        QStringList laterMisfits;
+        bool cancelShown = false;
+        const QString first = wait(
             c.kind,
             [&](ServerWaitForm &form) {
                 title = form.windowTitle();
-                misfits = WindowMisfits(form);
+                firstMisfits = WindowMisfits(form) + CaptionsCutShort(form);
+                const QDeadlineTimer patience(test::kHangLimitMs);
+                while (form.lblText()->text() == c.first && !patience.hasExpired())
+                    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+                later = form.lblText()->text();
+                laterMisfits = WindowMisfits(form) + CaptionsCutShort(form);
+                cancelShown = form.btnCancel()->isVisible() && form.btnCancel()->text() == QStringLiteral("Rezygnacja");
                 form.btnCancel()->click();
             },
-            [] { return false; }, database);
-        EXPECT_EQ(text, c.text);
-        EXPECT_EQ(title, QStringLiteral("Oczekiwanie na bazę danych"));
-        EXPECT_TRUE(misfits.isEmpty()) << qPrintable(misfits.join('\n'));
+            [] { return false; }, c.database);
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(later, c.later);
+        EXPECT_TRUE(firstMisfits.isEmpty()) << qPrintable(firstMisfits.join('\n'));
+        EXPECT_TRUE(laterMisfits.isEmpty()) << qPrintable(laterMisfits.join('\n'));
+        EXPECT_TRUE(cancelShown);
         EXPECT_EQ(givenUp, 1);
-        EXPECT_EQ(UncertainSaveNote(notePath).Read().has_value(), c.noted);
+        EXPECT_EQ(UncertainSaveNote(notePath).Read().has_value(), c.kind == db::ServerCallKind::Commit);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 namespace wx::core {
@@ -20,15 +21,18 @@ ConnectWaitForm::ConnectWaitForm(const QString &database, std::function<bool()> 
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_ended(std::move(ended)),
       m_text(new QLabel(this)),
+      m_btnCancel(new QPushButton(QStringLiteral("Rezygnacja"), this)),
       m_poll(new QTimer(this))
 {
     setObjectName(QStringLiteral("ConnectWaitForm"));
     setWindowTitle(QStringLiteral("Łączenie z bazą danych"));
     setModal(true);
-    m_text->setText(QStringLiteral("Trwa łączenie z bazą danych %1 ...\n\nProgram czeka najdłużej %2 s.")
+    m_text->setText(QStringLiteral("Trwa łączenie z bazą danych %1 ...\n\nProgram czeka najdłużej %2 s. "
+                                   "\"Rezygnacja\" przerywa łączenie i zamyka program.")
                         .arg(database.trimmed())
-                        .arg(db::kOpenLimitSeconds));
-    LayOutBusyWait(*this, m_text, nullptr, 420);
+                        .arg(db::OpenLimitSeconds(database)));
+    LayOutBusyWait(*this, m_text, m_btnCancel, 420);
+    connect(m_btnCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 
     m_poll->setInterval(kPollMs);
     connect(m_poll, &QTimer::timeout, this, [this] {

@@ -1,16 +1,18 @@
 #pragma once
 // The window shown while the program opens its database and the open takes
 // longer than a moment (a server that does not answer, a local database that
-// another program holds): which database and a busy bar. It closes by itself
-// once the database is open or the open has failed, whose message then
-// follows; the open has its limit, so the window offers no button. A
-// termination signal ends the wait, and the program with it.
+// another program holds): which database, how long the program waits at most
+// (OpenLimitSeconds), a busy bar and "Rezygnacja". It closes by itself once
+// the database is open or the open has failed, whose message then follows.
+// "Rezygnacja" gives the open up, and so does a termination signal: the start
+// then ends. Neither Escape nor the title bar ends the wait.
 
 #include <QDialog>
 
 #include <functional>
 
 class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace wx::core {
@@ -24,6 +26,7 @@ public:
     void Wait();
 
     QLabel *lblText() const { return m_text; }
+    QPushButton *btnCancel() const { return m_btnCancel; }
 
 protected:
     // Neither Escape nor the title bar ends a wait that ends by itself.
@@ -32,6 +35,7 @@ protected:
 private:
     std::function<bool()> m_ended;
     QLabel *m_text;
+    QPushButton *m_btnCancel;
     QTimer *m_poll;
 };
 

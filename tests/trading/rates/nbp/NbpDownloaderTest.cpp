@@ -644,7 +644,7 @@ TEST_F(NbpDownloaderTest, ALocalDatabaseHeldByAProgramThatStoppedWorkingEndsTheR
     QElapsedTimer took;
     took.start();
     EXPECT_EQ(run({"-f", "2024-01-03", "-t", "2024-01-08"}), 1);
-    EXPECT_GE(took.elapsed(), qint64(db::kOpenLimitSeconds) * 1000) << "the open did not wait on the holder";
+    EXPECT_GE(took.elapsed(), qint64(db::kLocalOpenLimitSeconds) * 1000) << "the open did not wait on the holder";
     EXPECT_EQ(errorText(), QStringLiteral("Nie można otworzyć bazy danych: ") + db::LocalDatabaseHeldMessage(database.path()));
     EXPECT_TRUE(server->requests().isEmpty());
 
