@@ -3,7 +3,10 @@
 // - TdmTransSave: through TdmTrans::Save, as the transaction window saves it,
 //   under the program's database waiting window (its calls run aside);
 // - DirectSave: the same statements and procedure calls issued straight through
-//   the data-access layer in one write transaction, as plain calls.
+//   the data-access layer in one write transaction, as plain calls: the desk's
+//   lock and the closed-day check, the numbering, the header, the checks of
+//   the desk's złoty and stock and of its carried days, the lines with their
+//   bookings, and the day's shared rows booked last.
 // The program prints the ratio of the two (target at most 1.3), in wall time
 // and in the processor time of the whole process (the calls aside run on a
 // thread of the data-access layer).
@@ -109,6 +112,7 @@ void storeLine(const db::Attachment &attachment, db::Transaction &tx, int number
              {"I", QVariant::fromValue(quantity)}, {"V", QVariant::fromValue(value)}, {"T", trid}, {"L", link}});
     db::ProcedureCall booking = attachment.procedure(kind == 1 ? QStringLiteral("N_ZAKUP_DEWIZ") : QStringLiteral("N_SPRZEDAZ_DEWIZ"));
     booking.set("DATA", kDay).set("WALUTA", currency).set("ILOSC", quantity).set("WARTOSC", value).set("TRID", trid);
+    booking.set("ODLOZ", 1);
     booking.execute(tx);
     db::ProcedureCall desk = attachment.procedure(QStringLiteral("TRANSAKCJA_KASJERA"));
     desk.set("OK", 1).set("DATA", kDay).set("NRKASY", 1).set("RODZAJ", kind).set("WALUTA", currency);
@@ -120,8 +124,14 @@ void DirectSave(benchmark::State &state)
     Office office;
     const db::Attachment &a = office.attachment;
     const db::TransactionOptions writing = db::TransactionOptions().readCommitted().readWrite().noWait();
+    const QString carriedDays =
+        QStringLiteral("select NRKASY, DATA, WALUTA, BZ from STANY_KASY where NRKASY = :NRKASY and DATA = :DATA union all"
+                       " select s.NRKASY, s.DATA, s.WALUTA, s.BZ from N_KASA_PRZENIESIONE(:NRKASY, :DATA) p left join"
+                       " STANY_KASY s on (s.NRKASY = p.DNIA_NRKASY and s.DATA = p.DNIA_DATA)");
     for (auto _ : state) {
         db::Transaction tx = a.startTransaction(writing);
+        first(a, tx, QStringLiteral("select NRKASY from BLOKADY_KAS where NRKASY = :NRKASY with lock"), {{"NRKASY", 1}});
+        first(a, tx, QStringLiteral("select STAN from DNI where DATA = :DATA"), {{"DATA", kDay}});
         const qint64 link = a.genId(tx, QStringLiteral("GEN_TRANS_LINK"));
         const int number = first(a, tx, QStringLiteral("select max(NRTRANS) from TRANSAKCJE where DATA = :DATA and NRKASY = 1"),
                                  {{"DATA", kDay}}).toInt() + 1;
@@ -139,10 +149,13 @@ void DirectSave(benchmark::State &state)
               {{"data", kDay}});
         first(a, tx, QStringLiteral("select BZ from STANY_KASY WHERE DATA = :DATA AND WALUTA = :WALUTA AND NRKASY = 1"),
               {{"DATA", kDay}, {"WALUTA", kEur}});
-        first(a, tx, QStringLiteral("select BZ_CALC, BZW_CALC, KURS_SREDNI from STANY WHERE DATA = :DATA AND WALUTA = :WALUTA"),
+        first(a, tx, QStringLiteral("SELECT BZ_CALC FROM STANY WHERE DATA = :DATA AND WALUTA = :WALUTA"),
               {{"DATA", kDay}, {"WALUTA", kEur}});
+        first(a, tx, carriedDays, {{"NRKASY", 1}, {"DATA", kDay}});
         storeLine(a, tx, number, 1, link, 1, kUsd, kBuyRate, kBuyQuantity);
         storeLine(a, tx, number, 2, link, 2, kEur, kSellRate, kSellQuantity);
+        first(a, tx, carriedDays, {{"NRKASY", 1}, {"DATA", kDay}});
+        a.procedure(QStringLiteral("N_KSIEGUJ_WSPOLNE")).execute(tx);
         tx.commit();
     }
 }

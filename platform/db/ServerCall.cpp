@@ -8,6 +8,8 @@
 #include "platform/db/ServerConnect.h"
 #include "platform/db/ServerWait.h"
 #include "platform/db/StatementCore.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/TransactionCore.h"
 
 #include "lib/base/AppLog.h"
 
@@ -37,6 +39,11 @@ ServerWaitHandler &installedHandler()
 
 // Set while the main thread waits in the handler for another thread's work.
 bool g_awaiting = false;
+
+// Set on the call thread while it runs a unit of calls (RunAsOneCall).
+thread_local bool t_inUnit = false;
+// The kind of the call the unit runs now: its wait is told as that call's.
+std::atomic<ServerCallKind> g_unitCall{ServerCallKind::Other};
 
 bool onMainThread()
 {
@@ -112,10 +119,11 @@ public:
             m_given.notify_one();
         }
     }
-    // True once the call has ended; waits up to `ms` (negative: for good).
-    bool waitDone(int ms)
+    // True once the call has ended; waits up to `ms` (negative: for good),
+    // spinning first for a call that may be short.
+    bool waitDone(int ms, bool spinFirst = true)
     {
-        if (spinUntil([this] { return done(); }))
+        if (spinFirst && spinUntil([this] { return done(); }))
             return true;
         std::unique_lock lock(m_mutex);
         m_callerSleeps.store(true);
@@ -270,16 +278,27 @@ namespace {
     throw DbError(LocalCallGivenUpMessage(database, kind));
 }
 
-void runAside(AttachmentCore &attachment, const std::function<void()> &call, ServerCallKind kind)
+// Runs `call` on the call thread while this one waits; `kindNow()` is the
+// kind of what it waits for at the moment (a unit of calls goes from one call
+// to the next). A unit takes longer than a spin: this thread sleeps at once.
+void runAside(AttachmentCore &attachment, const std::function<void()> &call,
+              const std::function<ServerCallKind()> &kindNow, bool unit = false)
 {
     CallThread &thread = CallThread::instance();
     if (thread.busy() || g_awaiting)
         throw DbError(QStringLiteral("Poprzednie polecenie czeka jeszcze na odpowiedź bazy danych."));
     thread.start(call);
-    if (!thread.waitDone(kQuietServerWaitMs)) {
+    if (!thread.waitDone(kQuietServerWaitMs, !unit)) {
         const ServerWaitHandler handler = installedHandler();
-        handler(attachment.params().database, kind, [&thread] { return thread.done(); });
-        if (!thread.done()) {
+        for (;;) {
+            const ServerCallKind kind = kindNow();
+            handler(attachment.params().database, kind,
+                    [&thread, &kindNow, kind] { return thread.done() || kindNow() != kind; });
+            if (thread.done())
+                break;
+            // A unit gone on to a commit, or past it: that wait is told anew.
+            if (kindNow() != kind)
+                continue;
             struct Finish {
                 CallThread &thread;
                 ~Finish() { thread.finish(); }
@@ -295,6 +314,19 @@ void runAside(AttachmentCore &attachment, const std::function<void()> &call, Ser
 
 void onServer(AttachmentCore &attachment, const std::function<void()> &call, ServerCallKind kind)
 {
+    struct UnitCommit {
+        const bool marked;
+        explicit UnitCommit(ServerCallKind kind) : marked(t_inUnit && kind == ServerCallKind::Commit)
+        {
+            if (marked)
+                g_unitCall.store(ServerCallKind::Commit);
+        }
+        ~UnitCommit()
+        {
+            if (marked)
+                g_unitCall.store(ServerCallKind::Other);
+        }
+    } unitCommit(kind);
     try {
         // Cursors and statements let go of meanwhile go first, in the same call.
         const std::function<void()> withReleases = [&] {
@@ -303,7 +335,7 @@ void onServer(AttachmentCore &attachment, const std::function<void()> &call, Ser
         };
         const std::function<void()> &whole = attachment.hasReleasesWaiting() ? withReleases : call;
         if (runsAside(attachment))
-            runAside(attachment, whole, kind);
+            runAside(attachment, whole, [kind] { return kind; });
         else
             whole();
     } catch (const DbError &error) {
@@ -342,5 +374,22 @@ void awaitOnServer(AttachmentCore &attachment, const std::function<bool(int ms)>
 }
 
 } // namespace fb
+
+void RunAsOneCall(const Transaction &transaction, const std::function<void()> &work)
+{
+    fb::AttachmentCore &attachment = transaction.core().attachment();
+    if (!fb::runsAside(attachment)) {
+        work();
+        return;
+    }
+    const std::function<void()> asUnit = [&work] {
+        t_inUnit = true;
+        struct EndUnit {
+            ~EndUnit() { t_inUnit = false; }
+        } endUnit;
+        work();
+    };
+    fb::runAside(attachment, asUnit, [] { return g_unitCall.load(); }, true);
+}
 
 } // namespace wx::db

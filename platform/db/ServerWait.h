@@ -36,6 +36,7 @@
 namespace wx::db {
 
 class ResultSet;
+class Transaction;
 
 // What a waiting call asks of the server. Commit: a commit of a transaction
 // that wrote, which the server may store although its answer never comes.
@@ -90,5 +91,15 @@ QString CallGivenUpMessage(const QString &database, ServerCallKind call);
 // and DbError follows. Off the main thread, or with no handler, only
 // `done(-1)`.
 void WaitForServerWork(const ResultSet &rows, const std::function<bool(int ms)> &done);
+
+// Runs `work`, calls in `transaction` and beside it, as one call of the main
+// thread: handed over once to the thread the calls run on, while the main
+// thread waits for it as for one call; the calls it makes run there in place.
+// A save of tens of statements pays for one hand-over, not one each. The wait
+// is told as a commit's while `work` commits what a transaction wrote, as
+// any other call's otherwise. `work` must touch no window or other object of
+// the main thread. Its exceptions pass on as they are; given up, DbError. Off
+// the main thread or with no handler, it runs in place.
+void RunAsOneCall(const Transaction &transaction, const std::function<void()> &work);
 
 } // namespace wx::db

@@ -6,6 +6,7 @@
 
 #include "platform/db/TransactionOptions.h"
 
+#include <functional>
 #include <memory>
 
 namespace wx::db {
@@ -40,6 +41,7 @@ private:
     friend class Attachment;
     friend class Statement;
     friend class ProcedureCall;
+    friend void RunAsOneCall(const Transaction &transaction, const std::function<void()> &work);
     explicit Transaction(std::shared_ptr<fb::TransactionCore> core);
     fb::TransactionCore &core() const;
 

@@ -1,6 +1,7 @@
 #include "src/core/sql/WriteScope.h"
 
 #include "lib/base/AppLog.h"
+#include "platform/db/ServerWait.h"
 #include "src/core/connection/IDatabase.h"
 #include "src/core/sql/TSqlDataHelper.h"
 
@@ -44,6 +45,15 @@ WriteScope::~WriteScope()
 void WriteScope::Commit()
 {
     BookSharedDayRows(m_database, m_transaction);
+    m_transaction.commit();
+}
+
+void WriteScope::CommitAfter(const std::function<void()> &work)
+{
+    db::RunAsOneCall(m_transaction, [&] {
+        work();
+        BookSharedDayRows(m_database, m_transaction);
+    });
     m_transaction.commit();
 }
 

@@ -9,6 +9,8 @@
 //     ... reads and writes through the helpers ...
 //     scope.Commit();                // not reached: rolled back at the scope's end
 //
+// or, for many statements, scope.CommitAfter([&] { ... reads and writes ... }).
+//
 // The engine's bookings in the scope leave the day's shared rows for its
 // commit, which books them first (SharedDayRows.h).
 //
@@ -19,6 +21,7 @@
 #include "platform/db/Transaction.h"
 #include "src/core/sql/SharedDayRows.h"
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -60,6 +63,11 @@ public:
     db::Transaction &Transaction() { return m_transaction; }
     // Books the day's shared rows the scope's bookings left, then commits.
     void Commit();
+    // Runs `work` (the scope's reads and writes, touching no window) and the
+    // booking of the shared rows as one call to the database
+    // (db::RunAsOneCall), then commits: a save of tens of statements waits
+    // for the database once, not once for each of them.
+    void CommitAfter(const std::function<void()> &work);
     // Rolls back now, e.g. before reporting what went wrong; nothing when ended.
     void Rollback();
 

@@ -236,42 +236,45 @@ TdmTrans::SaveResult TdmTrans::SaveBody()
 
     core::WriteScope trWrite(m_database, {&m_saveDb});
     try {
-        if (const auto closed = core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate())
-                                    .Check(trWrite.Transaction(), m_date, {desk}))
-            throw SaveRefused(core::ClosedWorkDayRefusal(*closed));
-        if (m_linkId == -1)
-            m_linkId = m_saveDb.GenId(QStringLiteral("GEN_TRANS_LINK"), 1);
-        const int number = m_saveDb.NextNumber(m_date, desk, retailNumbering);
+        int number = 0;
+        // Tens of statements, waited for as one call to the database.
+        trWrite.CommitAfter([&] {
+            if (const auto closed = core::ClosedWorkDayGuard(m_database, m_params.Login().WorkDate())
+                                        .Check(trWrite.Transaction(), m_date, {desk}))
+                throw SaveRefused(core::ClosedWorkDayRefusal(*closed));
+            if (m_linkId == -1)
+                m_linkId = m_saveDb.GenId(QStringLiteral("GEN_TRANS_LINK"), 1);
+            number = m_saveDb.NextNumber(m_date, desk, retailNumbering);
 
-        TransHeaderRow header;
-        header.date = m_date;
-        header.desk = desk;
-        header.number = number;
-        header.linkId = m_linkId;
-        header.giifKind = m_giifKind;
-        if (person) {
-            header.name = person->CustomerName();
-            header.vatId = person->CustomerTaxId();
-            header.giifId = person->SavePerson(trWrite.Transaction());
-        } else {
-            saveCustomer(header);
-        }
-        m_saveDb.InsertHeader(header);
+            TransHeaderRow header;
+            header.date = m_date;
+            header.desk = desk;
+            header.number = number;
+            header.linkId = m_linkId;
+            header.giifKind = m_giifKind;
+            if (person) {
+                header.name = person->CustomerName();
+                header.vatId = person->CustomerTaxId();
+                header.giifId = person->SavePerson(trWrite.Transaction());
+            } else {
+                saveCustomer(header);
+            }
+            m_saveDb.InsertHeader(header);
 
-        CheckPlnCash(trWrite, deskMode);
-        CheckCurrencyStock(trWrite, deskMode);
-        // The desk's later days carried on from this one follow it too.
-        core::DeskHoldingGuard till(m_database, deskMode);
-        till.Remember(trWrite.Transaction(), {{desk, m_date, {}}});
-        int lineNo = 0;
-        for (const TransLine &line : mtTrans)
-            StoreLine(line, ++lineNo, number);
-        if (!till.Holds(trWrite.Transaction()))
-            throw SaveRefused(retailShortage(till.Shortage()->currency), *till.Shortage(), till.ShortageDay());
+            CheckPlnCash(trWrite, deskMode);
+            CheckCurrencyStock(trWrite, deskMode);
+            // The desk's later days carried on from this one follow it too.
+            core::DeskHoldingGuard till(m_database, deskMode);
+            till.Remember(trWrite.Transaction(), {{desk, m_date, {}}});
+            int lineNo = 0;
+            for (const TransLine &line : mtTrans)
+                StoreLine(line, ++lineNo, number);
+            if (!till.Holds(trWrite.Transaction()))
+                throw SaveRefused(retailShortage(till.Shortage()->currency), *till.Shortage(), till.ShortageDay());
 
-        if (person)
-            person->InsertRegisterRow(trWrite.Transaction(), m_linkId, QDateTime::currentDateTime());
-        trWrite.Commit();
+            if (person)
+                person->InsertRegisterRow(trWrite.Transaction(), m_linkId, QDateTime::currentDateTime());
+        });
         m_printedDate = m_date;
         m_printedDesk = desk;
         m_printedNumber = number;

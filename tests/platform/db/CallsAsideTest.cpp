@@ -4,7 +4,8 @@
 // opened on the main thread is read on another one; cursors and statements
 // let go of meanwhile are released at the start of the next call, in order,
 // so none is left behind and a statement's next cursor opens after its last
-// one closed.
+// one closed. A unit of calls runs aside as a whole, and what it throws comes
+// out as it was thrown.
 #include "platform/db/DbError.h"
 #include "platform/db/ServerWait.h"
 #include "support/DatabaseTest.h"
@@ -12,6 +13,7 @@
 #include <QThread>
 
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -141,6 +143,63 @@ TEST_F(CallsAside, CursorsAndStatementsLetGoOfAreReleasedInTheNextCall)
         transaction.commit();
     }
     EXPECT_EQ(preparedStatements(), before);
+}
+
+TEST_F(CallsAside, AUnitOfCallsRunsAsideAsAWholeAndItsFailuresComeOutAsThrown)
+{
+    const auto names = [this] {
+        Transaction reading = attachment.startTransaction(TransactionOptions::forReading());
+        ResultSet rows = attachment.prepare(reading, QStringLiteral("select NAZWA from T where ID > %1 order by ID").arg(kRows))
+                             .open(reading);
+        QStringList values;
+        while (rows.next())
+            values << rows.value(0).toString();
+        return values;
+    };
+    const auto insert = [this](Transaction &transaction, int id) {
+        attachment.prepare(transaction, QStringLiteral("insert into T (ID, NAZWA) values (%1, 'w%1')").arg(id))
+            .execute(transaction);
+    };
+    // The message a failing insert gets from a plain call.
+    QString duplicate;
+    {
+        Transaction transaction = attachment.startTransaction();
+        try {
+            insert(transaction, 1);
+        } catch (const DbError &error) {
+            duplicate = error.message();
+        }
+    }
+    ASSERT_FALSE(duplicate.isEmpty());
+
+    for (const bool withHandler : {false, true}) {
+        SCOPED_TRACE(withHandler ? "handler installed" : "no handler");
+        if (withHandler)
+            runAside();
+        const std::thread::id mainThread = std::this_thread::get_id();
+        const int first = kRows + (withHandler ? 10 : 0);
+
+        Transaction transaction = attachment.startTransaction();
+        std::thread::id ranOn;
+        RunAsOneCall(transaction, [&] {
+            ranOn = std::this_thread::get_id();
+            insert(transaction, first + 1);
+            insert(transaction, first + 2);
+        });
+        EXPECT_EQ(ranOn == mainThread, !withHandler);
+        EXPECT_THROW(RunAsOneCall(transaction, [] { throw std::runtime_error("odmowa"); }), std::runtime_error);
+        try {
+            RunAsOneCall(transaction, [&] { insert(transaction, 1); });
+            ADD_FAILURE() << "the duplicate key was stored";
+        } catch (const DbError &error) {
+            EXPECT_EQ(error.message(), duplicate);
+        }
+        // The transaction is the caller's still: what the unit wrote is stored by its commit.
+        ASSERT_TRUE(transaction.isActive());
+        transaction.commit();
+    }
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("w1001"), QStringLiteral("w1002"), QStringLiteral("w1011"),
+                                    QStringLiteral("w1012")}));
 }
 
 } // namespace

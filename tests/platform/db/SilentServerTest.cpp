@@ -23,6 +23,7 @@
 #include <chrono>
 #include <future>
 #include <optional>
+#include <thread>
 
 namespace wx::db {
 namespace {
@@ -213,6 +214,73 @@ TEST_F(GivenUpCallTest, ACommitIsMaybeSavedOnlyWhenItsTransactionWrote)
                   ServerCallGivenUpMessage(c.expected));
         EXPECT_EQ(waits, QList<ServerCallKind>{c.expected});
     }
+}
+
+// A unit of calls waits as one call, told as the call it waits in: a statement
+// or a commit of what a transaction wrote.
+TEST_F(GivenUpCallTest, AUnitOfCallsIsToldAsTheCallItWaitsIn)
+{
+    for (const ServerCallKind call : {ServerCallKind::Other, ServerCallKind::Commit}) {
+        SCOPED_TRACE(call == ServerCallKind::Commit ? "commit" : "statement");
+        waits.clear();
+        proxy.emplace(qEnvironmentVariable("WX_FB_PORT").toInt());
+        Attachment desk = openDesk();
+        Transaction saving = desk.startTransaction();
+        EXPECT_EQ(failureOf([&] {
+                      RunAsOneCall(saving, [&] {
+                          const QString update = QStringLiteral("update KLIENCI set NAZWA = NAZWA where IDKLIENTA = %1");
+                          execute(desk, saving, update.arg(-1));
+                          Transaction own = desk.startTransaction();
+                          execute(desk, own, update.arg(-2));
+                          if (call == ServerCallKind::Commit) {
+                              proxy->freezeAnswers();
+                              own.commit();
+                          } else {
+                              proxy->freeze();
+                              execute(desk, saving, update.arg(-3));
+                          }
+                      });
+                  }),
+                  ServerCallGivenUpMessage(call));
+        EXPECT_EQ(waits, QList<ServerCallKind>{call});
+        EXPECT_THROW(desk.startTransaction(), DbError) << "the connection given up is broken on this side";
+    }
+}
+
+// A unit that waited in a statement and goes on to a commit that waits too:
+// the commit's wait is told anew, as a commit's.
+TEST_F(GivenUpCallTest, AUnitThatGoesOnFromAWaitToACommitIsToldAnewAsACommit)
+{
+    test::executeCommitted(*office, QStringLiteral("insert into KLIENCI (IDKLIENTA, NAZWA) values (9, 'Ewa Lis')"));
+    // The office holds the customer's row, so the desk's update waits until it lets go.
+    std::optional<Transaction> holding(office->startTransaction());
+    execute(*office, *holding, QStringLiteral("update KLIENCI set NAZWA = 'Ewa Lis-Nowak' where IDKLIENTA = 9"));
+    std::thread lettingGo;
+    SetServerWaitHandler([&](const QString &, ServerCallKind kind, const std::function<bool()> &finished) {
+        waits << kind;
+        if (kind == ServerCallKind::Other) {
+            // Off the main thread: its calls are not held by the desk's.
+            lettingGo = std::thread([&] { holding->rollback(); });
+            QElapsedTimer waited;
+            waited.start();
+            while (!finished() && waited.elapsed() < test::kHangLimitMs)
+                QThread::msleep(10);
+        }
+    });
+    Attachment desk = openDesk();
+    Transaction saving = desk.startTransaction(TransactionOptions().wait());
+    const QString failure = failureOf([&] {
+        RunAsOneCall(saving, [&] {
+            execute(desk, saving, QStringLiteral("update KLIENCI set NAZWA = 'Ewa Lis-Kowalska' where IDKLIENTA = 9"));
+            proxy->freezeAnswers();
+            saving.commit();
+        });
+    });
+    if (lettingGo.joinable())
+        lettingGo.join();
+    EXPECT_EQ(waits, (QList<ServerCallKind>{ServerCallKind::Other, ServerCallKind::Commit}));
+    EXPECT_EQ(failure, ServerCallGivenUpMessage(ServerCallKind::Commit));
+    EXPECT_EQ(customerName(9), QStringLiteral("Ewa Lis-Kowalska")) << "the commit reached the server";
 }
 
 // A connection that breaks under a call (the server killed, the network gone)
