@@ -167,8 +167,12 @@ QVariant ResultSetRows::value(const QString &field) const
 
 const QVariant &ResultSetRows::valueRef(const QString &field) const
 {
+    return valueAt(indexOf(field));
+}
+
+const QVariant &ResultSetRows::valueAt(int index) const
+{
     static const QVariant null;
-    const int index = indexOf(field);
     if (index < 0 || m_atEnd)
         return null;
     return m_block.values.at(qsizetype(m_row) * m_fieldCount + index);
