@@ -5,6 +5,7 @@
 #include "lib/base/StrPadding.h"
 #include "lib/base/StrUtils.h"
 #include "src/printing/ReportRows.h"
+#include "src/printing/TabularReport.h"
 
 #include <QDateTime>
 
@@ -42,6 +43,12 @@ bool isIntegral(const QVariant &value)
 const QString &stringOf(const QVariant &value)
 {
     return *static_cast<const QString *>(value.constData());
+}
+
+// One pass over a short text, where two searches would each cost a call.
+bool hasLineBreak(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
 }
 
 // As QString::number gives it, straight into the text.
@@ -343,9 +350,21 @@ TDataFieldColumn::TDataFieldColumn(std::int16_t valueType, const QString &fieldN
     }
 }
 
+const QVariant &TDataFieldColumn::fieldValue()
+{
+    const std::uint64_t pass = Report ? Report->PassNumber() : 0;
+    if (pass == 0)
+        return DataSet->valueRef(FieldName);
+    if (pass != m_placePass) {
+        m_place = DataSet->fieldIndex(FieldName);
+        m_placePass = pass;
+    }
+    return DataSet->valueAt(m_place);
+}
+
 void TDataFieldColumn::LoadValue()
 {
-    Value = DataSet->value(FieldName);
+    Value = fieldValue();
 }
 
 bool TDataFieldColumn::valueRead() const
@@ -356,12 +375,11 @@ bool TDataFieldColumn::valueRead() const
 
 bool TDataFieldColumn::appendText(QString &out)
 {
-    const QVariant &field = DataSet->valueRef(FieldName);
+    const QVariant &field = fieldValue();
     const bool null = !field.isValid() || field.isNull();
     // A text typed in the program breaks its lines with LF alone, older records
     // with CR LF: each break shows as one blank.
-    const bool multiline = !null && field.typeId() == QMetaType::QString
-        && (stringOf(field).contains(u'\r') || stringOf(field).contains(u'\n'));
+    const bool multiline = !null && field.typeId() == QMetaType::QString && hasLineBreak(stringOf(field));
     if (!multiline && !valueRead())
         return !null && appendValue(field, DisplayFormat, out);
     if (null) {

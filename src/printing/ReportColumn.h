@@ -125,9 +125,16 @@ public:
 
 protected:
     bool appendText(QString &out) override;
+    // The field's value in the current row.
+    const QVariant &fieldValue();
 
 private:
     bool valueRead() const;
+
+    // While a text is built its rows and fields stay: the field's place is
+    // found once for each text (by the report's pass number).
+    std::uint64_t m_placePass = 0;
+    int m_place = -1;
 };
 
 class TAutoIncColumn : public TReportColumn {

@@ -1,7 +1,7 @@
 #pragma once
 // Finds a report's fields by name in a query's or a table's field list. A
-// report asks for the same few names on every row; the fields never change
-// under it, so each spelling is looked up once.
+// report asks for the same few names on every row, in the same order; the
+// fields never change under it, so each spelling is looked up once.
 
 #include "platform/db/FieldList.h"
 #include "src/printing/ReportRows.h"
@@ -22,6 +22,7 @@ private:
         int index;
     };
     mutable QList<FoundField> m_found;
+    mutable qsizetype m_next = 0; // the name most likely asked for next
 };
 
 // How a report lays a field out by default: numbers right-aligned in 10

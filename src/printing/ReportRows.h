@@ -3,6 +3,7 @@
 // it; the caller owns it.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace wx::core {
@@ -34,6 +35,12 @@ public:
         m_read = value(field);
         return m_read;
     }
+    // The place of a field among the rows' fields, -1 for none: valueAt(place)
+    // reads what valueRef(field) reads, without looking the name up again. A
+    // place holds as long as the object (its fields never change).
+    virtual int fieldIndex(const QString &field) const;
+    // Null for place -1; the reference holds as valueRef's does.
+    virtual const QVariant &valueAt(int index) const;
     virtual ReportFieldLayout layout(const QString &field) const = 0;
     // Bound views stop repainting while the report walks the rows.
     virtual void disableControls() {}
@@ -41,6 +48,7 @@ public:
 
 private:
     mutable QVariant m_read;
+    mutable QStringList m_placedFields; // the fields of the default places
 };
 
 } // namespace wx::core

@@ -77,8 +77,8 @@ void ResultSetRows::readAhead()
         }
     } ended{*this};
     try {
+        Block block;
         for (;;) {
-            Block block;
             block.values.reserve(qsizetype(kRowsPerBlock) * m_fieldCount);
             while (block.rows < kRowsPerBlock && m_rows.next()) {
                 m_rows.appendValues(block.values);
@@ -91,10 +91,17 @@ void ResultSetRows::readAhead()
                 return;
             const bool last = block.last;
             m_ready.push_back(std::move(block));
+            block = Block();
+            if (!m_spent.empty()) {
+                block = std::move(m_spent.back());
+                m_spent.pop_back();
+            }
             lock.unlock();
             m_changed.notify_all();
             if (last)
                 return;
+            block.values.clear(); // keeps the room
+            block.rows = 0;
         }
     } catch (...) {
         Block failed;
@@ -133,6 +140,8 @@ void ResultSetRows::readRow()
     waitForReader([this] { return !m_ready.empty(); });
     {
         const std::lock_guard lock(m_mutex);
+        if (m_block.values.capacity() > 0)
+            m_spent.push_back(std::move(m_block));
         m_block = std::move(m_ready.front());
         m_ready.pop_front();
     }
@@ -158,8 +167,12 @@ QVariant ResultSetRows::value(const QString &field) const
 
 const QVariant &ResultSetRows::valueRef(const QString &field) const
 {
+    return valueAt(indexOf(field));
+}
+
+const QVariant &ResultSetRows::valueAt(int index) const
+{
     static const QVariant null;
-    const int index = indexOf(field);
     if (index < 0 || m_atEnd)
         return null;
     return m_block.values.at(qsizetype(m_row) * m_fieldCount + index);

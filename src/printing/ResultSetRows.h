@@ -6,6 +6,8 @@
 //
 // The cursor is read on a thread of its own, a few blocks of rows ahead of the
 // report, so that the engine's reading and the report's formatting overlap.
+// The blocks the report has passed go back to that thread, which empties and
+// fills them again: the values are freed where they were made.
 // Nothing else may use the cursor meanwhile; its transaction must stay open
 // until the walk is done or the object goes. An error of the reading comes out
 // of the move that reaches it. The report's wait for the reader is a wait on
@@ -24,6 +26,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace wx::core {
 
@@ -44,6 +47,8 @@ public:
     // Null past the last row and for an unknown field.
     QVariant value(const QString &field) const override;
     const QVariant &valueRef(const QString &field) const override;
+    int fieldIndex(const QString &field) const override { return indexOf(field); }
+    const QVariant &valueAt(int index) const override;
     ReportFieldLayout layout(const QString &field) const override;
 
 private:
@@ -76,6 +81,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Block> m_ready;
+    std::vector<Block> m_spent; // passed by the report, for the reader to fill again
     bool m_stop = false;
     bool m_readerEnded = false;
     std::thread m_reader;

@@ -26,6 +26,14 @@ const QVariant &RowSetRows::valueRef(const QString &field) const
     return m_rows.value(m_at, index);
 }
 
+const QVariant &RowSetRows::valueAt(int index) const
+{
+    static const QVariant null;
+    if (index < 0 || atEnd())
+        return null;
+    return m_rows.value(m_at, index);
+}
+
 ReportFieldLayout RowSetRows::layout(const QString &field) const
 {
     const int index = indexOf(field);

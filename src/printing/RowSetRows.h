@@ -24,6 +24,8 @@ public:
     // Null past the last row and for an unknown field.
     QVariant value(const QString &field) const override;
     const QVariant &valueRef(const QString &field) const override;
+    int fieldIndex(const QString &field) const override { return indexOf(field); }
+    const QVariant &valueAt(int index) const override;
     ReportFieldLayout layout(const QString &field) const override;
 
 private:

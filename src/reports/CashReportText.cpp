@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace wx::reports {
 
 core::TReportColumn *AddTextColumn(core::TTabularReport &report, core::ReportRows *rows, const QString &field,
@@ -51,7 +53,7 @@ QString CustomerOneLine(const QVariant &name)
     if (name.isNull())
         return {};
     QString text = name.toString();
-    if (!text.contains(u'\n') && !text.contains(u'\r'))
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; }))
         return text;
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     return text.split(lineBreak).join(QStringLiteral(", "));

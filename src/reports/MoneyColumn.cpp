@@ -39,7 +39,7 @@ MoneyColumn::MoneyColumn(core::ReportRows *dataSet, const QString &fieldName, co
 
 bool MoneyColumn::appendText(QString &out)
 {
-    const QVariant &field = DataSet->valueRef(FieldName);
+    const QVariant &field = fieldValue();
     if (Value.isValid())
         Value = QVariant(); // the engine's floating sums stay out of it
     if (field.isValid() && !field.isNull())
@@ -61,7 +61,7 @@ void MoneyColumn::ResetRunningValues()
 
 void MoneyColumn::AddCurrent()
 {
-    m_total += MoneyOf(DataSet->valueRef(FieldName));
+    m_total += MoneyOf(fieldValue());
 }
 
 MoneyColumn *AddMoneyColumn(core::TTabularReport &report, core::ReportRows *dataSet, const QString &fieldName,

@@ -84,11 +84,11 @@ void TRaportTransakcji::LocalResetTotals()
 
 void TRaportTransakcji::SumAfterDetail()
 {
-    if (!m_rows || m_rows->value(QStringLiteral("STATUS")).toInt() != 1)
+    if (!m_rows || m_rows->valueRef(QStringLiteral("STATUS")).toInt() != 1)
         return;
-    const Money value = MoneyOf(m_rows->value(QStringLiteral("WARTOSC")));
-    const Money quantity = MoneyOf(m_rows->value(QStringLiteral("ILOSC")));
-    switch (m_rows->value(QStringLiteral("RODZAJ")).toInt()) {
+    const Money value = MoneyOf(m_rows->valueRef(QStringLiteral("WARTOSC")));
+    const Money quantity = MoneyOf(m_rows->valueRef(QStringLiteral("ILOSC")));
+    switch (m_rows->valueRef(QStringLiteral("RODZAJ")).toInt()) {
     case 1: purchases += value; break;
     case 2: sales += value; break;
     case 3: depositsIn += quantity; break;
@@ -139,7 +139,7 @@ void TRaportTransakcji::buildText(core::ReportRows *rows)
     auto *customer = report.AddColumn(core::kReportString);
     customer->Caption = QStringLiteral("Dane klienta");
     customer->Width = 40;
-    customer->OnGetText = [rows](QString &text) { text = CustomerOneLine(rows->value(QStringLiteral("NAZWA"))); };
+    customer->OnGetText = [rows](QString &text) { text = CustomerOneLine(rows->valueRef(QStringLiteral("NAZWA"))); };
     AddTextColumn(report, rows, QStringLiteral("KASJER"), QStringLiteral("Kasjer"), 30, 0);
 
     if (m_tradeRegister)

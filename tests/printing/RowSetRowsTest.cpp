@@ -38,4 +38,26 @@ TEST(RowSetRowsTest, WalksTheTableAndReadsItsFields)
     EXPECT_EQ(rows.value(QStringLiteral("WALUTA")), QStringLiteral("USD")) << "the rows keep their own copy";
 }
 
+TEST(RowSetRowsTest, FieldsAreFoundByNameHoweverTheNamesAreAskedFor)
+{
+    const QStringList names{QStringLiteral("NRKASY"), QStringLiteral("WALUTA"), QStringLiteral("ILOSC")};
+    db::RowSet table{db::FieldList({{names[0], db::FieldType::Integer},
+                                    {names[1], db::FieldType::String, 3},
+                                    {names[2], db::FieldType::Integer}})};
+    table.appendRow({1, QStringLiteral("USD"), 100});
+    table.appendRow({2, QStringLiteral("EUR"), 200});
+    RowSetRows rows(table);
+    const QVariantList expected{2, QStringLiteral("EUR"), 200};
+
+    rows.next();
+    // The same names in turn, then out of turn, then each made afresh (more of
+    // them than the rows keep apart) and in other letter cases.
+    for (int round = 0; round < 100; ++round) {
+        const int at = round < 30 ? round % 3 : (round * 7 / 3) % 3;
+        const QString name = round < 60 ? names[at] : QString(names[at].constData(), names[at].size());
+        EXPECT_EQ(rows.value(round % 2 ? name.toLower() : name), expected[at]) << round;
+        EXPECT_FALSE(rows.value(QStringLiteral("NIE_MA") + QString::number(round % 3)).isValid()) << round;
+    }
+}
+
 } // namespace

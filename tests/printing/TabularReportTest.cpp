@@ -1,6 +1,7 @@
 #include "TabularReportFixture.h"
 
 #include "lib/base/DateTimeFormat.h"
+#include "src/printing/RowSetRows.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,36 @@ TEST_F(TabularReportText, AFieldBrokenWithLfOrCrAlonePrintsAsOneWithCrLf)
             EXPECT_EQ(text(), golden("tabular-report.txt")) << "hooks read the values: " << hooksRead;
         }
     }
+}
+
+// A column finds its field's place once for each text: moved to other rows
+// whose fields stand in another order, it reads its own field from them, and
+// outside a text it reads by name.
+TEST(ReportFieldColumn, ReadsItsFieldFromTheRowsItIsGivenForEachText)
+{
+    const auto table = [](const QStringList &names, const QVariantList &values) {
+        using wx::db::FieldType;
+        wx::db::RowSet rows{wx::db::FieldList({{names[0], FieldType::String, 8}, {names[1], FieldType::String, 8}})};
+        rows.appendRow(values);
+        return rows;
+    };
+    RowSetRows first(table({"WALUTA", "KRAJ"}, {"USD", "USA"}));
+    RowSetRows second(table({"KRAJ", "WALUTA"}, {"Szwajcaria", "CHF"}));
+    TTabularReport report(&first);
+    report.CaptionLines = 0;
+    TDataFieldColumn *column = report.AddFieldColumn(kReportString, &first, QStringLiteral("WALUTA"));
+    const auto record = [&] {
+        report.Reset();
+        return report.BuildLines().value(1).trimmed();
+    };
+
+    EXPECT_EQ(record(), u"USD");
+    report.DataSet = column->DataSet = &second;
+    EXPECT_EQ(record(), u"CHF");
+    second.first();
+    QString text;
+    column->GetText(text);
+    EXPECT_EQ(text, u"CHF");
 }
 
 // A date column over a day's records, dates and date-times mixed.
