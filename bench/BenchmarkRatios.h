@@ -13,6 +13,8 @@
 //             std::cout << "Layer / raw: " << r->wall << "\n";
 //     });
 
+#include "lib/base/MemoryReuse.h"
+
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -93,6 +95,8 @@ private:
 template <class Application = QCoreApplication>
 int runBenchmarks(int argc, char **argv, const std::function<void(const RatioReporter &)> &printRatios)
 {
+    // As the program does at its start.
+    KeepFreedMemoryForReuse();
     Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

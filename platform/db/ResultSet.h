@@ -53,7 +53,6 @@ public:
 
 private:
     friend class Statement;
-    friend void WaitForServerWork(const ResultSet &rows, const std::function<bool(int ms)> &done);
     ResultSet(std::shared_ptr<fb::StatementCore> statement, quint64 generation);
     fb::StatementCore &currentRow() const;
 

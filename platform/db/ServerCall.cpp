@@ -4,7 +4,6 @@
 #include "platform/db/AttachFailure.h"
 #include "platform/db/BrokenConnection.h"
 #include "platform/db/LockConflict.h"
-#include "platform/db/ResultSet.h"
 #include "platform/db/ServerConnect.h"
 #include "platform/db/ServerWait.h"
 #include "platform/db/StatementCore.h"
@@ -36,9 +35,6 @@ ServerWaitHandler &installedHandler()
     static ServerWaitHandler handler;
     return handler;
 }
-
-// Set while the main thread waits in the handler for another thread's work.
-bool g_awaiting = false;
 
 // Set on the call thread while it runs a unit of calls (RunAsOneCall).
 thread_local bool t_inUnit = false;
@@ -235,15 +231,6 @@ QString CallGivenUpMessage(const QString &database, ServerCallKind call)
     return IsOnServer(database) ? ServerCallGivenUpMessage(call) : LocalCallGivenUpMessage(database, call);
 }
 
-void WaitForServerWork(const ResultSet &rows, const std::function<bool(int ms)> &done)
-{
-    if (!rows.m_statement) {
-        done(-1);
-        return;
-    }
-    fb::awaitOnServer(rows.m_statement->attachment(), done);
-}
-
 namespace fb {
 
 bool runsAside(const AttachmentCore &)
@@ -254,8 +241,8 @@ bool runsAside(const AttachmentCore &)
 
 namespace {
 
-// Gives up the call that `ended(ms)` waits for (see WaitForServerWork) and
-// throws its message; a local call that does not end ends the process.
+// Gives up the call that `ended(ms)` waits for (ms < 0: for good) and throws
+// its message; a local call that does not end ends the process.
 [[noreturn]] void giveUp(AttachmentCore &attachment, ServerCallKind kind, const std::function<bool(int ms)> &ended)
 {
     const QString database = attachment.params().database;
@@ -285,7 +272,7 @@ void runAside(AttachmentCore &attachment, const std::function<void()> &call,
               const std::function<ServerCallKind()> &kindNow, bool unit = false)
 {
     CallThread &thread = CallThread::instance();
-    if (thread.busy() || g_awaiting)
+    if (thread.busy())
         throw DbError(QStringLiteral("Poprzednie polecenie czeka jeszcze na odpowiedź bazy danych."));
     thread.start(call);
     if (!thread.waitDone(kQuietServerWaitMs, !unit)) {
@@ -296,9 +283,13 @@ void runAside(AttachmentCore &attachment, const std::function<void()> &call,
                     [&thread, &kindNow, kind] { return thread.done() || kindNow() != kind; });
             if (thread.done())
                 break;
-            // A unit gone on to a commit, or past it: that wait is told anew.
-            if (kindNow() != kind)
+            // A unit gone on to a commit, or past it: that call's wait is told
+            // anew, after a quiet moment of its own.
+            if (kindNow() != kind) {
+                if (thread.waitDone(kQuietServerWaitMs, false))
+                    break;
                 continue;
+            }
             struct Finish {
                 CallThread &thread;
                 ~Finish() { thread.finish(); }
@@ -350,27 +341,6 @@ void onServer(AttachmentCore &attachment, const std::function<void()> &call, Ser
                        .arg(attachment.params().database, error.message(), errorCodesText(error)));
         throw DbError(BrokenConnectionMessage(kind), error.sqlCode(), error.sqlState(), error.codes());
     }
-}
-
-void awaitOnServer(AttachmentCore &attachment, const std::function<bool(int ms)> &done)
-{
-    if (!runsAside(attachment)) {
-        done(-1);
-        return;
-    }
-    if (done(kQuietServerWaitMs))
-        return;
-    {
-        g_awaiting = true;
-        struct EndAwaiting {
-            ~EndAwaiting() { g_awaiting = false; }
-        } endAwaiting;
-        const ServerWaitHandler handler = installedHandler();
-        handler(attachment.params().database, ServerCallKind::Other, [&done] { return done(0); });
-    }
-    if (done(0))
-        return;
-    giveUp(attachment, ServerCallKind::Other, done);
 }
 
 } // namespace fb

@@ -18,8 +18,6 @@ void onServer(AttachmentCore &attachment, const std::function<void()> &call,
               ServerCallKind kind = ServerCallKind::Other);
 // True when onServer runs calls on this attachment aside (and pays for it).
 bool runsAside(const AttachmentCore &attachment);
-// The wait of WaitForServerWork on the connection of `attachment`.
-void awaitOnServer(AttachmentCore &attachment, const std::function<bool(int ms)> &done);
 
 // Lets go of a handle whose release may still talk to the server (a statement,
 // a cursor, a transaction or an attachment not ended by its own call), as a

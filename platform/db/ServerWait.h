@@ -8,8 +8,7 @@
 // database (statements, cursors, blobs, the server's information, the release
 // of what the server holds) runs on a thread of this layer while the main
 // thread waits: quietly for a moment, then in the handler, which returns once
-// the call has ended or the user gave up. So does the main thread's wait for
-// another thread reading a cursor (WaitForServerWork).
+// the call has ended or the user gave up.
 //
 // A call given up breaks the connection on this side only: the call fails with
 // DbError and every later call on that connection fails at once. The server
@@ -35,7 +34,6 @@
 
 namespace wx::db {
 
-class ResultSet;
 class Transaction;
 
 // What a waiting call asks of the server. Commit: a commit of a transaction
@@ -81,16 +79,6 @@ QString ServerCallGivenUpMessage(ServerCallKind call);
 QString LocalCallGivenUpMessage(const QString &database, ServerCallKind call);
 // Either of the two, by where `database` is.
 QString CallGivenUpMessage(const QString &database, ServerCallKind call);
-
-// Waits on the main thread while another thread reads `rows` (a cursor read
-// ahead on a thread of its own), as a call of this thread would wait: quietly,
-// then in the handler. `done(ms)` waits at most `ms` milliseconds (negative:
-// for good) and says whether that thread's work is done. Given up, the
-// connection is broken, so the other thread's call ends, `done` is waited for
-// (on a local database only for kLocalGiveUpMs, past which the process ends)
-// and DbError follows. Off the main thread, or with no handler, only
-// `done(-1)`.
-void WaitForServerWork(const ResultSet &rows, const std::function<bool(int ms)> &done);
 
 // Runs `work`, calls in `transaction` and beside it, as one call of the main
 // thread: handed over once to the thread the calls run on, while the main

@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <cstring>
 
 namespace wx::db::fb {
 
@@ -15,9 +14,12 @@ namespace {
 
 constexpr unsigned kSqlDialect = 3;
 
-// How far a cursor reads ahead in one call: rows, and time, so that rows the
-// server makes slowly reach the caller as they come.
-constexpr std::size_t kReadAheadRows = 256;
+// How far a cursor reads ahead in one call: rows and room, so that a long
+// report pays for few hand-overs and a wide row takes no more memory than
+// this, and time, so that rows the server makes slowly reach the caller as
+// they come.
+constexpr std::size_t kReadAheadRows = 4096;
+constexpr std::size_t kReadAheadBytes = std::size_t(4) << 20;
 constexpr qint64 kReadAheadMs = 20;
 
 QString parameterLabel(const RewrittenSql &sql, qsizetype index)
@@ -167,11 +169,13 @@ bool StatementCore::readsAhead() const
 void StatementCore::readAheadInCall()
 {
     const std::size_t rowWords = m_outBuffer.words();
+    const std::size_t mostRows =
+        std::clamp(kReadAheadBytes / std::max<std::size_t>(rowWords * sizeof(qint64), 1), std::size_t(1), kReadAheadRows);
     m_aheadRows = 0;
     m_aheadNext = 0;
     QElapsedTimer reading;
     reading.start();
-    while (m_aheadRows < kReadAheadRows && (m_aheadRows == 0 || reading.elapsed() < kReadAheadMs)) {
+    while (m_aheadRows < mostRows && (m_aheadRows == 0 || reading.elapsed() < kReadAheadMs)) {
         // Grown as rows come: most cursors give one row.
         if (m_ahead.size() < (m_aheadRows + 1) * rowWords)
             m_ahead.resize(std::max(m_ahead.size() * 2, 4 * rowWords));
@@ -200,14 +204,16 @@ bool StatementCore::fetch(quint64 generation)
         } else {
             int result = 0;
             onServer(*m_attachment, [&] { result = m_cursor->fetchNext(&m_status, m_outBuffer.data()); });
-            if (result == Firebird::IStatus::RESULT_OK)
+            if (result == Firebird::IStatus::RESULT_OK) {
+                m_cursorRow = m_outBuffer.data();
                 return true;
+            }
             m_aheadEnded = true;
         }
     }
     if (m_aheadNext < m_aheadRows) {
-        const std::size_t rowWords = m_outBuffer.words();
-        std::memcpy(m_outBuffer.data(), m_ahead.data() + m_aheadNext * rowWords, rowWords * sizeof(qint64));
+        // Read where it came: a row's message is as wide as its widest values.
+        m_cursorRow = reinterpret_cast<const unsigned char *>(m_ahead.data() + m_aheadNext * m_outBuffer.words());
         ++m_aheadNext;
         return true;
     }
@@ -255,7 +261,7 @@ BlobContext StatementCore::cursorBlobs() const
 
 QVariant StatementCore::cursorValue(int index) const
 {
-    return readValue(m_outFields.at(size_t(index)), m_outBuffer.data(), cursorBlobs());
+    return readValue(m_outFields.at(size_t(index)), m_cursorRow, cursorBlobs());
 }
 
 QList<QVariant> StatementCore::cursorRow() const
@@ -270,7 +276,7 @@ void StatementCore::appendCursorRow(QList<QVariant> &values) const
 {
     const BlobContext blobs = cursorBlobs();
     for (const auto &field : m_outFields)
-        values.append(readValue(field, m_outBuffer.data(), blobs));
+        values.append(readValue(field, m_cursorRow, blobs));
 }
 
 } // namespace wx::db::fb

@@ -88,6 +88,8 @@ private:
     // m_aheadNext; then what ended the reading: the last row, or an error for
     // the row after them.
     std::vector<qint64> m_ahead;
+    // The cursor's current row: in m_ahead or, fetched alone, in m_outBuffer.
+    const unsigned char *m_cursorRow = nullptr;
     std::size_t m_aheadRows = 0;
     std::size_t m_aheadNext = 0;
     bool m_aheadEnded = false;

@@ -3,6 +3,7 @@
 #include "lib/base/AppDefaults.h"
 #include "lib/base/AppLog.h"
 #include "lib/base/ExceptionGuard.h"
+#include "lib/base/MemoryReuse.h"
 #include "lib/widgets/GuardedApplication.h"
 #include "lib/base/RegionalSettings.h"
 #include "lib/base/StrUtils.h"
@@ -31,6 +32,7 @@ std::unique_ptr<wx::TPackedLog> openLog()
 
 int main(int argc, char **argv)
 {
+    wx::KeepFreedMemoryForReuse();
     wx::GuardedApplication app(argc, argv);
     // Held until the process ends.
     wx::instance::SingleInstanceLock instanceLock;

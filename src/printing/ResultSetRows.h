@@ -4,15 +4,15 @@
 // row is there when the object is made; first() stays on it until the rows
 // move on, and going back after that is a std::logic_error.
 //
-// The cursor is read on a thread of its own, a few blocks of rows ahead of the
-// report, so that the engine's reading and the report's formatting overlap.
-// The blocks the report has passed go back to that thread, which empties and
-// fills them again: the values are freed where they were made.
-// Nothing else may use the cursor meanwhile; its transaction must stay open
-// until the walk is done or the object goes. An error of the reading comes out
-// of the move that reaches it. The report's wait for the reader is a wait on
-// the server (ServerWait.h): a server that stops answering shows the waiting
-// window, whose giving up ends the move with DbError.
+// The rows are read on the caller's thread. With the program's waiting window
+// installed the data-access layer reads them in large blocks, one call to the
+// database each (ServerWait.h): a server that stops answering shows the
+// window, whose giving up ends the move with DbError. Reading on a thread of
+// its own beside the report would finish a little sooner but cost more
+// processor time, two threads sharing the same memory. Nothing else may use
+// the cursor meanwhile; its transaction must stay open until the walk is done
+// or the object goes. An error of the reading comes out of the move that
+// reaches it.
 
 #include "platform/db/ResultSet.h"
 #include "src/printing/ReportFieldLookup.h"
@@ -20,20 +20,11 @@
 
 #include <QList>
 
-#include <condition_variable>
-#include <deque>
-#include <exception>
-#include <functional>
-#include <mutex>
-#include <thread>
-#include <vector>
-
 namespace wx::core {
 
 class ResultSetRows : public ReportRows {
 public:
     explicit ResultSetRows(db::ResultSet rows, QString name = {});
-    ~ResultSetRows() override;
     ResultSetRows(const ResultSetRows &) = delete;
     ResultSetRows &operator=(const ResultSetRows &) = delete;
 
@@ -52,39 +43,16 @@ public:
     ReportFieldLayout layout(const QString &field) const override;
 
 private:
-    // Rows in field order, as the reading thread hands them over.
-    struct Block {
-        QList<QVariant> values;
-        int rows = 0;
-        bool last = false;
-        std::exception_ptr error;
-    };
-
     int indexOf(const QString &field) const;
     void readRow();
-    void readAhead();
-    void stopReading();
-    // Waits, as on the server, until `ready` holds (under the mutex).
-    void waitForReader(const std::function<bool()> &ready);
 
-    db::ResultSet m_rows; // the reading thread's while it runs
+    db::ResultSet m_rows;
     const db::FieldList m_fields;
-    const int m_fieldCount;
     QString m_name;
     bool m_moved = false;
     bool m_atEnd = false;
     ReportFieldLookup m_lookup;
-
-    Block m_block; // the block of the current row
-    int m_row = -1;
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<Block> m_ready;
-    std::vector<Block> m_spent; // passed by the report, for the reader to fill again
-    bool m_stop = false;
-    bool m_readerEnded = false;
-    std::thread m_reader;
+    QList<QVariant> m_values; // the current row's, in field order
 };
 
 } // namespace wx::core
